@@ -1,0 +1,108 @@
+// TAppFrm's loader: the format registry decides the family, the family decodes, and the result
+// goes where the open mode says.
+#include "TAppFrm.h"
+
+#include "Dialogs.h"
+
+#include "explorer/ExplorerPage.h"
+#include "imaging/DecodeError.h"
+#include "imaging/FileBytes.h"
+#include "imaging/FormatRegistry.h"
+#include "imaging/FreeImageLibrary.h"
+#include "imaging/ImageViewPage.h"
+#include "imaging/PictureView.h"
+#include "imaging/PreviewImage.h"
+#include "imaging/RasterLoader.h"
+#include "imaging/SpriteAnimation.h"
+#include "imaging/SvgRenderer.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QStackedWidget>
+
+namespace lumeno::app {
+
+using namespace lumeno::imaging;
+
+void TAppFrm::OpenFile(const QString& fileName, int mode) {
+    BGRASpriteAnimation1->hide();
+    const FormatRegistry registry;
+    const QString key = extensionKey(fileName);
+    AniTimer.stop();
+    Image3->setStretch(true);
+    const int kind = registry.kindFor(key);
+    switch (kind) {
+    case fkRaster:
+        LoadRasterFile(fileName, mode);
+        break;
+    case fkFallback:
+        LoadWithFallbackDecoder(fileName, mode);
+        break;
+    case fkVector:
+        LoadVectorFile(fileName, mode);
+        break;
+    case fkIconLibrary:
+    case fkCameraRaw:
+    case fkMedia:
+    case fkDocument:
+        // Icon libraries, camera RAW, media and PDF open in views of their own.
+        break;
+    default:
+        break;
+    }
+    if (mode == omView && kind < fkMedia && kind != fkIconLibrary) {
+        TS_ImgView->setSideBarFolder(QFileInfo(fileName).absolutePath(), registry.extensions());
+        PageControl1->setCurrentWidget(TS_ImgView);
+    }
+}
+
+void TAppFrm::showInView(const QImage& picture) {
+    state_.CurrentPicture = picture;
+    Image8->setPicture(picture);
+    PageControl1->setCurrentWidget(TS_ImgView);
+}
+
+void TAppFrm::LoadRasterFile(const QString& fileName, int mode) {
+    RasterResult result = decodeRasterFile(fileName);
+    state_.CurrentPicture = result.picture;
+    if (result.animation) {
+        BGRASpriteAnimation1->setAnimation(result.animation);
+        BGRASpriteAnimation1->show();
+        BGRASpriteAnimation1->raise();
+    }
+    if (mode == omPreview) {
+        Image3->setPicture(state_.CurrentPicture);
+        FastInfo_Lbl_RawRGB->setText(QStringLiteral("RGB"));
+    } else if (mode == omView) {
+        Image8->setPicture(state_.CurrentPicture);
+    }
+}
+
+void TAppFrm::LoadWithFallbackDecoder(const QString& fileName, int mode) {
+    if (!FreeImageLibrary::available()) {
+        Dialogs::current().showMessage(this, QStringLiteral("FreeImage library not found"));
+        return;
+    }
+    const FallbackPicture decoded = FreeImageLibrary::decode(fileName);
+    if (mode == omPreview) {
+        Image3->setPicture(decoded.picture);
+        if (!decoded.wasTrueColourWithAlpha) {
+            FastInfo_Lbl_RawRGB->setText(QStringLiteral("RGB"));
+        }
+    } else if (mode == omView) {
+        showInView(decoded.picture);
+    }
+}
+
+void TAppFrm::LoadVectorFile(const QString& fileName, int mode) {
+    // Rasterised at the preview's size in both modes.
+    const QImage picture = renderSvgFile(fileName, Image3->width(), Image3->height());
+    if (mode == omPreview) {
+        Image3->setPicture(picture);
+        FastInfo_Lbl_RawRGB->setText(QStringLiteral("SVG"));
+    } else if (mode == omView) {
+        showInView(picture);
+    }
+}
+
+} // namespace lumeno::app

@@ -1,0 +1,25 @@
+#include "LumenoApplication.h"
+#include "StartUp.h"
+#include "TAppFrm.h"
+
+#include <QStringList>
+
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    using namespace lumeno::app;
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    const CommandLineOptions options = parseCommandLine(arguments);
+    if (!displayAvailable()) {
+        std::fputs("lumeno2: no display to show windows on (DISPLAY is not set).\n"
+                   "Start it inside a desktop session, or on a virtual one: xvfb-run -a scripts/run\n",
+                   stderr);
+        return 2;
+    }
+    LumenoApplication app(argc, argv);
+    auto mainWindow = startUp(options);
+    return app.exec();
+}

@@ -1,0 +1,104 @@
+#include "ConvertCommand.h"
+
+#include "batch/OutputNaming.h"
+#include "imaging/FileDecoder.h"
+#include "imaging/codecs/JpegCodec.h"
+#include "imaging/codecs/PngCodec.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <exception>
+
+namespace lumeno::cli {
+
+namespace {
+
+void print(std::FILE* stream, const QString& line) {
+    const QByteArray bytes = line.toLocal8Bit() + '\n';
+    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
+}
+
+QString normalisedFormat(const QString& name) {
+    const QString f = name.toLower();
+    if (f == QLatin1String("jpeg")) {
+        return QStringLiteral("jpg");
+    }
+    return f;
+}
+
+} // namespace
+
+QString convertUsage() {
+    return QStringLiteral("usage: lumeno2-convert [--format png|jpg] [--out DIR] FILE...");
+}
+
+QString parseConvertArguments(const QStringList& arguments, ConvertOptions& options) {
+    for (int i = 0; i < arguments.size(); ++i) {
+        const QString& a = arguments[i];
+        auto value = [&](const QString& name, QString& target) -> bool {
+            if (a == name) {
+                if (i + 1 >= arguments.size()) {
+                    return false;
+                }
+                target = arguments[++i];
+                return true;
+            }
+            target = a.mid(name.size() + 1);
+            return true;
+        };
+        if (a == QLatin1String("--format") || a.startsWith(QLatin1String("--format="))) {
+            if (!value(QStringLiteral("--format"), options.format)) {
+                return QStringLiteral("--format needs a value");
+            }
+            options.format = normalisedFormat(options.format);
+            if (options.format != QLatin1String("png") && options.format != QLatin1String("jpg")) {
+                return QStringLiteral("unknown output format \"%1\" (png or jpg)").arg(options.format);
+            }
+        } else if (a == QLatin1String("--out") || a.startsWith(QLatin1String("--out="))) {
+            if (!value(QStringLiteral("--out"), options.outDir)) {
+                return QStringLiteral("--out needs a folder");
+            }
+        } else if (a == QLatin1String("--")) {
+            options.files << arguments.mid(i + 1);
+            break;
+        } else if (a.startsWith(QLatin1String("--"))) {
+            return QStringLiteral("unknown option %1").arg(a);
+        } else {
+            options.files << a;
+        }
+    }
+    if (options.files.isEmpty()) {
+        return QStringLiteral("no input files");
+    }
+    return {};
+}
+
+int runConvert(const ConvertOptions& options, std::FILE* output, std::FILE* errors) {
+    const imaging::FormatRegistry registry(options.registryFile);
+    const QString outDir = options.outDir.isEmpty() ? QDir::currentPath() : options.outDir;
+    if (!QDir().mkpath(outDir)) {
+        print(errors, QStringLiteral("lumeno2-convert: cannot create the folder \"%1\"").arg(outDir));
+        return 1;
+    }
+    int failures = 0;
+    for (const QString& file : options.files) {
+        const QString name = QFileInfo(file).fileName();
+        const QString target = QDir(outDir).filePath(batch::replaceExtension(name, QLatin1Char('.') + options.format));
+        try {
+            const QImage picture = imaging::decodeByRegistry(file, registry);
+            if (options.format == QLatin1String("jpg")) {
+                imaging::codecs::encodeJpeg(picture, target, 90);
+            } else {
+                imaging::codecs::encodePng(picture, target);
+            }
+            print(output, QStringLiteral("%1 -> %2").arg(file, target));
+        } catch (const std::exception& error) {
+            ++failures;
+            print(errors, QStringLiteral("lumeno2-convert: %1: %2").arg(file, QString::fromLocal8Bit(error.what())));
+        }
+    }
+    return failures == 0 ? 0 : 1;
+}
+
+} // namespace lumeno::cli

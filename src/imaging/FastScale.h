@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+
+namespace lumeno::imaging {
+
+// A smooth reduction for the screen: halves by 2×2 averaging while the picture is more than
+// twice the target, then one bilinear step. Far cheaper than a single smooth scale of a large
+// photo, and as good on screen.
+QImage scaleForDisplay(const QImage& picture, QSize target);
+
+} // namespace lumeno::imaging

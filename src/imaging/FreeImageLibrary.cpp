@@ -1,0 +1,188 @@
+#include "FreeImageLibrary.h"
+
+#include "DecodeError.h"
+#include "FileBytes.h"
+#include "PictureLimits.h"
+
+#include "app/DynamicLibrary.h"
+
+#include <QFile>
+
+#include <FreeImage.h>
+
+#include <cstring>
+#include <memory>
+#include <mutex>
+
+namespace lumeno::imaging {
+
+namespace {
+
+// The Linux build has no working …U (wide-character) entry points; the 8-bit ones take the
+// file system's encoding.
+struct Binding {
+    app::DynamicLibrary library;
+    FREE_IMAGE_FORMAT (*GetFileType)(const char*, int) = nullptr;
+    FIBITMAP* (*Load)(FREE_IMAGE_FORMAT, const char*, int) = nullptr;
+    void (*Unload)(FIBITMAP*) = nullptr;
+    unsigned (*GetBPP)(FIBITMAP*) = nullptr;
+    unsigned (*GetWidth)(FIBITMAP*) = nullptr;
+    unsigned (*GetHeight)(FIBITMAP*) = nullptr;
+    unsigned (*GetPitch)(FIBITMAP*) = nullptr;
+    BYTE* (*GetBits)(FIBITMAP*) = nullptr;
+    FIBITMAP* (*ConvertTo32Bits)(FIBITMAP*) = nullptr;
+    FREE_IMAGE_TYPE (*GetImageType)(FIBITMAP*) = nullptr;
+    FIBITMAP* (*ToneMapping)(FIBITMAP*, FREE_IMAGE_TMO, double, double) = nullptr;
+    bool bound = false;
+
+    bool bindAll() {
+        return library.bind(GetFileType, "FreeImage_GetFileType") && library.bind(Load, "FreeImage_Load") &&
+               library.bind(Unload, "FreeImage_Unload") && library.bind(GetBPP, "FreeImage_GetBPP") &&
+               library.bind(GetWidth, "FreeImage_GetWidth") && library.bind(GetHeight, "FreeImage_GetHeight") &&
+               library.bind(GetPitch, "FreeImage_GetPitch") && library.bind(GetBits, "FreeImage_GetBits") &&
+               library.bind(ConvertTo32Bits, "FreeImage_ConvertTo32Bits") &&
+               library.bind(GetImageType, "FreeImage_GetImageType") &&
+               library.bind(ToneMapping, "FreeImage_ToneMapping");
+    }
+};
+
+QString& configuredName() {
+    static QString name = QStringLiteral("libfreeimage.so.3");
+    return name;
+}
+
+std::mutex bindingMutex;
+std::unique_ptr<Binding>& binding() {
+    static std::unique_ptr<Binding> b;
+    return b;
+}
+
+Binding* loaded() {
+    std::lock_guard lock(bindingMutex);
+    auto& b = binding();
+    if (b && b->bound) {
+        return b.get();
+    }
+    auto fresh = std::make_unique<Binding>();
+    if (!fresh->library.load(configuredName()) || !fresh->bindAll()) {
+        return nullptr;
+    }
+    fresh->bound = true;
+    b = std::move(fresh);
+    return b.get();
+}
+
+struct Unloader {
+    Binding* fi;
+    void operator()(FIBITMAP* bitmap) const {
+        if (bitmap) {
+            fi->Unload(bitmap);
+        }
+    }
+};
+using BitmapPtr = std::unique_ptr<FIBITMAP, Unloader>;
+
+int formatByExtension(const QString& fileName) {
+    const QString ext = extensionKey(fileName);
+    if (ext == QLatin1String(".TGA") || ext == QLatin1String(".TARGA")) {
+        return FIF_TARGA;
+    }
+    if (ext == QLatin1String(".MNG")) {
+        return FIF_MNG;
+    }
+    if (ext == QLatin1String(".PCD")) {
+        return FIF_PCD;
+    }
+    if (ext == QLatin1String(".WBMP")) {
+        return FIF_WBMP;
+    }
+    if (ext == QLatin1String(".CUT")) {
+        return FIF_CUT;
+    }
+    return FIF_UNKNOWN;
+}
+
+// Rows are stored bottom-up in B, G, R, A order, the picture's own byte order.
+QImage copyBottomUp(Binding* fi, FIBITMAP* bitmap) {
+    const unsigned width = fi->GetWidth(bitmap);
+    const unsigned height = fi->GetHeight(bitmap);
+    QImage picture = allocatePicture(width, height, "FreeImage");
+    const BYTE* bits = fi->GetBits(bitmap);
+    const unsigned pitch = fi->GetPitch(bitmap);
+    for (unsigned y = 0; y < height; ++y) {
+        std::memcpy(picture.scanLine(static_cast<int>(height - 1 - y)), bits + static_cast<std::size_t>(y) * pitch,
+                    static_cast<std::size_t>(width) * 4);
+    }
+    return picture;
+}
+
+} // namespace
+
+void FreeImageLibrary::setLibraryName(const QString& fileName) {
+    std::lock_guard lock(bindingMutex);
+    configuredName() = fileName;
+    binding().reset();
+}
+
+QString FreeImageLibrary::libraryName() {
+    std::lock_guard lock(bindingMutex);
+    return configuredName();
+}
+
+bool FreeImageLibrary::available() {
+    return loaded() != nullptr;
+}
+
+int FreeImageLibrary::detectFormat(const QString& fileName) {
+    Binding* fi = loaded();
+    if (!fi) {
+        return FIF_UNKNOWN;
+    }
+    const int byContent = fi->GetFileType(QFile::encodeName(fileName).constData(), 0);
+    return byContent != FIF_UNKNOWN ? byContent : formatByExtension(fileName);
+}
+
+FallbackPicture FreeImageLibrary::decode(const QString& fileName) {
+    Binding* fi = loaded();
+    if (!fi) {
+        throw DecodeError(QStringLiteral("FreeImage library not found"));
+    }
+    const int format = detectFormat(fileName);
+    if (format == FIF_UNKNOWN) {
+        throw DecodeError(QStringLiteral("The file \"%1\" cannot be displayed because does not recognise the file type.")
+                              .arg(fileName));
+    }
+    BitmapPtr bitmap(fi->Load(static_cast<FREE_IMAGE_FORMAT>(format), QFile::encodeName(fileName).constData(), 0),
+                     Unloader{fi});
+    if (!bitmap) {
+        throw DecodeError(QStringLiteral("The file \"%1\" cannot be decoded.").arg(fileName));
+    }
+    checkPictureSize(fi->GetWidth(bitmap.get()), fi->GetHeight(bitmap.get()), "FreeImage");
+    FallbackPicture result;
+    if (fi->GetImageType(bitmap.get()) == FIT_BITMAP && fi->GetBPP(bitmap.get()) == 32) {
+        result.picture = copyBottomUp(fi, bitmap.get());
+        result.wasTrueColourWithAlpha = true;
+        return result;
+    }
+    // Other depths (palette, grey, 16/24 bits, high dynamic range) go through the library's own
+    // conversion, as the system bitmap route did.
+    BitmapPtr standard(nullptr, Unloader{fi});
+    if (fi->GetImageType(bitmap.get()) != FIT_BITMAP) {
+        standard.reset(fi->ToneMapping(bitmap.get(), FITMO_DRAGO03, 0, 0));
+    }
+    BitmapPtr converted(fi->ConvertTo32Bits(standard ? standard.get() : bitmap.get()), Unloader{fi});
+    if (!converted) {
+        throw DecodeError(QStringLiteral("The file \"%1\" cannot be decoded.").arg(fileName));
+    }
+    result.picture = copyBottomUp(fi, converted.get());
+    // A picture without alpha is opaque, whatever the conversion left in the fourth byte.
+    for (int y = 0; y < result.picture.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(result.picture.scanLine(y));
+        for (int x = 0; x < result.picture.width(); ++x) {
+            line[x] |= 0xFF000000u;
+        }
+    }
+    return result;
+}
+
+} // namespace lumeno::imaging

@@ -1,0 +1,33 @@
+#include "SvgRenderer.h"
+
+#include "DecodeError.h"
+#include "PictureLimits.h"
+
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace lumeno::imaging {
+
+QImage renderSvgFile(const QString& fileName, int width, int height) {
+    QSvgRenderer renderer(fileName);
+    if (!renderer.isValid()) {
+        throw DecodeError(QStringLiteral("The SVG document \"%1\" cannot be read.").arg(fileName));
+    }
+    QImage picture = allocatePicture(width, height, "SVG");
+    picture.fill(QColor(192, 192, 192));
+    QSizeF doc = renderer.viewBoxF().size();
+    if (doc.isEmpty()) {
+        doc = renderer.defaultSize();
+    }
+    if (!doc.isEmpty()) {
+        const QSizeF fitted = doc.scaled(QSizeF(width, height), Qt::KeepAspectRatio);
+        const QRectF target((width - fitted.width()) / 2.0, (height - fitted.height()) / 2.0, fitted.width(),
+                            fitted.height());
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        renderer.render(&painter, target);
+    }
+    return picture;
+}
+
+} // namespace lumeno::imaging

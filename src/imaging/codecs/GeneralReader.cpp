@@ -1,0 +1,76 @@
+#include "GeneralReader.h"
+
+#include "AvifCodec.h"
+#include "GifCodec.h"
+#include "JpegCodec.h"
+#include "PngCodec.h"
+#include "QtReaderCodec.h"
+#include "TgaCodec.h"
+#include "TiffCodec.h"
+#include "WebpCodec.h"
+
+#include "imaging/DecodeError.h"
+
+namespace lumeno::imaging::codecs {
+
+namespace {
+
+QImage jpeg(const QByteArray& d) { return decodeJpeg(d); }
+QImage gifFirstFrame(const QByteArray& d) { return decodeGif(d).frames.front(); }
+QImage bmp(const QByteArray& d) { return decodeWithQt(d, "bmp"); }
+QImage ico(const QByteArray& d) { return decodeWithQt(d, "ico"); }
+QImage cur(const QByteArray& d) { return decodeWithQt(d, "cur"); }
+QImage xpm(const QByteArray& d) { return decodeWithQt(d, "xpm"); }
+
+constexpr const char* kJpeg[] = {".JPG", ".JPEG", ".JPE", ".JFIF", nullptr};
+constexpr const char* kPng[] = {".PNG", nullptr};
+constexpr const char* kGif[] = {".GIF", nullptr};
+constexpr const char* kBmp[] = {".BMP", ".DIB", nullptr};
+constexpr const char* kTiff[] = {".TIF", ".TIFF", nullptr};
+constexpr const char* kWebp[] = {".WEBP", nullptr};
+constexpr const char* kAvif[] = {".AVIF", nullptr};
+constexpr const char* kIco[] = {".ICO", nullptr};
+constexpr const char* kCur[] = {".CUR", nullptr};
+constexpr const char* kXpm[] = {".XPM", nullptr};
+constexpr const char* kTga[] = {".TGA", ".TARGA", ".VDA", ".ICB", ".VST", nullptr};
+
+constexpr StillReader kReaders[] = {
+    {"JPEG", looksLikeJpeg, kJpeg, jpeg},
+    {"PNG", looksLikePng, kPng, decodePng},
+    {"GIF", looksLikeGif, kGif, gifFirstFrame},
+    {"BMP", looksLikeBmp, kBmp, bmp},
+    {"TIFF", looksLikeTiff, kTiff, decodeTiff},
+    {"WebP", looksLikeWebp, kWebp, decodeWebp},
+    {"AVIF", looksLikeAvif, kAvif, decodeAvif},
+    {"ICO", looksLikeIco, kIco, ico},
+    {"CUR", looksLikeCur, kCur, cur},
+    {"XPM", looksLikeXpm, kXpm, xpm},
+    {"TGA", nullptr, kTga, decodeTga},
+};
+
+} // namespace
+
+const StillReader* stillReaders(int* count) {
+    *count = static_cast<int>(std::size(kReaders));
+    return kReaders;
+}
+
+QImage decodeStill(const QByteArray& data, const QString& extension) {
+    const QByteArray head = data.left(64);
+    for (const StillReader& reader : kReaders) {
+        if (reader.sniff && reader.sniff(head)) {
+            return reader.decode(data);
+        }
+    }
+    const QByteArray ext = extension.toUpper().toLatin1();
+    for (const StillReader& reader : kReaders) {
+        for (const char* const* e = reader.extensions; *e; ++e) {
+            if (ext == *e) {
+                return reader.decode(data);
+            }
+        }
+    }
+    throw DecodeError(QStringLiteral("The file format is not recognised."));
+}
+
+} // namespace lumeno::imaging::codecs

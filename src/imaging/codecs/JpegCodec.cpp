@@ -1,0 +1,194 @@
+#include "JpegCodec.h"
+
+#include "app/AtomicFile.h"
+#include "imaging/DecodeError.h"
+#include "imaging/PictureLimits.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+extern "C" {
+#include <jpeglib.h>
+}
+
+namespace lumeno::imaging::codecs {
+
+namespace {
+
+struct ErrorManager {
+    jpeg_error_mgr pub;
+    std::jmp_buf jump;
+    char message[JMSG_LENGTH_MAX];
+};
+
+void onError(j_common_ptr cinfo) {
+    auto* err = reinterpret_cast<ErrorManager*>(cinfo->err);
+    (*cinfo->err->format_message)(cinfo, err->message);
+    std::longjmp(err->jump, 1);
+}
+
+void onMessage(j_common_ptr, int) {
+    // Warnings about corrupt data still give a picture; stay quiet like the other readers.
+}
+
+// Adobe writes CMYK inverted; libjpeg hands it over as stored.
+void cmykRowToBgra(const JSAMPLE* in, uchar* out, int width, bool inverted) {
+    for (int x = 0; x < width; ++x, in += 4, out += 4) {
+        int c = in[0], m = in[1], y = in[2], k = in[3];
+        if (!inverted) {
+            c = 255 - c;
+            m = 255 - m;
+            y = 255 - y;
+            k = 255 - k;
+        }
+        out[0] = static_cast<uchar>(y * k / 255);
+        out[1] = static_cast<uchar>(m * k / 255);
+        out[2] = static_cast<uchar>(c * k / 255);
+        out[3] = 255;
+    }
+}
+
+struct DecodeState {
+    jpeg_decompress_struct cinfo;
+    ErrorManager err;
+};
+
+// Only plain data lives in this frame, so the longjmp of an error leaves nothing to destroy.
+bool runDecode(DecodeState* s, const QByteArray* data, int scale, QImage* out, JSAMPLE* cmykRow,
+               bool headerOnly, JpegHeader* header) {
+    s->cinfo.err = jpeg_std_error(&s->err.pub);
+    s->err.pub.error_exit = onError;
+    s->err.pub.emit_message = onMessage;
+    if (setjmp(s->err.jump)) {
+        jpeg_destroy_decompress(&s->cinfo);
+        return false;
+    }
+    jpeg_create_decompress(&s->cinfo);
+    jpeg_mem_src(&s->cinfo, reinterpret_cast<const unsigned char*>(data->constData()),
+                 static_cast<unsigned long>(data->size()));
+    jpeg_read_header(&s->cinfo, TRUE);
+    header->width = static_cast<int>(s->cinfo.image_width);
+    header->height = static_cast<int>(s->cinfo.image_height);
+    if (headerOnly) {
+        jpeg_destroy_decompress(&s->cinfo);
+        return true;
+    }
+    const bool cmyk = s->cinfo.jpeg_color_space == JCS_CMYK || s->cinfo.jpeg_color_space == JCS_YCCK;
+    s->cinfo.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_BGRA;
+    s->cinfo.scale_num = 1;
+    s->cinfo.scale_denom = static_cast<unsigned>(scale);
+    s->cinfo.dct_method = JDCT_ISLOW;
+    jpeg_start_decompress(&s->cinfo);
+    if (out->width() != static_cast<int>(s->cinfo.output_width) ||
+        out->height() != static_cast<int>(s->cinfo.output_height)) {
+        std::strcpy(s->err.message, "unexpected output size");
+        jpeg_destroy_decompress(&s->cinfo);
+        return false;
+    }
+    while (s->cinfo.output_scanline < s->cinfo.output_height) {
+        uchar* line = out->scanLine(static_cast<int>(s->cinfo.output_scanline));
+        JSAMPROW row = cmyk ? cmykRow : line;
+        jpeg_read_scanlines(&s->cinfo, &row, 1);
+        if (cmyk) {
+            cmykRowToBgra(cmykRow, line, out->width(), s->cinfo.saw_Adobe_marker);
+        }
+    }
+    jpeg_finish_decompress(&s->cinfo);
+    jpeg_destroy_decompress(&s->cinfo);
+    return true;
+}
+
+[[noreturn]] void fail(const DecodeState& s) {
+    throw DecodeError(QStringLiteral("JPEG: %1").arg(QString::fromLatin1(s.err.message)));
+}
+
+} // namespace
+
+bool looksLikeJpeg(const QByteArray& head) {
+    return head.size() >= 3 && static_cast<uchar>(head[0]) == 0xFF && static_cast<uchar>(head[1]) == 0xD8 &&
+           static_cast<uchar>(head[2]) == 0xFF;
+}
+
+JpegHeader readJpegHeader(const QByteArray& data) {
+    DecodeState s{};
+    JpegHeader header;
+    QImage none;
+    if (!runDecode(&s, &data, 1, &none, nullptr, true, &header)) {
+        fail(s);
+    }
+    return header;
+}
+
+QImage decodeJpeg(const QByteArray& data, int scaleDenominator) {
+    if (scaleDenominator != 1 && scaleDenominator != 2 && scaleDenominator != 4 && scaleDenominator != 8) {
+        scaleDenominator = 1;
+    }
+    const JpegHeader header = readJpegHeader(data);
+    // The output size rounds up, as libjpeg computes it.
+    const int w = (header.width + scaleDenominator - 1) / scaleDenominator;
+    const int h = (header.height + scaleDenominator - 1) / scaleDenominator;
+    checkPictureSize(header.width, header.height, "JPEG");
+    QImage picture = allocatePicture(w, h, "JPEG");
+    std::vector<JSAMPLE> cmykRow(static_cast<size_t>(w) * 4);
+    DecodeState s{};
+    JpegHeader again;
+    if (!runDecode(&s, &data, scaleDenominator, &picture, cmykRow.data(), false, &again)) {
+        fail(s);
+    }
+    return picture;
+}
+
+
+namespace {
+
+struct EncodeState {
+    jpeg_compress_struct cinfo;
+    ErrorManager err;
+};
+
+bool runEncode(EncodeState* s, std::FILE* out, const QImage* picture, int quality) {
+    s->cinfo.err = jpeg_std_error(&s->err.pub);
+    s->err.pub.error_exit = onError;
+    if (setjmp(s->err.jump)) {
+        jpeg_destroy_compress(&s->cinfo);
+        return false;
+    }
+    jpeg_create_compress(&s->cinfo);
+    jpeg_stdio_dest(&s->cinfo, out);
+    s->cinfo.image_width = static_cast<JDIMENSION>(picture->width());
+    s->cinfo.image_height = static_cast<JDIMENSION>(picture->height());
+    s->cinfo.input_components = 4;
+    s->cinfo.in_color_space = JCS_EXT_BGRA;
+    jpeg_set_defaults(&s->cinfo);
+    jpeg_set_quality(&s->cinfo, quality, TRUE);
+    jpeg_start_compress(&s->cinfo, TRUE);
+    while (s->cinfo.next_scanline < s->cinfo.image_height) {
+        auto row = const_cast<JSAMPROW>(picture->constScanLine(static_cast<int>(s->cinfo.next_scanline)));
+        jpeg_write_scanlines(&s->cinfo, &row, 1);
+    }
+    jpeg_finish_compress(&s->cinfo);
+    jpeg_destroy_compress(&s->cinfo);
+    return true;
+}
+
+} // namespace
+
+void encodeJpeg(const QImage& picture, const QString& path, int quality) {
+    const QImage source = picture.convertToFormat(QImage::Format_ARGB32);
+    app::writeFileAtomically(path, [&](const QString& tempPath) {
+        std::FILE* out = std::fopen(QFile::encodeName(tempPath).constData(), "wb");
+        if (!out) {
+            return false;
+        }
+        EncodeState s{};
+        const bool ok = runEncode(&s, out, &source, std::clamp(quality, 1, 100));
+        return std::fclose(out) == 0 && ok;
+    });
+}
+
+} // namespace lumeno::imaging::codecs

@@ -1,0 +1,81 @@
+#include "PngCodec.h"
+
+#include "app/AtomicFile.h"
+#include "imaging/DecodeError.h"
+#include "imaging/PictureLimits.h"
+
+#include <QFile>
+
+#include <png.h>
+
+#include <cstring>
+
+namespace lumeno::imaging::codecs {
+
+bool looksLikePng(const QByteArray& head) {
+    return head.size() >= 8 && std::memcmp(head.constData(), "\x89PNG\r\n\x1a\n", 8) == 0;
+}
+
+QImage decodePng(const QByteArray& data) {
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, data.constData(), static_cast<size_t>(data.size()))) {
+        throw DecodeError(QStringLiteral("PNG: %1").arg(QString::fromLatin1(image.message)));
+    }
+    image.format = PNG_FORMAT_BGRA;
+    QImage picture;
+    try {
+        picture = allocatePicture(image.width, image.height, "PNG");
+    } catch (...) {
+        png_image_free(&image);
+        throw;
+    }
+    if (!png_image_finish_read(&image, nullptr, picture.bits(), static_cast<png_int_32>(picture.bytesPerLine()),
+                               nullptr)) {
+        const QString message = QString::fromLatin1(image.message);
+        png_image_free(&image);
+        throw DecodeError(QStringLiteral("PNG: %1").arg(message));
+    }
+    return picture;
+}
+
+bool pngIsAnimated(const QByteArray& data) {
+    if (!looksLikePng(data)) {
+        return false;
+    }
+    // Walk the chunks up to the first image data: acTL must come before IDAT.
+    qsizetype pos = 8;
+    while (pos + 8 <= data.size()) {
+        const auto* p = reinterpret_cast<const uchar*>(data.constData() + pos);
+        const quint32 length = (quint32(p[0]) << 24) | (quint32(p[1]) << 16) | (quint32(p[2]) << 8) | p[3];
+        if (std::memcmp(p + 4, "acTL", 4) == 0) {
+            return true;
+        }
+        if (std::memcmp(p + 4, "IDAT", 4) == 0 || length > 0x7FFFFFFF) {
+            return false;
+        }
+        pos += 12 + static_cast<qsizetype>(length);
+    }
+    return false;
+}
+
+
+void encodePng(const QImage& picture, const QString& path) {
+    const QImage source = picture.convertToFormat(QImage::Format_ARGB32);
+    app::writeFileAtomically(path, [&](const QString& tempPath) {
+        png_image image;
+        std::memset(&image, 0, sizeof image);
+        image.version = PNG_IMAGE_VERSION;
+        image.width = static_cast<png_uint_32>(source.width());
+        image.height = static_cast<png_uint_32>(source.height());
+        image.format = PNG_FORMAT_BGRA;
+        const bool ok = png_image_write_to_file(&image, QFile::encodeName(tempPath).constData(), 0,
+                                                source.constBits(),
+                                                static_cast<png_int_32>(source.bytesPerLine()), nullptr) != 0;
+        png_image_free(&image);
+        return ok;
+    });
+}
+
+} // namespace lumeno::imaging::codecs

@@ -1,0 +1,146 @@
+#include "TgaCodec.h"
+
+#include "imaging/DecodeError.h"
+#include "imaging/PictureLimits.h"
+
+#include <vector>
+
+namespace lumeno::imaging::codecs {
+
+namespace {
+
+[[noreturn]] void damaged(const char* why) {
+    throw DecodeError(QStringLiteral("TGA: %1").arg(QLatin1String(why)));
+}
+
+quint16 le16(const uchar* p) {
+    return static_cast<quint16>(p[0] | (p[1] << 8));
+}
+
+// One stored pixel of `bytes` bytes as ARGB.
+QRgb pixelValue(const uchar* p, int bytes, bool grey, bool useAlpha) {
+    switch (bytes) {
+    case 1:
+        return qRgb(p[0], p[0], p[0]);
+    case 2: {
+        const quint16 v = le16(p);
+        if (grey) {
+            return qRgba(p[0], p[0], p[0], useAlpha ? p[1] : 255);
+        }
+        const int r = (v >> 10) & 31, g = (v >> 5) & 31, b = v & 31;
+        return qRgba(r * 255 / 31, g * 255 / 31, b * 255 / 31, useAlpha ? ((v & 0x8000) ? 255 : 0) : 255);
+    }
+    case 3:
+        return qRgb(p[2], p[1], p[0]);
+    default:
+        return qRgba(p[2], p[1], p[0], useAlpha ? p[3] : 255);
+    }
+}
+
+} // namespace
+
+QImage decodeTga(const QByteArray& data) {
+    const auto* bytes = reinterpret_cast<const uchar*>(data.constData());
+    const qsizetype size = data.size();
+    if (size < 18) {
+        damaged("the header is incomplete.");
+    }
+    const int idLength = bytes[0];
+    const int mapType = bytes[1];
+    const int type = bytes[2];
+    const int mapFirst = le16(bytes + 3);
+    const int mapLength = le16(bytes + 5);
+    const int mapBits = bytes[7];
+    const int width = le16(bytes + 12);
+    const int height = le16(bytes + 14);
+    const int bits = bytes[16];
+    const int descriptor = bytes[17];
+    const int alphaBits = descriptor & 0x0F;
+    const bool rightToLeft = descriptor & 0x10;
+    const bool topDown = descriptor & 0x20;
+
+    const int baseType = type & ~8;
+    const bool rle = type & 8;
+    if (baseType != 1 && baseType != 2 && baseType != 3) {
+        damaged("unsupported picture type.");
+    }
+    const bool colourMapped = baseType == 1;
+    const bool grey = baseType == 3;
+    if ((colourMapped && (bits != 8 || mapType != 1)) || (grey && bits != 8 && bits != 16) ||
+        (baseType == 2 && bits != 15 && bits != 16 && bits != 24 && bits != 32)) {
+        damaged("unsupported pixel depth.");
+    }
+    checkPictureSize(width, height, "TGA");
+
+    qsizetype pos = 18 + idLength;
+    std::vector<QRgb> palette;
+    if (mapType == 1) {
+        const int entryBytes = (mapBits + 7) / 8;
+        if (entryBytes < 2 || entryBytes > 4) {
+            damaged("unsupported colour map.");
+        }
+        requireBytes(size - pos, static_cast<std::int64_t>(mapLength) * entryBytes, "TGA");
+        palette.resize(static_cast<std::size_t>(mapFirst) + mapLength, qRgb(0, 0, 0));
+        for (int i = 0; i < mapLength; ++i) {
+            palette[static_cast<std::size_t>(mapFirst) + i] =
+                pixelValue(bytes + pos + static_cast<qsizetype>(i) * entryBytes, entryBytes, false, entryBytes == 4);
+        }
+        pos += static_cast<qsizetype>(mapLength) * entryBytes;
+    }
+
+    const int pixelBytes = (bits + 7) / 8;
+    const std::int64_t pixelCount = static_cast<std::int64_t>(width) * height;
+    // Raw data must be all there; RLE data is at least one byte per packet of up to 128 pixels.
+    requireBytes(size - pos, rle ? (pixelCount + 127) / 128 : pixelCount * pixelBytes, "TGA");
+
+    // Attribute bits say whether the fourth byte is alpha; files that set none are opaque.
+    const bool useAlpha = (bits == 32 && alphaBits > 0) || (bits == 16 && (grey || alphaBits > 0));
+    auto decodeOne = [&](const uchar* p) -> QRgb {
+        if (colourMapped) {
+            return p[0] < palette.size() ? palette[p[0]] : qRgb(0, 0, 0);
+        }
+        return pixelValue(p, pixelBytes, grey, useAlpha);
+    };
+
+    QImage picture = allocatePicture(width, height, "TGA");
+    std::int64_t written = 0;
+    auto put = [&](QRgb value) {
+        const int x0 = static_cast<int>(written % width);
+        const int y0 = static_cast<int>(written / width);
+        const int x = rightToLeft ? width - 1 - x0 : x0;
+        const int y = topDown ? y0 : height - 1 - y0;
+        reinterpret_cast<QRgb*>(picture.scanLine(y))[x] = value;
+        ++written;
+    };
+
+    if (!rle) {
+        for (std::int64_t i = 0; i < pixelCount; ++i) {
+            put(decodeOne(bytes + pos + i * pixelBytes));
+        }
+        return picture;
+    }
+    while (written < pixelCount) {
+        if (pos >= size) {
+            damaged("the compressed data ends early.");
+        }
+        const int header = bytes[pos++];
+        const int count = (header & 0x7F) + 1;
+        if (header & 0x80) {
+            requireBytes(size - pos, pixelBytes, "TGA");
+            const QRgb value = decodeOne(bytes + pos);
+            pos += pixelBytes;
+            for (int i = 0; i < count && written < pixelCount; ++i) {
+                put(value);
+            }
+        } else {
+            requireBytes(size - pos, static_cast<std::int64_t>(count) * pixelBytes, "TGA");
+            for (int i = 0; i < count && written < pixelCount; ++i) {
+                put(decodeOne(bytes + pos));
+                pos += pixelBytes;
+            }
+        }
+    }
+    return picture;
+}
+
+} // namespace lumeno::imaging::codecs

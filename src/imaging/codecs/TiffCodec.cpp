@@ -1,0 +1,114 @@
+#include "TiffCodec.h"
+
+#include "imaging/DecodeError.h"
+#include "imaging/PictureLimits.h"
+
+#include <tiffio.h>
+
+#include <algorithm>
+#include <cstdarg>
+#include <cstring>
+#include <memory>
+
+namespace lumeno::imaging::codecs {
+
+namespace {
+
+struct MemoryFile {
+    const QByteArray* data;
+    toff_t pos = 0;
+};
+
+tsize_t readProc(thandle_t h, tdata_t buf, tsize_t size) {
+    auto* f = static_cast<MemoryFile*>(h);
+    const auto total = static_cast<toff_t>(f->data->size());
+    if (f->pos >= total || size <= 0) {
+        return 0;
+    }
+    const toff_t n = std::min<toff_t>(static_cast<toff_t>(size), total - f->pos);
+    std::memcpy(buf, f->data->constData() + f->pos, n);
+    f->pos += n;
+    return static_cast<tsize_t>(n);
+}
+
+tsize_t writeProc(thandle_t, tdata_t, tsize_t) {
+    return 0;
+}
+
+toff_t seekProc(thandle_t h, toff_t off, int whence) {
+    auto* f = static_cast<MemoryFile*>(h);
+    toff_t base = 0;
+    if (whence == SEEK_CUR) {
+        base = f->pos;
+    } else if (whence == SEEK_END) {
+        base = static_cast<toff_t>(f->data->size());
+    }
+    f->pos = base + off;
+    return f->pos;
+}
+
+int closeProc(thandle_t) {
+    return 0;
+}
+
+toff_t sizeProc(thandle_t h) {
+    return static_cast<toff_t>(static_cast<MemoryFile*>(h)->data->size());
+}
+
+int mapProc(thandle_t, tdata_t*, toff_t*) {
+    return 0;
+}
+
+void unmapProc(thandle_t, tdata_t, toff_t) {}
+
+thread_local char lastError[512];
+
+void errorHandler(const char*, const char* fmt, va_list ap) {
+    std::vsnprintf(lastError, sizeof lastError, fmt, ap);
+}
+
+void warningHandler(const char*, const char*, va_list) {}
+
+struct TiffCloser {
+    void operator()(TIFF* t) const { TIFFClose(t); }
+};
+
+} // namespace
+
+bool looksLikeTiff(const QByteArray& head) {
+    return head.startsWith(QByteArray("II*\0", 4)) || head.startsWith(QByteArray("MM\0*", 4)) ||
+           head.startsWith(QByteArray("II+\0", 4)) || head.startsWith(QByteArray("MM\0+", 4));
+}
+
+QImage decodeTiff(const QByteArray& data) {
+    TIFFSetErrorHandler(errorHandler);
+    TIFFSetWarningHandler(warningHandler);
+    lastError[0] = '\0';
+    MemoryFile file{&data};
+    std::unique_ptr<TIFF, TiffCloser> tif(TIFFClientOpen("memory", "rm", &file, readProc, writeProc, seekProc,
+                                                         closeProc, sizeProc, mapProc, unmapProc));
+    if (!tif) {
+        throw DecodeError(QStringLiteral("TIFF: %1").arg(QString::fromLatin1(lastError)));
+    }
+    uint32_t width = 0, height = 0;
+    TIFFGetField(tif.get(), TIFFTAG_IMAGEWIDTH, &width);
+    TIFFGetField(tif.get(), TIFFTAG_IMAGELENGTH, &height);
+    QImage picture = allocatePicture(width, height, "TIFF");
+    // libtiff fills 0xAABBGGRR words; the rows are our own, so no separate buffer is needed.
+    auto* raster = reinterpret_cast<uint32_t*>(picture.bits());
+    static_assert(sizeof(QRgb) == sizeof(uint32_t));
+    if (picture.bytesPerLine() != static_cast<qsizetype>(width) * 4 ||
+        !TIFFReadRGBAImageOriented(tif.get(), width, height, raster, ORIENTATION_TOPLEFT, 0)) {
+        throw DecodeError(QStringLiteral("TIFF: %1")
+                              .arg(lastError[0] ? QString::fromLatin1(lastError)
+                                                : QStringLiteral("the picture cannot be read.")));
+    }
+    const std::size_t count = static_cast<std::size_t>(width) * height;
+    for (std::size_t i = 0; i < count; ++i) {
+        const uint32_t p = raster[i];
+        raster[i] = qRgba(TIFFGetR(p), TIFFGetG(p), TIFFGetB(p), TIFFGetA(p));
+    }
+    return picture;
+}
+
+} // namespace lumeno::imaging::codecs

@@ -1,0 +1,66 @@
+#include "WebpCodec.h"
+
+#include "imaging/DecodeError.h"
+#include "imaging/PictureLimits.h"
+
+#include <webp/decode.h>
+#include <webp/demux.h>
+
+#include <cstring>
+
+namespace lumeno::imaging::codecs {
+
+bool looksLikeWebp(const QByteArray& head) {
+    return head.size() >= 12 && head.startsWith("RIFF") && std::memcmp(head.constData() + 8, "WEBP", 4) == 0;
+}
+
+namespace {
+
+QImage firstAnimationFrame(const QByteArray& data, int width, int height) {
+    WebPData webp{reinterpret_cast<const uint8_t*>(data.constData()), static_cast<size_t>(data.size())};
+    WebPAnimDecoderOptions options;
+    WebPAnimDecoderOptionsInit(&options);
+    options.color_mode = MODE_BGRA;
+    options.use_threads = 0;
+    WebPAnimDecoder* decoder = WebPAnimDecoderNew(&webp, &options);
+    if (!decoder) {
+        throw DecodeError(QStringLiteral("WebP: the animation cannot be read."));
+    }
+    QImage picture;
+    uint8_t* frame = nullptr;
+    int timestamp = 0;
+    if (WebPAnimDecoderGetNext(decoder, &frame, &timestamp)) {
+        picture = allocatePicture(width, height, "WebP");
+        for (int y = 0; y < height; ++y) {
+            std::memcpy(picture.scanLine(y), frame + static_cast<std::size_t>(y) * width * 4,
+                        static_cast<std::size_t>(width) * 4);
+        }
+    }
+    WebPAnimDecoderDelete(decoder);
+    if (picture.isNull()) {
+        throw DecodeError(QStringLiteral("WebP: the animation holds no frame."));
+    }
+    return picture;
+}
+
+} // namespace
+
+QImage decodeWebp(const QByteArray& data) {
+    const auto* bytes = reinterpret_cast<const uint8_t*>(data.constData());
+    WebPBitstreamFeatures features;
+    if (WebPGetFeatures(bytes, static_cast<size_t>(data.size()), &features) != VP8_STATUS_OK) {
+        throw DecodeError(QStringLiteral("WebP: the file is not a readable WebP picture."));
+    }
+    checkPictureSize(features.width, features.height, "WebP");
+    if (features.has_animation) {
+        return firstAnimationFrame(data, features.width, features.height);
+    }
+    QImage picture = allocatePicture(features.width, features.height, "WebP");
+    if (!WebPDecodeBGRAInto(bytes, static_cast<size_t>(data.size()), picture.bits(),
+                            static_cast<size_t>(picture.sizeInBytes()), static_cast<int>(picture.bytesPerLine()))) {
+        throw DecodeError(QStringLiteral("WebP: the picture data is damaged."));
+    }
+    return picture;
+}
+
+} // namespace lumeno::imaging::codecs

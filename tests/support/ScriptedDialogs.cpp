@@ -1,0 +1,70 @@
+#include "ScriptedDialogs.h"
+
+namespace lumeno::test {
+
+ScriptedDialogs& ScriptedDialogs::install() {
+    auto dialogs = std::make_unique<ScriptedDialogs>();
+    ScriptedDialogs& ref = *dialogs;
+    app::Dialogs::install(std::move(dialogs));
+    return ref;
+}
+
+void ScriptedDialogs::showMessage(QWidget*, const QString& text) {
+    record->messages << text;
+}
+
+void ScriptedDialogs::showError(QWidget*, const QString& text) {
+    record->messages << text;
+}
+
+app::Dialogs::Answer ScriptedDialogs::askYesNo(QWidget*, const QString&, const QString& text) {
+    record->questions << text;
+    if (answers.empty()) {
+        return Answer::No;
+    }
+    const Answer a = answers.front();
+    answers.pop_front();
+    return a;
+}
+
+QString ScriptedDialogs::nextFile(const QString& title) {
+    record->fileDialogs << title;
+    if (fileAnswers.empty()) {
+        return {};
+    }
+    QString f = fileAnswers.front();
+    fileAnswers.pop_front();
+    return f;
+}
+
+QString ScriptedDialogs::openFileName(QWidget*, const QString& title, const QString&, const QString&, QString*) {
+    return nextFile(title);
+}
+
+QStringList ScriptedDialogs::openFileNames(QWidget*, const QString& title, const QString&, const QString&) {
+    record->fileDialogs << title;
+    if (multiFileAnswers.empty()) {
+        return {};
+    }
+    QStringList f = multiFileAnswers.front();
+    multiFileAnswers.pop_front();
+    return f;
+}
+
+QString ScriptedDialogs::saveFileName(QWidget*, const QString& title, const QString&, const QString&, QString*) {
+    return nextFile(title);
+}
+
+QString ScriptedDialogs::folderName(QWidget*, const QString& title, const QString&) {
+    return nextFile(title);
+}
+
+std::optional<QFont> ScriptedDialogs::chooseFont(QWidget*, const QFont&) {
+    return std::nullopt;
+}
+
+std::optional<QColor> ScriptedDialogs::chooseColor(QWidget*, const QColor&) {
+    return std::nullopt;
+}
+
+} // namespace lumeno::test

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "app/Dialogs.h"
+
+#include <QStringList>
+
+#include <deque>
+#include <memory>
+
+namespace lumeno::test {
+
+// Answers dialogs from queues and records every question, so tests can drive modal paths.
+class ScriptedDialogs final : public app::Dialogs {
+public:
+    struct Record {
+        QStringList messages;  // showMessage and showError texts, in order
+        QStringList questions; // askYesNo texts
+        QStringList fileDialogs; // titles of file and folder dialogs
+    };
+
+    // Installs a fresh scripted instance and returns it (owned by Dialogs).
+    static ScriptedDialogs& install();
+
+    std::deque<Answer> answers;          // for askYesNo; No when empty
+    std::deque<QString> fileAnswers;     // for open/save/folder dialogs; cancel when empty
+    std::deque<QStringList> multiFileAnswers;
+    std::shared_ptr<Record> record = std::make_shared<Record>();
+
+    void showMessage(QWidget* parent, const QString& text) override;
+    void showError(QWidget* parent, const QString& text) override;
+    Answer askYesNo(QWidget* parent, const QString& title, const QString& text) override;
+    QString openFileName(QWidget* parent, const QString& title, const QString& folder, const QString& filter,
+                         QString* selectedFilter) override;
+    QStringList openFileNames(QWidget* parent, const QString& title, const QString& folder,
+                              const QString& filter) override;
+    QString saveFileName(QWidget* parent, const QString& title, const QString& fileName, const QString& filter,
+                         QString* selectedFilter) override;
+    QString folderName(QWidget* parent, const QString& title, const QString& folder) override;
+    std::optional<QFont> chooseFont(QWidget* parent, const QFont& initial) override;
+    std::optional<QColor> chooseColor(QWidget* parent, const QColor& initial) override;
+
+private:
+    QString nextFile(const QString& title);
+};
+
+} // namespace lumeno::test

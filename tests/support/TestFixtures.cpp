@@ -1,0 +1,52 @@
+#include "TestFixtures.h"
+
+#include <QFile>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+namespace lumeno::test {
+
+QImage cornerPicture(int width, int height) {
+    QImage image(width, height, QImage::Format_ARGB32);
+    image.fill(qRgb(128, 128, 128));
+    const int hw = width / 2, hh = height / 2;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            QRgb c = qRgb(255, 0, 0); // top left red
+            if (x >= hw && y < hh) {
+                c = qRgb(0, 255, 0); // top right green
+            } else if (x < hw && y >= hh) {
+                c = qRgb(0, 0, 255); // bottom left blue
+            } else if (x >= hw && y >= hh) {
+                c = qRgb(255, 255, 255); // bottom right white
+            }
+            image.setPixel(x, y, c);
+        }
+    }
+    return image;
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+int runTool(const QString& program, const QStringList& arguments, QByteArray* output) {
+    QProcess p;
+    p.start(program, arguments);
+    if (!p.waitForFinished(60000)) {
+        return -1;
+    }
+    if (output) {
+        *output = p.readAllStandardOutput();
+    }
+    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+}
+
+QString programDir() {
+    return QString::fromLocal8Bit(qgetenv("LUMENO_PROGRAM_DIR"));
+}
+
+} // namespace lumeno::test

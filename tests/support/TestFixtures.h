@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+namespace lumeno::test {
+
+// A picture with distinct corner colours, so orientation and channel order faults show.
+QImage cornerPicture(int width, int height);
+
+// Writes bytes to `path`; fails the test when that is impossible.
+void writeBytes(const QString& path, const QByteArray& bytes);
+
+// Runs an independent tool (ImageMagick's convert, say); returns its exit code.
+int runTool(const QString& program, const QStringList& arguments, QByteArray* output = nullptr);
+
+// The program folder of the build (holds lqformats.ini, bin/exiftool, plugins/).
+QString programDir();
+
+// The colour at (x, y) as 0xAARRGGBB.
+inline QRgb pixelAt(const QImage& image, int x, int y) {
+    return image.convertToFormat(QImage::Format_ARGB32).pixel(x, y);
+}
+
+} // namespace lumeno::test
