@@ -2,14 +2,22 @@
 
 #include "EntryOrder.h"
 
+#include <QFileIconProvider>
 #include <QFileSystemModel>
 
 namespace lumeno::explorer {
+
+QAbstractFileIconProvider* sharedIconProvider() {
+    // The toolkit's own file and folder icons, which need no icon theme.
+    static QFileIconProvider provider;
+    return &provider;
+}
 
 EntryListModel::EntryListModel(QObject* parent) : QSortFilterProxyModel(parent), fileSystem_(new QFileSystemModel(this)) {
     // Folders and files, hidden entries excluded; renames go through the program, not the model.
     fileSystem_->setFilter(QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot);
     fileSystem_->setReadOnly(true);
+    fileSystem_->setIconProvider(sharedIconProvider());
     setSourceModel(fileSystem_);
     setDynamicSortFilter(true);
     sort(0, Qt::AscendingOrder);

@@ -4,9 +4,13 @@
 
 #include <functional>
 
+class QAbstractFileIconProvider;
 class QFileSystemModel;
 
 namespace lumeno::explorer {
+
+// File and folder icons for the explorer's views, shared by all of them.
+QAbstractFileIconProvider* sharedIconProvider();
 
 // The file list's entries over the file-system model: columns "Name", "Size", "Type" with the
 // program's size and extension texts, sorted by the program's own comparison, editable only

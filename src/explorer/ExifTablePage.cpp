@@ -16,10 +16,6 @@ ExifTablePage::ExifTablePage(QWidget* parent) : QWidget(parent), LV_ExifInfo(new
     LV_ExifInfo->setRootIsDecorated(false);
     LV_ExifInfo->setSelectionBehavior(QAbstractItemView::SelectRows);
     LV_ExifInfo->setUniformRowHeights(true);
-    // The names keep the tool's padding; a fixed-pitch font keeps the values in one column.
-    QFont mono(QStringLiteral("DejaVu Sans Mono"));
-    mono.setStyleHint(QFont::Monospace);
-    LV_ExifInfo->setFont(mono);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(LV_ExifInfo);

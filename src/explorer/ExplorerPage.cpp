@@ -196,6 +196,14 @@ ExplorerPage::~ExplorerPage() {
     }
 }
 
+QWidget* ExplorerPage::exifPage() const {
+    return TS_Exif;
+}
+
+QWidget* ExplorerPage::toolOutputPage() const {
+    return TabSheet2;
+}
+
 QPushButton* ExplorerPage::commandButton(QWidget* parent, const char* name, const QString& caption, int tag) {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(QString::fromLatin1(name));
@@ -211,6 +219,7 @@ void ExplorerPage::buildTree() {
     // Folders only, no hidden ones; the model keeps the file system's order.
     treeModel_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
     treeModel_->setReadOnly(true);
+    treeModel_->setIconProvider(sharedIconProvider());
     treeModel_->setRootPath(QDir::rootPath());
     ShellTreeView1->setModel(treeModel_);
     ShellTreeView1->setRootIndex(treeModel_->index(QDir::rootPath()));

@@ -82,6 +82,10 @@ public:
     QPushButton* SpeedButton34;
     QLabel* Image_CMDInput;
 
+    // The pages for the main window's page set, as plain widgets.
+    QWidget* exifPage() const;
+    QWidget* toolOutputPage() const;
+
     // Pages for the main window's page set, and where metadata reads land.
     QPointer<ExifTablePage> TS_Exif;
     QPointer<ToolOutputPage> TabSheet2;

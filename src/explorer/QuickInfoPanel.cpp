@@ -3,6 +3,7 @@
 #include "ExifReader.h"
 #include "ExifTablePage.h"
 
+#include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -94,10 +95,11 @@ QuickInfoPanel::QuickInfoPanel(QWidget* parent)
 
     auto* author = namedLabel(this, "Lbl_explorer_exif_author", QStringLiteral("Author"));
     auto* copyright = namedLabel(this, "Lbl_explorer_exif_copyright", QStringLiteral("Copyright"));
-    grid->addWidget(author, 6, 0);
-    grid->addWidget(Exif_Edt_Author, 6, 1, 1, 4);
-    grid->addWidget(copyright, 7, 0);
-    grid->addWidget(Exif_Edt_Copy, 7, 1, 1, 4);
+    auto* people = new QFormLayout;
+    people->setContentsMargins(0, 0, 0, 0);
+    people->addRow(author, Exif_Edt_Author);
+    people->addRow(copyright, Exif_Edt_Copy);
+    grid->addLayout(people, 6, 0, 1, 5);
 }
 
 void QuickInfoPanel::showQuickInfo(const QuickInfo& info) {
