@@ -258,11 +258,9 @@ void ExplorerPage::ShellTreeView1Change() {
 }
 
 void ExplorerPage::MenuItem1Click() {
-    // Rebuilt from the top: expanded branches collapse.
-    const QString keep = ShellListView1->root();
+    // Rebuilt from the top: expanded branches collapse; the list keeps its folder.
     buildTree();
     ShellTreeView1->collapseAll();
-    Q_UNUSED(keep);
 }
 
 void ExplorerPage::ShellListView1SelectItem() {

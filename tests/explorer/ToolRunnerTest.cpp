@@ -11,6 +11,9 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <cstdio>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 using namespace lumeno::explorer;
@@ -176,4 +179,70 @@ TEST_F(ToolRunner, AMissingMetadataToolDeliversNotStarted) {
                     });
     ASSERT_TRUE(spinUntil([&] { return delivered == 1; }));
     EXPECT_FALSE(started);
+}
+
+namespace {
+
+// Collects what the process writes on standard output while it lives.
+class StdoutCapture {
+public:
+    StdoutCapture() {
+        std::fflush(stdout);
+        saved_ = ::dup(STDOUT_FILENO);
+        file_ = std::tmpfile();
+        ::dup2(::fileno(file_), STDOUT_FILENO);
+    }
+    ~StdoutCapture() { restore(); }
+    QString finish() {
+        restore();
+        std::rewind(file_);
+        QByteArray bytes;
+        char buffer[4096];
+        size_t got;
+        while ((got = std::fread(buffer, 1, sizeof buffer, file_)) > 0) {
+            bytes.append(buffer, static_cast<qsizetype>(got));
+        }
+        std::fclose(file_);
+        file_ = nullptr;
+        return QString::fromLocal8Bit(bytes);
+    }
+
+private:
+    void restore() {
+        if (saved_ >= 0) {
+            std::fflush(stdout);
+            ::dup2(saved_, STDOUT_FILENO);
+            ::close(saved_);
+            saved_ = -1;
+        }
+    }
+    int saved_ = -1;
+    FILE* file_ = nullptr;
+};
+
+} // namespace
+
+TEST_F(ToolRunner, DebugTraceNamesTheRunOnlyWhenOutputIsCaptured) {
+    const QString say = writeScript(dir(), QStringLiteral("say"), "print('hello')\n");
+    const QString silent = writeScript(dir(), QStringLiteral("silent"), "pass\n");
+    auto& state = lumeno::app::AppState::instance();
+    state.DebugMode = true;
+    StdoutCapture capture;
+    QPointer<TLQProcess> quiet = RunToolAsync(silent, QString(), {QStringLiteral("--quiet-run")}, false, nullptr);
+    spinUntil([&] { return quiet.isNull(); });
+    auto box = std::make_shared<RecordingBox>();
+    QPointer<TLQProcess> traced = RunToolAsync(say, QString(), {QStringLiteral("a b")}, false, box);
+    spinUntil([&] { return traced.isNull(); });
+    TextBuffer captured;
+    RunToolCaptured(say, {}, false, captured);
+    const QString trace = capture.finish();
+    state.DebugMode = false;
+
+    const QString separator = QLatin1Char('"') + QString(34, QLatin1Char('='));
+    EXPECT_FALSE(trace.contains(QStringLiteral("--quiet-run"))) << "no box, no trace";
+    EXPECT_TRUE(trace.startsWith(separator + QLatin1Char('\n') + say + QStringLiteral("\na b\n") + separator +
+                                 QStringLiteral("\nhello\n")))
+        << trace.toStdString();
+    EXPECT_TRUE(trace.contains(separator + QLatin1Char('\n') + say + QStringLiteral("\nWorking Dir: \nhello\n")))
+        << trace.toStdString();
 }
