@@ -11,7 +11,7 @@ QString renameEntry(const QString& fullPath, const QString& newName) {
     if (newName == entry.fileName()) {
         return {};
     }
-    if (newName.contains(QLatin1Char('/')) || newName.contains(QLatin1Char('\\'))) {
+    if (newName.contains(QLatin1Char('/'))) {
         return QStringLiteral("A name cannot contain a path separator: %1").arg(newName);
     }
     if (newName.isEmpty() || newName == QLatin1String(".") || newName == QLatin1String("..")) {

@@ -54,7 +54,7 @@ struct Fd {
 } // namespace
 
 ToolStartError::ToolStartError(const QString& commandLine, int errorCode)
-    : std::runtime_error(QStringLiteral("Failed to execute %1 : %2").arg(commandLine).arg(errorCode).toStdString()),
+    : app::UserError(QStringLiteral("Failed to execute %1 : %2").arg(commandLine).arg(errorCode)),
       errorCode_(errorCode) {}
 
 void runTool(const ToolRequest& request, bool captureOutput, const std::function<void(const QByteArray&)>& deliver) {

@@ -2,21 +2,22 @@
 
 #include "OutputBox.h"
 
+#include "app/UserError.h"
+
 #include <QString>
 #include <QStringList>
 #include <QThread>
 
 #include <functional>
 #include <memory>
-#include <stdexcept>
 
 namespace lumeno::explorer {
 
-// "Failed to execute %s : %d": the command line and the system's error code.
-class ToolStartError : public std::runtime_error {
+// "Failed to execute %s : %d": the command line and the system's error code. A user error, so a
+// caller on the user-interface thread that lets it go has it shown.
+class ToolStartError : public app::UserError {
 public:
     ToolStartError(const QString& commandLine, int errorCode);
-    QString message() const { return QString::fromStdString(what()); }
     int errorCode() const { return errorCode_; }
 
 private:
