@@ -91,6 +91,10 @@ SettingsPage::SettingsPage(QWidget* parent) : QWidget(parent) {
 
     PageControl3 = new QStackedWidget;
     PageControl3->setObjectName(QStringLiteral("PageControl3"));
+    PageControl3->setAutoFillBackground(true);
+    QPalette pagesPalette = PageControl3->palette();
+    pagesPalette.setColor(QPalette::Window, controls::fromTColor(0x1C1818));
+    PageControl3->setPalette(pagesPalette);
 
     // "Start and Exit"
     TS_Opt_Start = page("TS_Opt_Start");

@@ -174,3 +174,15 @@ TEST(OKRButton, HoverPaintsAndClickRunsOnClick) {
     EXPECT_FALSE(button->hovering());
     EXPECT_EQ(button->cursor().shape(), Qt::ArrowCursor);
 }
+
+TEST(ImageList, WidthForScreenDensityAndScaledImages) {
+    ImageList images({16, 16});
+    images.add(solidIcon(Qt::blue));
+    EXPECT_EQ(images.widthForPpi(96), 16);
+    EXPECT_EQ(images.widthForPpi(120), 20);
+    EXPECT_EQ(images.widthForPpi(144), 24);
+    EXPECT_EQ(images.widthForPpi(130), 21); // 16 × 130 div 96 truncates
+    EXPECT_EQ(images.image(0, 24).size(), QSize(24, 24));
+    EXPECT_TRUE(images.image(1, 24).isNull());
+    EXPECT_TRUE(images.image(-1, 24).isNull());
+}
