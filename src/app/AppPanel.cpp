@@ -61,28 +61,22 @@ QLabel* label(const char* name, const QString& text, int tag = 0) {
     return l;
 }
 
-// The icons of the panel's commands, one list owned by the panel's lifetime (static: the
-// buttons keep a pointer).
-const controls::ImageList& panelIcons() {
-    static const controls::ImageList list = [] {
-        controls::ImageList l({16, 16});
-        using controls::Glyph;
-        for (Glyph g : {Glyph::Open, Glyph::Exit, Glyph::Help, Glyph::Settings, Glyph::Batch, Glyph::Update,
-                        Glyph::Link}) {
-            l.add(controls::glyphIcon(g));
-        }
-        return l;
-    }();
-    return list;
+controls::ImageList panelIcons() {
+    controls::ImageList l({16, 16});
+    using controls::Glyph;
+    for (Glyph g : {Glyph::Open, Glyph::Exit, Glyph::Help, Glyph::Settings, Glyph::Batch, Glyph::Update, Glyph::Link}) {
+        l.add(controls::glyphIcon(g));
+    }
+    return l;
 }
 
 } // namespace
 
-AppPanel::AppPanel(QWidget* parent) : QWidget(parent) {
+AppPanel::AppPanel(QWidget* parent) : QWidget(parent), icons_(panelIcons()) {
     setObjectName(QStringLiteral("AppPanel"));
     resize(628, 263);
     colourise(this, kPanel);
-    const controls::ImageList* icons = &panelIcons();
+    const controls::ImageList* icons = &icons_;
 
     Panel2 = new QWidget(this);
     Panel2->setObjectName(QStringLiteral("Panel2"));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/ImageList.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -48,6 +50,9 @@ public:
     // Every button and clickable label of the panel that goes to the shared handler.
     QList<controls::TOKRButton*> commandButtons() const;
     QList<QLabel*> clickableLabels() const;
+
+private:
+    controls::ImageList icons_; // the commands' icons; the buttons point at it
 };
 
 } // namespace lumeno::app

@@ -79,7 +79,8 @@ void fill(QWidget* w, const QColor& colour) {
 } // namespace
 
 TAppFrm::TAppFrm(AppState& state, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), state_(state) {
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), state_(state),
+      windowButtonImages_(controls::windowButtonImages()) {
     setObjectName(QStringLiteral("AppFrm"));
     setWindowTitle(caption());
     setPalette(windowPalette());
@@ -147,6 +148,10 @@ TAppFrm::~TAppFrm() {
     if (state_.AppFrm == this) {
         state_.AppFrm = nullptr;
     }
+}
+
+int TAppFrm::AppImgList16GetWidthForPPI(int ppi) {
+    return controls::ImageList({16, 16}).widthForPpi(ppi);
 }
 
 QString TAppFrm::fileVersion() {
@@ -391,8 +396,7 @@ void TAppFrm::resizeEvent(QResizeEvent* event) {
 }
 
 void TAppFrm::FormResize() {
-    static const controls::ImageList images = controls::windowButtonImages();
-    bMaximize->setIcon(images.icon(maximizeButtonImageIndex()));
+    bMaximize->setIcon(windowButtonImages_.icon(maximizeButtonImageIndex()));
     if (Panel_OpenWith) {
         Panel_OpenWith->move((Panel20->width() - Panel_OpenWith->width()) / 2, 0);
     }

@@ -2,6 +2,8 @@
 
 #include "AppState.h"
 
+#include "controls/ImageList.h"
+
 #include <QRect>
 #include <QTimer>
 #include <QWidget>
@@ -69,6 +71,9 @@ public:
     bool isWindowMaximised() const { return maximised_; }
     // The image the maximise button shows: 0 while maximised, 2 otherwise.
     int maximizeButtonImageIndex() const { return maximised_ ? 0 : 2; }
+    // The width the main image list's 16-pixel images are used at on a screen of `ppi` pixels
+    // per inch: 16 × ppi div 96.
+    static int AppImgList16GetWidthForPPI(int ppi);
 
     AppState& state() { return state_; }
 
@@ -195,6 +200,7 @@ private:
 
     AppState& state_;
     FrameResizer* resizer_ = nullptr;
+    controls::ImageList windowButtonImages_;
     bool shownOnce_ = false;
     bool maximised_ = false;
     QRect normalGeometry_;

@@ -57,7 +57,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         previousDir = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(programDir())) << programDir().toStdString();
+        const QString folder = programFolder();
+        ASSERT_TRUE(QDir::setCurrent(folder)) << folder.toStdString();
         dialogs = &ScriptedDialogs::install();
         state.CfgDir = dir.path() + QStringLiteral("/cfg/");
         state.CFGFile = state.CfgDir + QStringLiteral("Lumeno2.cfg");
@@ -68,6 +69,12 @@ protected:
         frm.reset();
         app::Dialogs::install(nullptr);
         QDir::setCurrent(previousDir);
+    }
+
+    // The program folder from the environment, else the one this build made.
+    static QString programFolder() {
+        const QString fromEnvironment = programDir();
+        return fromEnvironment.isEmpty() ? QStringLiteral(LUMENO_TEST_PROGRAM_DIR) : fromEnvironment;
     }
 
     // A PNG written by the test: `name` in the test folder, w × h with coloured corners.

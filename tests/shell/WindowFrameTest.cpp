@@ -97,3 +97,10 @@ TEST_F(ShellTest, DraggingAResizeZoneResizesNeverBelowTheMinimum) {
     EXPECT_EQ(frm->size(), QSize(300, 200));
     QTest::mouseRelease(target, Qt::LeftButton, {}, local);
 }
+
+TEST(AppImageList, WidthFollowsTheScreenDensity) {
+    EXPECT_EQ(app::TAppFrm::AppImgList16GetWidthForPPI(96), 16);
+    EXPECT_EQ(app::TAppFrm::AppImgList16GetWidthForPPI(144), 24);
+    EXPECT_EQ(app::TAppFrm::AppImgList16GetWidthForPPI(100), 16); // 1600 div 96
+    EXPECT_EQ(app::TAppFrm::AppImgList16GetWidthForPPI(192), 32);
+}
