@@ -4,7 +4,10 @@
 #include <QPainterPath>
 #include <QPixmap>
 
+#include <QtMath>
+
 #include <array>
+#include <cmath>
 
 namespace lumeno::controls {
 
@@ -72,13 +75,18 @@ void drawGlyph(QPainter& p, Glyph glyph, const QColor& c) {
         break;
     case Glyph::RotateLeft:
     case Glyph::RotateRight: {
+        // An open circle with the gap at the top; the arrow at the gap's end shows the turn.
         const bool left = glyph == Glyph::RotateLeft;
+        const QRectF circle(12, 14, 40, 40);
+        const double start = left ? 120 : 60;
+        const double sweep = left ? 290 : -290;
         QPainterPath arc;
-        arc.arcMoveTo(QRectF(12, 14, 40, 40), left ? 30 : 150);
-        arc.arcTo(QRectF(12, 14, 40, 40), left ? 30 : 150, left ? 250 : -250);
+        arc.arcMoveTo(circle, start);
+        arc.arcTo(circle, start, sweep);
         p.drawPath(arc);
-        const QPointF end = arc.currentPosition();
-        arrowHead(p, end + QPointF(left ? 0 : 0, 0), left ? QPointF(0.6, 0.8) : QPointF(-0.6, 0.8));
+        const double end = qDegreesToRadians(start + sweep);
+        const QPointF dir = left ? QPointF(-std::sin(end), -std::cos(end)) : QPointF(std::sin(end), std::cos(end));
+        arrowHead(p, arc.currentPosition() + dir * 6, dir);
         break;
     }
     case Glyph::Flip:
