@@ -12,6 +12,7 @@
 
 #include <QDragEnterEvent>
 #include <QLabel>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QMimeData>
@@ -260,6 +261,13 @@ TEST_F(ShellTest, SettingsSectionsAndPathsList) {
     EXPECT_EQ(frm->PageControl3->currentWidget(), frm->TS_Opt_Start);
     EXPECT_EQ(frm->Edit_Settings_Start_CfgFile->text(), state.CFGFile);
     EXPECT_TRUE(frm->findChild<QWidget*>(QStringLiteral("SpeedButton45"))->isHidden()); // "Other"
+    // The start page box writes through at once.
+    emit frm->ComboBox2->activated(1);
+    EXPECT_EQ(app::IniReadString(QStringLiteral("Settings"), QStringLiteral("Startup"), {}, state.CFGFile),
+              QStringLiteral("Image"));
+    emit frm->ComboBox2->activated(0);
+    EXPECT_EQ(app::IniReadString(QStringLiteral("Settings"), QStringLiteral("Startup"), {}, state.CFGFile),
+              QStringLiteral("Explorer"));
 }
 
 TEST_F(ShellTest, OpenWithPanelShowsOnlyHeaderAndCancelWithoutPlugins) {

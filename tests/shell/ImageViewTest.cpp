@@ -121,6 +121,11 @@ TEST(ImageViewTransform, ButtonsTransformTheCurrentPictureAndLeaveTheAnimation) 
     const QImage original = current;
     ImageViewPage page(&current);
     page.Image8->setPicture(current);
+    // A playing two-frame animation in front of the still picture.
+    auto animation = std::make_shared<Animation>();
+    animation->frames = {cornerPicture(8, 8), cornerPicture(8, 8).mirrored(true, false)};
+    animation->totalDurationMs = 200;
+    page.BGRASpriteAnimation1->setAnimation(animation);
     page.BGRASpriteAnimation1->show();
 
     page.SpeedButton22->click(); // right
@@ -136,6 +141,8 @@ TEST(ImageViewTransform, ButtonsTransformTheCurrentPictureAndLeaveTheAnimation) 
     // The view shows a copy of the transformed picture; the animation stays in front.
     EXPECT_EQ(page.Image8->picture(), current);
     EXPECT_TRUE(page.BGRASpriteAnimation1->isVisibleTo(&page));
+    EXPECT_EQ(page.BGRASpriteAnimation1->animation().get(), animation.get());
+    EXPECT_EQ(animation->frames[0], cornerPicture(8, 8)); // the frames are not transformed
 
     QImage none;
     ImageViewPage emptyPage(&none);
