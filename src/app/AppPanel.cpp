@@ -30,7 +30,7 @@ void colourise(QWidget* w, const QColor& background, const QColor& text = kText)
     w->setPalette(pal);
 }
 
-controls::TOKRButton* commandButton(const char* name, const QString& caption, int tag, controls::Glyph,
+controls::TOKRButton* commandButton(const char* name, const QString& caption, int tag,
                                     const controls::ImageList* images, int imageIndex, const QColor& face) {
     auto* b = new controls::TOKRButton(caption);
     b->setObjectName(QLatin1String(name));
@@ -82,17 +82,15 @@ AppPanel::AppPanel(QWidget* parent) : QWidget(parent), icons_(panelIcons()) {
     Panel2->setObjectName(QStringLiteral("Panel2"));
     Panel2->setFixedWidth(210);
     colourise(Panel2, kColumn);
-    using controls::Glyph;
-    Bnt_AppPanel_Open = commandButton("Bnt_AppPanel_Open", QStringLiteral("Open"), 312, Glyph::Open, icons, 0, kColumn);
+    Bnt_AppPanel_Open = commandButton("Bnt_AppPanel_Open", QStringLiteral("Open"), 312, icons, 0, kColumn);
     Bnt_AppPanel_Close =
-        commandButton("Bnt_AppPanel_Close", QStringLiteral("Close"), 310, Glyph::Exit, icons, 1, kColumn);
-    Bnt_AppPanel_Help = commandButton("Bnt_AppPanel_Help", QStringLiteral("Help"), 311, Glyph::Help, icons, 2, kColumn);
+        commandButton("Bnt_AppPanel_Close", QStringLiteral("Close"), 310, icons, 1, kColumn);
+    Bnt_AppPanel_Help = commandButton("Bnt_AppPanel_Help", QStringLiteral("Help"), 311, icons, 2, kColumn);
     Bnt_AppPanel_Settings =
-        commandButton("Bnt_AppPanel_Settings", QStringLiteral("Settings"), 291, Glyph::Settings, icons, 3, kColumn);
-    Bnt_AppPanel_Batch = commandButton("Bnt_AppPanel_Batch", QStringLiteral("Batch Rename/Conversion"), 293,
-                                       Glyph::Batch, icons, 4, kColumn);
+        commandButton("Bnt_AppPanel_Settings", QStringLiteral("Settings"), 291, icons, 3, kColumn);
+    Bnt_AppPanel_Batch = commandButton("Bnt_AppPanel_Batch", QStringLiteral("Batch Rename/Conversion"), 293, icons, 4, kColumn);
     Bnt_AppPanel_Update =
-        commandButton("Bnt_AppPanel_Update", QStringLiteral("Check for update"), 292, Glyph::Update, icons, 5, kColumn);
+        commandButton("Bnt_AppPanel_Update", QStringLiteral("Check for update"), 292, icons, 5, kColumn);
     auto* column = new QVBoxLayout(Panel2);
     column->setContentsMargins(0, 4, 0, 4);
     column->setSpacing(0);
@@ -108,14 +106,12 @@ AppPanel::AppPanel(QWidget* parent) : QWidget(parent), icons_(panelIcons()) {
     PageControl2->setObjectName(QStringLiteral("PageControl2"));
     TS_Help = new QWidget;
     TS_Help->setObjectName(QStringLiteral("TS_Help"));
-    Bnt_AppPanel_Help_Homepage = commandButton("Bnt_AppPanel_Help_Homepage", QStringLiteral("Lumeno Home Page"), 300,
-                                               Glyph::Link, icons, 6, kPanel);
+    Bnt_AppPanel_Help_Homepage = commandButton("Bnt_AppPanel_Help_Homepage", QStringLiteral("Lumeno Home Page"), 300, icons, 6, kPanel);
     Bnt_AppPanel_Help_Support = commandButton("Bnt_AppPanel_Help_Support", QStringLiteral("Lumeno Help and Support"),
-                                              301, Glyph::Link, icons, 6, kPanel);
-    Bnt_AppPanel_Help_Docs = commandButton("Bnt_AppPanel_Help_Docs", QStringLiteral("Lumeno Documentation"), 302,
-                                           Glyph::Link, icons, 6, kPanel);
+                                              301, icons, 6, kPanel);
+    Bnt_AppPanel_Help_Docs = commandButton("Bnt_AppPanel_Help_Docs", QStringLiteral("Lumeno Documentation"), 302, icons, 6, kPanel);
     Bnt_AppPanel_Help_History = commandButton("Bnt_AppPanel_Help_History", QStringLiteral("Lumeno Revision History"),
-                                              303, Glyph::Link, icons, 6, kPanel);
+                                              303, icons, 6, kPanel);
     auto* help = new QVBoxLayout(TS_Help);
     help->setContentsMargins(12, 12, 12, 12);
     help->setSpacing(2);
