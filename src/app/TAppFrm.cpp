@@ -12,7 +12,10 @@
 #include "controls/TOKRButton.h"
 #include "controls/Tag.h"
 #include "controls/TColor.h"
+#include "explorer/ExifTablePage.h"
 #include "explorer/ExplorerPage.h"
+#include "explorer/ShellListView.h"
+#include "explorer/ToolOutputPage.h"
 #include "imaging/ImageViewPage.h"
 
 #include <QComboBox>
@@ -219,15 +222,17 @@ QWidget* TAppFrm::buildPages() {
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
 
     TS_Explorer = new explorer::ExplorerPage;
-    LV_ExifInfo = new QTreeWidget;
-    LV_ExifInfo->setObjectName(QStringLiteral("LV_ExifInfo"));
-    LV_ExifInfo->setRootIsDecorated(false);
-    LV_ExifInfo->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Value")});
-    TS_Exif = namedPage("TS_Exif", LV_ExifInfo);
-    Memo1 = new QPlainTextEdit;
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setReadOnly(true);
-    TabSheet2 = namedPage("TabSheet2", Memo1);
+    // The metadata table and the hidden tool output page belong to the explorer, which fills them.
+    TS_Exif = TS_Explorer->exifPage();
+    LV_ExifInfo = TS_Explorer->TS_Exif->LV_ExifInfo;
+    TabSheet2 = TS_Explorer->toolOutputPage();
+    Memo1 = TS_Explorer->TabSheet2->Memo1;
+    connect(TS_Explorer, &explorer::ExplorerPage::openFileRequested, this,
+            [this](const QString& path, int mode) { OpenFile(path, mode); });
+    connect(TS_Explorer, &explorer::ExplorerPage::openWithRequested, this, [this] {
+        Panel_OpenWith->show();
+        Panel_OpenWith->raise();
+    });
     TS_IconViewer = namedPage("TS_IconViewer");
     TS_ImgView = new imaging::ImageViewPage(&state_.CurrentPicture);
     SettingsPage_ = new SettingsPage;
@@ -379,6 +384,7 @@ void TAppFrm::FormShow() {
         ComboBox2->setCurrentIndex(1);
         PageControl1->setCurrentWidget(TS_ImgView);
     }
+    TS_Explorer->ShellListView1->refresh(); // listed afresh in the program's own order
     if (!state_.FileOption.isEmpty()) {
         OpenFile(state_.FileOption, omView);
     }

@@ -8,6 +8,7 @@
 
 #include "controls/Tag.h"
 #include "explorer/ExplorerPage.h"
+#include "explorer/ScreenCapture.h"
 #include "imaging/ImageViewPage.h"
 
 #include <QDesktopServices>
@@ -198,16 +199,32 @@ void TAppFrm::openAddress(const QString& address) {
 }
 
 // Entry points connected by the parts that own them.
-void TAppFrm::setExplorerViewStyle(int) {}
-void TAppFrm::openExplorerSelection() {}
-void TAppFrm::showExplorerFileProperties() {}
-void TAppFrm::deleteExplorerSelection() {}
-void TAppFrm::renameExplorerSelection() {}
-void TAppFrm::showExplorerExif() {}
-void TAppFrm::showExplorerMediaInfo() {}
+void TAppFrm::setExplorerViewStyle(int style) {
+    TS_Explorer->ExplorerCommand(style);
+}
+void TAppFrm::openExplorerSelection() {
+    TS_Explorer->ExplorerCommand(100);
+}
+void TAppFrm::showExplorerFileProperties() {
+    TS_Explorer->ExplorerCommand(101);
+}
+void TAppFrm::deleteExplorerSelection() {
+    TS_Explorer->ExplorerCommand(102);
+}
+void TAppFrm::renameExplorerSelection() {
+    TS_Explorer->ExplorerCommand(103);
+}
+void TAppFrm::showExplorerExif() {
+    TS_Explorer->ExplorerCommand(104);
+}
+void TAppFrm::showExplorerMediaInfo() {
+    TS_Explorer->ExplorerCommand(105);
+}
 void TAppFrm::openPdfDocument() {}
 void TAppFrm::showQRWindow() {}
-void TAppFrm::captureScreen() {}
+void TAppFrm::captureScreen() {
+    explorer::CaptureScreen(this);
+}
 void TAppFrm::showAlbumCreator() {}
 void TAppFrm::runUpdateCheck() {}
 void TAppFrm::openBatchWindow() {}
