@@ -16,6 +16,7 @@
 #include <QFileInfo>
 
 #include <cmath>
+#include <unistd.h>
 #include <thread>
 
 namespace lumeno::album {
@@ -31,12 +32,27 @@ QSize thumbnailSizeFor(QSize source) {
 bool copyFileReplacing(const QString& source, const QString& target) {
     try {
         QFile in(source);
-        if (!in.open(QIODevice::ReadOnly)) {
+        if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
             return false;
         }
         app::writeFileAtomically(target, [&](const QString& tempPath) {
             QFile out(tempPath);
-            if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
+                return false;
+            }
+            // In the kernel where it can (no trip through our memory), by hand where it cannot.
+            qint64 left = in.size();
+            while (left > 0) {
+                const ssize_t moved = ::copy_file_range(in.handle(), nullptr, out.handle(), nullptr, size_t(left), 0);
+                if (moved <= 0) {
+                    break;
+                }
+                left -= moved;
+            }
+            if (left == 0) {
+                return true;
+            }
+            if (!in.seek(in.size() - left) || !out.seek(out.size())) {
                 return false;
             }
             QByteArray chunk;

@@ -5,6 +5,8 @@
 #include "codecs/GeneralReader.h"
 #include "codecs/JpegCodec.h"
 
+#include <QFile>
+
 #include <cmath>
 
 namespace lumeno::imaging {
@@ -48,7 +50,15 @@ int jpegScaleFor(QSize fullSize, QSize target) {
 }
 
 ScaledPicture decodeScaledFor(const QString& fileName, QSize target) {
-    const QByteArray data = readFileBytes(fileName);
+    // The file is mapped rather than read: a reduced JPEG decode touches every byte once, and
+    // copying megabytes into a fresh buffer first costs as much as the decode itself.
+    QFile file(fileName);
+    const uchar* mapped = nullptr;
+    if (file.open(QIODevice::ReadOnly) && file.size() > 0) {
+        mapped = file.map(0, file.size());
+    }
+    const QByteArray data = mapped ? QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), file.size())
+                                   : readFileBytes(fileName);
     ScaledPicture result;
     if (codecs::looksLikeJpeg(data.left(3))) {
         const codecs::JpegHeader header = codecs::readJpegHeader(data);
