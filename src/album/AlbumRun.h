@@ -30,8 +30,9 @@ QSize thumbnailSizeFor(QSize source);
 // never leaves a torn file. Returns false on failure.
 bool copyFileReplacing(const QString& source, const QString& target);
 
-// Decodes a source for its thumbnail (JPEGs reduced in the DCT first) and resamples it to
-// thumbnailSizeFor with the Lanczos-3 filter. Throws DecodeError.
+// Decodes a source for its thumbnail (JPEGs reduced in the DCT first), turns it upright by its
+// EXIF orientation and resamples it to thumbnailSizeFor with the Lanczos-3 filter. Throws
+// DecodeError.
 QImage makeThumbnail(const QString& sourceFile, int resampleThreads = 1);
 
 // Writes the thumbnail for `sourceFile` into `thumbFolder` by its lower-cased extension:

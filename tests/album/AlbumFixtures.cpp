@@ -34,8 +34,13 @@ QString writePicture(const QString& folder, const QString& name, int width, int 
     return path;
 }
 
+QString albumProgramDir() {
+    const QString fromEnvironment = programDir();
+    return fromEnvironment.isEmpty() ? QStringLiteral(ALBUM_PROGRAM_DIR) : fromEnvironment;
+}
+
 QString builtAssetArchive() {
-    return QDir(programDir()).filePath(QStringLiteral("WAC.zip"));
+    return QDir(albumProgramDir()).filePath(QStringLiteral("WAC.zip"));
 }
 
 QStringList runAlbumLogged(const album::AlbumInputs& inputs) {

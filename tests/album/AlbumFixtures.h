@@ -15,6 +15,10 @@ namespace lumeno::test {
 // writer chosen by the lower-cased extension of `name`. Returns the full path.
 QString writePicture(const QString& folder, const QString& name, int width, int height);
 
+// The program folder of this build (LUMENO_PROGRAM_DIR, or the folder the build placed it in
+// when a test runner did not pass the environment on).
+QString albumProgramDir();
+
 // The asset archive the build placed in the program folder.
 QString builtAssetArchive();
 

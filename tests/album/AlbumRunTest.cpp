@@ -109,6 +109,42 @@ TEST(AlbumRun, UpperCaseAndJpegExtensions) {
     EXPECT_TRUE(entries[1].contains("href=\"images/photo.jpeg\"") && entries[1].contains("src=\"images/photo.jpeg\""));
 }
 
+TEST(AlbumRun, ThumbnailsStandUprightByTheExifOrientation) {
+    // Browsers show a picture turned by its EXIF orientation; its thumbnail must match.
+    // ExifTool tags the files, ImageMagick's -auto-orient is the reference.
+    QTemporaryDir dir;
+    const QString src = dir.filePath("src"), out = dir.filePath("album");
+    struct Case { const char* name; int orientation; QSize size; };
+    const Case cases[] = {{"turned6.jpg", 6, {400, 533}}, {"turned8.jpg", 8, {400, 533}},
+                          {"flipped3.jpg", 3, {400, 300}}, {"mirror5.jpg", 5, {400, 533}}};
+    QStringList files;
+    for (const Case& c : cases) {
+        files << writePicture(src, c.name, 1600, 1200);
+        ASSERT_EQ(test::runTool("exiftool", {"-q", "-n", QStringLiteral("-Orientation=%1").arg(c.orientation),
+                                             "-overwrite_original", files.back()}),
+                  0);
+    }
+    runAlbumLogged(albumInputs(files, out));
+    for (const Case& c : cases) {
+        const QString thumbPath = out + "/thumb/" + c.name;
+        const QImage thumb = imaging::codecs::decodeJpeg(readAll(thumbPath));
+        ASSERT_EQ(thumb.size(), c.size) << c.name;
+        const QString reference = dir.filePath(QStringLiteral("ref-%1.png").arg(c.orientation));
+        ASSERT_EQ(test::runTool("/usr/bin/convert",
+                                {files[&c - cases], "-auto-orient", "-resize",
+                                 QStringLiteral("%1x%2!").arg(c.size.width()).arg(c.size.height()), reference}),
+                  0);
+        const QImage expected = QImage(reference).convertToFormat(QImage::Format_ARGB32);
+        for (const QPoint p : {QPoint(100, 100), QPoint(300, 100), QPoint(100, c.size.height() - 60),
+                               QPoint(300, c.size.height() - 60)}) {
+            const QRgb a = thumb.pixel(p), b = expected.pixel(p);
+            EXPECT_NEAR(qRed(a), qRed(b), 40) << c.name << " at " << p.x() << "," << p.y();
+            EXPECT_NEAR(qGreen(a), qGreen(b), 40) << c.name << " at " << p.x() << "," << p.y();
+            EXPECT_NEAR(qBlue(a), qBlue(b), 40) << c.name << " at " << p.x() << "," << p.y();
+        }
+    }
+}
+
 TEST(AlbumRun, SameNameTwiceOverwritesAndIsListedTwice) {
     QTemporaryDir dir;
     const QString out = dir.filePath("album");

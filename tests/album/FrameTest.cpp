@@ -141,7 +141,7 @@ TEST_F(AlbumFrame, NextMovesOnePageAndTheLastStartsTheRun) {
     QTemporaryDir dir;
     const QString out = dir.filePath("album");
     const QString picture = test::writePicture(dir.filePath("src"), "p.jpg", 640, 480);
-    CurrentFolder programFolder(test::programDir()); // where the program finds WAC.zip
+    CurrentFolder programFolder(test::albumProgramDir()); // where the program finds WAC.zip
     TFrmAlbumCreator frame;
     frame.WAC_Ed_Caption->setText("My <i>trip</i>");
     frame.ListBox1->addItem(picture);
@@ -173,7 +173,7 @@ TEST_F(AlbumFrame, TwoFramesKeepTheirOwnRunsAndLogs) {
     // Opening the tool again during a run: the first run goes on into its own folder and its
     // own log; the second starts fresh.
     QTemporaryDir dir;
-    CurrentFolder programFolder(test::programDir());
+    CurrentFolder programFolder(test::albumProgramDir());
     QStringList many;
     for (int i = 0; i < 8; ++i) {
         many << test::writePicture(dir.filePath("src"), QStringLiteral("m%1.jpg").arg(i), 1600, 1200);
@@ -195,10 +195,10 @@ TEST_F(AlbumFrame, TwoFramesKeepTheirOwnRunsAndLogs) {
     ASSERT_TRUE(waitForRun(*first));
     ASSERT_TRUE(waitForRun(second));
     const QStringList one = logOf(*first), two = logOf(second);
-    EXPECT_EQ(one.size(), 7 + 8);
+    ASSERT_EQ(one.size(), 7 + 8) << one.join(" | ").toStdString();
     EXPECT_EQ(one[2], "Copy: m0.jpg Status: OK");
     EXPECT_EQ(one[13], "Web Album created! ");
-    EXPECT_EQ(two.size(), 7 + 1);
+    ASSERT_EQ(two.size(), 7 + 1) << two.join(" | ").toStdString();
     EXPECT_EQ(two[2], "Copy: s.png Status: OK");
     EXPECT_EQ(QDir(dir.filePath("one/thumb")).entryList(QDir::Files).size(), 8);
     EXPECT_EQ(QDir(dir.filePath("two/thumb")).entryList(QDir::Files), QStringList{"s.png"});
@@ -206,7 +206,7 @@ TEST_F(AlbumFrame, TwoFramesKeepTheirOwnRunsAndLogs) {
 
 TEST_F(AlbumFrame, AFrameClosedDuringItsRunDoesNotStopOrCrashIt) {
     QTemporaryDir dir;
-    CurrentFolder programFolder(test::programDir());
+    CurrentFolder programFolder(test::albumProgramDir());
     auto frame = std::make_unique<TFrmAlbumCreator>();
     for (int i = 0; i < 4; ++i) {
         frame->ListBox1->addItem(test::writePicture(dir.filePath("src"), QStringLiteral("c%1.jpg").arg(i), 1200, 900));
