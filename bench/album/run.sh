@@ -33,12 +33,12 @@ for r in $(seq 1 "$rounds"); do
   rm -rf "$work/album" "$work/vips"; mkdir -p "$work/vips"
   # Both timed from outside, process start included; wall time and CPU time (user + system).
   { time vipsthumbnail --size 400x -o "$work/vips/%s.jpg[Q=95]" "${list[@]}" ; } 2> "$work/vips.time"
-  { time "$driver" "$work/album" "$archive" "${list[@]}" >/dev/null ; } 2> "$work/ours.time"
+  { time "$driver" "$work/album" "$archive" "${list[@]}" >/dev/null 2> "$work/steps" ; } 2> "$work/ours.time"
   read -r vw vu vs < "$work/vips.time"
   read -r ow ou os < "$work/ours.time"
   vc=$(awk -v u="$vu" -v s="$vs" 'BEGIN { print u + s }')
   oc=$(awk -v u="$ou" -v s="$os" 'BEGIN { print u + s }')
-  echo "round $r: album ${ow} s wall ${oc} s cpu; vipsthumbnail ${vw} s wall ${vc} s cpu"
+  echo "round $r: album ${ow} s wall ${oc} s cpu ($(cat "$work/steps")); vipsthumbnail ${vw} s wall ${vc} s cpu"
   best_ours=$(best "$ow" "$best_ours"); best_vips=$(best "$vw" "$best_vips")
   cpu_ours=$(best "$oc" "$cpu_ours"); cpu_vips=$(best "$vc" "$cpu_vips")
 done

@@ -3,6 +3,7 @@
 #include "AssetArchive.h"
 #include "OrderedPipeline.h"
 #include "Orientation.h"
+#include "ReplaceFile.h"
 #include "WebpWriter.h"
 
 #include "app/AtomicFile.h"
@@ -108,27 +109,31 @@ bool runAlbum(const AlbumInputs& inputs, const std::function<void(const QString&
 
     log(QStringLiteral("Starting..."));
     log(QStringLiteral("Copy files..."));
-    for (const QString& file : inputs.sourceFiles) {
-        const QString name = QFileInfo(file).fileName();
-        const bool ok = haveFolder && copyFileReplacing(file, output.filePath(QStringLiteral("images/") + name));
-        log(QStringLiteral("Copy: ") + name + (ok ? QStringLiteral(" Status: OK") : QStringLiteral(" Status: Error")));
-    }
-
-    log(QStringLiteral("Create Thumbnails..."));
     const QString thumbFolder = haveFolder ? output.filePath(QStringLiteral("thumb")) : QString();
-    if (haveFolder) {
-        output.mkdir(QStringLiteral("thumb")); // a failure shows up as failed writes below
-    }
     const int cores = inputs.threads > 0 ? inputs.threads : int(std::max(1u, std::thread::hardware_concurrency()));
     try {
-        // Decoding and resampling run on every core; the writes follow in list order here, so
-        // a source that fails stops the run with no thumbnail after it written.
+        // Decoding and resampling run on every core from the start, alongside the copies; the
+        // writes follow in list order here, so a source that fails stops the run with no
+        // thumbnail after it written, and the log reads as if each step ran on its own.
         orderedParallelFor<QImage>(
             int(inputs.sourceFiles.size()), cores, 2 * cores,
             [&](int i) { return makeThumbnail(inputs.sourceFiles[i], 1); },
             [&](int i, QImage thumbnail) {
                 writeThumbnail(thumbnail, inputs.sourceFiles[i], thumbFolder);
                 return true;
+            },
+            [&] {
+                for (const QString& file : inputs.sourceFiles) {
+                    const QString name = QFileInfo(file).fileName();
+                    const bool ok =
+                        haveFolder && copyFileReplacing(file, output.filePath(QStringLiteral("images/") + name));
+                    log(QStringLiteral("Copy: ") + name +
+                        (ok ? QStringLiteral(" Status: OK") : QStringLiteral(" Status: Error")));
+                }
+                log(QStringLiteral("Create Thumbnails..."));
+                if (haveFolder) {
+                    output.mkdir(QStringLiteral("thumb")); // a failure shows up as failed writes
+                }
             });
     } catch (const std::exception&) {
         return false;
@@ -141,8 +146,8 @@ bool runAlbum(const AlbumInputs& inputs, const std::function<void(const QString&
         }
         extractArchive(inputs.assetArchive, output.absolutePath());
         log(QStringLiteral("Create HTML..."));
-        app::writeFileAtomically(output.filePath(QStringLiteral("index.html")),
-                                 albumPageBytes(albumPageLines(inputs.page, inputs.sourceFiles)));
+        replaceFile(output.filePath(QStringLiteral("index.html")),
+                    albumPageBytes(albumPageLines(inputs.page, inputs.sourceFiles)));
         log(QStringLiteral("Web Album created! "));
     } catch (const std::exception&) {
         return false;

@@ -1,6 +1,7 @@
 #include "AssetArchive.h"
 
-#include "app/AtomicFile.h"
+#include "ReplaceFile.h"
+
 #include "app/UserError.h"
 
 #include <QDir>
@@ -96,7 +97,7 @@ QStringList extractArchive(const QString& archivePath, const QString& folder) {
         if (got < 0 || zip_uint64_t(got) != entry.size) {
             refuse(archivePath, QStringLiteral("the entry \"%1\" is damaged.").arg(entry.name));
         }
-        app::writeFileAtomically(path, bytes);
+        replaceFile(path, bytes);
         written << path;
     }
     return written;

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace lumeno::album {
@@ -14,9 +15,11 @@ namespace lumeno::album {
 // the calling thread strictly in index order, so whatever consume does (writing files,
 // logging) happens as if the loop were sequential. Helpers run at most `window` items ahead of
 // the consumer. When produce throws for an item, or consume returns false, nothing after it is
-// consumed; the exception of produce is rethrown to the caller in order.
-template <typename T, typename Produce, typename Consume>
-void orderedParallelFor(int count, int threads, int window, Produce produce, Consume consume) {
+// consumed; the exception of produce is rethrown to the caller in order. `meanwhile` runs on
+// the calling thread once the helpers have started, before the first consume: earlier work of
+// the caller that can overlap the production.
+template <typename T, typename Produce, typename Consume, typename Meanwhile>
+void orderedParallelFor(int count, int threads, int window, Produce produce, Consume consume, Meanwhile meanwhile) {
     struct Slot {
         std::optional<T> value;
         std::exception_ptr error;
@@ -62,7 +65,19 @@ void orderedParallelFor(int count, int threads, int window, Produce produce, Con
         helpers.emplace_back(helper);
     }
     std::exception_ptr failure;
-    for (int i = 0; i < count; ++i) {
+    bool goOn = true;
+    try {
+        meanwhile();
+    } catch (...) {
+        failure = std::current_exception();
+        {
+            std::lock_guard lock(mutex);
+            stop = true;
+        }
+        changed.notify_all();
+        goOn = false;
+    }
+    for (int i = 0; goOn && i < count; ++i) {
         std::optional<T> value;
         {
             std::unique_lock lock(mutex);
@@ -71,7 +86,7 @@ void orderedParallelFor(int count, int threads, int window, Produce produce, Con
             value = std::move(results[size_t(i)].value);
             results[size_t(i)].value.reset();
         }
-        bool goOn = false;
+        goOn = false;
         if (!failure) {
             try {
                 goOn = consume(i, std::move(*value));
@@ -85,9 +100,6 @@ void orderedParallelFor(int count, int threads, int window, Produce produce, Con
             stop = !goOn;
         }
         changed.notify_all();
-        if (!goOn) {
-            break;
-        }
     }
     for (auto& h : helpers) {
         h.join();
@@ -95,6 +107,11 @@ void orderedParallelFor(int count, int threads, int window, Produce produce, Con
     if (failure) {
         std::rethrow_exception(failure);
     }
+}
+
+template <typename T, typename Produce, typename Consume>
+void orderedParallelFor(int count, int threads, int window, Produce produce, Consume consume) {
+    orderedParallelFor<T>(count, threads, window, std::move(produce), std::move(consume), [] {});
 }
 
 } // namespace lumeno::album
