@@ -8,10 +8,12 @@
 
 #include "controls/Tag.h"
 #include "album/TFrmAlbumCreator.h"
+#include "album/TMyThread.h"
 #include "explorer/ExplorerPage.h"
 #include "explorer/ScreenCapture.h"
 #include "imaging/ImageViewPage.h"
 
+#include <QLayout>
 #include <QDesktopServices>
 #include <QDir>
 #include <QLabel>
