@@ -1,8 +1,13 @@
 #include "GeneralReader.h"
 
 #include "AvifCodec.h"
+#include "DdsCodec.h"
 #include "GifCodec.h"
+#include "JngCodec.h"
 #include "JpegCodec.h"
+#include "MngCodec.h"
+#include "NetpbmCodec.h"
+#include "PcxCodec.h"
 #include "PngCodec.h"
 #include "QtReaderCodec.h"
 #include "TgaCodec.h"
@@ -32,6 +37,11 @@ constexpr const char* kAvif[] = {".AVIF", nullptr};
 constexpr const char* kIco[] = {".ICO", nullptr};
 constexpr const char* kCur[] = {".CUR", nullptr};
 constexpr const char* kXpm[] = {".XPM", nullptr};
+constexpr const char* kDds[] = {".DDS", nullptr};
+constexpr const char* kMng[] = {".MNG", nullptr};
+constexpr const char* kJng[] = {".JNG", nullptr};
+constexpr const char* kNetpbm[] = {".PNM", ".PBM", ".PGM", ".PPM", ".PAM", ".PFM", nullptr};
+constexpr const char* kPcx[] = {".PCX", ".PCC", ".DCX", nullptr};
 constexpr const char* kTga[] = {".TGA", ".TARGA", ".VDA", ".ICB", ".VST", nullptr};
 
 constexpr StillReader kReaders[] = {
@@ -45,6 +55,12 @@ constexpr StillReader kReaders[] = {
     {"ICO", looksLikeIco, kIco, ico},
     {"CUR", looksLikeCur, kCur, cur},
     {"XPM", looksLikeXpm, kXpm, xpm},
+    {"DDS", looksLikeDds, kDds, decodeDds},
+    {"MNG", looksLikeMng, kMng, decodeMng},
+    {"JNG", looksLikeJng, kJng, decodeJng},
+    // The weak signatures last: a first byte 10, or "P" and a digit.
+    {"Netpbm", looksLikeNetpbm, kNetpbm, decodeNetpbm},
+    {"PCX", looksLikePcx, kPcx, decodePcx},
     {"TGA", nullptr, kTga, decodeTga},
 };
 
@@ -56,7 +72,7 @@ const StillReader* stillReaders(int* count) {
 }
 
 QImage decodeStill(const QByteArray& data, const QString& extension) {
-    const QByteArray head = data.left(64);
+    const QByteArray head = data.left(128);
     for (const StillReader& reader : kReaders) {
         if (reader.sniff && reader.sniff(head)) {
             return reader.decode(data);
