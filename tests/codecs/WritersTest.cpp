@@ -68,6 +68,10 @@ const WriterCase kWriterCases[] = {
     {"gif", ".gif", 0, {kRed, kGreen, kBlue, kWhite}},
 };
 
+void PrintTo(const WriterCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class WriterReadBack : public testing::TestWithParam<WriterCase> {};
 
 TEST_P(WriterReadBack, ImageMagickReadsSizeAndColours) {

@@ -7,8 +7,10 @@
 #include "JpegCodec.h"
 #include "MngCodec.h"
 #include "NetpbmCodec.h"
+#include "OraCodec.h"
 #include "PcxCodec.h"
 #include "PngCodec.h"
+#include "PsdCodec.h"
 #include "QtReaderCodec.h"
 #include "TgaCodec.h"
 #include "TiffCodec.h"
@@ -42,6 +44,8 @@ constexpr const char* kMng[] = {".MNG", nullptr};
 constexpr const char* kJng[] = {".JNG", nullptr};
 constexpr const char* kNetpbm[] = {".PNM", ".PBM", ".PGM", ".PPM", ".PAM", ".PFM", nullptr};
 constexpr const char* kPcx[] = {".PCX", ".PCC", ".DCX", nullptr};
+constexpr const char* kPsd[] = {".PSD", ".PSB", nullptr};
+constexpr const char* kOra[] = {".ORA", nullptr};
 constexpr const char* kTga[] = {".TGA", ".TARGA", ".VDA", ".ICB", ".VST", nullptr};
 
 constexpr StillReader kReaders[] = {
@@ -56,6 +60,8 @@ constexpr StillReader kReaders[] = {
     {"CUR", looksLikeCur, kCur, cur},
     {"XPM", looksLikeXpm, kXpm, xpm},
     {"DDS", looksLikeDds, kDds, decodeDds},
+    {"PSD", looksLikePsd, kPsd, decodePsd},
+    {"OpenRaster", looksLikeOra, kOra, decodeOra},
     {"MNG", looksLikeMng, kMng, decodeMng},
     {"JNG", looksLikeJng, kJng, decodeJng},
     // The weak signatures last: a first byte 10, or "P" and a digit.
