@@ -129,6 +129,34 @@ TEST(Readers, ReadWhatOurWritersWrite) {
     }
 }
 
+// Mid-tones survive 16-bit PNG data without colour-space chunks (ImageMagick's MNG holds such
+// images too): they are sRGB, not linear light.
+TEST(Readers, SixteenBitPngWithoutGammaKeepsMidTones) {
+    QImage ramp(64, 4, QImage::Format_ARGB32);
+    for (int x = 0; x < 64; ++x) {
+        for (int y = 0; y < 4; ++y) {
+            ramp.setPixel(x, y, qRgb(x * 4, 255 - x * 4, 128));
+        }
+    }
+    QTemporaryDir dir;
+    for (const char* name : {"PNG48:a.png"}) {
+        const QString target = dir.filePath(QLatin1String(name));
+        ASSERT_TRUE(writeWithImageMagick(ramp, QLatin1String(name).startsWith(QLatin1String("PNG48:"))
+                                                   ? QStringLiteral("PNG48:") + dir.filePath(QStringLiteral("a.png"))
+                                                   : target,
+                                         {QStringLiteral("-depth"), QStringLiteral("16"), QStringLiteral("-define"),
+                                          QStringLiteral("png:exclude-chunk=gAMA,cHRM,sRGB,iCCP")}));
+        const QString path = dir.filePath(QLatin1String(name).endsWith(QLatin1String("png")) ? QStringLiteral("a.png")
+                                                                                               : QStringLiteral("a.mng"));
+        const QByteArray bytes = readFileBytes(path);
+        ASSERT_EQ(bytes[bytes.indexOf("IHDR") + 12], 16) << name << ": the fixture must hold 16-bit samples";
+        const QImage back = decodeRasterFile(path).picture;
+        for (int x : {8, 32, 50}) {
+            EXPECT_TRUE(near(back.pixel(x, 1), ramp.pixel(x, 1), 1)) << name << " " << std::hex << back.pixel(x, 1);
+        }
+    }
+}
+
 // Chunks of a PNG file written by our writer.
 std::vector<PngChunk> chunksOf(const QImage& picture, const QString& path) {
     encodeByFormat(QStringLiteral("png"), picture, path, WriteOptions{});
