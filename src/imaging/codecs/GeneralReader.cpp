@@ -16,7 +16,10 @@
 #include "TiffCodec.h"
 #include "WebpCodec.h"
 
+#include "imaging/AnimatedCursor.h"
 #include "imaging/DecodeError.h"
+#include "imaging/EmfRenderer.h"
+#include "imaging/WmfRenderer.h"
 
 namespace lumeno::imaging::codecs {
 
@@ -28,6 +31,8 @@ QImage bmp(const QByteArray& d) { return decodeWithQt(d, "bmp"); }
 QImage ico(const QByteArray& d) { return decodeWithQt(d, "ico"); }
 QImage cur(const QByteArray& d) { return decodeWithQt(d, "cur"); }
 QImage xpm(const QByteArray& d) { return decodeWithQt(d, "xpm"); }
+QImage aniFirstFrame(const QByteArray& d) { return AnimatedCursor::fromBytes(d).frame(0); }
+bool looksLikeAni(const QByteArray& head) { return head.startsWith("RIFF") && head.mid(8, 4) == "ACON"; }
 
 constexpr const char* kJpeg[] = {".JPG", ".JPEG", ".JPE", ".JFIF", nullptr};
 constexpr const char* kPng[] = {".PNG", nullptr};
@@ -46,6 +51,9 @@ constexpr const char* kNetpbm[] = {".PNM", ".PBM", ".PGM", ".PPM", ".PAM", ".PFM
 constexpr const char* kPcx[] = {".PCX", ".PCC", ".DCX", nullptr};
 constexpr const char* kPsd[] = {".PSD", ".PSB", nullptr};
 constexpr const char* kOra[] = {".ORA", nullptr};
+constexpr const char* kEmf[] = {".EMF", nullptr};
+constexpr const char* kWmf[] = {".WMF", nullptr};
+constexpr const char* kAni[] = {".ANI", nullptr};
 constexpr const char* kTga[] = {".TGA", ".TARGA", ".VDA", ".ICB", ".VST", nullptr};
 
 constexpr StillReader kReaders[] = {
@@ -64,9 +72,12 @@ constexpr StillReader kReaders[] = {
     {"OpenRaster", looksLikeOra, kOra, decodeOra},
     {"MNG", looksLikeMng, kMng, decodeMng},
     {"JNG", looksLikeJng, kJng, decodeJng},
+    {"EMF", looksLikeEmf, kEmf, renderEmf},
+    {"ANI", looksLikeAni, kAni, aniFirstFrame},
     // The weak signatures last: a first byte 10, or "P" and a digit.
     {"Netpbm", looksLikeNetpbm, kNetpbm, decodeNetpbm},
     {"PCX", looksLikePcx, kPcx, decodePcx},
+    {"WMF", looksLikeWmf, kWmf, renderWmf},
     {"TGA", nullptr, kTga, decodeTga},
 };
 
