@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
     // Small pictures only: the fuzzer looks for faults, not for memory limits.
-    setPixelBudget(16'000'000);
+    setPixelBudget(4'000'000);
     const QByteArray data(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(size));
     try {
         decode(data);
