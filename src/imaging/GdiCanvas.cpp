@@ -24,6 +24,8 @@ double unitPixels(int mapMode) {
 
 // Keeps hostile coordinates from turning into endless rasterising work.
 constexpr double kMaxCoordinate = 1e7;
+// Pixels all shapes together may cover: two hundred full 1000 × 1000 pages.
+constexpr double kMaxWork = 2e8;
 
 bool sane(const QRectF& r) {
     return std::isfinite(r.left()) && std::isfinite(r.top()) && std::isfinite(r.right()) && std::isfinite(r.bottom()) &&
@@ -221,6 +223,16 @@ QTransform GdiCanvas::pageTransform() const {
     return t;
 }
 
+bool GdiCanvas::spendWork(const QRectF& deviceRect) {
+    if (!painter_) {
+        return true; // measuring costs nothing per pixel
+    }
+    const QRectF page(QPointF(0, 0), QSizeF(painter_->device()->width(), painter_->device()->height()));
+    const QRectF covered = deviceRect.intersected(page);
+    work_ += (covered.width() + 2) * (covered.height() + 2);
+    return work_ <= kMaxWork;
+}
+
 QPen GdiCanvas::devicePen() const {
     QPen pen = pen_;
     if (pen.style() != Qt::NoPen) {
@@ -243,8 +255,9 @@ void GdiCanvas::draw(const QPainterPath& logicalPath, bool fill, bool stroke) {
     }
     const QPen pen = devicePen();
     const double margin = stroke && pen.style() != Qt::NoPen ? pen.widthF() / 2 : 0;
-    bounds_ = bounds_.united(device.boundingRect().adjusted(-margin, -margin, margin, margin));
-    if (painter_) {
+    const QRectF extent = device.boundingRect().adjusted(-margin, -margin, margin, margin);
+    bounds_ = bounds_.united(extent);
+    if (painter_ && spendWork(extent)) {
         painter_->setPen(stroke ? pen : QPen(Qt::NoPen));
         painter_->setBrush(fill ? brush_ : QBrush(Qt::NoBrush));
         painter_->drawPath(device);
@@ -446,7 +459,7 @@ void GdiCanvas::text(QPointF reference, const QString& text, const QRectF* opaqu
         return;
     }
     bounds_ = bounds_.united(box);
-    if (painter_) {
+    if (painter_ && spendWork(box)) {
         painter_->save();
         if (opaqueRect) {
             painter_->fillRect(t.mapRect(*opaqueRect), bkColour_);
@@ -486,7 +499,7 @@ void GdiCanvas::fillPath(bool stroke, bool fill) {
         return;
     }
     bounds_ = bounds_.united(device.boundingRect());
-    if (painter_) {
+    if (painter_ && spendWork(device.boundingRect())) {
         painter_->setPen(stroke ? devicePen() : QPen(Qt::NoPen));
         painter_->setBrush(fill ? brush_ : QBrush(Qt::NoBrush));
         painter_->drawPath(device);

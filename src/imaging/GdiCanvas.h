@@ -105,6 +105,9 @@ private:
     };
 
     QTransform pageTransform() const;
+    // False once the drawing has filled more area than a metafile can honestly need: a hostile
+    // file of many page-sized shapes would otherwise keep the renderer busy for minutes.
+    bool spendWork(const QRectF& deviceRect);
     QTransform toDevice() const { return world_ * pageTransform(); }
     QPen devicePen() const;
     void draw(const QPainterPath& logicalPath, bool fill, bool stroke);
@@ -128,6 +131,7 @@ private:
     QPainterPath path_;
     QRectF bounds_;
     std::optional<QPointF> windowExtSet_;
+    double work_ = 0;
 };
 
 } // namespace lumeno::imaging

@@ -10,6 +10,8 @@
 
 #include <zip.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -140,12 +142,19 @@ QImage decodeOra(const QByteArray& data) {
     QImage canvas = allocatePicture(width, height, "OpenRaster");
     canvas.fill(Qt::transparent);
     QPainter painter(&canvas);
+    // All layers together may hold a few canvases' worth of pixels, not thousands.
+    std::int64_t layerPixels = 0;
+    const std::int64_t maxLayerPixels = std::max<std::int64_t>(pixelBudget(), 4 * std::int64_t(width) * height);
     for (auto it = layers.rbegin(); it != layers.rend(); ++it) {
         const QByteArray png = member(archive.get(), it->source);
         if (png.isNull()) {
             damaged(QStringLiteral("the layer \"%1\" is missing.").arg(it->source));
         }
         const QImage layer = decodePng(png);
+        layerPixels += std::int64_t(layer.width()) * layer.height();
+        if (layerPixels > maxLayerPixels) {
+            damaged(QStringLiteral("the layers hold far more pixels than the picture."));
+        }
         painter.setOpacity(it->opacity);
         painter.drawImage(QPoint(it->x, it->y), layer);
     }
