@@ -14,6 +14,8 @@
 
 #include <QByteArray>
 #include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
 
 #include <cstdint>
 #include <cstring>
@@ -57,6 +59,10 @@ void decode(const QByteArray& data) {
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QGuiApplication app(*argc, *argv);
+    // Font caches are filled once per process; fill them now, not during the first input.
+    QImage warm(8, 8, QImage::Format_ARGB32);
+    QPainter painter(&warm);
+    painter.drawText(0, 8, QStringLiteral("x"));
     return 0;
 }
 
