@@ -2,8 +2,7 @@
 
 #include "batch/OutputNaming.h"
 #include "imaging/FileDecoder.h"
-#include "imaging/codecs/JpegCodec.h"
-#include "imaging/codecs/PngCodec.h"
+#include "imaging/codecs/Writers.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -20,17 +19,22 @@ void print(std::FILE* stream, const QString& line) {
 }
 
 QString normalisedFormat(const QString& name) {
-    const QString f = name.toLower();
-    if (f == QLatin1String("jpeg")) {
-        return QStringLiteral("jpg");
+    const imaging::codecs::OutputFormat* format = imaging::codecs::findOutputFormat(name);
+    return format ? QString::fromLatin1(format->name) : name.toLower();
+}
+
+QString formatNames() {
+    QStringList names;
+    for (const imaging::codecs::OutputFormat& f : imaging::codecs::outputFormats()) {
+        names << QString::fromLatin1(f.name);
     }
-    return f;
+    return names.join(QLatin1Char('|'));
 }
 
 } // namespace
 
 QString convertUsage() {
-    return QStringLiteral("usage: lumeno2-convert [--format png|jpg] [--out DIR] FILE...");
+    return QStringLiteral("usage: lumeno2-convert [--format %1] [--out DIR] FILE...").arg(formatNames());
 }
 
 QString parseConvertArguments(const QStringList& arguments, ConvertOptions& options) {
@@ -52,8 +56,8 @@ QString parseConvertArguments(const QStringList& arguments, ConvertOptions& opti
                 return QStringLiteral("--format needs a value");
             }
             options.format = normalisedFormat(options.format);
-            if (options.format != QLatin1String("png") && options.format != QLatin1String("jpg")) {
-                return QStringLiteral("unknown output format \"%1\" (png or jpg)").arg(options.format);
+            if (!imaging::codecs::findOutputFormat(options.format)) {
+                return QStringLiteral("unknown output format \"%1\" (%2)").arg(options.format, formatNames());
             }
         } else if (a == QLatin1String("--out") || a.startsWith(QLatin1String("--out="))) {
             if (!value(QStringLiteral("--out"), options.outDir)) {
@@ -81,17 +85,21 @@ int runConvert(const ConvertOptions& options, std::FILE* output, std::FILE* erro
         print(errors, QStringLiteral("lumeno2-convert: cannot create the folder \"%1\"").arg(outDir));
         return 1;
     }
+    const imaging::codecs::OutputFormat* format = imaging::codecs::findOutputFormat(options.format);
+    if (!format) {
+        print(errors, QStringLiteral("lumeno2-convert: unknown output format \"%1\"").arg(options.format));
+        return 1;
+    }
+    // The encoders' own defaults, except the JPEG quality this command has always used.
+    imaging::codecs::WriteOptions writeOptions;
+    writeOptions.jpeg.quality = 90;
     int failures = 0;
     for (const QString& file : options.files) {
         const QString name = QFileInfo(file).fileName();
-        const QString target = QDir(outDir).filePath(batch::replaceExtension(name, QLatin1Char('.') + options.format));
+        const QString target = QDir(outDir).filePath(batch::replaceExtension(name, QString::fromLatin1(format->extension)));
         try {
             const QImage picture = imaging::decodeByRegistry(file, registry);
-            if (options.format == QLatin1String("jpg")) {
-                imaging::codecs::encodeJpeg(picture, target, 90);
-            } else {
-                imaging::codecs::encodePng(picture, target);
-            }
+            imaging::codecs::encodeByFormat(options.format, picture, target, writeOptions);
             print(output, QStringLiteral("%1 -> %2").arg(file, target));
         } catch (const std::exception& error) {
             ++failures;
