@@ -25,35 +25,21 @@ namespace lumeno::app {
 
 using namespace lumeno::imaging;
 
-namespace {
-
-// The animated cursor, its file name and the frame counter: one for the whole program.
-AnimatedCursorPlayer& animatedCursor() {
-    static AnimatedCursorPlayer player;
-    return player;
-}
-
 // Every AniTimer tick: the next frame in the image view and in the explorer preview (whose
 // stretching an animated cursor turns off).
-void StepAnimatedCursor(TAppFrm& frm) {
-    if (const std::optional<QImage> frame = animatedCursor().step()) {
-        frm.Image8->setPicture(*frame);
-        frm.Image3->setPicture(*frame);
-        frm.Image3->setStretch(false);
+void TAppFrm::StepAnimatedCursor() {
+    if (const std::optional<QImage> frame = animatedCursor_->step()) {
+        Image8->setPicture(*frame);
+        Image3->setPicture(*frame);
+        Image3->setStretch(false);
     }
 }
 
-void LoadAnimatedCursor(TAppFrm& frm, const QString& fileName) {
-    frm.AniTimer.stop();
-    if (!frm.AniTimer.property("lumenoStepsCursor").toBool()) {
-        QObject::connect(&frm.AniTimer, &QTimer::timeout, &frm, [&frm] { StepAnimatedCursor(frm); });
-        frm.AniTimer.setProperty("lumenoStepsCursor", true);
-    }
-    animatedCursor().load(fileName);
-    frm.AniTimer.start();
+void TAppFrm::LoadAnimatedCursor(const QString& fileName) {
+    AniTimer.stop();
+    animatedCursor_->load(fileName);
+    AniTimer.start();
 }
-
-} // namespace
 
 void TAppFrm::OpenFile(const QString& fileName, int mode) {
     BGRASpriteAnimation1->hide();
@@ -96,7 +82,7 @@ void TAppFrm::showInView(const QImage& picture) {
 void TAppFrm::LoadRasterFile(const QString& fileName, int mode) {
     if (extensionKey(fileName) == QLatin1String(".ANI")) {
         // The timer shows the frames in both views, whatever the mode.
-        LoadAnimatedCursor(*this, fileName);
+        LoadAnimatedCursor(fileName);
         return;
     }
     RasterResult result = decodeRasterFile(fileName);

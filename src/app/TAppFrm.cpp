@@ -13,6 +13,7 @@
 #include "controls/Tag.h"
 #include "controls/TColor.h"
 #include "explorer/ExifTablePage.h"
+#include "imaging/AnimatedCursor.h"
 #include "explorer/ExplorerPage.h"
 #include "explorer/ShellListView.h"
 #include "explorer/ToolOutputPage.h"
@@ -93,6 +94,8 @@ TAppFrm::TAppFrm(AppState& state, QWidget* parent)
     resize(950, 600);
     AniTimer.setObjectName(QStringLiteral("AniTimer"));
     AniTimer.setInterval(100);
+    animatedCursor_ = std::make_unique<imaging::AnimatedCursorPlayer>();
+    connect(&AniTimer, &QTimer::timeout, this, &TAppFrm::StepAnimatedCursor);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <memory>
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -23,6 +25,7 @@ class TOKRButton;
 }
 
 namespace lumeno::imaging {
+class AnimatedCursorPlayer;
 class ImageViewPage;
 class PictureView;
 class PreviewImage;
@@ -201,6 +204,8 @@ private:
     void LoadRasterFile(const QString& fileName, int mode);
     void LoadWithFallbackDecoder(const QString& fileName, int mode);
     void LoadVectorFile(const QString& fileName, int mode);
+    void LoadAnimatedCursor(const QString& fileName);
+    void StepAnimatedCursor();
     void showInView(const QImage& picture);
 
     AppState& state_;
@@ -210,6 +215,8 @@ private:
     bool maximised_ = false;
     QRect normalGeometry_;
     QPointer<album::TFrmAlbumCreator> albumFrame_;
+    // The animated cursor, its file name and frame counter; stepped by AniTimer.
+    std::unique_ptr<imaging::AnimatedCursorPlayer> animatedCursor_;
 };
 
 // The one entry for opening a file, on the program's main window.
