@@ -1,0 +1,106 @@
+#include "OutputFormats.h"
+
+#include "app/UserError.h"
+#include "imaging/codecs/JpegCodec.h"
+#include "imaging/codecs/PngCodec.h"
+
+namespace lumeno::batch {
+
+namespace {
+
+constexpr BatchFormat kFormats[kBatchFormatCount] = {
+    {"BMP - Windows Bitmap", "bmp", ".bmp"},
+    {"JPG - JPEG", "jpg", ".jpg"},
+    {"PNG - Portable Network Graphics", "png", ".png"},
+    {"PCX", "pcx", ".pcx"},
+    {"PPM - Portable Pixmap", "ppm", ".ppm"},
+    {"TIF", "tif", ".tif"},
+    {"TGA", "tga", ".tga"},
+    {"Webp", "webp", ".webp"},
+    {"Avif", "avif", ".avif"},
+    {"PBM - Portable Bitmap", "pbm", ".pbm"},
+    {"PGM - Portable GrayMap", "pgm", ".pgm"},
+    {"MNG - Multiple Network Graphics", "mng", ".mng"},
+    {"DDS - DirectDraw Surface", "dds", ".dds"},
+    {"JNG - JPEG Network Graphics", "jng", ".jng"},
+};
+
+} // namespace
+
+const BatchFormat* batchFormat(int index) {
+    if (index < 0 || index >= kBatchFormatCount) {
+        return nullptr;
+    }
+    return &kFormats[index];
+}
+
+int batchFormatIndex(const QString& nameOrIndex) {
+    QString n = nameOrIndex.trimmed().toLower();
+    bool isNumber = false;
+    const int number = n.toInt(&isNumber);
+    if (isNumber) {
+        return batchFormat(number) ? number : -1;
+    }
+    if (n.startsWith(QLatin1Char('.'))) {
+        n.remove(0, 1);
+    }
+    if (n == QLatin1String("jpeg")) {
+        n = QStringLiteral("jpg");
+    } else if (n == QLatin1String("tiff")) {
+        n = QStringLiteral("tif");
+    }
+    for (int i = 0; i < kBatchFormatCount; ++i) {
+        if (n == QLatin1String(kFormats[i].name)) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+FormatOptions readFormatOptions(const app::IniFile& cfg) {
+    FormatOptions o;
+    const QString jpeg = QStringLiteral("Format_JPEG");
+    o.jpegQuality = cfg.readInteger(jpeg, QStringLiteral("Compression_Level"), 100);
+    o.jpegGrayScale = cfg.readBool(jpeg, QStringLiteral("GrayScale"), false);
+    o.jpegProgressive = cfg.readBool(jpeg, QStringLiteral("Progressive"), false);
+    const QString webp = QStringLiteral("Format_WEBP");
+    o.webpQuality = cfg.readInteger(webp, QStringLiteral("Quality"), 100);
+    o.webpLossless = cfg.readBool(webp, QStringLiteral("Lossless"), false);
+    o.pnmBinary = cfg.readBool(QStringLiteral("Format_PNM"), QStringLiteral("Binary"), true);
+    const QString jng = QStringLiteral("Format_JNG");
+    o.jngQuality = cfg.readInteger(jng, QStringLiteral("Compression_Level"), 90);
+    o.jngProgressive = cfg.readBool(jng, QStringLiteral("Progressive"), false);
+    const QString mng = QStringLiteral("Format_MNG");
+    o.mngQuality = cfg.readInteger(mng, QStringLiteral("Compression_Level"), 90);
+    o.mngProgressive = cfg.readBool(mng, QStringLiteral("Progressive"), false);
+    return o;
+}
+
+void overrideQuality(FormatOptions& options, int formatIndex, int quality) {
+    switch (formatIndex) {
+    case 1: options.jpegQuality = quality; break;
+    case 7: options.webpQuality = quality; break;
+    case 11: options.mngQuality = quality; break;
+    case 13: options.jngQuality = quality; break;
+    default: break;
+    }
+}
+
+void encodeBatchFormat(int formatIndex, const QImage& picture, const QString& path, const FormatOptions& options) {
+    const BatchFormat* format = batchFormat(formatIndex);
+    if (!format) {
+        throw app::UserError(QStringLiteral("Output format %1 does not exist.").arg(formatIndex));
+    }
+    switch (formatIndex) {
+    case 1:
+        imaging::codecs::encodeJpeg(picture, path, options.jpegQuality);
+        return;
+    case 2:
+        imaging::codecs::encodePng(picture, path);
+        return;
+    default:
+        throw app::UserError(QStringLiteral("The %1 writer is not available yet.").arg(QLatin1String(format->caption)));
+    }
+}
+
+} // namespace lumeno::batch

@@ -1,0 +1,93 @@
+#include "PictureSteps.h"
+
+#include "ResizeRule.h"
+
+#include "imaging/DecodeError.h"
+#include "imaging/RasterLoader.h"
+#include "imaging/codecs/JpegCodec.h"
+
+#if __has_include("imaging/ScaledDecode.h")
+#include "imaging/Resampler.h"
+#include "imaging/ScaledDecode.h"
+#define LUMENO_HAVE_SCALED_DECODE 1
+#endif
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace lumeno::batch {
+
+namespace {
+
+// The stored size of a JPEG from the start of the file, without decoding it; invalid for
+// other files or when the header lies further in.
+QSize peekJpegSize(const QString& fileName) {
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    const QByteArray head = file.read(256 * 1024);
+    if (!imaging::codecs::looksLikeJpeg(head)) {
+        return {};
+    }
+    try {
+        const auto header = imaging::codecs::readJpegHeader(head);
+        return {header.width, header.height};
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+bool usable(QSize size) {
+    return size.width() > 0 && size.height() > 0;
+}
+
+} // namespace
+
+DecodedEntry decodeForResize(const QString& fileName, const ResizeOptions& resize) {
+    const QFileInfo info(fileName);
+    if (info.isDir()) {
+        throw imaging::DecodeError(QStringLiteral("\"%1\" is a folder, not a picture.").arg(fileName));
+    }
+    DecodedEntry entry;
+#ifdef LUMENO_HAVE_SCALED_DECODE
+    const QSize peeked = peekJpegSize(fileName);
+    QSize want;
+    if (usable(peeked)) {
+        entry.target = computeResizedSize(peeked, resize);
+        // A size the run refuses still needs the file checked; the smallest decode does that.
+        want = usable(entry.target) ? entry.target : QSize(1, 1);
+    }
+    imaging::ScaledPicture scaled = imaging::decodeScaledFor(fileName, want);
+    entry.picture = std::move(scaled.picture);
+    entry.fullSize = scaled.fullSize;
+#else
+    entry.picture = imaging::decodeStillFile(fileName).convertToFormat(QImage::Format_ARGB32);
+    entry.fullSize = entry.picture.size();
+    (void)peekJpegSize;
+    (void)usable;
+#endif
+    entry.target = computeResizedSize(entry.fullSize, resize);
+    return entry;
+}
+
+QImage resampleTo(const QImage& picture, QSize size, int threads) {
+    if (picture.size() == size) {
+        return picture;
+    }
+#ifdef LUMENO_HAVE_SCALED_DECODE
+    return imaging::resampleLanczos3(picture, size.width(), size.height(), threads);
+#else
+    (void)threads;
+    return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_ARGB32);
+#endif
+}
+
+QImage decodeWholeFile(const QString& fileName) {
+    if (QFileInfo(fileName).isDir()) {
+        throw imaging::DecodeError(QStringLiteral("\"%1\" is a folder, not a picture.").arg(fileName));
+    }
+    return imaging::decodeStillFile(fileName).convertToFormat(QImage::Format_ARGB32);
+}
+
+} // namespace lumeno::batch
