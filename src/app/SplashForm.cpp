@@ -62,6 +62,7 @@ TSplashForm::TSplashForm(int minimumMs, QWidget* parent)
     Splash_AppName->move(width() - Splash_AppName->width() - 16, 12);
 
     Timer1.setSingleShot(true);
+    Timer1.setTimerType(Qt::PreciseTimer);
     Timer1.setInterval(minimumMs);
     connect(&Timer1, &QTimer::timeout, this, [this] {
         Timer1.stop();

@@ -53,16 +53,18 @@ Animation decodeGif(const QByteArray& data) {
         throw DecodeError(QStringLiteral("GIF: %1").arg(QString::fromLatin1(GifErrorString(error))));
     }
     checkPictureSize(gif->SWidth, gif->SHeight, "GIF");
-    if (DGifSlurp(gif.get()) != GIF_OK && gif->ImageCount == 0) {
-        throw DecodeError(QStringLiteral("GIF: %1").arg(QString::fromLatin1(GifErrorString(gif->Error))));
-    }
-    if (gif->ImageCount <= 0) {
-        throw DecodeError(QStringLiteral("GIF: the file holds no picture."));
+    // When reading stops on damaged data, the frame it stopped in is incomplete: keep only the
+    // frames before it.
+    const bool complete = DGifSlurp(gif.get()) == GIF_OK;
+    const int usable = complete ? gif->ImageCount : gif->ImageCount - 1;
+    if (usable <= 0) {
+        throw DecodeError(complete ? QStringLiteral("GIF: the file holds no picture.")
+                                   : QStringLiteral("GIF: %1").arg(QString::fromLatin1(GifErrorString(gif->Error))));
     }
     const int width = gif->SWidth;
     const int height = gif->SHeight;
     const std::int64_t frameCount =
-        std::min<std::int64_t>(gif->ImageCount, std::max<std::int64_t>(1, kMaxAnimationPixels / (std::int64_t(width) * height)));
+        std::min<std::int64_t>(usable, std::max<std::int64_t>(1, kMaxAnimationPixels / (std::int64_t(width) * height)));
 
     Animation animation;
     QImage canvas = allocatePicture(width, height, "GIF");
