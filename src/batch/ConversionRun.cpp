@@ -29,7 +29,8 @@ struct Prepared {
     QImage picture;
     int formatIndex = -1;
     FormatOptions options;
-    bool sizeOk = true;
+    bool convertible = true; // false: the entry gets an Error line without a save
+    QString problem;          // why, when not convertible
 };
 
 // Shared bookkeeping of one run; every field is guarded by `mutex`.
@@ -157,13 +158,18 @@ private:
 
 // Decode, resize and watermarks. Throws (ends the run) when the entry or the watermark picture
 // cannot be decoded.
-Prepared prepareEntry(const ConversionJob& job, const QString& entry, int resampleThreads) {
-    DecodedEntry decoded = decodeForResize(entry, job.resize);
+Prepared prepareEntry(const ConversionJob& job, const QString& entry, const imaging::FormatRegistry& registry,
+                      int resampleThreads) {
+    DecodedEntry decoded = decodeForResize(entry, job.resize, registry);
     // The settings file, read once for this entry.
     const app::IniFile cfg(job.cfgFile);
     Prepared p;
     if (decoded.target.width() <= 0 || decoded.target.height() <= 0) {
-        p.sizeOk = false;
+        p.convertible = false;
+        p.problem = QStringLiteral("%1: the new size %2 × %3 is not a picture")
+                        .arg(entry)
+                        .arg(decoded.target.width())
+                        .arg(decoded.target.height());
         return p;
     }
     p.picture = resampleTo(decoded.picture, decoded.target, resampleThreads);
@@ -176,7 +182,7 @@ Prepared prepareEntry(const ConversionJob& job, const QString& entry, int resamp
         drawTextWatermark(p.picture, text);
     }
     if (job.pictureWatermark && !job.watermarkPath.isEmpty() && QFileInfo(job.watermarkPath).isFile()) {
-        const QImage mark = decodeWholeFile(job.watermarkPath);
+        const QImage mark = decodeWholeFile(job.watermarkPath, registry);
         const QPoint at = pictureWatermarkPosition(p.picture.size(), mark.size(), readPictureWatermarkForRun(cfg));
         putOpaqueOnly(p.picture, mark, at);
     }
@@ -188,12 +194,20 @@ Prepared prepareEntry(const ConversionJob& job, const QString& entry, int resamp
     return p;
 }
 
-bool saveEntry(const ConversionJob& job, const QString& entry, const Prepared& p) {
-    if (!p.sizeOk) {
+void tell(const ConversionEvents& events, const QString& message) {
+    if (events.problem) {
+        events.problem(message);
+    }
+}
+
+bool saveEntry(const ConversionJob& job, const ConversionEvents& events, const QString& entry, const Prepared& p) {
+    if (!p.convertible) {
+        tell(events, p.problem);
         return false;
     }
     const BatchFormat* format = batchFormat(p.formatIndex);
     if (!format) {
+        tell(events, QStringLiteral("%1: output format %2 does not exist").arg(entry).arg(p.formatIndex));
         return false;
     }
     try {
@@ -201,7 +215,8 @@ bool saveEntry(const ConversionJob& job, const QString& entry, const Prepared& p
         const QString path = job.outputDir + replaceExtension(name, QLatin1String(format->extension));
         encodeBatchFormat(p.formatIndex, p.picture, path, p.options);
         return true;
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        tell(events, QStringLiteral("%1: %2").arg(entry, QString::fromUtf8(error.what())));
         return false;
     }
 }
@@ -226,6 +241,7 @@ QString conversionLine(const QString& entry, bool ok) {
 ConversionOutcome runConversion(const ConversionJob& job, const ConversionEvents& events,
                                 const std::atomic<bool>& cancel) {
     RunState state(job, events);
+    const imaging::FormatRegistry registry(job.registryFile);
     const int cores = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
     const int threads = job.threads > 0 ? job.threads : cores;
     const int workers = std::max(1, std::min<int>(threads, static_cast<int>(job.entries.size())));
@@ -237,16 +253,20 @@ ConversionOutcome runConversion(const ConversionJob& job, const ConversionEvents
             const QString& entry = job.entries[i];
             Prepared p;
             try {
-                p = prepareEntry(job, entry, resampleThreads);
+                p = prepareEntry(job, entry, registry, resampleThreads);
             } catch (const std::exception& error) {
-                state.fatal(i, QString::fromUtf8(error.what()));
-                continue;
+                if (job.stopOnUnreadable) {
+                    state.fatal(i, QString::fromUtf8(error.what()));
+                    continue;
+                }
+                p.convertible = false;
+                p.problem = QString::fromUtf8(error.what());
             }
             state.prepared(i);
             if (!state.waitForTurn(i)) {
                 continue;
             }
-            state.finished(i, saveEntry(job, entry, p));
+            state.finished(i, saveEntry(job, events, entry, p));
         }
     };
     std::vector<std::thread> pool;

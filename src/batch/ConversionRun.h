@@ -22,6 +22,10 @@ struct ConversionJob {
     QString watermarkPath;
     QString cfgFile;
     int threads = 0;            // 0: every core
+    QString registryFile = QStringLiteral("lqformats.ini"); // for files the raster readers do not take
+    // The window ends the run at an entry it cannot decode; the command line logs it as an error
+    // and goes on.
+    bool stopOnUnreadable = true;
 
     // Command-line overrides of stored values.
     std::optional<int> formatIndex;
@@ -32,6 +36,7 @@ struct ConversionJob {
 struct ConversionEvents {
     std::function<void(const QString& line)> line;    // log lines, in list order
     std::function<void(int done, int total)> progress; // after each entry's line
+    std::function<void(const QString& message)> problem; // why an entry was not converted
 };
 
 struct ConversionOutcome {

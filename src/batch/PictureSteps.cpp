@@ -3,6 +3,8 @@
 #include "ResizeRule.h"
 
 #include "imaging/DecodeError.h"
+#include "imaging/FileDecoder.h"
+#include "imaging/FileBytes.h"
 #include "imaging/RasterLoader.h"
 #include "imaging/codecs/JpegCodec.h"
 
@@ -42,27 +44,47 @@ bool usable(QSize size) {
     return size.width() > 0 && size.height() > 0;
 }
 
-} // namespace
-
-DecodedEntry decodeForResize(const QString& fileName, const ResizeOptions& resize) {
-    const QFileInfo info(fileName);
-    if (info.isDir()) {
+void refuseFolder(const QString& fileName) {
+    if (QFileInfo(fileName).isDir()) {
         throw imaging::DecodeError(QStringLiteral("\"%1\" is a folder, not a picture.").arg(fileName));
     }
+}
+
+// Raster readers by content first; the registry's other families for what they do not take.
+QImage decodeAnyPicture(const QString& fileName, const imaging::FormatRegistry& registry) {
+    try {
+        return imaging::decodeStillFile(fileName).convertToFormat(QImage::Format_ARGB32);
+    } catch (const imaging::DecodeError& first) {
+        const int kind = registry.kindFor(imaging::extensionKey(fileName));
+        if (kind != imaging::fkVector && kind != imaging::fkFallback) {
+            throw;
+        }
+        return imaging::decodeByRegistry(fileName, registry).convertToFormat(QImage::Format_ARGB32);
+    }
+}
+
+} // namespace
+
+DecodedEntry decodeForResize(const QString& fileName, const ResizeOptions& resize,
+                             const imaging::FormatRegistry& registry) {
+    refuseFolder(fileName);
     DecodedEntry entry;
 #ifdef LUMENO_HAVE_SCALED_DECODE
     const QSize peeked = peekJpegSize(fileName);
     QSize want;
     if (usable(peeked)) {
-        entry.target = computeResizedSize(peeked, resize);
+        const QSize target = computeResizedSize(peeked, resize);
         // A size the run refuses still needs the file checked; the smallest decode does that.
-        want = usable(entry.target) ? entry.target : QSize(1, 1);
+        want = usable(target) ? target : QSize(1, 1);
+        imaging::ScaledPicture scaled = imaging::decodeScaledFor(fileName, want);
+        entry.picture = std::move(scaled.picture);
+        entry.fullSize = scaled.fullSize;
+    } else {
+        entry.picture = decodeAnyPicture(fileName, registry);
+        entry.fullSize = entry.picture.size();
     }
-    imaging::ScaledPicture scaled = imaging::decodeScaledFor(fileName, want);
-    entry.picture = std::move(scaled.picture);
-    entry.fullSize = scaled.fullSize;
 #else
-    entry.picture = imaging::decodeStillFile(fileName).convertToFormat(QImage::Format_ARGB32);
+    entry.picture = decodeAnyPicture(fileName, registry);
     entry.fullSize = entry.picture.size();
     (void)peekJpegSize;
     (void)usable;
@@ -83,11 +105,9 @@ QImage resampleTo(const QImage& picture, QSize size, int threads) {
 #endif
 }
 
-QImage decodeWholeFile(const QString& fileName) {
-    if (QFileInfo(fileName).isDir()) {
-        throw imaging::DecodeError(QStringLiteral("\"%1\" is a folder, not a picture.").arg(fileName));
-    }
-    return imaging::decodeStillFile(fileName).convertToFormat(QImage::Format_ARGB32);
+QImage decodeWholeFile(const QString& fileName, const imaging::FormatRegistry& registry) {
+    refuseFolder(fileName);
+    return decodeAnyPicture(fileName, registry);
 }
 
 } // namespace lumeno::batch

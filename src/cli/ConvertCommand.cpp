@@ -60,6 +60,13 @@ QString parseResize(const QString& text, batch::ResizeOptions& resize) {
 
 } // namespace
 
+ConvertOptions ConvertOptions::programDefaults() {
+    ConvertOptions o;
+    o.format.clear();
+    o.cfgFile = app::configFileFor(app::computeCfgDir());
+    return o;
+}
+
 QString convertUsage() {
     return QStringLiteral(
         "usage: lumeno2-convert [options] FILE...\n"
@@ -73,6 +80,7 @@ QString convertUsage() {
         "  --quality N          the chosen format's quality instead of the stored one\n"
         "  --threads N          threads to use (default: every core)\n"
         "  --progress           show progress on standard error\n"
+        "  --stop-on-error      end the run at a file that cannot be read\n"
         "  --config FILE        settings file (default: the user's Lumeno2.cfg)");
 }
 
@@ -101,6 +109,8 @@ QString parseConvertArguments(const QStringList& arguments, ConvertOptions& opti
             options.resize.keepAspect = true;
         } else if (name == QLatin1String("--progress")) {
             options.progress = true;
+        } else if (name == QLatin1String("--stop-on-error")) {
+            options.stopOnError = true;
         } else if (name == QLatin1String("--")) {
             options.files << arguments.mid(i + 1);
             break;
@@ -152,7 +162,9 @@ int runConvert(const ConvertOptions& options, std::FILE* output, std::FILE* erro
     job.entries = options.files;
     job.outputDir = batch::prepareOutputFolder(options.outDir.isEmpty() ? QDir::currentPath() : options.outDir);
     job.resize = options.resize;
-    job.cfgFile = options.cfgFile.isEmpty() ? app::configFileFor(app::computeCfgDir()) : options.cfgFile;
+    job.cfgFile = options.cfgFile;
+    job.registryFile = options.registryFile;
+    job.stopOnUnreadable = options.stopOnError;
     job.threads = options.threads;
     job.quality = options.quality;
     job.text = options.text;
@@ -169,6 +181,7 @@ int runConvert(const ConvertOptions& options, std::FILE* output, std::FILE* erro
 
     batch::ConversionEvents events;
     events.line = [&](const QString& line) { print(output, line); };
+    events.problem = [&](const QString& message) { print(errors, QStringLiteral("lumeno2-convert: ") + message); };
     if (options.progress) {
         events.progress = [&](int done, int total) {
             const QByteArray text = QStringLiteral("\r%1 of %2 files").arg(done).arg(total).toLocal8Bit();
@@ -188,6 +201,11 @@ int runConvert(const ConvertOptions& options, std::FILE* output, std::FILE* erro
         return 1;
     }
     return outcome.failed == 0 && !outcome.cancelled ? 0 : 1;
+}
+
+int runConvert(const ConvertOptions& options, std::FILE* output, std::FILE* errors) {
+    const std::atomic<bool> never{false};
+    return runConvert(options, output, errors, never);
 }
 
 } // namespace lumeno::cli

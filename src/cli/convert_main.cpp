@@ -1,5 +1,6 @@
 #include "ConvertCommand.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 
 #include <csignal>
@@ -22,7 +23,9 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QGuiApplication app(argc, argv);
-    lumeno::cli::ConvertOptions options;
+    lumeno::cli::ConvertOptions options = lumeno::cli::ConvertOptions::programDefaults();
+    // The registry of the program folder, wherever the command is started from.
+    options.registryFile = QCoreApplication::applicationDirPath() + QStringLiteral("/lqformats.ini");
     const QString error = lumeno::cli::parseConvertArguments(app.arguments().mid(1), options);
     if (!error.isEmpty()) {
         std::fprintf(stderr, "lumeno2-convert: %s\n%s\n", error.toLocal8Bit().constData(),

@@ -93,11 +93,14 @@ TEST_F(ConvertProgram, PrintsTheLogLinesAndFailsWhenAnyEntryFails) {
     ASSERT_EQ(test::runTool("identify", {"-format", "%Q", dir.filePath("o3/a.jpg")}, &quality), 0);
     EXPECT_EQ(quality.trimmed(), "20") << "the stored quality without --quality";
 
-    // A folder entry ends the run: nothing after it, exit 1.
+    // An unreadable entry is an Error line and the run goes on; with --stop-on-error it ends the
+    // run there as in the batch window. Exit 1 either way.
     QDir(dir.path()).mkdir(QStringLiteral("sub"));
     EXPECT_EQ(run({"--config", cfg, "--out", "o4", a, dir.filePath("sub"), b}, &out), 1);
+    EXPECT_EQ(out, "Conversion File: a.jpg - OK\nConversion File: sub - Error\nConversion File: b.png - OK\n");
+    EXPECT_EQ(run({"--config", cfg, "--out", "o5", "--stop-on-error", a, dir.filePath("sub"), b}, &out), 1);
     EXPECT_EQ(out, "Conversion File: a.jpg - OK\n");
-    EXPECT_FALSE(QFileInfo::exists(dir.filePath("o4/b.png")));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("o5/b.png")));
 }
 
 TEST_F(ConvertProgram, TextAndPictureWatermarksWithTheStoredPlacement) {
