@@ -923,7 +923,9 @@ void TLQBatchFrm::waitForRun() {
     // The worker hands its lines to this thread and waits for them, so keep serving events.
     while (run_ && !run_->isFinished()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        run_->wait(5);
+        if (run_) {
+            run_->wait(5);
+        }
     }
     QCoreApplication::processEvents();
     conversionEnded();
