@@ -198,6 +198,11 @@ TEST_F(CodecsTest, HostileFilesAreRefusedWithAnError) {
     rle.append("\x85\x01\x02\x03", 4); // one run of 6 pixels out of 10000
     EXPECT_THROW(codecs::decodeTga(rle), DecodeError);
 
+    // GIF with a small screen whose frame claims 65535 × 65535 pixels.
+    QByteArray gif("GIF89a\x0A\x00\x0A\x00\x00\x00\x00", 13);
+    gif.append("\x2C\x00\x00\x00\x00\xFF\xFF\xFF\xFF\x00\x02\x02\x4C\x01\x00\x3B", 16);
+    EXPECT_THROW(codecs::decodeGif(gif), DecodeError);
+
     // Truncated PNG, GIF and TIFF, and files that are no picture at all.
     for (const char* name : {"cut.png", "cut.gif", "cut.tif", "cut.webp"}) {
         const QString path = made(name);

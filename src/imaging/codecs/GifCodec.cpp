@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace lumeno::imaging::codecs {
 
@@ -45,6 +46,80 @@ bool looksLikeGif(const QByteArray& head) {
     return head.startsWith("GIF87a") || head.startsWith("GIF89a");
 }
 
+namespace {
+
+struct GifFrame {
+    GifImageDesc desc;
+    GraphicsControlBlock gcb;
+    std::vector<GifByteType> pixels;
+    std::vector<GifColorType> colours; // the frame's own map, else the global one
+};
+
+// Reads the frames one by one instead of slurping them, so a frame's declared size is checked
+// against the budget before anything is allocated. Frames after damaged data are dropped.
+std::vector<GifFrame> readFrames(GifFileType* gif, std::int64_t pixelAllowance, std::size_t maxFrames) {
+    std::vector<GifFrame> frames;
+    GraphicsControlBlock pending{DISPOSAL_UNSPECIFIED, false, 0, NO_TRANSPARENT_COLOR};
+    GifRecordType record = UNDEFINED_RECORD_TYPE;
+    do {
+        if (DGifGetRecordType(gif, &record) != GIF_OK) {
+            break;
+        }
+        if (record == EXTENSION_RECORD_TYPE) {
+            int code = 0;
+            GifByteType* ext = nullptr;
+            if (DGifGetExtension(gif, &code, &ext) != GIF_OK) {
+                break;
+            }
+            if (code == GRAPHICS_EXT_FUNC_CODE && ext && ext[0] >= 4) {
+                DGifExtensionToGCB(ext[0], ext + 1, &pending);
+            }
+            while (ext) {
+                if (DGifGetExtensionNext(gif, &ext) != GIF_OK) {
+                    return frames;
+                }
+            }
+        } else if (record == IMAGE_DESC_RECORD_TYPE) {
+            if (DGifGetImageDesc(gif) != GIF_OK) {
+                break;
+            }
+            GifFrame frame{gif->Image, pending, {}, {}};
+            pending = GraphicsControlBlock{DISPOSAL_UNSPECIFIED, false, 0, NO_TRANSPARENT_COLOR};
+            const std::int64_t w = frame.desc.Width, h = frame.desc.Height;
+            if (w <= 0 || h <= 0 || w * h > pixelAllowance) {
+                break;
+            }
+            pixelAllowance -= w * h;
+            const ColorMapObject* map = gif->Image.ColorMap ? gif->Image.ColorMap : gif->SColorMap;
+            if (map) {
+                frame.colours.assign(map->Colors, map->Colors + map->ColorCount);
+            }
+            frame.pixels.resize(static_cast<std::size_t>(w * h));
+            bool ok = true;
+            if (frame.desc.Interlace) {
+                static constexpr int offsets[] = {0, 4, 2, 1};
+                static constexpr int steps[] = {8, 8, 4, 2};
+                for (int pass = 0; pass < 4 && ok; ++pass) {
+                    for (std::int64_t y = offsets[pass]; y < h && ok; y += steps[pass]) {
+                        ok = DGifGetLine(gif, frame.pixels.data() + y * w, static_cast<int>(w)) == GIF_OK;
+                    }
+                }
+            } else {
+                for (std::int64_t y = 0; y < h && ok; ++y) {
+                    ok = DGifGetLine(gif, frame.pixels.data() + y * w, static_cast<int>(w)) == GIF_OK;
+                }
+            }
+            if (!ok) {
+                break;
+            }
+            frames.push_back(std::move(frame));
+        }
+    } while (record != TERMINATE_RECORD_TYPE && frames.size() < maxFrames);
+    return frames;
+}
+
+} // namespace
+
 Animation decodeGif(const QByteArray& data) {
     MemoryReader reader{&data};
     int error = 0;
@@ -53,47 +128,42 @@ Animation decodeGif(const QByteArray& data) {
         throw DecodeError(QStringLiteral("GIF: %1").arg(QString::fromLatin1(GifErrorString(error))));
     }
     checkPictureSize(gif->SWidth, gif->SHeight, "GIF");
-    // When reading stops on damaged data, the frame it stopped in is incomplete: keep only the
-    // frames before it.
-    const bool complete = DGifSlurp(gif.get()) == GIF_OK;
-    const int usable = complete ? gif->ImageCount : gif->ImageCount - 1;
-    if (usable <= 0) {
-        throw DecodeError(complete ? QStringLiteral("GIF: the file holds no picture.")
-                                   : QStringLiteral("GIF: %1").arg(QString::fromLatin1(GifErrorString(gif->Error))));
-    }
     const int width = gif->SWidth;
     const int height = gif->SHeight;
-    const std::int64_t frameCount =
-        std::min<std::int64_t>(usable, std::max<std::int64_t>(1, kMaxAnimationPixels / (std::int64_t(width) * height)));
+    // Each kept frame is a full-size copy; stop keeping frames beyond a sane total.
+    const std::int64_t maxFrames = std::max<std::int64_t>(1, kMaxAnimationPixels / (std::int64_t(width) * height));
+    const std::vector<GifFrame> frames = readFrames(
+        gif.get(), std::min<std::int64_t>(pixelBudget(), 2 * kMaxAnimationPixels), static_cast<std::size_t>(maxFrames));
+    if (frames.empty()) {
+        throw DecodeError(gif->Error ? QStringLiteral("GIF: %1").arg(QString::fromLatin1(GifErrorString(gif->Error)))
+                                     : QStringLiteral("GIF: the file holds no complete picture."));
+    }
 
     Animation animation;
     QImage canvas = allocatePicture(width, height, "GIF");
     canvas.fill(Qt::transparent);
-    for (int i = 0; i < frameCount; ++i) {
-        const SavedImage& frame = gif->SavedImages[i];
-        GraphicsControlBlock gcb{DISPOSAL_UNSPECIFIED, false, 0, NO_TRANSPARENT_COLOR};
-        DGifSavedExtensionToGCB(gif.get(), i, &gcb);
-        const ColorMapObject* map = frame.ImageDesc.ColorMap ? frame.ImageDesc.ColorMap : gif->SColorMap;
-        const int fx = frame.ImageDesc.Left, fy = frame.ImageDesc.Top;
-        const int fw = frame.ImageDesc.Width, fh = frame.ImageDesc.Height;
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        const GifFrame& frame = frames[i];
+        const GraphicsControlBlock& gcb = frame.gcb;
+        const int fx = frame.desc.Left, fy = frame.desc.Top;
+        const int fw = frame.desc.Width, fh = frame.desc.Height;
         const QImage before = gcb.DisposalMode == DISPOSE_PREVIOUS ? canvas.copy() : QImage();
-        if (map && frame.RasterBits) {
-            for (int y = 0; y < fh; ++y) {
-                const int cy = fy + y;
-                if (cy < 0 || cy >= height) {
+        const int colourCount = static_cast<int>(frame.colours.size());
+        for (int y = 0; y < fh && colourCount > 0; ++y) {
+            const int cy = fy + y;
+            if (cy < 0 || cy >= height) {
+                continue;
+            }
+            auto* line = reinterpret_cast<QRgb*>(canvas.scanLine(cy));
+            const GifByteType* src = frame.pixels.data() + static_cast<std::size_t>(y) * fw;
+            for (int x = 0; x < fw; ++x) {
+                const int cx = fx + x;
+                const int index = src[x];
+                if (cx < 0 || cx >= width || index == gcb.TransparentColor || index >= colourCount) {
                     continue;
                 }
-                auto* line = reinterpret_cast<QRgb*>(canvas.scanLine(cy));
-                const GifByteType* src = frame.RasterBits + static_cast<std::size_t>(y) * fw;
-                for (int x = 0; x < fw; ++x) {
-                    const int cx = fx + x;
-                    const int index = src[x];
-                    if (cx < 0 || cx >= width || index == gcb.TransparentColor || index >= map->ColorCount) {
-                        continue;
-                    }
-                    const GifColorType c = map->Colors[index];
-                    line[cx] = qRgba(c.Red, c.Green, c.Blue, 255);
-                }
+                const GifColorType c = frame.colours[static_cast<std::size_t>(index)];
+                line[cx] = qRgba(c.Red, c.Green, c.Blue, 255);
             }
         }
         animation.frames.push_back(canvas.copy());
