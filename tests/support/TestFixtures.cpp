@@ -46,7 +46,12 @@ int runTool(const QString& program, const QStringList& arguments, QByteArray* ou
 }
 
 QString programDir() {
-    return QString::fromLocal8Bit(qgetenv("LUMENO_PROGRAM_DIR"));
+    const QByteArray fromEnvironment = qgetenv("LUMENO_PROGRAM_DIR");
+    return fromEnvironment.isEmpty() ? QStringLiteral(LUMENO_TEST_PROGRAM_DIR) : QString::fromLocal8Bit(fromEnvironment);
+}
+
+QString sourceDir() {
+    return QStringLiteral(LUMENO_TEST_SOURCE_DIR);
 }
 
 } // namespace lumeno::test

@@ -20,6 +20,9 @@ int runTool(const QString& program, const QStringList& arguments, QByteArray* ou
 // The program folder of the build (holds lqformats.ini, bin/exiftool, plugins/).
 QString programDir();
 
+// The source tree (for checked-in fixtures and scripts).
+QString sourceDir();
+
 // The colour at (x, y) as 0xAARRGGBB.
 inline QRgb pixelAt(const QImage& image, int x, int y) {
     return image.convertToFormat(QImage::Format_ARGB32).pixel(x, y);
