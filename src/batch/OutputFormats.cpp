@@ -4,6 +4,12 @@
 #include "imaging/codecs/JpegCodec.h"
 #include "imaging/codecs/PngCodec.h"
 
+// The shared writer table, once the formats' writers are part of the build.
+#if __has_include("imaging/codecs/Writers.h")
+#include "imaging/codecs/Writers.h"
+#define LUMENO_HAVE_WRITERS 1
+#endif
+
 namespace lumeno::batch {
 
 namespace {
@@ -86,21 +92,38 @@ void overrideQuality(FormatOptions& options, int formatIndex, int quality) {
     }
 }
 
+void encodeByName(const QString& name, const QImage& picture, const QString& path, const FormatOptions& options) {
+#ifdef LUMENO_HAVE_WRITERS
+    imaging::codecs::WriteOptions o;
+    o.jpeg.quality = options.jpegQuality;
+    o.jpeg.grayScale = options.jpegGrayScale;
+    o.jpeg.progressive = options.jpegProgressive;
+    o.webp.quality = static_cast<float>(options.webpQuality);
+    o.webp.lossless = options.webpLossless;
+    o.pnmBinary = options.pnmBinary;
+    o.jng.quality = options.jngQuality;
+    o.jng.progressive = options.jngProgressive;
+    o.mng.quality = options.mngQuality;
+    o.mng.progressive = options.mngProgressive;
+    imaging::codecs::encodeByFormat(name, picture, path, o);
+#else
+    const int index = batchFormatIndex(name);
+    if (index == 1) {
+        imaging::codecs::encodeJpeg(picture, path, options.jpegQuality);
+    } else if (index == 2) {
+        imaging::codecs::encodePng(picture, path);
+    } else {
+        throw app::UserError(QStringLiteral("The %1 writer is not available yet.").arg(name));
+    }
+#endif
+}
+
 void encodeBatchFormat(int formatIndex, const QImage& picture, const QString& path, const FormatOptions& options) {
     const BatchFormat* format = batchFormat(formatIndex);
     if (!format) {
         throw app::UserError(QStringLiteral("Output format %1 does not exist.").arg(formatIndex));
     }
-    switch (formatIndex) {
-    case 1:
-        imaging::codecs::encodeJpeg(picture, path, options.jpegQuality);
-        return;
-    case 2:
-        imaging::codecs::encodePng(picture, path);
-        return;
-    default:
-        throw app::UserError(QStringLiteral("The %1 writer is not available yet.").arg(QLatin1String(format->caption)));
-    }
+    encodeByName(QLatin1String(format->name), picture, path, options);
 }
 
 } // namespace lumeno::batch

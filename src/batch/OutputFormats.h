@@ -48,4 +48,8 @@ void overrideQuality(FormatOptions& options, int formatIndex, int quality);
 // range, the format cannot be written or the write fails.
 void encodeBatchFormat(int formatIndex, const QImage& picture, const QString& path, const FormatOptions& options);
 
+// The same by the writer's name: the batch names, and the save-as-only "gif" and "pnm" (the
+// Netpbm depth chosen by the writer).
+void encodeByName(const QString& name, const QImage& picture, const QString& path, const FormatOptions& options);
+
 } // namespace lumeno::batch

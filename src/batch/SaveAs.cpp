@@ -84,8 +84,8 @@ void writeSaveAs(int filterIndex, const QImage& picture, const QString& fileName
     case 2: writeWithToolkit(picture, fileName, "bmp"); return;
     case 7: writeWithToolkit(picture, fileName, "png"); return;
     case 8:
-        // The writer chooses the depth: grey or black-and-white pictures need no colour.
-        encodeBatchFormat(4, picture, fileName, options);
+        // The writer chooses the depth.
+        encodeByName(QStringLiteral("pnm"), picture, fileName, options);
         return;
     case 10:
         if (QImageWriter::supportedImageFormats().contains("tiff")) {
@@ -94,7 +94,7 @@ void writeSaveAs(int filterIndex, const QImage& picture, const QString& fileName
             encodeBatchFormat(5, picture, fileName, options);
         }
         return;
-    case 12: throw app::UserError(QStringLiteral("The GIF writer is not available yet."));
+    case 12: encodeByName(QStringLiteral("gif"), picture, fileName, options); return;
     default: break;
     }
     for (const SaveAsFormat& f : saveAsFormats()) {
