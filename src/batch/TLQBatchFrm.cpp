@@ -9,6 +9,7 @@
 #include "app/AppState.h"
 #include "app/Dialogs.h"
 #include "app/IniFile.h"
+#include "app/UserError.h"
 #include "imaging/FormatRegistry.h"
 
 #include <QCheckBox>
@@ -867,6 +868,10 @@ void TLQBatchFrm::Btn_StartBatchClick() {
 void TLQBatchFrm::startConversion() {
     if (run_) {
         return; // one run at a time; Start is disabled while one works
+    }
+    // An empty box would put every file into the root folder.
+    if (Edt_OutputDir->text().trimmed().isEmpty()) {
+        throw app::UserError(QStringLiteral("Choose an output folder first."));
     }
     ConversionJob job;
     job.outputDir = prepareOutputFolder(Edt_OutputDir->text());

@@ -5,6 +5,7 @@
 
 #include "app/Dialogs.h"
 #include "app/IniFile.h"
+#include "app/UserError.h"
 #include "TestFixtures.h"
 
 #include <QApplication>
@@ -307,6 +308,10 @@ TEST_F(BatchWindow, EmptyListCreatesAndNormalisesTheFolderAndShowsTheLog) {
     EXPECT_TRUE(w.Memo_Batch_Output->toPlainText().isEmpty());
     EXPECT_EQ(w.PageControl1->currentWidget(), w.TS_Batch_Output);
     EXPECT_TRUE(QDir(out).isEmpty());
+
+    // An empty box is refused instead of writing into the root folder.
+    w.Edt_OutputDir->clear();
+    EXPECT_THROW(w.Btn_StartBatchClick(), app::UserError);
 }
 
 TEST_F(BatchWindow, RunTakesTogglesLiveButTextSettingsOnlyAfterOk) {
