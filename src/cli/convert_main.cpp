@@ -6,6 +6,8 @@
 #include <csignal>
 #include <cstdio>
 
+#include <malloc.h>
+
 namespace {
 
 std::atomic<bool> interrupted{false};
@@ -18,6 +20,11 @@ void onInterrupt(int) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Every file needs the same few large buffers (file bytes, decoded and resampled picture).
+    // Kept in the heap they are reused from one file to the next; as fresh mappings each one
+    // would be faulted in and zeroed by the kernel again, which costs more than the resize.
+    mallopt(M_MMAP_THRESHOLD, 512 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 1024 * 1024 * 1024);
     // Text watermarks and SVG input need a GUI application object; offscreen needs no display.
     if (qgetenv("QT_QPA_PLATFORM").isEmpty()) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
