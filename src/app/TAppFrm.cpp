@@ -1,48 +1,149 @@
 #include "TAppFrm.h"
 
+#include "AppPanel.h"
+#include "FrameResizer.h"
 #include "IniFile.h"
 #include "Paths.h"
+#include "ResizeZone.h"
+#include "SettingsPage.h"
+#include "TitleBar.h"
 
+#include "controls/ProgramIcons.h"
+#include "controls/TOKRButton.h"
+#include "controls/Tag.h"
+#include "controls/TColor.h"
+#include "explorer/ExifTablePage.h"
 #include "explorer/ExplorerPage.h"
+#include "explorer/ShellListView.h"
+#include "explorer/ToolOutputPage.h"
 #include "imaging/ImageViewPage.h"
 
 #include <QComboBox>
 #include <QDir>
-#include <QFormLayout>
-#include <QHeaderView>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollArea>
 #include <QShowEvent>
 #include <QStackedWidget>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace lumeno::app {
 
+namespace {
+
+const QColor kText(0xE6, 0xE6, 0xE6);
+
+// The dark look of the main window's pages.
+QPalette windowPalette() {
+    QPalette pal;
+    pal.setColor(QPalette::Window, Qt::black);
+    pal.setColor(QPalette::WindowText, kText);
+    pal.setColor(QPalette::Base, controls::fromTColor(0x262020));
+    pal.setColor(QPalette::AlternateBase, controls::fromTColor(0x2E2828));
+    pal.setColor(QPalette::Text, kText);
+    pal.setColor(QPalette::Button, controls::fromTColor(0x353535));
+    pal.setColor(QPalette::ButtonText, kText);
+    pal.setColor(QPalette::Highlight, controls::fromTColor(0xB16300));
+    pal.setColor(QPalette::HighlightedText, Qt::white);
+    pal.setColor(QPalette::ToolTipBase, controls::fromTColor(0x201717));
+    pal.setColor(QPalette::ToolTipText, kText);
+    pal.setColor(QPalette::Disabled, QPalette::Text, QColor(0xA0, 0xA0, 0xA0));
+    pal.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x90, 0x90, 0x90));
+    return pal;
+}
+
+QWidget* namedPage(const char* name, QWidget* content = nullptr) {
+    auto* page = new QWidget;
+    page->setObjectName(QLatin1String(name));
+    if (content) {
+        auto* layout = new QVBoxLayout(page);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(content);
+    }
+    return page;
+}
+
+void fill(QWidget* w, const QColor& colour) {
+    w->setAutoFillBackground(true);
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, colour);
+    w->setPalette(pal);
+}
+
+} // namespace
+
 TAppFrm::TAppFrm(AppState& state, QWidget* parent)
-    : QWidget(parent), PageControl1(new QStackedWidget(this)), TS_Explorer(new explorer::ExplorerPage),
-      TS_ImgView(new imaging::ImageViewPage), TS_Settings(nullptr), PageControl3(nullptr), TS_Opt_Start(nullptr),
-      TS_Opt_Paths(nullptr), ComboBox2(nullptr), Edit_Settings_Start_CfgFile(nullptr), LV_Paths(nullptr),
-      Image3(TS_Explorer->Image3), FastInfo_Lbl_RawRGB(TS_Explorer->FastInfo_Lbl_RawRGB),
-      Image8(TS_ImgView->Image8), BGRASpriteAnimation1(TS_ImgView->BGRASpriteAnimation1), state_(state) {
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), state_(state),
+      windowButtonImages_(controls::windowButtonImages()) {
     setObjectName(QStringLiteral("AppFrm"));
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    setWindowTitle(caption());
+    setPalette(windowPalette());
+    setAutoFillBackground(true);
+    setAcceptDrops(true);
+    setMinimumSize(850, 600);
+    resize(950, 600);
     AniTimer.setObjectName(QStringLiteral("AniTimer"));
     AniTimer.setInterval(100);
-    setWindowTitle(QStringLiteral("OKR :: Lumeno2"));
-    resize(1200, 800);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(PageControl1);
-    PageControl1->addWidget(TS_ImgView);
-    PageControl1->addWidget(TS_Explorer);
-    PageControl1->addWidget(buildSettingsPage());
-    // The image view is the page that is active until the start page is chosen.
-    PageControl1->setCurrentWidget(TS_ImgView);
+    layout->setSpacing(0);
+    layout->addWidget(buildTitleBar());
 
+    Panel20 = new QWidget;
+    Panel20->setObjectName(QStringLiteral("Panel20"));
+    auto* middle = new QVBoxLayout(Panel20);
+    middle->setContentsMargins(0, 0, 0, 0);
+    middle->addWidget(buildPages());
+    buildOpenWithPanel(Panel20);
+    layout->addWidget(Panel20, 1);
+
+    Panel1 = new QWidget;
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFixedHeight(24);
+    fill(Panel1, controls::fromTColor(0x201717));
+    Label12 = new QLabel(QStringLiteral("-"), Panel1);
+    Label12->setObjectName(QStringLiteral("Label12"));
+    auto* status = new QHBoxLayout(Panel1);
+    status->setContentsMargins(8, 0, 8, 0);
+    status->addWidget(Label12);
+    layout->addWidget(Panel1);
+
+    AppPanel_ = new AppPanel(this);
+    for (controls::TOKRButton* b : AppPanel_->commandButtons()) {
+        connectShared(b);
+    }
+    for (QLabel* l : AppPanel_->clickableLabels()) {
+        l->installEventFilter(this);
+    }
+
+    Image3 = TS_Explorer->Image3;
+    FastInfo_Lbl_RawRGB = TS_Explorer->FastInfo_Lbl_RawRGB;
+    Image8 = TS_ImgView->Image8;
+    BGRASpriteAnimation1 = TS_ImgView->BGRASpriteAnimation1;
     connect(TS_ImgView, &imaging::ImageViewPage::sideBarFileChosen, this,
             [this](const QString& path) { OpenFile(path, omView); });
+    connect(TS_ImgView, &imaging::ImageViewPage::commandClicked, this,
+            [this](QObject* sender) { Btn_TitlePanel_ImgViewClick(sender); });
+    connect(TS_ImgView, &imaging::ImageViewPage::saveAsClicked, this, [this] { saveAs(); });
+    connect(TS_ImgView, &imaging::ImageViewPage::printPageOpened, this, [this] { fillPrintControls(); });
+    connect(TS_ImgView, &imaging::ImageViewPage::printPreviewRedrawRequested, this, [this] { redrawPrintPreview(); });
+    connect(TS_ImgView, &imaging::ImageViewPage::relayoutRequested, this, [this] {
+        // Switching away and back lays the page out afresh.
+        PageControl1->setCurrentWidget(TS_Explorer);
+        PageControl1->setCurrentWidget(TS_ImgView);
+    });
+
+    resizer_ = new FrameResizer(this);
     FormCreate();
 }
 
@@ -52,8 +153,178 @@ TAppFrm::~TAppFrm() {
     }
 }
 
+int TAppFrm::AppImgList16GetWidthForPPI(int ppi) {
+    return controls::ImageList({16, 16}).widthForPpi(ppi);
+}
+
+QString TAppFrm::fileVersion() {
+    return QStringLiteral(LUMENO_VERSION);
+}
+
+QToolButton* TAppFrm::titleButton(const char* name, int tag, const QString& hint, int glyph) {
+    auto* b = new QToolButton;
+    b->setObjectName(QLatin1String(name));
+    controls::setTag(b, tag);
+    b->setToolTip(hint);
+    b->setAutoRaise(true);
+    b->setFixedSize(30, 36);
+    b->setIconSize(QSize(20, 20));
+    b->setIcon(controls::glyphIcon(static_cast<controls::Glyph>(glyph)));
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+QWidget* TAppFrm::buildTitleBar() {
+    TitleBar_ = new TitleBar;
+    using controls::Glyph;
+    Btn_TitleBar_AppPanel_File =
+        titleButton("Btn_TitleBar_AppPanel_File", 0, QStringLiteral("File"), int(Glyph::Menu));
+    Btn_TitlePanel_ImgView = titleButton("Btn_TitlePanel_ImgView", 200, QStringLiteral("Image View"), int(Glyph::ImageView));
+    Btn_TitlePanel_Explorer =
+        titleButton("Btn_TitlePanel_Explorer", 201, QStringLiteral("Explorer View"), int(Glyph::Explorer));
+    Btn_TitlePanel_QR = titleButton("Btn_TitlePanel_QR", 202, QStringLiteral("QR Code Generator"), int(Glyph::QrCode));
+    Btn_TitlePanel_PrintScreen =
+        titleButton("Btn_TitlePanel_PrintScreen", 203, QStringLiteral("Print Screen"), int(Glyph::PrintScreen));
+    Btn_TitlePanel_Player = titleButton("Btn_TitlePanel_Player", 204, QStringLiteral("Player"), int(Glyph::Player));
+    Btn_TitlePanel_PDF = titleButton("Btn_TitlePanel_PDF", 205, QStringLiteral("PDF Reader"), int(Glyph::Pdf));
+    Btn_TitlePanel_AlbumCreator =
+        titleButton("Btn_TitlePanel_AlbumCreator", 206, QStringLiteral("Web Album Creator"), int(Glyph::Album));
+    bMinimize = titleButton("bMinimize", 0, QString(), int(Glyph::Minimize));
+    bMaximize = titleButton("bMaximize", 1, QString(), int(Glyph::Maximize));
+    bClose = titleButton("bClose", 2, QString(), int(Glyph::Close));
+
+    auto* bar = new QHBoxLayout(TitleBar_);
+    bar->setContentsMargins(0, 0, 0, 0);
+    bar->setSpacing(0);
+    for (QToolButton* b : {Btn_TitleBar_AppPanel_File, Btn_TitlePanel_ImgView, Btn_TitlePanel_Explorer,
+                           Btn_TitlePanel_QR, Btn_TitlePanel_PrintScreen, Btn_TitlePanel_Player, Btn_TitlePanel_PDF,
+                           Btn_TitlePanel_AlbumCreator}) {
+        bar->addWidget(b);
+    }
+    bar->addStretch(1);
+    for (QToolButton* b : {bMinimize, bMaximize, bClose}) {
+        b->setFixedSize(48, 36);
+        b->setVisible(false); // shown when the title bar becomes the caption
+        bar->addWidget(b);
+        connect(b, &QToolButton::clicked, this, [this, b] { WindowCtrlButtonClick(b); });
+    }
+    connect(Btn_TitleBar_AppPanel_File, &QToolButton::clicked, this, &TAppFrm::Btn_TitleBar_AppPanel_FileClick);
+    for (QToolButton* b : {Btn_TitlePanel_ImgView, Btn_TitlePanel_Explorer, Btn_TitlePanel_QR,
+                           Btn_TitlePanel_PrintScreen, Btn_TitlePanel_Player, Btn_TitlePanel_PDF,
+                           Btn_TitlePanel_AlbumCreator}) {
+        connectShared(b);
+    }
+    return TitleBar_;
+}
+
+QWidget* TAppFrm::buildPages() {
+    PageControl1 = new QStackedWidget;
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+
+    TS_Explorer = new explorer::ExplorerPage;
+    // The metadata table and the hidden tool output page belong to the explorer, which fills them.
+    TS_Exif = TS_Explorer->exifPage();
+    LV_ExifInfo = TS_Explorer->TS_Exif->LV_ExifInfo;
+    TabSheet2 = TS_Explorer->toolOutputPage();
+    Memo1 = TS_Explorer->TabSheet2->Memo1;
+    connect(TS_Explorer, &explorer::ExplorerPage::openFileRequested, this,
+            [this](const QString& path, int mode) { OpenFile(path, mode); });
+    connect(TS_Explorer, &explorer::ExplorerPage::openWithRequested, this, [this] {
+        Panel_OpenWith->show();
+        Panel_OpenWith->raise();
+    });
+    TS_IconViewer = namedPage("TS_IconViewer");
+    TS_ImgView = new imaging::ImageViewPage(&state_.CurrentPicture);
+    SettingsPage_ = new SettingsPage;
+    TS_Settings = SettingsPage_;
+    TabSheet4 = namedPage("TabSheet4");
+    TS_player = namedPage("TS_player");
+    TS_PDF = namedPage("TS_PDF");
+    TS_Frame = namedPage("TS_Frame");
+    for (QWidget* page : {static_cast<QWidget*>(TS_Explorer), TS_Exif, TabSheet2, TS_IconViewer,
+                          static_cast<QWidget*>(TS_ImgView), TS_Settings, TabSheet4, TS_player, TS_PDF, TS_Frame}) {
+        PageControl1->addWidget(page);
+    }
+    // The image view is the page that is active until the start page is chosen.
+    PageControl1->setCurrentWidget(TS_ImgView);
+
+    PageControl3 = SettingsPage_->PageControl3;
+    TS_Opt_Start = SettingsPage_->TS_Opt_Start;
+    TS_Opt_Paths = SettingsPage_->TS_Opt_Paths;
+    TS_Opt_PlugList = SettingsPage_->TS_Opt_PlugList;
+    TS_Cfg_Plugin = SettingsPage_->TS_Cfg_Plugin;
+    ComboBox2 = SettingsPage_->ComboBox2;
+    Edit_Settings_Start_CfgFile = SettingsPage_->Edit_Settings_Start_CfgFile;
+    LV_Paths = SettingsPage_->LV_Paths;
+    for (controls::TOKRButton* b : SettingsPage_->commandButtons()) {
+        connectShared(b);
+    }
+    connect(SettingsPage_->SpeedButton3, &controls::TOKRButton::OnClick, this, [this] { configureSelectedPlugin(); });
+    connect(ComboBox2, &QComboBox::activated, this, &TAppFrm::ComboBox2Change);
+    connect(PageControl3, &QStackedWidget::currentChanged, this, [this](int) {
+        if (PageControl3->currentWidget() == TS_Opt_Paths) {
+            fillPathsList();
+        }
+    });
+    return PageControl1;
+}
+
+QWidget* TAppFrm::buildOpenWithPanel(QWidget* parent) {
+    Panel_OpenWith = new QWidget(parent);
+    Panel_OpenWith->setObjectName(QStringLiteral("Panel_OpenWith"));
+    Panel_OpenWith->resize(312, 296);
+    fill(Panel_OpenWith, controls::fromTColor(0x2B2424));
+    Dlg_OpenWidth_Header = new QLabel(QStringLiteral("How do you want to open this file?"));
+    Dlg_OpenWidth_Header->setObjectName(QStringLiteral("Dlg_OpenWidth_Header"));
+    QFont headerFont = Dlg_OpenWidth_Header->font();
+    headerFont.setBold(true);
+    Dlg_OpenWidth_Header->setFont(headerFont);
+    ScrollBox3 = new QScrollArea;
+    ScrollBox3->setObjectName(QStringLiteral("ScrollBox3"));
+    ScrollBox3->setWidgetResizable(true);
+    ScrollBox3->setFrameShape(QFrame::NoFrame);
+    auto* list = new QWidget;
+    list->setObjectName(QStringLiteral("ScrollBox3List"));
+    auto* listLayout = new QVBoxLayout(list);
+    listLayout->setContentsMargins(0, 0, 0, 0);
+    listLayout->addStretch(1);
+    ScrollBox3->setWidget(list);
+    OpenWith_CancelBtn = new controls::TOKRButton(QStringLiteral("Cancel"));
+    OpenWith_CancelBtn->setObjectName(QStringLiteral("OpenWith_CancelBtn"));
+    controls::setTag(OpenWith_CancelBtn, 500);
+    OpenWith_CancelBtn->setTitleOnCenter(true);
+    OpenWith_CancelBtn->setColorNormal(controls::fromTColor(0x353535));
+    OpenWith_CancelBtn->setColor(controls::fromTColor(0x2B2424));
+    OpenWith_CancelBtn->setColorHover(controls::fromTColor(0x4A3A3A));
+    OpenWith_CancelBtn->setRoundedCorners(true);
+    connectShared(OpenWith_CancelBtn);
+    auto* layout = new QVBoxLayout(Panel_OpenWith);
+    layout->setContentsMargins(12, 12, 12, 12);
+    layout->addWidget(Dlg_OpenWidth_Header);
+    layout->addWidget(ScrollBox3, 1);
+    layout->addWidget(OpenWith_CancelBtn);
+    Panel_OpenWith->hide();
+    return Panel_OpenWith;
+}
+
+void TAppFrm::connectShared(QObject* sender) {
+    if (auto* tool = qobject_cast<QToolButton*>(sender)) {
+        connect(tool, &QToolButton::clicked, this, [this, tool] { Btn_TitlePanel_ImgViewClick(tool); });
+    } else if (auto* own = qobject_cast<controls::TOKRButton*>(sender)) {
+        connect(own, &controls::TOKRButton::OnClick, this, [this, own] { Btn_TitlePanel_ImgViewClick(own); });
+    }
+}
+
 void TAppFrm::FormCreate() {
+    // The own title bar is the caption: it shows the window's caption and its window buttons.
+    TitleBar_->setCaption(windowTitle());
+    for (QToolButton* b : {bMinimize, bMaximize, bClose}) {
+        b->setVisible(true);
+    }
+    AppPanel_->lbl_apppanel_about_appver_value->setText(fileVersion());
     state_.ExifToolPath = exifToolPathFor(programDir());
+    AppPanel_->hide();
+    AppPanel_->move(0, TitleBar_->y() + TitleBar_->height());
     state_.CurrentPicture = QImage();
     PageControl3->setCurrentWidget(TS_Opt_Start);
     // Scratch folder for the features that need one; not having it is not an error here.
@@ -61,55 +332,7 @@ void TAppFrm::FormCreate() {
         QDir().mkpath(state_.tempDir());
     }
     Edit_Settings_Start_CfgFile->setText(state_.CFGFile);
-}
-
-QWidget* TAppFrm::buildSettingsPage() {
-    TS_Settings = new QWidget;
-    TS_Settings->setObjectName(QStringLiteral("TS_Settings"));
-    PageControl3 = new QStackedWidget(TS_Settings);
-    PageControl3->setObjectName(QStringLiteral("PageControl3"));
-    auto* settingsLayout = new QVBoxLayout(TS_Settings);
-    settingsLayout->addWidget(PageControl3);
-
-    TS_Opt_Start = new QWidget;
-    TS_Opt_Start->setObjectName(QStringLiteral("TS_Opt_Start"));
-    auto* start = new QFormLayout(TS_Opt_Start);
-    auto* defaultView = new QLabel(QStringLiteral("Default View:"));
-    defaultView->setObjectName(QStringLiteral("LBL_Settings_Start_DefautView"));
-    ComboBox2 = new QComboBox;
-    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
-    ComboBox2->addItems({QStringLiteral("Explorer"), QStringLiteral("Image View")});
-    ComboBox2->setCurrentIndex(-1);
-    auto* cfgLabel = new QLabel(QStringLiteral("Configuration File:"));
-    cfgLabel->setObjectName(QStringLiteral("LBL_Settings_Start_CfgFile"));
-    Edit_Settings_Start_CfgFile = new QLineEdit;
-    Edit_Settings_Start_CfgFile->setObjectName(QStringLiteral("Edit_Settings_Start_CfgFile"));
-    Edit_Settings_Start_CfgFile->setReadOnly(true);
-    Edit_Settings_Start_CfgFile->setEnabled(false);
-    start->addRow(defaultView, ComboBox2);
-    start->addRow(cfgLabel, Edit_Settings_Start_CfgFile);
-    connect(ComboBox2, &QComboBox::activated, this, &TAppFrm::ComboBox2Change);
-
-    TS_Opt_Paths = new QWidget;
-    TS_Opt_Paths->setObjectName(QStringLiteral("TS_Opt_Paths"));
-    LV_Paths = new QTreeWidget;
-    LV_Paths->setObjectName(QStringLiteral("LV_Paths"));
-    LV_Paths->setColumnCount(2);
-    LV_Paths->setHeaderHidden(true);
-    LV_Paths->setRootIsDecorated(false);
-    LV_Paths->setColumnWidth(0, 133);
-    LV_Paths->setColumnWidth(1, 333);
-    auto* paths = new QVBoxLayout(TS_Opt_Paths);
-    paths->addWidget(LV_Paths);
-
-    PageControl3->addWidget(TS_Opt_Start);
-    PageControl3->addWidget(TS_Opt_Paths);
-    connect(PageControl3, &QStackedWidget::currentChanged, this, [this](int) {
-        if (PageControl3->currentWidget() == TS_Opt_Paths) {
-            fillPathsList();
-        }
-    });
-    return TS_Settings;
+    FormResize();
 }
 
 void TAppFrm::ComboBox2Change(int index) {
@@ -133,8 +356,22 @@ void TAppFrm::showEvent(QShowEvent* event) {
     // The form's show steps run once, when the window first appears, not on every restore.
     if (!shownOnce_ && !event->spontaneous()) {
         shownOnce_ = true;
+        centreInWorkArea();
         FormShow();
     }
+}
+
+void TAppFrm::centreInWorkArea() {
+    // Done by the program itself, so the window is centred also where no window manager places it.
+    QScreen* screen = QGuiApplication::screenAt(geometry().center());
+    if (!screen) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    if (!screen) {
+        return;
+    }
+    const QRect area = screen->availableGeometry();
+    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
 }
 
 void TAppFrm::FormShow() {
@@ -147,6 +384,7 @@ void TAppFrm::FormShow() {
         ComboBox2->setCurrentIndex(1);
         PageControl1->setCurrentWidget(TS_ImgView);
     }
+    TS_Explorer->ShellListView1->refresh(); // listed afresh in the program's own order
     if (!state_.FileOption.isEmpty()) {
         OpenFile(state_.FileOption, omView);
     }
@@ -156,6 +394,109 @@ void TAppFrm::closeEvent(QCloseEvent* event) {
     AniTimer.stop();
     state_.CurrentPicture = QImage();
     QWidget::closeEvent(event);
+}
+
+void TAppFrm::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    FormResize();
+}
+
+void TAppFrm::FormResize() {
+    bMaximize->setIcon(windowButtonImages_.icon(maximizeButtonImageIndex()));
+    if (Panel_OpenWith) {
+        Panel_OpenWith->move((Panel20->width() - Panel_OpenWith->width()) / 2, 0);
+    }
+}
+
+void TAppFrm::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasUrls()) {
+        event->acceptProposedAction();
+    }
+}
+
+void TAppFrm::dropEvent(QDropEvent* event) {
+    QStringList names;
+    for (const QUrl& url : event->mimeData()->urls()) {
+        if (url.isLocalFile()) {
+            names << url.toLocalFile();
+        }
+    }
+    event->acceptProposedAction();
+    FormDropFiles(names);
+}
+
+void TAppFrm::FormDropFiles(const QStringList& fileNames) {
+    if (!fileNames.isEmpty()) {
+        OpenFile(fileNames.front(), omView);
+    }
+}
+
+void TAppFrm::Btn_TitleBar_AppPanel_FileClick() {
+    // A child of the window itself, so it floats over every page.
+    if (AppPanel_->parentWidget() != this) {
+        AppPanel_->setParent(this);
+    }
+    AppPanel_->setVisible(!AppPanel_->isVisible());
+    AppPanel_->PageControl2->setCurrentWidget(AppPanel_->TS_About);
+    AppPanel_->raise();
+}
+
+void TAppFrm::hideAppPanel() {
+    AppPanel_->hide();
+}
+
+void TAppFrm::WindowCtrlButtonClick(QObject* sender) {
+    switch (controls::tagOf(sender)) {
+    case 0:
+        showMinimized();
+        break;
+    case 1:
+        if (maximised_) {
+            restoreNormalSize();
+        } else {
+            maximiseToWorkArea();
+        }
+        break;
+    case 2:
+        close();
+        break;
+    default:
+        break;
+    }
+}
+
+void TAppFrm::maximiseToWorkArea() {
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    QList<QRect> areas;
+    for (QScreen* s : screens) {
+        areas << s->availableGeometry();
+    }
+    const int index = screenHoldingMost(frameGeometry(), areas);
+    if (index < 0) {
+        return;
+    }
+    // The work area leaves the panel and task bar free; the window fills exactly that.
+    normalGeometry_ = geometry();
+    maximised_ = true;
+    resizer_->setActive(false);
+    setGeometry(areas[index]);
+    FormResize();
+}
+
+void TAppFrm::restoreNormalSize() {
+    maximised_ = false;
+    resizer_->setActive(true);
+    setGeometry(normalGeometry_);
+    FormResize();
+}
+
+bool TAppFrm::eventFilter(QObject* watched, QEvent* event) {
+    // The clickable labels of the application panel go to the shared handler.
+    if (event->type() == QEvent::MouseButtonRelease && qobject_cast<QLabel*>(watched)) {
+        Btn_TitlePanel_ImgViewClick(watched);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void OpenFile(const QString& fileName, int mode) {

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QSortFilterProxyModel>
+
+#include <functional>
+
+class QAbstractFileIconProvider;
+class QFileSystemModel;
+
+namespace lumeno::explorer {
+
+// File and folder icons for the explorer's views, shared by all of them.
+QAbstractFileIconProvider* sharedIconProvider();
+
+// The file list's entries over the file-system model: columns "Name", "Size", "Type" with the
+// program's size and extension texts, sorted by the program's own comparison, editable only
+// while a rename has been asked for.
+class EntryListModel : public QSortFilterProxyModel {
+    Q_OBJECT
+public:
+    explicit EntryListModel(QObject* parent = nullptr);
+
+    QFileSystemModel* fileSystem() const { return fileSystem_; }
+    QString filePath(const QModelIndex& index) const;
+    QModelIndex indexOf(const QString& path) const;
+
+    // While true, names may be edited in place.
+    void setEditable(bool editable) { editable_ = editable; }
+    // Called with the entry's full path and the accepted text when an in-place edit ends.
+    std::function<void(const QString& path, const QString& text)> onEdited;
+
+    QVariant data(const QModelIndex& index, int role) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+protected:
+    bool filterAcceptsColumn(int sourceColumn, const QModelIndex& sourceParent) const override;
+    bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
+
+private:
+    QFileSystemModel* fileSystem_;
+    bool editable_ = false;
+};
+
+} // namespace lumeno::explorer

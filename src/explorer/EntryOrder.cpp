@@ -1,0 +1,52 @@
+#include "EntryOrder.h"
+
+#include <QFile>
+
+namespace lumeno::explorer {
+
+QString extensionText(const QString& name) {
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? QString() : name.mid(dot);
+}
+
+QString sizeText(qint64 bytes) {
+    if (bytes < 1024) {
+        return QStringLiteral("%1 bytes").arg(bytes);
+    }
+    if (bytes < 1024 * 1024) {
+        return QStringLiteral("%1 kB").arg(bytes / 1024);
+    }
+    return QStringLiteral("%1 MB").arg(bytes / (1024 * 1024));
+}
+
+namespace {
+
+int foldAscii(unsigned char byte) {
+    return (byte >= 'a' && byte <= 'z') ? byte - 'a' + 'A' : byte;
+}
+
+} // namespace
+
+int compareEntries(const QString& nameA, const QString& nameB) {
+    const bool plainA = extensionText(nameA).isEmpty();
+    const bool plainB = extensionText(nameB).isEmpty();
+    if (plainA && !plainB) {
+        return -1;
+    }
+    if (!plainA && plainB) {
+        return 1;
+    }
+    // Names are compared as the bytes the file system holds.
+    const QByteArray a = QFile::encodeName(nameA);
+    const QByteArray b = QFile::encodeName(nameB);
+    const qsizetype common = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < common; ++i) {
+        const int difference = foldAscii(static_cast<unsigned char>(a[i])) - foldAscii(static_cast<unsigned char>(b[i]));
+        if (difference != 0) {
+            return difference;
+        }
+    }
+    return static_cast<int>(a.size() - b.size());
+}
+
+} // namespace lumeno::explorer

@@ -1,0 +1,78 @@
+#include "FilePropertiesDialog.h"
+
+#include "EntryOrder.h"
+
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QMimeDatabase>
+#include <QVBoxLayout>
+
+namespace lumeno::explorer {
+
+namespace {
+
+QString permissionText(QFile::Permissions p) {
+    auto bit = [p](QFile::Permission flag, char c) { return (p & flag) ? QLatin1Char(c) : QLatin1Char('-'); };
+    QString text;
+    text += bit(QFile::ReadOwner, 'r');
+    text += bit(QFile::WriteOwner, 'w');
+    text += bit(QFile::ExeOwner, 'x');
+    text += bit(QFile::ReadGroup, 'r');
+    text += bit(QFile::WriteGroup, 'w');
+    text += bit(QFile::ExeGroup, 'x');
+    text += bit(QFile::ReadOther, 'r');
+    text += bit(QFile::WriteOther, 'w');
+    text += bit(QFile::ExeOther, 'x');
+    return text;
+}
+
+QLabel* value(const QString& text, const char* name) {
+    auto* label = new QLabel(text);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+} // namespace
+
+FilePropertiesDialog::FilePropertiesDialog(const QString& path, QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("FilePropertiesDialog"));
+    const QFileInfo info(path);
+    setWindowTitle(info.fileName() + QStringLiteral(" Properties"));
+    const QLocale locale;
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Name:"), value(info.fileName(), "Prop_Name"));
+    form->addRow(QStringLiteral("Folder:"), value(info.absolutePath(), "Prop_Folder"));
+    QString type = info.isDir() ? QStringLiteral("Folder") : QMimeDatabase().mimeTypeForFile(info).comment();
+    form->addRow(QStringLiteral("Type:"), value(type, "Prop_Type"));
+    if (!info.isDir()) {
+        form->addRow(QStringLiteral("Size:"),
+                     value(sizeText(info.size()) + QStringLiteral(" (%1 bytes)").arg(locale.toString(info.size())), "Prop_Size"));
+    }
+    auto date = [&locale](const QDateTime& when) {
+        return when.isValid() ? locale.toString(when, QLocale::LongFormat) : QString();
+    };
+    form->addRow(QStringLiteral("Created:"), value(date(info.birthTime()), "Prop_Created"));
+    form->addRow(QStringLiteral("Modified:"), value(date(info.lastModified()), "Prop_Modified"));
+    form->addRow(QStringLiteral("Accessed:"), value(date(info.lastRead()), "Prop_Accessed"));
+    form->addRow(QStringLiteral("Permissions:"), value(permissionText(info.permissions()), "Prop_Permissions"));
+    form->addRow(QStringLiteral("Owner:"), value(info.owner(), "Prop_Owner"));
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+}
+
+FilePropertiesDialog* ShowFileProperties(const QString& path, QWidget* parent) {
+    auto* dialog = new FilePropertiesDialog(path, parent);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->show();
+    return dialog;
+}
+
+} // namespace lumeno::explorer

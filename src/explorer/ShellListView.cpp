@@ -1,0 +1,212 @@
+#include "ShellListView.h"
+
+#include "EntryListModel.h"
+
+#include <QAbstractItemDelegate>
+#include <QDir>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QListView>
+#include <QMouseEvent>
+#include <QStackedWidget>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace lumeno::explorer {
+
+ShellListView::ShellListView(QWidget* parent)
+    : QWidget(parent), model_(new EntryListModel(this)), selection_(new QItemSelectionModel(model_, this)),
+      stack_(new QStackedWidget(this)), iconsView_(new QListView), detailsView_(new QTreeView) {
+    setObjectName(QStringLiteral("ShellListView1"));
+    iconsView_->setObjectName(QStringLiteral("ShellListView1_Icons"));
+    detailsView_->setObjectName(QStringLiteral("ShellListView1_Details"));
+    for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(iconsView_), static_cast<QAbstractItemView*>(detailsView_)}) {
+        view->setModel(model_);
+        view->setSelectionModel(selection_);
+        view->setSelectionMode(QAbstractItemView::SingleSelection);
+        view->setSelectionBehavior(QAbstractItemView::SelectRows);
+        view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        view->setContextMenuPolicy(Qt::NoContextMenu);
+        view->installEventFilter(this);
+        view->viewport()->installEventFilter(this);
+        view->viewport()->setMouseTracking(true);
+        connect(view, &QAbstractItemView::doubleClicked, this, &ShellListView::activated);
+        connect(view->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, &ShellListView::editingEnded);
+        stack_->addWidget(view);
+    }
+    detailsView_->setRootIsDecorated(false);
+    detailsView_->setItemsExpandable(false);
+    detailsView_->setSortingEnabled(false);
+    detailsView_->header()->setSectionsClickable(false);
+    detailsView_->setColumnWidth(0, 260);
+    iconsView_->setResizeMode(QListView::Adjust);
+    iconsView_->setUniformItemSizes(true);
+    iconsView_->setWordWrap(true);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(stack_);
+
+    connect(selection_, &QItemSelectionModel::selectionChanged, this, &ShellListView::selectionChanged);
+    connect(model_->fileSystem(), &QFileSystemModel::directoryLoaded, this, [this](const QString& folder) {
+        if (QDir(folder) == QDir(root_)) {
+            emit listed();
+        }
+    });
+    setViewStyle(Icons);
+}
+
+ShellListView::~ShellListView() {
+    // Editors closing while the views go away must not reach this half-destroyed list.
+    for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(iconsView_), static_cast<QAbstractItemView*>(detailsView_)}) {
+        view->itemDelegate()->disconnect(this);
+        view->disconnect(this);
+    }
+    selection_->disconnect(this);
+}
+
+void ShellListView::setRoot(const QString& folder) {
+    root_ = folder;
+    selection_->clearSelection();
+    if (folder.isEmpty()) {
+        iconsView_->setRootIndex(QModelIndex());
+        detailsView_->setRootIndex(QModelIndex());
+        return;
+    }
+    model_->fileSystem()->setRootPath(folder);
+    const QModelIndex index = model_->indexOf(folder);
+    iconsView_->setRootIndex(index);
+    detailsView_->setRootIndex(index);
+    refresh();
+}
+
+void ShellListView::refresh() {
+    model_->sort(0, Qt::AscendingOrder);
+    model_->invalidate();
+}
+
+void ShellListView::setViewStyle(int style) {
+    if (style < Icons || style > Details) {
+        return;
+    }
+    style_ = style;
+    switch (style) {
+    case Icons:
+        iconsView_->setViewMode(QListView::IconMode);
+        iconsView_->setFlow(QListView::LeftToRight);
+        iconsView_->setWrapping(true);
+        iconsView_->setIconSize(QSize(48, 48));
+        iconsView_->setGridSize(QSize(96, 84));
+        stack_->setCurrentWidget(iconsView_);
+        break;
+    case SmallIcons:
+        iconsView_->setViewMode(QListView::IconMode);
+        iconsView_->setFlow(QListView::LeftToRight);
+        iconsView_->setWrapping(true);
+        iconsView_->setIconSize(QSize(16, 16));
+        iconsView_->setGridSize(QSize(160, 22));
+        stack_->setCurrentWidget(iconsView_);
+        break;
+    case List:
+        iconsView_->setViewMode(QListView::ListMode);
+        iconsView_->setFlow(QListView::TopToBottom);
+        iconsView_->setWrapping(true);
+        iconsView_->setIconSize(QSize(16, 16));
+        iconsView_->setGridSize(QSize());
+        stack_->setCurrentWidget(iconsView_);
+        break;
+    case Details:
+        stack_->setCurrentWidget(detailsView_);
+        break;
+    }
+    // The views flow by the grid; icon mode lets items move unless told otherwise.
+    iconsView_->setMovement(QListView::Static);
+}
+
+QStringList ShellListView::selectedPaths() const {
+    QStringList paths;
+    for (const QModelIndex& index : selection_->selectedRows(0)) {
+        paths << model_->filePath(index);
+    }
+    return paths;
+}
+
+QString ShellListView::singleSelection() const {
+    const QStringList paths = selectedPaths();
+    return paths.size() == 1 ? paths.front() : QString();
+}
+
+void ShellListView::selectPath(const QString& path) {
+    const QModelIndex index = model_->indexOf(path);
+    selection_->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    selection_->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+}
+
+QStringList ShellListView::captions() const {
+    QStringList names;
+    const QModelIndex parent = iconsView_->rootIndex();
+    for (int row = 0; row < model_->rowCount(parent); ++row) {
+        names << model_->index(row, 0, parent).data().toString();
+    }
+    return names;
+}
+
+QAbstractItemView* ShellListView::currentView() const {
+    return static_cast<QAbstractItemView*>(stack_->currentWidget());
+}
+
+void ShellListView::startRename() {
+    const QModelIndexList rows = selection_->selectedRows(0);
+    if (rows.size() != 1) {
+        return;
+    }
+    // Editable only for the moment the editor opens; the accepted text comes back through the model.
+    model_->setEditable(true);
+    QAbstractItemView* view = currentView();
+    view->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    view->edit(rows.front());
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    model_->setEditable(false);
+    emit editingStarted();
+}
+
+QAbstractItemView* ShellListView::viewOf(QObject* object) const {
+    for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(iconsView_), static_cast<QAbstractItemView*>(detailsView_)}) {
+        if (object == view || object == view->viewport()) {
+            return view;
+        }
+    }
+    return nullptr;
+}
+
+bool ShellListView::eventFilter(QObject* watched, QEvent* event) {
+    QAbstractItemView* view = viewOf(watched);
+    if (view == nullptr) {
+        return QWidget::eventFilter(watched, event);
+    }
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::RightButton) {
+            const QPoint at = static_cast<QWidget*>(watched)->mapTo(this, mouse->position().toPoint());
+            emit rightPressed(at);
+            return true;
+        }
+        break;
+    }
+    case QEvent::MouseMove:
+        emit pointerMoved();
+        break;
+    case QEvent::KeyPress:
+        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Alt) {
+            emit altPressed();
+        }
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace lumeno::explorer

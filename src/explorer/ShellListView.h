@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QWidget>
+
+class QAbstractItemView;
+class QItemSelectionModel;
+class QListView;
+class QModelIndex;
+class QStackedWidget;
+class QTreeView;
+
+namespace lumeno::explorer {
+
+class EntryListModel;
+
+// The explorer's file list `ShellListView1`: the folders and files of one folder (its root),
+// single selection, in one of four view styles (1 large icons, 2 small icons, 3 list, 4 details).
+class ShellListView : public QWidget {
+    Q_OBJECT
+public:
+    enum ViewStyle { Icons = 1, SmallIcons = 2, List = 3, Details = 4 };
+
+    explicit ShellListView(QWidget* parent = nullptr);
+    ~ShellListView() override;
+
+    void setRoot(const QString& folder);
+    QString root() const { return root_; }
+    // Lists the root again, sorted.
+    void refresh();
+
+    void setViewStyle(int style);
+    int viewStyle() const { return style_; }
+
+    QStringList selectedPaths() const;
+    // The full path of the only selected entry; empty unless exactly one is selected.
+    QString singleSelection() const;
+    void selectPath(const QString& path);
+    // The captions in list order, as shown.
+    QStringList captions() const;
+
+    // Starts in-place editing of the selected entry's caption.
+    void startRename();
+
+    EntryListModel* model() const { return model_; }
+    QAbstractItemView* currentView() const;
+
+signals:
+    void selectionChanged();
+    void activated();                  // double-click
+    void rightPressed(const QPoint& at); // in this widget's coordinates
+    void altPressed();
+    void pointerMoved();
+    void editingStarted();
+    void editingEnded();
+    void listed(); // the root's entries have been read
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QAbstractItemView* viewOf(QObject* object) const;
+
+    EntryListModel* model_;
+    QItemSelectionModel* selection_;
+    QStackedWidget* stack_;
+    QListView* iconsView_;
+    QTreeView* detailsView_;
+    QString root_;
+    int style_ = Icons;
+};
+
+} // namespace lumeno::explorer

@@ -1,0 +1,301 @@
+// The image view: the display rule on screen, the transforms of the current picture, the side
+// bar's toggling and file list, paste and copy through the clipboard, and the scroll-bar toggle.
+#include "imaging/DisplayRule.h"
+#include "imaging/ImageViewPage.h"
+#include "imaging/PictureTransform.h"
+#include "imaging/PictureView.h"
+#include "imaging/SideBarRule.h"
+#include "imaging/SpriteAnimation.h"
+
+#include "support/TestFixtures.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFileSystemModel>
+#include <QListView>
+#include <QMimeData>
+#include <QScrollArea>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace lumeno::imaging;
+using lumeno::test::cornerPicture;
+
+namespace {
+
+const QRgb kRed = qRgb(255, 0, 0);
+const QRgb kGreen = qRgb(0, 255, 0);
+const QRgb kBlue = qRgb(0, 0, 255);
+const QRgb kWhite = qRgb(255, 255, 255);
+
+// The four corner colours of a picture: top left, top right, bottom left, bottom right.
+std::array<QRgb, 4> corners(const QImage& p) {
+    return {p.pixel(0, 0), p.pixel(p.width() - 1, 0), p.pixel(0, p.height() - 1),
+            p.pixel(p.width() - 1, p.height() - 1)};
+}
+
+} // namespace
+
+TEST(ImageViewDisplay, WorkedExamplesOnScreen) {
+    struct Case {
+        QSize picture;
+        QRect drawn;
+    };
+    const Case cases[] = {
+        {{4000, 3000}, {67, 0, 666, 500}},
+        {{100, 50}, {350, 225, 100, 50}},
+        {{800, 500}, {0, 0, 800, 500}},
+        {{1000, 100}, {0, 210, 800, 80}},
+    };
+    for (const Case& c : cases) {
+        PictureView view;
+        view.resize(800, 500);
+        view.setPicture(cornerPicture(c.picture.width(), c.picture.height()));
+        EXPECT_EQ(view.pictureRect(), c.drawn) << c.picture.width() << "x" << c.picture.height();
+        const QImage shot = view.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        const QRect r = c.drawn;
+        EXPECT_EQ(shot.pixel(r.left() + 1, r.top() + 1), kRed);
+        EXPECT_EQ(shot.pixel(r.right() - 1, r.bottom() - 1), kWhite);
+        if (r.left() > 0) {
+            EXPECT_NE(shot.pixel(r.left() - 1, r.top() + 1), kRed);
+        }
+    }
+    PictureView empty;
+    empty.resize(800, 500);
+    EXPECT_TRUE(empty.pictureRect().isEmpty());
+}
+
+TEST(ImageViewDisplay, RecomputedWhenTheAreaChanges) {
+    QImage current;
+    ImageViewPage page(&current);
+    page.resize(1000, 600);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    page.Image8->setPicture(cornerPicture(4000, 3000));
+    const QRect before = page.Image8->pictureRect();
+    EXPECT_EQ(page.Image8->size(), page.ScrollBox1->viewport()->size());
+    page.sideBarClick(sbPrint); // a 450 pixel side bar takes room from the picture area
+    QApplication::processEvents();
+    EXPECT_EQ(page.Image8->width(), 1000 - 450);
+    const QRect after = page.Image8->pictureRect();
+    EXPECT_LT(after.width(), before.width());
+    EXPECT_EQ(after, displayRect(page.Image8->width(), page.Image8->height(), 4000, 3000));
+}
+
+TEST(ImageViewTransform, RotationsAndMirrorsMoveTheCorners) {
+    const QImage original = cornerPicture(6, 4);
+    struct Case {
+        int tag;
+        QSize size;
+        std::array<QRgb, 4> corners; // TL, TR, BL, BR after the transform
+    };
+    const Case cases[] = {
+        // Counter-clockwise: the top row becomes the left column, read from bottom to top.
+        {vtRotateLeft, {4, 6}, {kGreen, kWhite, kRed, kBlue}},
+        // Clockwise: the top row becomes the right column, read from top to bottom.
+        {vtRotateRight, {4, 6}, {kBlue, kRed, kWhite, kGreen}},
+        {vtMirror, {6, 4}, {kGreen, kRed, kWhite, kBlue}},
+        {vtFlip, {6, 4}, {kBlue, kWhite, kRed, kGreen}},
+    };
+    for (const Case& c : cases) {
+        QImage picture = original;
+        ASSERT_TRUE(applyViewTransform(picture, c.tag));
+        EXPECT_EQ(picture.size(), c.size) << "tag " << c.tag;
+        EXPECT_EQ(corners(picture), c.corners) << "tag " << c.tag;
+        EXPECT_EQ(picture.format(), QImage::Format_ARGB32);
+    }
+    QImage empty;
+    EXPECT_FALSE(applyViewTransform(empty, vtRotateLeft));
+    QImage unknown = original;
+    EXPECT_FALSE(applyViewTransform(unknown, 9));
+    EXPECT_EQ(unknown, original);
+}
+
+TEST(ImageViewTransform, ButtonsTransformTheCurrentPictureAndLeaveTheAnimation) {
+    QImage current = cornerPicture(30, 20);
+    const QImage original = current;
+    ImageViewPage page(&current);
+    page.Image8->setPicture(current);
+    // A playing two-frame animation in front of the still picture.
+    auto animation = std::make_shared<Animation>();
+    animation->frames = {cornerPicture(8, 8), cornerPicture(8, 8).mirrored(true, false)};
+    animation->totalDurationMs = 200;
+    page.BGRASpriteAnimation1->setAnimation(animation);
+    page.BGRASpriteAnimation1->show();
+
+    page.SpeedButton22->click(); // right
+    EXPECT_EQ(current.size(), QSize(20, 30));
+    page.SpeedButton21->click(); // left
+    EXPECT_EQ(current, original);
+    page.SpeedButton24->click(); // mirror
+    EXPECT_NE(current, original);
+    page.SpeedButton24->click();
+    EXPECT_EQ(current, original);
+    page.SpeedButton23->click(); // flip
+    EXPECT_EQ(corners(current)[0], kBlue);
+    // The view shows a copy of the transformed picture; the animation stays in front.
+    EXPECT_EQ(page.Image8->picture(), current);
+    EXPECT_TRUE(page.BGRASpriteAnimation1->isVisibleTo(&page));
+    EXPECT_EQ(page.BGRASpriteAnimation1->animation().get(), animation.get());
+    EXPECT_EQ(animation->frames[0], cornerPicture(8, 8)); // the frames are not transformed
+
+    QImage none;
+    ImageViewPage emptyPage(&none);
+    emptyPage.SpeedButton22->click();
+    EXPECT_TRUE(none.isNull());
+    EXPECT_TRUE(emptyPage.Image8->picture().isNull());
+}
+
+TEST(ImageViewSideBar, ToggleAndSwitchRule) {
+    struct Step {
+        int tag;
+        SideBarState after;
+    };
+    // Scan opens; print hides the bar while moving it to the print page; print again shows it.
+    const Step steps[] = {
+        {sbScan, {true, 226, 0}},  {sbPrint, {false, 450, 1}}, {sbPrint, {true, 450, 1}},
+        {sbFileList, {false, 226, 2}}, {sbFileList, {true, 226, 2}}, {sbScan, {false, 226, 0}},
+    };
+    SideBarState state;
+    QImage current;
+    ImageViewPage page(&current);
+    for (const Step& s : steps) {
+        state = pressSideBarButton(state, s.tag);
+        EXPECT_EQ(state, s.after) << "tag " << s.tag;
+        page.sideBarClick(s.tag);
+        EXPECT_EQ(page.sideBarState(), s.after) << "tag " << s.tag;
+    }
+    EXPECT_EQ(pressSideBarButton(state, 4), state);
+    // Through the real buttons, with the print page's hooks.
+    QSignalSpy printOpened(&page, &ImageViewPage::printPageOpened);
+    QSignalSpy redraws(&page, &ImageViewPage::printPreviewRedrawRequested);
+    page.ImageView_sb_Printing->click();
+    page.SpeedButton26->click();
+    EXPECT_EQ(printOpened.count(), 1);
+    EXPECT_EQ(redraws.count(), 2);
+    EXPECT_EQ(page.Notebook1->currentWidget()->objectName(), QStringLiteral("Page1"));
+}
+
+TEST(ImageViewSideBar, FileListMaskFromTheRegistryInFileOrder) {
+    EXPECT_EQ(fileListMask({QStringLiteral(".JPG"), QStringLiteral(".PNG")}), QStringLiteral("*.JPG;*.PNG;"));
+    EXPECT_EQ(fileListMask({}), QString());
+    EXPECT_EQ(maskPatterns(QStringLiteral("*.JPG;*.PNG;")), (QStringList{"*.JPG", "*.PNG"}));
+
+    QTemporaryDir dir;
+    const QString registry = dir.filePath(QStringLiteral("lqformats.ini"));
+    lumeno::test::writeBytes(registry, "; registry\r\n[Formats]\r\n.JPG=0\r\n.PNG=0\r\n[Other]\r\n.GIF=0\r\n");
+    const QString folder = dir.filePath(QStringLiteral("pictures"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (const char* name : {"a.jpg", "b.PNG", "c.gif", "d.txt"}) {
+        lumeno::test::writeBytes(folder + QLatin1Char('/') + QLatin1String(name), "x");
+    }
+
+    QImage current;
+    ImageViewPage page(&current);
+    page.setRegistryFileName(registry);
+    auto* model = qobject_cast<QFileSystemModel*>(page.ShellListView2->model());
+    ASSERT_NE(model, nullptr);
+    QSignalSpy loaded(model, &QFileSystemModel::directoryLoaded);
+    page.setSideBarFolder(folder, {});
+    page.SpeedButton28->click();
+    EXPECT_EQ(page.fileListMask(), QStringLiteral("*.JPG;*.PNG;"));
+    EXPECT_TRUE(page.sideBarState().visible);
+    EXPECT_EQ(page.Notebook1->currentWidget()->objectName(), QStringLiteral("Page3"));
+    if (loaded.isEmpty()) {
+        ASSERT_TRUE(loaded.wait(5000));
+    }
+    QTest::qWait(50);
+    QStringList shown;
+    const QModelIndex root = page.ShellListView2->rootIndex();
+    for (int i = 0; i < model->rowCount(root); ++i) {
+        shown << model->fileName(model->index(i, 0, root));
+    }
+    shown.sort();
+    EXPECT_EQ(shown, (QStringList{"a.jpg", "b.PNG"}));
+
+    // Selecting one entry opens it.
+    QSignalSpy chosen(&page, &ImageViewPage::sideBarFileChosen);
+    const QModelIndex first = model->index(folder + QStringLiteral("/a.jpg"));
+    page.ShellListView2->selectionModel()->select(first, QItemSelectionModel::ClearAndSelect);
+    ASSERT_EQ(chosen.count(), 1);
+    EXPECT_EQ(chosen.front().front().toString(), folder + QStringLiteral("/a.jpg"));
+    // Clearing the selection opens nothing.
+    page.ShellListView2->selectionModel()->clearSelection();
+    EXPECT_EQ(chosen.count(), 1);
+
+    // A missing registry gives an empty mask: every file.
+    page.SpeedButton28->click();
+    page.setRegistryFileName(dir.filePath(QStringLiteral("missing.ini")));
+    page.SpeedButton28->click();
+    EXPECT_TRUE(page.fileListMask().isEmpty());
+}
+
+TEST(ImageViewClipboard, PasteReplacesTheCurrentPictureCopyTakesTheShownOne) {
+    QImage current = cornerPicture(10, 10);
+    ImageViewPage page(&current);
+    page.Image8->setPicture(current);
+    page.BGRASpriteAnimation1->show();
+
+    QApplication::clipboard()->setText(QStringLiteral("no picture"));
+    page.SpeedButton30->click();
+    EXPECT_EQ(current.size(), QSize(10, 10));
+    EXPECT_TRUE(page.BGRASpriteAnimation1->isVisibleTo(&page));
+
+    const QImage pasted = cornerPicture(33, 17);
+    QApplication::clipboard()->setImage(pasted);
+    page.SpeedButton30->click();
+    EXPECT_EQ(current.size(), QSize(33, 17));
+    EXPECT_EQ(corners(current), corners(pasted));
+    EXPECT_EQ(current.format(), QImage::Format_ARGB32);
+    EXPECT_EQ(page.Image8->picture().size(), QSize(33, 17));
+    EXPECT_FALSE(page.BGRASpriteAnimation1->isVisibleTo(&page));
+
+    page.SpeedButton21->click();
+    page.SpeedButton31->click();
+    const QImage copied = QApplication::clipboard()->image().convertToFormat(QImage::Format_ARGB32);
+    EXPECT_EQ(copied.size(), QSize(17, 33));
+    EXPECT_EQ(corners(copied), corners(current));
+}
+
+TEST(ImageViewScrollBars, ToggleFlipsTheBarsAndAsksForAFreshLayout) {
+    QImage current;
+    ImageViewPage page(&current);
+    QSignalSpy relayout(&page, &ImageViewPage::relayoutRequested);
+    EXPECT_EQ(page.ScrollBox1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    page.SpeedButton25->click();
+    EXPECT_EQ(page.ScrollBox1->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    EXPECT_EQ(page.ScrollBox1->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    page.SpeedButton25->click();
+    EXPECT_EQ(page.ScrollBox1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    page.scrollBarClick(1); // the hidden buttons only re-lay out
+    EXPECT_EQ(page.ScrollBox1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(relayout.count(), 3);
+    EXPECT_FALSE(page.SpeedButton19->isVisibleTo(&page));
+    EXPECT_FALSE(page.SpeedButton20->isEnabled());
+}
+
+TEST(ImageViewToolBar, ButtonsInOrderWithTheirTags) {
+    QImage current;
+    ImageViewPage page(&current);
+    const std::pair<const char*, int> expected[] = {
+        {"SpeedButton17", 312}, {"SpeedButton18", 0}, {"SpeedButton20", 1}, {"SpeedButton19", 2},
+        {"SpeedButton25", 3},   {"SpeedButton21", 1}, {"SpeedButton22", 2}, {"SpeedButton23", 4},
+        {"SpeedButton24", 3},   {"SpeedButton26", 5}, {"ImageView_sb_Printing", 6}, {"SpeedButton28", 7},
+        {"SpeedButton30", 7},   {"SpeedButton31", 7},
+    };
+    const QList<QToolButton*> buttons = page.Panel17->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(buttons.size(), int(std::size(expected)));
+    for (int i = 0; i < buttons.size(); ++i) {
+        EXPECT_EQ(buttons[i]->objectName(), QLatin1String(expected[i].first));
+        EXPECT_EQ(buttons[i]->property("Tag").toInt(), expected[i].second) << expected[i].first;
+    }
+    EXPECT_EQ(page.Panel17->height(), 32);
+    EXPECT_EQ(page.SpeedButton26->toolTip(), QStringLiteral("Scan"));
+    EXPECT_EQ(page.SpeedButton30->toolTip(), QStringLiteral("Paste"));
+    EXPECT_EQ(page.SpeedButton31->toolTip(), QStringLiteral("Copy"));
+}
