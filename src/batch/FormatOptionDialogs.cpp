@@ -1,12 +1,13 @@
 #include "FormatOptionDialogs.h"
 
 #include "app/AppState.h"
+#include "controls/TOKRButton.h"
+#include "controls/TOKRPanel.h"
+#include "controls/TOKRToogleButton.h"
 
-#include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -18,22 +19,28 @@ TFormatOptionsDialog::TFormatOptionsDialog(const QString& caption, const QString
     setWindowTitle(caption);
     setModal(true);
     auto* layout = new QVBoxLayout(this);
-    auto* panel = new QGroupBox(panelTitle, this);
+    auto* panel = new controls::TOKRPanel(this);
+    panel->setCaption(panelTitle);
+    panel->setShowBorder(true);
     panel->setObjectName(QStringLiteral("OKRPanel1"));
     body_ = panel;
     new QVBoxLayout(panel);
     layout->addWidget(panel);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    OKRButton1 = new QPushButton(QStringLiteral("OK"), this);
+    OKRButton1 = new controls::TOKRButton(QStringLiteral("OK"), this);
     OKRButton1->setObjectName(QStringLiteral("OKRButton1"));
-    OKRButton2 = new QPushButton(QStringLiteral("Cancel"), this);
+    OKRButton2 = new controls::TOKRButton(QStringLiteral("Cancel"), this);
     OKRButton2->setObjectName(QStringLiteral("OKRButton2"));
+    for (controls::TOKRButton* b : {OKRButton1, OKRButton2}) {
+        b->setTitleOnCenter(true);
+        b->setMinimumSize(90, 32);
+    }
     buttons->addWidget(OKRButton1);
     buttons->addWidget(OKRButton2);
     layout->addLayout(buttons);
-    connect(OKRButton1, &QPushButton::clicked, this, &TFormatOptionsDialog::OKRButton1Click);
-    connect(OKRButton2, &QPushButton::clicked, this, &TFormatOptionsDialog::OKRButton2Click);
+    connect(OKRButton1, &controls::TOKRButton::OnClick, this, &TFormatOptionsDialog::OKRButton1Click);
+    connect(OKRButton2, &controls::TOKRButton::OnClick, this, &TFormatOptionsDialog::OKRButton2Click);
 }
 
 QString TFormatOptionsDialog::settingsFile() const {
@@ -72,8 +79,10 @@ QSpinBox* TFormatOptionsDialog::addLevel(const QString& label, const char* name)
     return spin;
 }
 
-QCheckBox* TFormatOptionsDialog::addToggle(const QString& caption, const char* name) {
-    auto* toggle = new QCheckBox(caption, body_);
+controls::TOKRToogleButton* TFormatOptionsDialog::addToggle(const QString& caption, const char* name) {
+    auto* toggle = new controls::TOKRToogleButton(body_);
+    toggle->setCaption(caption);
+    toggle->setMinimumSize(220, 30);
     toggle->setObjectName(QString::fromLatin1(name));
     body_->layout()->addWidget(toggle);
     return toggle;
@@ -96,8 +105,8 @@ void TFrm_JPEG::load(const app::IniFile& cfg) {
 
 void TFrm_JPEG::store(app::IniFile& cfg) const {
     cfg.writeInteger(section(), QStringLiteral("Compression_Level"), SpinEdit_CompressionLevel->value());
-    cfg.writeBool(section(), QStringLiteral("GrayScale"), TB_GrayScale->isChecked());
-    cfg.writeBool(section(), QStringLiteral("Progressive"), TB_Progressive->isChecked());
+    cfg.writeBool(section(), QStringLiteral("GrayScale"), TB_GrayScale->Checked());
+    cfg.writeBool(section(), QStringLiteral("Progressive"), TB_Progressive->Checked());
 }
 
 TFrm_WEBP::TFrm_WEBP(QWidget* parent)
@@ -115,7 +124,7 @@ void TFrm_WEBP::load(const app::IniFile& cfg) {
 
 void TFrm_WEBP::store(app::IniFile& cfg) const {
     cfg.writeInteger(section(), QStringLiteral("Quality"), SpinEdit_CompressionLevel->value());
-    cfg.writeBool(section(), QStringLiteral("Lossless"), TB_GrayScale->isChecked());
+    cfg.writeBool(section(), QStringLiteral("Lossless"), TB_GrayScale->Checked());
 }
 
 TFrm_PNM::TFrm_PNM(QWidget* parent)
@@ -130,7 +139,7 @@ void TFrm_PNM::load(const app::IniFile& cfg) {
 }
 
 void TFrm_PNM::store(app::IniFile& cfg) const {
-    cfg.writeBool(section(), QStringLiteral("Binary"), TB_Binary->isChecked());
+    cfg.writeBool(section(), QStringLiteral("Binary"), TB_Binary->Checked());
 }
 
 TJpegDataOptionsDialog::TJpegDataOptionsDialog(const QString& caption, const QString& panelTitle,
@@ -148,7 +157,7 @@ void TJpegDataOptionsDialog::load(const app::IniFile& cfg) {
 
 void TJpegDataOptionsDialog::store(app::IniFile& cfg) const {
     cfg.writeInteger(section(), QStringLiteral("Compression_Level"), SpinEdit_CompressionLevel->value());
-    cfg.writeBool(section(), QStringLiteral("Progressive"), TB_Progressive->isChecked());
+    cfg.writeBool(section(), QStringLiteral("Progressive"), TB_Progressive->Checked());
 }
 
 TFRM_JNG::TFRM_JNG(QWidget* parent)

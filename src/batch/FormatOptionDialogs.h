@@ -5,10 +5,13 @@
 #include <QDialog>
 #include <QString>
 
-class QCheckBox;
 class QLabel;
-class QPushButton;
 class QSpinBox;
+
+namespace lumeno::controls {
+class TOKRButton;
+class TOKRToogleButton;
+} // namespace lumeno::controls
 
 namespace lumeno::batch {
 
@@ -22,8 +25,8 @@ public:
     TFormatOptionsDialog(const QString& caption, const QString& panelTitle, const QString& section,
                          QWidget* parent = nullptr);
 
-    QPushButton* OKRButton1 = nullptr; // "OK"
-    QPushButton* OKRButton2 = nullptr; // "Cancel"
+    controls::TOKRButton* OKRButton1 = nullptr; // "OK"
+    controls::TOKRButton* OKRButton2 = nullptr; // "Cancel"
 
     // The settings file the dialog reads and writes; empty: AppState's CFGFile.
     void setSettingsFile(const QString& file) { settingsFile_ = file; }
@@ -39,7 +42,7 @@ protected:
     // The controls between the title and the buttons.
     QWidget* body() const { return body_; }
     QSpinBox* addLevel(const QString& label, const char* name);
-    QCheckBox* addToggle(const QString& caption, const char* name);
+    controls::TOKRToogleButton* addToggle(const QString& caption, const char* name);
 
     virtual void load(const app::IniFile& cfg) = 0;
     virtual void store(app::IniFile& cfg) const = 0;
@@ -55,8 +58,8 @@ class TFrm_JPEG : public TFormatOptionsDialog {
 public:
     explicit TFrm_JPEG(QWidget* parent = nullptr);
     QSpinBox* SpinEdit_CompressionLevel;
-    QCheckBox* TB_GrayScale;
-    QCheckBox* TB_Progressive;
+    controls::TOKRToogleButton* TB_GrayScale;
+    controls::TOKRToogleButton* TB_Progressive;
 
 protected:
     void load(const app::IniFile& cfg) override;
@@ -68,7 +71,7 @@ class TFrm_WEBP : public TFormatOptionsDialog {
 public:
     explicit TFrm_WEBP(QWidget* parent = nullptr);
     QSpinBox* SpinEdit_CompressionLevel;
-    QCheckBox* TB_GrayScale; // "Lossless"
+    controls::TOKRToogleButton* TB_GrayScale; // "Lossless"
 
 protected:
     void load(const app::IniFile& cfg) override;
@@ -79,7 +82,7 @@ class TFrm_PNM : public TFormatOptionsDialog {
     Q_OBJECT
 public:
     explicit TFrm_PNM(QWidget* parent = nullptr);
-    QCheckBox* TB_Binary; // on: binary
+    controls::TOKRToogleButton* TB_Binary; // on: binary
 
 protected:
     void load(const app::IniFile& cfg) override;
@@ -93,7 +96,7 @@ public:
     TJpegDataOptionsDialog(const QString& caption, const QString& panelTitle, const QString& section,
                            QWidget* parent);
     QSpinBox* SpinEdit_CompressionLevel;
-    QCheckBox* TB_Progressive;
+    controls::TOKRToogleButton* TB_Progressive;
 
 protected:
     void load(const app::IniFile& cfg) override;

@@ -2,6 +2,8 @@
 #include "batch/FormatOptionDialogs.h"
 #include "batch/OutputFormats.h"
 #include "batch/TLQBatchFrm.h"
+#include "controls/TOKRButton.h"
+#include "controls/TOKRToogleButton.h"
 
 #include "app/Dialogs.h"
 #include "app/IniFile.h"
@@ -15,6 +17,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -443,12 +446,12 @@ TEST_F(BatchWindow, OptionDialogsShowTheirDefaultsAndWriteOnlyOnOk) {
     EXPECT_EQ(d.jpeg->windowTitle(), QStringLiteral("JPEG Settings"));
     EXPECT_EQ(d.jpeg->SpinEdit_CompressionLevel->value(), 100);
     EXPECT_EQ(d.jpeg->SpinEdit_CompressionLevel->minimum(), 20);
-    EXPECT_FALSE(d.jpeg->TB_GrayScale->isChecked());
-    EXPECT_FALSE(d.jpeg->TB_Progressive->isChecked());
+    EXPECT_FALSE(d.jpeg->TB_GrayScale->Checked());
+    EXPECT_FALSE(d.jpeg->TB_Progressive->Checked());
     EXPECT_EQ(d.webp->windowTitle(), QStringLiteral("WEBP Settings"));
     EXPECT_EQ(d.webp->SpinEdit_CompressionLevel->value(), 100);
-    EXPECT_EQ(d.webp->TB_GrayScale->text(), QStringLiteral("Lossless"));
-    EXPECT_TRUE(d.pnm->TB_Binary->isChecked());
+    EXPECT_EQ(d.webp->TB_GrayScale->Caption(), QStringLiteral("Lossless"));
+    EXPECT_TRUE(d.pnm->TB_Binary->Checked());
     EXPECT_EQ(d.pnm->windowTitle(), QStringLiteral("Frm_PNM"));
     EXPECT_EQ(d.jng->windowTitle(), QStringLiteral("FRM_JNG"));
     EXPECT_EQ(d.jng->SpinEdit_CompressionLevel->value(), 100) << "the dialog shows 100";
@@ -457,19 +460,25 @@ TEST_F(BatchWindow, OptionDialogsShowTheirDefaultsAndWriteOnlyOnOk) {
 
     // Cancel writes nothing; OK unchanged stores 100 for JNG.
     d.jng->SpinEdit_CompressionLevel->setValue(40);
-    d.jng->OKRButton2->click();
+    d.jng->OKRButton2Click();
     EXPECT_EQ(readFormatOptions(app::IniFile(file)).jngQuality, 90);
     d.jng->FormShow();
-    d.jng->OKRButton1->click();
+    // A real click on the own OK button.
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(d.jng->OKRButton1, &press);
+    QCoreApplication::sendEvent(d.jng->OKRButton1, &release);
     EXPECT_EQ(readFormatOptions(app::IniFile(file)).jngQuality, 100);
 
     d.jpeg->SpinEdit_CompressionLevel->setValue(55);
     d.jpeg->TB_GrayScale->setChecked(true);
-    d.jpeg->OKRButton1->click();
+    d.jpeg->OKRButton1Click();
     d.pnm->TB_Binary->setChecked(false);
-    d.pnm->OKRButton1->click();
+    d.pnm->OKRButton1Click();
     d.webp->TB_GrayScale->setChecked(true);
-    d.webp->OKRButton1->click();
+    d.webp->OKRButton1Click();
     const FormatOptions stored = readFormatOptions(app::IniFile(file));
     EXPECT_EQ(stored.jpegQuality, 55);
     EXPECT_TRUE(stored.jpegGrayScale);

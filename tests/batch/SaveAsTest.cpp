@@ -92,7 +92,7 @@ protected:
         QTimer::singleShot(0, &owner, [opened] {
             if (auto* modal = qobject_cast<TFormatOptionsDialog*>(QApplication::activeModalWidget())) {
                 *opened = modal->objectName();
-                modal->OKRButton2->click();
+                modal->OKRButton2Click();
             }
         });
         return SaveShownPictureAs(&owner, test::cornerPicture(40, 30), formatDialogs, cfg());
