@@ -241,6 +241,8 @@ QWidget* TAppFrm::buildPages() {
     TS_player = namedPage("TS_player");
     TS_PDF = namedPage("TS_PDF");
     TS_Frame = namedPage("TS_Frame");
+    TS_Frame->setLayout(new QVBoxLayout);
+    TS_Frame->layout()->setContentsMargins(0, 0, 0, 0);
     for (QWidget* page : {static_cast<QWidget*>(TS_Explorer), TS_Exif, TabSheet2, TS_IconViewer,
                           static_cast<QWidget*>(TS_ImgView), TS_Settings, TabSheet4, TS_player, TS_PDF, TS_Frame}) {
         PageControl1->addWidget(page);

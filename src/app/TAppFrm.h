@@ -4,6 +4,7 @@
 
 #include "controls/ImageList.h"
 
+#include <QPointer>
 #include <QRect>
 #include <QTimer>
 #include <QWidget>
@@ -30,6 +31,10 @@ class SpriteAnimation;
 
 namespace lumeno::explorer {
 class ExplorerPage;
+}
+
+namespace lumeno::album {
+class TFrmAlbumCreator;
 }
 
 namespace lumeno::app {
@@ -204,6 +209,7 @@ private:
     bool shownOnce_ = false;
     bool maximised_ = false;
     QRect normalGeometry_;
+    QPointer<album::TFrmAlbumCreator> albumFrame_;
 };
 
 // The one entry for opening a file, on the program's main window.

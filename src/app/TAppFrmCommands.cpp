@@ -7,10 +7,13 @@
 #include "VendorLinks.h"
 
 #include "controls/Tag.h"
+#include "album/TFrmAlbumCreator.h"
+#include "album/TMyThread.h"
 #include "explorer/ExplorerPage.h"
 #include "explorer/ScreenCapture.h"
 #include "imaging/ImageViewPage.h"
 
+#include <QLayout>
 #include <QDesktopServices>
 #include <QDir>
 #include <QLabel>
@@ -225,7 +228,16 @@ void TAppFrm::showQRWindow() {}
 void TAppFrm::captureScreen() {
     explorer::CaptureScreen(this);
 }
-void TAppFrm::showAlbumCreator() {}
+void TAppFrm::showAlbumCreator() {
+    // A fresh wizard each time; a run of the previous one finishes on its own.
+    if (albumFrame_) {
+        albumFrame_->deleteLater();
+    }
+    albumFrame_ = new album::TFrmAlbumCreator(TS_Frame);
+    TS_Frame->layout()->addWidget(albumFrame_);
+    albumFrame_->show();
+    PageControl1->setCurrentWidget(TS_Frame);
+}
 void TAppFrm::runUpdateCheck() {}
 void TAppFrm::openBatchWindow() {}
 void TAppFrm::pluginSetSettings() {}

@@ -28,15 +28,20 @@ QImage halve(const QImage& src) {
 
 } // namespace
 
+QImage reduceByHalves(const QImage& picture, QSize atLeast) {
+    // Averaging straight channels would darken edges of transparent areas; premultiply first.
+    QImage work = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    while (work.width() >= 2 * atLeast.width() && work.height() >= 2 * atLeast.height()) {
+        work = halve(work);
+    }
+    return work;
+}
+
 QImage scaleForDisplay(const QImage& picture, QSize target) {
     if (picture.isNull() || target.isEmpty()) {
         return {};
     }
-    // Averaging straight channels would darken edges of transparent areas; premultiply first.
-    QImage work = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    while (work.width() >= 2 * target.width() && work.height() >= 2 * target.height()) {
-        work = halve(work);
-    }
+    const QImage work = reduceByHalves(picture, target);
     if (work.size() == target) {
         return work;
     }

@@ -10,4 +10,8 @@ namespace lumeno::imaging {
 // photo, and as good on screen.
 QImage scaleForDisplay(const QImage& picture, QSize target);
 
+// The picture halved (premultiplied) as long as it stays at least `atLeast` in both directions:
+// a copy to rescale from on every size change instead of the full picture.
+QImage reduceByHalves(const QImage& picture, QSize atLeast);
+
 } // namespace lumeno::imaging

@@ -4,6 +4,7 @@
 #include "FastScale.h"
 
 #include <QPainter>
+#include <QScreen>
 
 namespace lumeno::imaging {
 
@@ -13,6 +14,7 @@ PictureView::PictureView(QWidget* parent) : QWidget(parent) {
 
 void PictureView::setPicture(const QImage& picture) {
     picture_ = picture;
+    reduced_ = QImage();
     scaled_ = QImage();
     update();
 }
@@ -32,7 +34,17 @@ void PictureView::paintEvent(QPaintEvent*) {
         return;
     }
     if (scaled_.size() != target.size()) {
-        scaled_ = target.size() == picture_.size() ? picture_ : scaleForDisplay(picture_, target.size());
+        if (target.size() == picture_.size()) {
+            scaled_ = picture_;
+        } else {
+            // Resizing the window rescales a screen-sized copy, not the whole photograph.
+            if (reduced_.isNull()) {
+                const QScreen* shown = screen();
+                const QSize screenSize = shown ? shown->size() : QSize(1920, 1080);
+                reduced_ = reduceByHalves(picture_, screenSize.expandedTo(target.size()));
+            }
+            scaled_ = scaleForDisplay(reduced_, target.size());
+        }
     }
     QPainter painter(this);
     painter.drawImage(target.topLeft(), scaled_);

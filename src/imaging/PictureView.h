@@ -24,6 +24,7 @@ protected:
 
 private:
     QImage picture_;
+    QImage reduced_; // about screen size, made once per picture
     QImage scaled_;
 };
 

@@ -1,0 +1,159 @@
+#include "AlbumRun.h"
+
+#include "AssetArchive.h"
+#include "OrderedPipeline.h"
+#include "Orientation.h"
+#include "ReplaceFile.h"
+#include "WebpWriter.h"
+
+#include "app/AtomicFile.h"
+#include "app/UserError.h"
+#include "imaging/Resampler.h"
+#include "imaging/ScaledDecode.h"
+#include "imaging/codecs/JpegCodec.h"
+#include "imaging/codecs/PngCodec.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cmath>
+#include <unistd.h>
+#include <thread>
+
+namespace lumeno::album {
+
+QSize thumbnailSizeFor(QSize source) {
+    if (source.width() <= 0 || source.height() <= 0) {
+        return {};
+    }
+    const double height = std::nearbyint(double(kThumbnailWidth) * source.height() / source.width());
+    return {kThumbnailWidth, std::max(1, static_cast<int>(height))};
+}
+
+bool copyFileReplacing(const QString& source, const QString& target) {
+    try {
+        QFile in(source);
+        if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+            return false;
+        }
+        app::writeFileAtomically(target, [&](const QString& tempPath) {
+            QFile out(tempPath);
+            if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
+                return false;
+            }
+            // In the kernel where it can (no trip through our memory), by hand where it cannot.
+            qint64 left = in.size();
+            while (left > 0) {
+                const ssize_t moved = ::copy_file_range(in.handle(), nullptr, out.handle(), nullptr, size_t(left), 0);
+                if (moved <= 0) {
+                    break;
+                }
+                left -= moved;
+            }
+            if (left == 0) {
+                return true;
+            }
+            if (!in.seek(in.size() - left) || !out.seek(out.size())) {
+                return false;
+            }
+            QByteArray chunk;
+            while (!(chunk = in.read(1 << 20)).isEmpty()) {
+                if (out.write(chunk) != chunk.size()) {
+                    return false;
+                }
+            }
+            return in.error() == QFileDevice::NoError && out.flush();
+        });
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+QImage makeThumbnail(const QString& sourceFile, int resampleThreads) {
+    // Thumbnails stand upright as the browser shows the full picture; a picture turned by a
+    // quarter needs its stored height to cover the thumbnail width.
+    const int orientation = exifOrientation(sourceFile);
+    const bool turned = orientationSwapsAxes(orientation);
+    const imaging::ScaledPicture decoded =
+        imaging::decodeScaledFor(sourceFile, turned ? QSize(0, kThumbnailWidth) : QSize(kThumbnailWidth, 0));
+    const QSize shown = turned ? decoded.fullSize.transposed() : decoded.fullSize;
+    const QSize size = thumbnailSizeFor(shown);
+    const QImage upright = applyOrientation(decoded.picture, orientation);
+    return imaging::resampleLanczos3(upright, size.width(), size.height(), resampleThreads);
+}
+
+void writeThumbnail(const QImage& thumbnail, const QString& sourceFile, const QString& thumbFolder) {
+    const QString name = thumbnailNameFor(sourceFile);
+    if (name.isEmpty()) {
+        return;
+    }
+    if (thumbFolder.isEmpty()) {
+        throw app::UserError(QStringLiteral("No output folder."));
+    }
+    const QString path = QDir(thumbFolder).filePath(name);
+    if (name.endsWith(QLatin1String(".jpg"))) {
+        imaging::codecs::encodeJpeg(thumbnail, path, 95);
+    } else if (name.endsWith(QLatin1String(".png"))) {
+        imaging::codecs::encodePng(thumbnail, path);
+    } else {
+        writeLossyWebp(thumbnail, path, 90);
+    }
+}
+
+bool runAlbum(const AlbumInputs& inputs, const std::function<void(const QString&)>& log) {
+    // An empty folder text would otherwise mean the current folder, the program's own.
+    const bool haveFolder = !inputs.outputFolder.trimmed().isEmpty();
+    const QDir output(inputs.outputFolder);
+
+    log(QStringLiteral("Starting..."));
+    log(QStringLiteral("Copy files..."));
+    const QString thumbFolder = haveFolder ? output.filePath(QStringLiteral("thumb")) : QString();
+    const int cores = inputs.threads > 0 ? inputs.threads : int(std::max(1u, std::thread::hardware_concurrency()));
+    try {
+        // Decoding and resampling run on every core from the start, alongside the copies; the
+        // writes follow in list order here, so a source that fails stops the run with no
+        // thumbnail after it written, and the log reads as if each step ran on its own.
+        orderedParallelFor<QImage>(
+            int(inputs.sourceFiles.size()), cores, 2 * cores,
+            [&](int i) { return makeThumbnail(inputs.sourceFiles[i], 1); },
+            [&](int i, QImage thumbnail) {
+                writeThumbnail(thumbnail, inputs.sourceFiles[i], thumbFolder);
+                return true;
+            },
+            [&] {
+                for (const QString& file : inputs.sourceFiles) {
+                    const QString name = QFileInfo(file).fileName();
+                    const bool ok =
+                        haveFolder && copyFileReplacing(file, output.filePath(QStringLiteral("images/") + name));
+                    log(QStringLiteral("Copy: ") + name +
+                        (ok ? QStringLiteral(" Status: OK") : QStringLiteral(" Status: Error")));
+                }
+                log(QStringLiteral("Create Thumbnails..."));
+                if (haveFolder) {
+                    output.mkdir(QStringLiteral("thumb")); // a failure shows up as failed writes
+                }
+            });
+    } catch (const std::exception&) {
+        return false;
+    }
+    log(QStringLiteral("Thumbnails created..."));
+
+    try {
+        if (!haveFolder) {
+            return false;
+        }
+        extractArchive(inputs.assetArchive, output.absolutePath());
+        log(QStringLiteral("Create HTML..."));
+        replaceFile(output.filePath(QStringLiteral("index.html")),
+                    albumPageBytes(albumPageLines(inputs.page, inputs.sourceFiles)));
+        log(QStringLiteral("Web Album created! "));
+    } catch (const std::exception&) {
+        return false;
+    }
+    log(QString());
+    return true;
+}
+
+} // namespace lumeno::album
