@@ -8,11 +8,8 @@
 #include "imaging/RasterLoader.h"
 #include "imaging/codecs/JpegCodec.h"
 
-#if __has_include("imaging/ScaledDecode.h")
 #include "imaging/Resampler.h"
 #include "imaging/ScaledDecode.h"
-#define LUMENO_HAVE_SCALED_DECODE 1
-#endif
 
 #include <QFile>
 #include <QFileInfo>
@@ -69,13 +66,11 @@ DecodedEntry decodeForResize(const QString& fileName, const ResizeOptions& resiz
                              const imaging::FormatRegistry& registry) {
     refuseFolder(fileName);
     DecodedEntry entry;
-#ifdef LUMENO_HAVE_SCALED_DECODE
     const QSize peeked = peekJpegSize(fileName);
-    QSize want;
     if (usable(peeked)) {
         const QSize target = computeResizedSize(peeked, resize);
         // A size the run refuses still needs the file checked; the smallest decode does that.
-        want = usable(target) ? target : QSize(1, 1);
+        const QSize want = usable(target) ? target : QSize(1, 1);
         imaging::ScaledPicture scaled = imaging::decodeScaledFor(fileName, want);
         entry.picture = std::move(scaled.picture);
         entry.fullSize = scaled.fullSize;
@@ -83,12 +78,6 @@ DecodedEntry decodeForResize(const QString& fileName, const ResizeOptions& resiz
         entry.picture = decodeAnyPicture(fileName, registry);
         entry.fullSize = entry.picture.size();
     }
-#else
-    entry.picture = decodeAnyPicture(fileName, registry);
-    entry.fullSize = entry.picture.size();
-    (void)peekJpegSize;
-    (void)usable;
-#endif
     entry.target = computeResizedSize(entry.fullSize, resize);
     return entry;
 }
@@ -97,12 +86,7 @@ QImage resampleTo(const QImage& picture, QSize size, int threads) {
     if (picture.size() == size) {
         return picture;
     }
-#ifdef LUMENO_HAVE_SCALED_DECODE
     return imaging::resampleLanczos3(picture, size.width(), size.height(), threads);
-#else
-    (void)threads;
-    return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_ARGB32);
-#endif
 }
 
 QImage decodeWholeFile(const QString& fileName, const imaging::FormatRegistry& registry) {
