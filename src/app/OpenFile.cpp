@@ -5,6 +5,7 @@
 #include "Dialogs.h"
 
 #include "explorer/ExplorerPage.h"
+#include "imaging/AnimatedCursor.h"
 #include "imaging/DecodeError.h"
 #include "imaging/FileBytes.h"
 #include "imaging/FormatRegistry.h"
@@ -23,6 +24,36 @@
 namespace lumeno::app {
 
 using namespace lumeno::imaging;
+
+namespace {
+
+// The animated cursor, its file name and the frame counter: one for the whole program.
+AnimatedCursorPlayer& animatedCursor() {
+    static AnimatedCursorPlayer player;
+    return player;
+}
+
+// Every AniTimer tick: the next frame in the image view and in the explorer preview (whose
+// stretching an animated cursor turns off).
+void StepAnimatedCursor(TAppFrm& frm) {
+    if (const std::optional<QImage> frame = animatedCursor().step()) {
+        frm.Image8->setPicture(*frame);
+        frm.Image3->setPicture(*frame);
+        frm.Image3->setStretch(false);
+    }
+}
+
+void LoadAnimatedCursor(TAppFrm& frm, const QString& fileName) {
+    frm.AniTimer.stop();
+    if (!frm.AniTimer.property("lumenoStepsCursor").toBool()) {
+        QObject::connect(&frm.AniTimer, &QTimer::timeout, &frm, [&frm] { StepAnimatedCursor(frm); });
+        frm.AniTimer.setProperty("lumenoStepsCursor", true);
+    }
+    animatedCursor().load(fileName);
+    frm.AniTimer.start();
+}
+
+} // namespace
 
 void TAppFrm::OpenFile(const QString& fileName, int mode) {
     BGRASpriteAnimation1->hide();
@@ -63,7 +94,15 @@ void TAppFrm::showInView(const QImage& picture) {
 }
 
 void TAppFrm::LoadRasterFile(const QString& fileName, int mode) {
+    if (extensionKey(fileName) == QLatin1String(".ANI")) {
+        // The timer shows the frames in both views, whatever the mode.
+        LoadAnimatedCursor(*this, fileName);
+        return;
+    }
     RasterResult result = decodeRasterFile(fileName);
+    if (result.picture.isNull()) {
+        return; // a metafile page of zero size: no picture, nothing changes
+    }
     state_.CurrentPicture = result.picture;
     if (result.animation) {
         BGRASpriteAnimation1->setAnimation(result.animation);

@@ -1,10 +1,15 @@
 #include "RasterLoader.h"
 
+#include "AnimatedCursor.h"
 #include "DecodeError.h"
+#include "EmfRenderer.h"
 #include "FileBytes.h"
+#include "WmfRenderer.h"
 
+#include "codecs/ApngCodec.h"
 #include "codecs/GeneralReader.h"
 #include "codecs/GifCodec.h"
+#include "codecs/OraCodec.h"
 #include "codecs/PngCodec.h"
 #include "codecs/TiffCodec.h"
 
@@ -27,9 +32,36 @@ RasterResult decodeRasterFile(const QString& fileName) {
     if (ext == QLatin1String(".GIF")) {
         return animated(codecs::decodeGif(data));
     }
+    if (ext == QLatin1String(".APNG") || ext == QLatin1String(".PNG")) {
+        Animation animation = codecs::decodeApng(data);
+        if (!animation.frames.empty()) {
+            return animated(std::move(animation));
+        }
+        if (ext == QLatin1String(".APNG")) {
+            // An .APNG without animation chunks is still a PNG.
+            return {codecs::decodePng(data), nullptr};
+        }
+        return {codecs::decodeStill(data, ext), nullptr};
+    }
     if (ext == QLatin1String(".TIF") || ext == QLatin1String(".TIFF")) {
         return {codecs::decodeTiff(data), nullptr};
     }
+    if (ext == QLatin1String(".EMF")) {
+        return {renderEmf(data), nullptr};
+    }
+    if (ext == QLatin1String(".WMF")) {
+        // A page of zero size gives no picture.
+        return {renderWmf(data), nullptr};
+    }
+    if (ext == QLatin1String(".ANI")) {
+        // Callers wanting one still picture get the first frame; the view plays it instead.
+        return {AnimatedCursor::fromBytes(data).frame(0), nullptr};
+    }
+    if (ext == QLatin1String(".ORA")) {
+        return {codecs::decodeOra(data), nullptr};
+    }
+    // PCX, PSD, the Netpbm family, DDS, MNG, JNG and the common formats: by content, then by
+    // extension.
     return {codecs::decodeStill(data, ext), nullptr};
 }
 

@@ -11,7 +11,8 @@ namespace lumeno::imaging {
 
 // What the raster family decoded from one file.
 struct RasterResult {
-    QImage picture;                               // the new CurrentPicture; null when none
+    QImage picture;                               // the new CurrentPicture; null when none (an
+                                                  // empty metafile page): keep the old one
     std::shared_ptr<const Animation> animation;   // set for GIF, APNG and animated PNG
 };
 

@@ -59,3 +59,68 @@ QImage decodeAvif(const QByteArray& data) {
 }
 
 } // namespace lumeno::imaging::codecs
+
+#include "app/AtomicFile.h"
+#include "app/UserError.h"
+#include "Transparency.h"
+
+namespace lumeno::imaging::codecs {
+
+namespace {
+struct EncoderDeleter {
+    void operator()(avifEncoder* e) const { avifEncoderDestroy(e); }
+};
+struct ImageDeleter {
+    void operator()(avifImage* i) const { avifImageDestroy(i); }
+};
+
+[[noreturn]] void encodeFailed(avifResult result) {
+    throw app::UserError(QStringLiteral("AVIF: %1").arg(QString::fromLatin1(avifResultToString(result))));
+}
+} // namespace
+
+void encodeAvif(const QImage& picture, const QString& path) {
+    const QImage source = picture.convertToFormat(QImage::Format_ARGB32);
+    if (source.isNull()) {
+        throw app::UserError(QStringLiteral("AVIF: the picture is empty."));
+    }
+    std::unique_ptr<avifImage, ImageDeleter> image(avifImageCreate(static_cast<uint32_t>(source.width()),
+                                                                   static_cast<uint32_t>(source.height()), 8,
+                                                                   AVIF_PIXEL_FORMAT_YUV444));
+    if (!image) {
+        throw app::UserError(QStringLiteral("AVIF: out of memory."));
+    }
+    image->yuvRange = AVIF_RANGE_FULL;
+    avifRGBImage rgb;
+    avifRGBImageSetDefaults(&rgb, image.get());
+    rgb.format = AVIF_RGB_FORMAT_BGRA;
+    rgb.depth = 8;
+    rgb.ignoreAlpha = anyTransparent(source) ? AVIF_FALSE : AVIF_TRUE;
+    rgb.pixels = const_cast<uint8_t*>(source.constBits());
+    rgb.rowBytes = static_cast<uint32_t>(source.bytesPerLine());
+    avifResult result = avifImageRGBToYUV(image.get(), &rgb);
+    if (result != AVIF_RESULT_OK) {
+        encodeFailed(result);
+    }
+    std::unique_ptr<avifEncoder, EncoderDeleter> encoder(avifEncoderCreate());
+    if (!encoder) {
+        throw app::UserError(QStringLiteral("AVIF: the encoder cannot start."));
+    }
+    encoder->maxThreads = 2;
+    encoder->speed = 8;
+    encoder->minQuantizer = 0;
+    encoder->maxQuantizer = 16;
+    encoder->minQuantizerAlpha = 0;
+    encoder->maxQuantizerAlpha = 0;
+    avifRWData output = AVIF_DATA_EMPTY;
+    result = avifEncoderWrite(encoder.get(), image.get(), &output);
+    if (result != AVIF_RESULT_OK) {
+        avifRWDataFree(&output);
+        encodeFailed(result);
+    }
+    const QByteArray bytes(reinterpret_cast<const char*>(output.data), static_cast<qsizetype>(output.size));
+    avifRWDataFree(&output);
+    app::writeFileAtomically(path, bytes);
+}
+
+} // namespace lumeno::imaging::codecs

@@ -1,15 +1,25 @@
 #include "GeneralReader.h"
 
 #include "AvifCodec.h"
+#include "DdsCodec.h"
 #include "GifCodec.h"
+#include "JngCodec.h"
 #include "JpegCodec.h"
+#include "MngCodec.h"
+#include "NetpbmCodec.h"
+#include "OraCodec.h"
+#include "PcxCodec.h"
 #include "PngCodec.h"
+#include "PsdCodec.h"
 #include "QtReaderCodec.h"
 #include "TgaCodec.h"
 #include "TiffCodec.h"
 #include "WebpCodec.h"
 
+#include "imaging/AnimatedCursor.h"
 #include "imaging/DecodeError.h"
+#include "imaging/EmfRenderer.h"
+#include "imaging/WmfRenderer.h"
 
 namespace lumeno::imaging::codecs {
 
@@ -21,6 +31,8 @@ QImage bmp(const QByteArray& d) { return decodeWithQt(d, "bmp"); }
 QImage ico(const QByteArray& d) { return decodeWithQt(d, "ico"); }
 QImage cur(const QByteArray& d) { return decodeWithQt(d, "cur"); }
 QImage xpm(const QByteArray& d) { return decodeWithQt(d, "xpm"); }
+QImage aniFirstFrame(const QByteArray& d) { return AnimatedCursor::fromBytes(d).frame(0); }
+bool looksLikeAni(const QByteArray& head) { return head.startsWith("RIFF") && head.mid(8, 4) == "ACON"; }
 
 constexpr const char* kJpeg[] = {".JPG", ".JPEG", ".JPE", ".JFIF", nullptr};
 constexpr const char* kPng[] = {".PNG", nullptr};
@@ -32,6 +44,16 @@ constexpr const char* kAvif[] = {".AVIF", nullptr};
 constexpr const char* kIco[] = {".ICO", nullptr};
 constexpr const char* kCur[] = {".CUR", nullptr};
 constexpr const char* kXpm[] = {".XPM", nullptr};
+constexpr const char* kDds[] = {".DDS", nullptr};
+constexpr const char* kMng[] = {".MNG", nullptr};
+constexpr const char* kJng[] = {".JNG", nullptr};
+constexpr const char* kNetpbm[] = {".PNM", ".PBM", ".PGM", ".PPM", ".PAM", ".PFM", nullptr};
+constexpr const char* kPcx[] = {".PCX", ".PCC", ".DCX", nullptr};
+constexpr const char* kPsd[] = {".PSD", ".PSB", nullptr};
+constexpr const char* kOra[] = {".ORA", nullptr};
+constexpr const char* kEmf[] = {".EMF", nullptr};
+constexpr const char* kWmf[] = {".WMF", nullptr};
+constexpr const char* kAni[] = {".ANI", nullptr};
 constexpr const char* kTga[] = {".TGA", ".TARGA", ".VDA", ".ICB", ".VST", nullptr};
 
 constexpr StillReader kReaders[] = {
@@ -45,6 +67,17 @@ constexpr StillReader kReaders[] = {
     {"ICO", looksLikeIco, kIco, ico},
     {"CUR", looksLikeCur, kCur, cur},
     {"XPM", looksLikeXpm, kXpm, xpm},
+    {"DDS", looksLikeDds, kDds, decodeDds},
+    {"PSD", looksLikePsd, kPsd, decodePsd},
+    {"OpenRaster", looksLikeOra, kOra, decodeOra},
+    {"MNG", looksLikeMng, kMng, decodeMng},
+    {"JNG", looksLikeJng, kJng, decodeJng},
+    {"EMF", looksLikeEmf, kEmf, renderEmf},
+    {"ANI", looksLikeAni, kAni, aniFirstFrame},
+    // The weak signatures last: a first byte 10, or "P" and a digit.
+    {"Netpbm", looksLikeNetpbm, kNetpbm, decodeNetpbm},
+    {"PCX", looksLikePcx, kPcx, decodePcx},
+    {"WMF", looksLikeWmf, kWmf, renderWmf},
     {"TGA", nullptr, kTga, decodeTga},
 };
 
@@ -56,7 +89,7 @@ const StillReader* stillReaders(int* count) {
 }
 
 QImage decodeStill(const QByteArray& data, const QString& extension) {
-    const QByteArray head = data.left(64);
+    const QByteArray head = data.left(128);
     for (const StillReader& reader : kReaders) {
         if (reader.sniff && reader.sniff(head)) {
             return reader.decode(data);

@@ -183,3 +183,122 @@ Animation decodeGif(const QByteArray& data) {
 }
 
 } // namespace lumeno::imaging::codecs
+
+#include "app/AtomicFile.h"
+#include "app/UserError.h"
+
+#include <unordered_map>
+#include <vector>
+
+namespace lumeno::imaging::codecs {
+
+namespace {
+
+int appendToBytes(GifFileType* gif, const GifByteType* buffer, int length) {
+    static_cast<QByteArray*>(gif->UserData)->append(reinterpret_cast<const char*>(buffer), length);
+    return length;
+}
+
+[[noreturn]] void gifWriteFailed(int error) {
+    throw app::UserError(QStringLiteral("GIF: %1").arg(QString::fromLatin1(GifErrorString(error))));
+}
+
+} // namespace
+
+void encodeGif(const QImage& picture, const QString& path) {
+    const QImage source = picture.convertToFormat(QImage::Format_ARGB32);
+    if (source.isNull() || source.width() > 65535 || source.height() > 65535) {
+        throw app::UserError(QStringLiteral("GIF: the picture is empty or larger than GIF allows."));
+    }
+    const int width = source.width();
+    const int height = source.height();
+    const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
+    bool transparent = false;
+    std::unordered_map<QRgb, int> exact;
+    for (int y = 0; y < height; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(source.constScanLine(y));
+        for (int x = 0; x < width; ++x) {
+            if (qAlpha(line[x]) < 128) {
+                transparent = true;
+            } else if (exact.size() <= 256) {
+                exact.emplace(line[x] | 0xFF000000u, 0);
+            }
+        }
+    }
+    const int limit = transparent ? 255 : 256;
+    std::vector<GifByteType> indices(count);
+    GifColorType colours[256] = {};
+    if (static_cast<int>(exact.size()) <= limit) {
+        int next = 0;
+        for (auto& [rgb, index] : exact) {
+            colours[next] = GifColorType{static_cast<GifByteType>(qRed(rgb)), static_cast<GifByteType>(qGreen(rgb)),
+                                         static_cast<GifByteType>(qBlue(rgb))};
+            index = next++;
+        }
+        for (int y = 0; y < height; ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(source.constScanLine(y));
+            for (int x = 0; x < width; ++x) {
+                const auto it = exact.find(line[x] | 0xFF000000u);
+                indices[static_cast<size_t>(y) * width + x] = it == exact.end() ? 0 : static_cast<GifByteType>(it->second);
+            }
+        }
+    } else {
+        // Too many colours: a median-cut palette made for this picture.
+        std::vector<GifByteType> red(count), green(count), blue(count);
+        for (int y = 0; y < height; ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(source.constScanLine(y));
+            for (int x = 0; x < width; ++x) {
+                const size_t i = static_cast<size_t>(y) * width + x;
+                red[i] = static_cast<GifByteType>(qRed(line[x]));
+                green[i] = static_cast<GifByteType>(qGreen(line[x]));
+                blue[i] = static_cast<GifByteType>(qBlue(line[x]));
+            }
+        }
+        int size = limit;
+        if (GifQuantizeBuffer(static_cast<unsigned>(width), static_cast<unsigned>(height), &size, red.data(),
+                              green.data(), blue.data(), indices.data(), colours) == GIF_ERROR) {
+            throw app::UserError(QStringLiteral("GIF: the colours could not be reduced."));
+        }
+    }
+    if (transparent) {
+        for (int y = 0; y < height; ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(source.constScanLine(y));
+            for (int x = 0; x < width; ++x) {
+                if (qAlpha(line[x]) < 128) {
+                    indices[static_cast<size_t>(y) * width + x] = 255;
+                }
+            }
+        }
+    }
+
+    QByteArray bytes;
+    int error = 0;
+    GifFileType* gif = EGifOpen(&bytes, appendToBytes, &error);
+    if (!gif) {
+        gifWriteFailed(error);
+    }
+    EGifSetGifVersion(gif, true);
+    ColorMapObject* map = GifMakeMapObject(256, colours);
+    bool ok = map && EGifPutScreenDesc(gif, width, height, 8, 0, map) == GIF_OK;
+    if (ok && transparent) {
+        GraphicsControlBlock gcb{DISPOSAL_UNSPECIFIED, false, 0, 255};
+        GifByteType extension[4];
+        const size_t length = EGifGCBToExtension(&gcb, extension);
+        ok = EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, static_cast<int>(length), extension) == GIF_OK;
+    }
+    ok = ok && EGifPutImageDesc(gif, 0, 0, width, height, false, nullptr) == GIF_OK;
+    for (int y = 0; ok && y < height; ++y) {
+        ok = EGifPutLine(gif, indices.data() + static_cast<size_t>(y) * width, width) == GIF_OK;
+    }
+    const int lastError = gif->Error;
+    GifFreeMapObject(map);
+    if (EGifCloseFile(gif, &error) != GIF_OK && ok) {
+        gifWriteFailed(error);
+    }
+    if (!ok) {
+        gifWriteFailed(lastError);
+    }
+    app::writeFileAtomically(path, bytes);
+}
+
+} // namespace lumeno::imaging::codecs

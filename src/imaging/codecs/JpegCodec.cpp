@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -149,9 +150,11 @@ namespace {
 struct EncodeState {
     jpeg_compress_struct cinfo;
     ErrorManager err;
+    unsigned char* buffer;
+    unsigned long size;
 };
 
-bool runEncode(EncodeState* s, std::FILE* out, const QImage* picture, int quality) {
+bool runEncode(EncodeState* s, const QImage* picture, const JpegOptions* options) {
     s->cinfo.err = jpeg_std_error(&s->err.pub);
     s->err.pub.error_exit = onError;
     if (setjmp(s->err.jump)) {
@@ -159,13 +162,19 @@ bool runEncode(EncodeState* s, std::FILE* out, const QImage* picture, int qualit
         return false;
     }
     jpeg_create_compress(&s->cinfo);
-    jpeg_stdio_dest(&s->cinfo, out);
+    jpeg_mem_dest(&s->cinfo, &s->buffer, &s->size);
     s->cinfo.image_width = static_cast<JDIMENSION>(picture->width());
     s->cinfo.image_height = static_cast<JDIMENSION>(picture->height());
     s->cinfo.input_components = 4;
     s->cinfo.in_color_space = JCS_EXT_BGRA;
     jpeg_set_defaults(&s->cinfo);
-    jpeg_set_quality(&s->cinfo, quality, TRUE);
+    if (options->grayScale) {
+        jpeg_set_colorspace(&s->cinfo, JCS_GRAYSCALE);
+    }
+    jpeg_set_quality(&s->cinfo, std::clamp(options->quality, 1, 100), TRUE);
+    if (options->progressive) {
+        jpeg_simple_progression(&s->cinfo);
+    }
     jpeg_start_compress(&s->cinfo, TRUE);
     while (s->cinfo.next_scanline < s->cinfo.image_height) {
         auto row = const_cast<JSAMPROW>(picture->constScanLine(static_cast<int>(s->cinfo.next_scanline)));
@@ -178,17 +187,32 @@ bool runEncode(EncodeState* s, std::FILE* out, const QImage* picture, int qualit
 
 } // namespace
 
-void encodeJpeg(const QImage& picture, const QString& path, int quality) {
+QByteArray encodeJpegBytes(const QImage& picture, const JpegOptions& options) {
+    if (picture.isNull() || picture.width() > 65500 || picture.height() > 65500) {
+        throw app::UserError(QStringLiteral("JPEG: the picture is empty or larger than JPEG allows."));
+    }
     const QImage source = picture.convertToFormat(QImage::Format_ARGB32);
-    app::writeFileAtomically(path, [&](const QString& tempPath) {
-        std::FILE* out = std::fopen(QFile::encodeName(tempPath).constData(), "wb");
-        if (!out) {
-            return false;
-        }
-        EncodeState s{};
-        const bool ok = runEncode(&s, out, &source, std::clamp(quality, 1, 100));
-        return std::fclose(out) == 0 && ok;
-    });
+    EncodeState s{};
+    const bool ok = runEncode(&s, &source, &options);
+    QByteArray bytes;
+    if (ok) {
+        bytes = QByteArray(reinterpret_cast<const char*>(s.buffer), static_cast<qsizetype>(s.size));
+    }
+    std::free(s.buffer);
+    if (!ok) {
+        throw app::UserError(QStringLiteral("JPEG: %1").arg(QString::fromLatin1(s.err.message)));
+    }
+    return bytes;
+}
+
+void encodeJpeg(const QImage& picture, const QString& path, const JpegOptions& options) {
+    app::writeFileAtomically(path, encodeJpegBytes(picture, options));
+}
+
+void encodeJpeg(const QImage& picture, const QString& path, int quality) {
+    JpegOptions options;
+    options.quality = quality;
+    encodeJpeg(picture, path, options);
 }
 
 } // namespace lumeno::imaging::codecs

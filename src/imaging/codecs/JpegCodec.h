@@ -19,9 +19,22 @@ JpegHeader readJpegHeader(const QByteArray& data);
 // reduction in the DCT, which is far cheaper than resampling the full picture afterwards.
 QImage decodeJpeg(const QByteArray& data, int scaleDenominator = 1);
 
+// How a JPEG is written: IJG quality scaling with baseline-compatible tables, one grey
+// component instead of three colour ones, the simple progression script.
+struct JpegOptions {
+    int quality = 100; // 1–100
+    bool grayScale = false;
+    bool progressive = false;
+};
 
-// Writes `picture` as a baseline JPEG of the given quality (1–100), atomically. Transparent
-// pixels are written as their colour. Throws UserError.
+// The whole JPEG file in memory (also the colour data of JNG and MNG). Transparent pixels are
+// written as their colour. Throws UserError.
+QByteArray encodeJpegBytes(const QImage& picture, const JpegOptions& options);
+
+// Writes `picture` as a JPEG file, atomically. Throws UserError.
+void encodeJpeg(const QImage& picture, const QString& path, const JpegOptions& options);
+
+// A colour baseline JPEG of the given quality (1–100), atomically.
 void encodeJpeg(const QImage& picture, const QString& path, int quality);
 
 } // namespace lumeno::imaging::codecs

@@ -1,5 +1,7 @@
 #include "PngCodec.h"
 
+#include "PngChunks.h"
+
 #include "app/AtomicFile.h"
 #include "imaging/DecodeError.h"
 #include "imaging/PictureLimits.h"
@@ -16,7 +18,42 @@ bool looksLikePng(const QByteArray& head) {
     return head.size() >= 8 && std::memcmp(head.constData(), "\x89PNG\r\n\x1a\n", 8) == 0;
 }
 
-QImage decodePng(const QByteArray& data) {
+namespace {
+
+// libpng's simplified reader takes 16-bit samples without colour-space chunks as linear light
+// and brightens them on the way to 8 bits. Such files are written as sRGB by every program
+// that makes them (and read that way by other viewers), so the sRGB chunk is supplied.
+QByteArray withAssumedSrgb(const QByteArray& data) {
+    if (data.size() < 33 || std::memcmp(data.constData() + 12, "IHDR", 4) != 0 || data[24] != 16) {
+        return data;
+    }
+    qsizetype pos = 8;
+    while (pos + 8 <= data.size()) {
+        const char* type = data.constData() + pos + 4;
+        if (std::memcmp(type, "gAMA", 4) == 0 || std::memcmp(type, "sRGB", 4) == 0 ||
+            std::memcmp(type, "iCCP", 4) == 0 || std::memcmp(type, "cHRM", 4) == 0) {
+            return data;
+        }
+        if (std::memcmp(type, "IDAT", 4) == 0) {
+            break;
+        }
+        const auto* p = reinterpret_cast<const uchar*>(data.constData() + pos);
+        const quint32 length = (quint32(p[0]) << 24) | (quint32(p[1]) << 16) | (quint32(p[2]) << 8) | p[3];
+        if (length > static_cast<quint32>(data.size())) {
+            return data;
+        }
+        pos += 12 + static_cast<qsizetype>(length);
+    }
+    QByteArray patched = data.left(33); // signature and IHDR
+    appendPngChunk(patched, "sRGB", QByteArray(1, '\0'));
+    patched += data.mid(33);
+    return patched;
+}
+
+} // namespace
+
+QImage decodePng(const QByteArray& input) {
+    const QByteArray data = withAssumedSrgb(input);
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;

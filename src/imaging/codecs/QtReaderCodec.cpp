@@ -32,7 +32,11 @@ QImage decodeWithQt(const QByteArray& data, const char* format) {
     // Icon files hold several sizes; show the largest, as a viewer should.
     int best = 0;
     std::int64_t bestPixels = -1;
-    for (int i = 0; i < std::max(1, reader.imageCount()); ++i) {
+    // An icon directory entry takes 16 bytes: a count the data cannot hold is a lie, and asking
+    // Qt about each of 65535 phantom entries takes minutes.
+    const int entries = static_cast<int>(
+        std::min<qsizetype>(std::max(1, reader.imageCount()), std::max<qsizetype>(1, (data.size() - 6) / 16)));
+    for (int i = 0; i < std::min(entries, 256); ++i) {
         if (i > 0 && !reader.jumpToImage(i)) {
             break;
         }

@@ -144,3 +144,48 @@ QImage decodeTga(const QByteArray& data) {
 }
 
 } // namespace lumeno::imaging::codecs
+
+#include "app/AtomicFile.h"
+#include "app/UserError.h"
+#include "Transparency.h"
+
+namespace lumeno::imaging::codecs {
+
+QByteArray encodeTgaBytes(const QImage& picture) {
+    const QImage source = picture.convertToFormat(QImage::Format_ARGB32);
+    if (source.isNull() || source.width() > 65535 || source.height() > 65535) {
+        throw app::UserError(QStringLiteral("TGA: the picture is empty or larger than Targa allows."));
+    }
+    const bool alpha = anyTransparent(source);
+    QByteArray out(18, '\0');
+    out[2] = 2; // uncompressed true colour
+    out[12] = static_cast<char>(source.width() & 0xFF);
+    out[13] = static_cast<char>(source.width() >> 8);
+    out[14] = static_cast<char>(source.height() & 0xFF);
+    out[15] = static_cast<char>(source.height() >> 8);
+    out[16] = static_cast<char>(alpha ? 32 : 24);
+    out[17] = static_cast<char>(0x20 | (alpha ? 8 : 0)); // top-left origin, alpha bits
+    out.reserve(18 + static_cast<qsizetype>(source.width()) * source.height() * (alpha ? 4 : 3) + 26);
+    for (int y = 0; y < source.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(source.constScanLine(y));
+        for (int x = 0; x < source.width(); ++x) {
+            out.append(static_cast<char>(qBlue(line[x])));
+            out.append(static_cast<char>(qGreen(line[x])));
+            out.append(static_cast<char>(qRed(line[x])));
+            if (alpha) {
+                out.append(static_cast<char>(qAlpha(line[x])));
+            }
+        }
+    }
+    // TGA 2.0 footer without extension or developer areas.
+    out.append(QByteArray(8, '\0'));
+    out.append("TRUEVISION-XFILE.", 17);
+    out.append('\0');
+    return out;
+}
+
+void encodeTga(const QImage& picture, const QString& path) {
+    app::writeFileAtomically(path, encodeTgaBytes(picture));
+}
+
+} // namespace lumeno::imaging::codecs

@@ -112,3 +112,61 @@ QImage decodeTiff(const QByteArray& data) {
 }
 
 } // namespace lumeno::imaging::codecs
+
+#include "app/AtomicFile.h"
+#include "app/UserError.h"
+#include "Transparency.h"
+
+#include <QFile>
+
+#include <vector>
+
+namespace lumeno::imaging::codecs {
+
+void encodeTiff(const QImage& picture, const QString& path) {
+    const QImage source = picture.convertToFormat(QImage::Format_ARGB32);
+    if (source.isNull()) {
+        throw app::UserError(QStringLiteral("TIFF: the picture is empty."));
+    }
+    const bool alpha = anyTransparent(source);
+    const int channels = alpha ? 4 : 3;
+    app::writeFileAtomically(path, [&](const QString& tempPath) {
+        TIFF* tif = TIFFOpen(QFile::encodeName(tempPath).constData(), "w");
+        if (!tif) {
+            return false;
+        }
+        TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, static_cast<uint32_t>(source.width()));
+        TIFFSetField(tif, TIFFTAG_IMAGELENGTH, static_cast<uint32_t>(source.height()));
+        TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, channels);
+        TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, 8);
+        TIFFSetField(tif, TIFFTAG_ORIENTATION, ORIENTATION_TOPLEFT);
+        TIFFSetField(tif, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+        TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
+        TIFFSetField(tif, TIFFTAG_COMPRESSION, COMPRESSION_ADOBE_DEFLATE);
+        TIFFSetField(tif, TIFFTAG_PREDICTOR, PREDICTOR_HORIZONTAL);
+        if (alpha) {
+            const uint16_t extra = EXTRASAMPLE_UNASSALPHA;
+            TIFFSetField(tif, TIFFTAG_EXTRASAMPLES, 1, &extra);
+        }
+        TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, TIFFDefaultStripSize(tif, 0));
+        std::vector<uint8_t> row(static_cast<size_t>(source.width()) * channels);
+        bool ok = true;
+        for (int y = 0; y < source.height() && ok; ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(source.constScanLine(y));
+            for (int x = 0; x < source.width(); ++x) {
+                uint8_t* p = row.data() + static_cast<size_t>(x) * channels;
+                p[0] = static_cast<uint8_t>(qRed(line[x]));
+                p[1] = static_cast<uint8_t>(qGreen(line[x]));
+                p[2] = static_cast<uint8_t>(qBlue(line[x]));
+                if (alpha) {
+                    p[3] = static_cast<uint8_t>(qAlpha(line[x]));
+                }
+            }
+            ok = TIFFWriteScanline(tif, row.data(), static_cast<uint32_t>(y), 0) >= 0;
+        }
+        TIFFClose(tif);
+        return ok;
+    });
+}
+
+} // namespace lumeno::imaging::codecs

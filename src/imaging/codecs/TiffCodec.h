@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QString>
 
 namespace lumeno::imaging::codecs {
 
@@ -9,5 +10,9 @@ bool looksLikeTiff(const QByteArray& head);
 
 // The first page of a TIFF, any layout libtiff understands, as straight BGRA.
 QImage decodeTiff(const QByteArray& data);
+
+// Writes an 8-bit RGB (RGBA with unassociated alpha when the picture is not opaque) TIFF with
+// deflate compression, atomically. Throws UserError.
+void encodeTiff(const QImage& picture, const QString& path);
 
 } // namespace lumeno::imaging::codecs

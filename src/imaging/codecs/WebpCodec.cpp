@@ -6,6 +6,7 @@
 #include <webp/decode.h>
 #include <webp/demux.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace lumeno::imaging::codecs {
@@ -61,6 +62,37 @@ QImage decodeWebp(const QByteArray& data) {
         throw DecodeError(QStringLiteral("WebP: the picture data is damaged."));
     }
     return picture;
+}
+
+} // namespace lumeno::imaging::codecs
+
+#include "app/AtomicFile.h"
+#include "app/UserError.h"
+
+#include <webp/encode.h>
+
+namespace lumeno::imaging::codecs {
+
+void encodeWebp(const QImage& picture, const QString& path, const WebpOptions& options) {
+    const QImage source = picture.convertToFormat(QImage::Format_ARGB32);
+    if (source.isNull() || source.width() > WEBP_MAX_DIMENSION || source.height() > WEBP_MAX_DIMENSION) {
+        throw app::UserError(QStringLiteral("WebP: the picture is empty or larger than WebP allows."));
+    }
+    uint8_t* output = nullptr;
+    const float quality = std::clamp(options.quality, 0.0f, 100.0f);
+    const size_t size =
+        options.lossless
+            ? WebPEncodeLosslessBGRA(source.constBits(), source.width(), source.height(), static_cast<int>(source.bytesPerLine()),
+                                     &output)
+            : WebPEncodeBGRA(source.constBits(), source.width(), source.height(), static_cast<int>(source.bytesPerLine()),
+                             quality, &output);
+    if (size == 0 || !output) {
+        WebPFree(output);
+        throw app::UserError(QStringLiteral("WebP: the encoder failed."));
+    }
+    const QByteArray bytes(reinterpret_cast<const char*>(output), static_cast<qsizetype>(size));
+    WebPFree(output);
+    app::writeFileAtomically(path, bytes);
 }
 
 } // namespace lumeno::imaging::codecs

@@ -1,0 +1,241 @@
+#include "EmfRenderer.h"
+
+#include "DecodeError.h"
+#include "GdiCanvas.h"
+#include "PictureLimits.h"
+
+#include "codecs/ByteCursor.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace lumeno::imaging {
+
+namespace {
+
+constexpr const char* kFormat = "EMF";
+constexpr int kMaxRecords = 1'000'000;
+
+qint32 s32(const uchar* p) { return static_cast<qint32>(quint32(p[0]) | (quint32(p[1]) << 8) | (quint32(p[2]) << 16) | (quint32(p[3]) << 24)); }
+quint32 u32(const uchar* p) { return static_cast<quint32>(s32(p)); }
+qint16 s16(const uchar* p) { return static_cast<qint16>(p[0] | (p[1] << 8)); }
+float f32(const uchar* p) {
+    const quint32 v = u32(p);
+    float f;
+    std::memcpy(&f, &v, 4);
+    return std::isfinite(f) ? f : 0.0f;
+}
+
+struct Header {
+    QRectF frameDevice; // the frame in device pixels
+};
+
+Header readHeader(const QByteArray& data) {
+    codecs::ByteCursor in(data, kFormat);
+    if (in.le32() != 1) {
+        throw DecodeError(QStringLiteral("EMF: not an enhanced metafile."));
+    }
+    const quint32 size = in.le32();
+    const unsigned char* p = in.take(80);
+    if (size < 88 || std::memcmp(p + 32, " EMF", 4) != 0) {
+        throw DecodeError(QStringLiteral("EMF: not an enhanced metafile."));
+    }
+    // p points at offset 8: bounds 8–23, frame 24–39, device 72–79, millimetres 80–87.
+    const QRectF bounds(QPointF(s32(p), s32(p + 4)), QPointF(s32(p + 8) + 1.0, s32(p + 12) + 1.0));
+    const QRectF frame(QPointF(s32(p + 16), s32(p + 20)), QPointF(s32(p + 24), s32(p + 28)));
+    const double deviceX = s32(p + 64), deviceY = s32(p + 68);
+    const double mmX = s32(p + 72), mmY = s32(p + 76);
+    Header h;
+    if (deviceX > 0 && deviceY > 0 && mmX > 0 && mmY > 0 && frame.width() > 0 && frame.height() > 0) {
+        const double sx = deviceX / (mmX * 100.0), sy = deviceY / (mmY * 100.0);
+        h.frameDevice = QRectF(QPointF(frame.left() * sx, frame.top() * sy), QPointF(frame.right() * sx, frame.bottom() * sy));
+    } else {
+        h.frameDevice = bounds;
+    }
+    return h;
+}
+
+QPolygonF points32(const uchar* p, quint32 count) {
+    QPolygonF points;
+    points.reserve(static_cast<qsizetype>(count));
+    for (quint32 i = 0; i < count; ++i) {
+        points << QPointF(s32(p + i * 8), s32(p + i * 8 + 4));
+    }
+    return points;
+}
+
+QPolygonF points16(const uchar* p, quint32 count) {
+    QPolygonF points;
+    points.reserve(static_cast<qsizetype>(count));
+    for (quint32 i = 0; i < count; ++i) {
+        points << QPointF(s16(p + i * 4), s16(p + i * 4 + 2));
+    }
+    return points;
+}
+
+QRectF rectl(const uchar* p) { return QRectF(QPointF(s32(p), s32(p + 4)), QPointF(s32(p + 8), s32(p + 12))); }
+
+void play(const QByteArray& data, GdiCanvas& canvas) {
+    codecs::ByteCursor in(data, kFormat);
+    for (int n = 0; n < kMaxRecords && in.remaining() >= 8; ++n) {
+        const qsizetype start = in.pos();
+        const quint32 type = in.le32();
+        const quint32 size = in.le32();
+        if (size < 8 || size % 4 != 0 || size - 8 > static_cast<quint64>(in.remaining())) {
+            break; // a record that does not fit ends the metafile
+        }
+        const uchar* record = reinterpret_cast<const uchar*>(data.constData() + start);
+        in.skip(size - 8);
+        auto has = [size](quint64 bytes) { return size >= bytes; };
+        const uchar* p = record + 8;
+        switch (type) {
+        case 14: // EOF
+            return;
+        case 9: if (has(16)) canvas.setWindowExt(s32(p), s32(p + 4)); break;
+        case 10: if (has(16)) canvas.setWindowOrg(s32(p), s32(p + 4)); break;
+        case 11: if (has(16)) canvas.setViewportExt(s32(p), s32(p + 4)); break;
+        case 12: if (has(16)) canvas.setViewportOrg(s32(p), s32(p + 4)); break;
+        case 17: if (has(12)) canvas.setMapMode(s32(p)); break;
+        case 18: if (has(12)) canvas.setBkMode(s32(p)); break;
+        case 19: if (has(12)) canvas.setPolyFillMode(s32(p)); break;
+        case 22: if (has(12)) canvas.setTextAlign(u32(p)); break;
+        case 24: if (has(12)) canvas.setTextColour(u32(p)); break;
+        case 25: if (has(12)) canvas.setBkColour(u32(p)); break;
+        case 27: if (has(16)) canvas.moveTo(QPointF(s32(p), s32(p + 4))); break;
+        case 54: if (has(16)) canvas.lineTo(QPointF(s32(p), s32(p + 4))); break;
+        case 33: canvas.saveDc(); break;
+        case 34: if (has(12)) canvas.restoreDc(s32(p)); break;
+        case 35:
+            if (has(32)) canvas.setWorldTransform(QTransform(f32(p), f32(p + 4), f32(p + 8), f32(p + 12), f32(p + 16), f32(p + 20)));
+            break;
+        case 36:
+            if (has(36)) canvas.modifyWorldTransform(QTransform(f32(p), f32(p + 4), f32(p + 8), f32(p + 12), f32(p + 16), f32(p + 20)),
+                                                     s32(p + 24));
+            break;
+        case 38: // CREATEPEN
+            if (has(28)) canvas.createObjectAt(u32(p), GdiCanvas::makePen(u32(p + 4), s32(p + 8), u32(p + 16)));
+            break;
+        case 95: // EXTCREATEPEN
+            if (has(44)) canvas.createObjectAt(u32(p), GdiCanvas::makePen(u32(p + 20), u32(p + 24), u32(p + 32)));
+            break;
+        case 39: // CREATEBRUSHINDIRECT
+            if (has(24)) canvas.createObjectAt(u32(p), GdiCanvas::makeBrush(u32(p + 4), u32(p + 8), u32(p + 12)));
+            break;
+        case 82: { // EXTCREATEFONTINDIRECTW
+            if (!has(12 + 92)) break;
+            const uchar* f = p + 4;
+            QString face;
+            for (int i = 0; i < 32; ++i) {
+                const char16_t c = static_cast<char16_t>(f[28 + i * 2] | (f[29 + i * 2] << 8));
+                if (c == 0) break;
+                face.append(QChar(c));
+            }
+            canvas.createObjectAt(u32(p), GdiCanvas::makeFont(s32(f), s32(f + 8), s32(f + 16), f[20] != 0, f[21] != 0,
+                                                              f[22] != 0, face));
+            break;
+        }
+        case 37: if (has(12)) canvas.selectObject(u32(p)); break;
+        case 40: if (has(12)) canvas.deleteObject(u32(p)); break;
+        case 42: if (has(24)) canvas.ellipse(rectl(p)); break;
+        case 43: if (has(24)) canvas.rectangle(rectl(p)); break;
+        case 44: if (has(32)) canvas.roundRect(rectl(p), s32(p + 16), s32(p + 20)); break;
+        case 45: case 46: case 47: // ARC, CHORD, PIE
+            if (has(40)) canvas.arc(rectl(p), QPointF(s32(p + 16), s32(p + 20)), QPointF(s32(p + 24), s32(p + 28)),
+                                    type == 45 ? 0 : type == 46 ? 1 : 2);
+            break;
+        case 2: case 3: case 4: case 5: case 6: case 85: case 86: case 87: case 88: case 89: {
+            if (!has(28)) break;
+            const quint32 count = u32(p + 16);
+            const bool small = type >= 85;
+            if (count > (size - 28) / (small ? 4 : 8)) break;
+            const QPolygonF points = small ? points16(p + 20, count) : points32(p + 20, count);
+            switch (small ? type - 83 : type) {
+            case 2: canvas.polyBezier(points, false); break;
+            case 3: canvas.polygon(points); break;
+            case 4: canvas.polyline(points); break;
+            case 5: canvas.polyBezier(points, true); break;
+            case 6: canvas.polylineTo(points); break;
+            default: break;
+            }
+            break;
+        }
+        case 7: case 8: case 90: case 91: { // POLYPOLYLINE, POLYPOLYGON (and 16-bit)
+            if (!has(32)) break;
+            const quint32 polygons = u32(p + 16);
+            const quint32 total = u32(p + 20);
+            const bool small = type >= 90;
+            const quint64 needed = 32 + quint64(polygons) * 4 + quint64(total) * (small ? 4 : 8);
+            if (!has(needed)) break;
+            const uchar* counts = p + 24;
+            const uchar* pts = counts + polygons * 4;
+            std::vector<QPolygonF> list;
+            quint64 used = 0;
+            for (quint32 k = 0; k < polygons; ++k) {
+                const quint32 count = u32(counts + k * 4);
+                if (used + count > total) break;
+                list.push_back(small ? points16(pts + used * 4, count) : points32(pts + used * 8, count));
+                used += count;
+            }
+            if (type == 8 || type == 91) {
+                canvas.polyPolygon(list);
+            } else {
+                for (const QPolygonF& line : list) canvas.polyline(line);
+            }
+            break;
+        }
+        case 84: { // EXTTEXTOUTW
+            if (!has(76)) break;
+            const QPointF reference(s32(p + 28), s32(p + 32));
+            const quint32 chars = u32(p + 36);
+            const quint32 offset = u32(p + 40);
+            const quint32 options = u32(p + 44);
+            const QRectF rect = rectl(p + 48);
+            if (chars == 0 || offset > size || chars > (size - offset) / 2) break;
+            QString text;
+            for (quint32 i = 0; i < chars; ++i) {
+                text.append(QChar(static_cast<char16_t>(record[offset + i * 2] | (record[offset + i * 2 + 1] << 8))));
+            }
+            canvas.text(reference, text, (options & 0x2) ? &rect : nullptr);
+            break;
+        }
+        case 59: canvas.beginPath(); break;
+        case 60: canvas.endPath(); break;
+        case 61: canvas.closeFigure(); break;
+        case 62: canvas.fillPath(false, true); break;
+        case 63: canvas.fillPath(true, true); break;
+        case 64: canvas.fillPath(true, false); break;
+        default:
+            break; // bitmaps, clipping, palettes and comments are not drawn
+        }
+    }
+}
+
+} // namespace
+
+bool looksLikeEmf(const QByteArray& head) {
+    return head.size() >= 44 && head[0] == 1 && head[1] == 0 && head[2] == 0 && head[3] == 0 &&
+           std::memcmp(head.constData() + 40, " EMF", 4) == 0;
+}
+
+QSize emfSize(const QByteArray& data) {
+    const QRectF frame = readHeader(data).frameDevice;
+    return QSize(static_cast<int>(std::lrint(frame.width())), static_cast<int>(std::lrint(frame.height())));
+}
+
+QImage renderEmf(const QByteArray& data) {
+    const Header header = readHeader(data);
+    const QSize size = emfSize(data);
+    if (size.width() <= 0 || size.height() <= 0) {
+        throw DecodeError(QStringLiteral("EMF: the metafile has no size."));
+    }
+    QImage picture = allocatePicture(size.width(), size.height(), kFormat);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    GdiCanvas canvas(&painter);
+    canvas.setDeviceOffset(header.frameDevice.topLeft());
+    play(data, canvas);
+    painter.end();
+    return picture;
+}
+
+} // namespace lumeno::imaging

@@ -1,0 +1,254 @@
+#include "WmfRenderer.h"
+
+#include "DecodeError.h"
+#include "GdiCanvas.h"
+#include "PictureLimits.h"
+
+#include "codecs/ByteCursor.h"
+
+#include <QStringDecoder>
+
+#include <cmath>
+
+namespace lumeno::imaging {
+
+namespace {
+
+constexpr const char* kFormat = "WMF";
+constexpr quint32 kPlaceableKey = 0x9AC6CDD7;
+constexpr int kMaxRecords = 1'000'000;
+
+struct Header {
+    bool placeable = false;
+    QRectF box;      // logical units of the placeable header
+    double inch = 0; // logical units per inch
+    qsizetype records = 0;
+};
+
+Header readHeader(codecs::ByteCursor& in) {
+    Header h;
+    if (in.le32() == kPlaceableKey) {
+        h.placeable = true;
+        in.le16();
+        const qint16 left = static_cast<qint16>(in.le16());
+        const qint16 top = static_cast<qint16>(in.le16());
+        const qint16 right = static_cast<qint16>(in.le16());
+        const qint16 bottom = static_cast<qint16>(in.le16());
+        h.box = QRectF(QPointF(left, top), QPointF(right, bottom));
+        h.inch = in.le16();
+        in.skip(6);
+    } else {
+        in.seek(0);
+    }
+    const quint16 type = in.le16();
+    const quint16 headerWords = in.le16();
+    if ((type != 1 && type != 2) || headerWords != 9) {
+        throw DecodeError(QStringLiteral("WMF: not a Windows metafile."));
+    }
+    in.skip(18 - 4);
+    h.records = in.pos();
+    return h;
+}
+
+qint16 s16(const uchar* p) { return static_cast<qint16>(p[0] | (p[1] << 8)); }
+quint16 u16(const uchar* p) { return static_cast<quint16>(p[0] | (p[1] << 8)); }
+quint32 u32(const uchar* p) { return quint32(p[0]) | (quint32(p[1]) << 8) | (quint32(p[2]) << 16) | (quint32(p[3]) << 24); }
+
+QString ansiText(const uchar* p, int count) {
+    // The font's code page is not known here; Windows-1252 is what most metafiles carry.
+    QStringDecoder decode("Windows-1252");
+    const QString text = decode(QByteArrayView(reinterpret_cast<const char*>(p), count));
+    return decode.hasError() ? QString::fromLatin1(reinterpret_cast<const char*>(p), count) : text;
+}
+
+// Plays the records onto `canvas`. The window of the page maps onto `page` (device pixels).
+void play(const QByteArray& data, const Header& header, GdiCanvas& canvas) {
+    codecs::ByteCursor in(data, kFormat);
+    in.seek(header.records);
+    for (int n = 0; n < kMaxRecords && in.remaining() >= 6; ++n) {
+        const quint32 words = in.le32();
+        const quint16 function = in.le16();
+        if (words < 3 || static_cast<qint64>(words) * 2 - 6 > in.remaining()) {
+            break; // a record that does not fit ends the metafile
+        }
+        const qint64 size = static_cast<qint64>(words) * 2 - 6;
+        const uchar* p = in.take(size);
+        auto has = [size](qint64 bytes) { return size >= bytes; };
+        switch (function) {
+        case 0x0000: // EOF
+            return;
+        case 0x0103: break; // SetMapMode: the window always maps onto the page
+        case 0x020B: if (has(4)) canvas.setWindowOrg(s16(p + 2), s16(p)); break;
+        case 0x020C: if (has(4)) canvas.setWindowExt(s16(p + 2), s16(p)); break;
+        case 0x0201: if (has(4)) canvas.setBkColour(u32(p)); break;
+        case 0x0102: if (has(2)) canvas.setBkMode(u16(p)); break;
+        case 0x0106: if (has(2)) canvas.setPolyFillMode(u16(p)); break;
+        case 0x0209: if (has(4)) canvas.setTextColour(u32(p)); break;
+        case 0x012E: if (has(2)) canvas.setTextAlign(u16(p)); break;
+        case 0x001E: canvas.saveDc(); break;
+        case 0x0127: if (has(2)) canvas.restoreDc(s16(p)); break;
+        case 0x02FA: // CreatePenIndirect
+            if (has(10)) canvas.createObject(GdiCanvas::makePen(u16(p), s16(p + 2), u32(p + 6)));
+            else canvas.createObject({});
+            break;
+        case 0x02FC: // CreateBrushIndirect
+            if (has(8)) canvas.createObject(GdiCanvas::makeBrush(u16(p), u32(p + 2), u16(p + 6)));
+            else canvas.createObject({});
+            break;
+        case 0x02FB: { // CreateFontIndirect
+            if (!has(18)) {
+                canvas.createObject({});
+                break;
+            }
+            int faceLength = 0;
+            while (18 + faceLength < size && faceLength < 32 && p[18 + faceLength]) {
+                ++faceLength;
+            }
+            canvas.createObject(GdiCanvas::makeFont(s16(p), s16(p + 4), s16(p + 8), p[10] != 0, p[11] != 0, p[12] != 0,
+                                                    QString::fromLatin1(reinterpret_cast<const char*>(p + 18), faceLength)));
+            break;
+        }
+        case 0x00F7: case 0x01F9: case 0x0142: case 0x06FF: // palette, pattern brushes, region
+            canvas.createObject({});
+            break;
+        case 0x012D: if (has(2)) canvas.selectObject(u16(p)); break;
+        case 0x01F0: if (has(2)) canvas.deleteObject(u16(p)); break;
+        case 0x0214: if (has(4)) canvas.moveTo(QPointF(s16(p + 2), s16(p))); break;
+        case 0x0213: if (has(4)) canvas.lineTo(QPointF(s16(p + 2), s16(p))); break;
+        case 0x041B: // Rectangle: bottom, right, top, left
+            if (has(8)) canvas.rectangle(QRectF(QPointF(s16(p + 6), s16(p + 4)), QPointF(s16(p + 2), s16(p))));
+            break;
+        case 0x0418:
+            if (has(8)) canvas.ellipse(QRectF(QPointF(s16(p + 6), s16(p + 4)), QPointF(s16(p + 2), s16(p))));
+            break;
+        case 0x061C: // RoundRect: height, width, bottom, right, top, left
+            if (has(12)) canvas.roundRect(QRectF(QPointF(s16(p + 10), s16(p + 8)), QPointF(s16(p + 6), s16(p + 4))),
+                                          s16(p + 2), s16(p));
+            break;
+        case 0x0817: case 0x0830: case 0x081A: // Arc, Chord, Pie
+            if (has(16)) {
+                const QRectF r(QPointF(s16(p + 14), s16(p + 12)), QPointF(s16(p + 10), s16(p + 8)));
+                canvas.arc(r, QPointF(s16(p + 6), s16(p + 4)), QPointF(s16(p + 2), s16(p)),
+                           function == 0x0817 ? 0 : function == 0x0830 ? 1 : 2);
+            }
+            break;
+        case 0x0324: case 0x0325: { // Polygon, Polyline
+            if (!has(2)) break;
+            const int count = s16(p);
+            if (count < 0 || !has(2 + static_cast<qint64>(count) * 4)) break;
+            QPolygonF points;
+            for (int i = 0; i < count; ++i) {
+                points << QPointF(s16(p + 2 + i * 4), s16(p + 4 + i * 4));
+            }
+            if (function == 0x0324) canvas.polygon(points);
+            else canvas.polyline(points);
+            break;
+        }
+        case 0x0538: { // PolyPolygon
+            if (!has(2)) break;
+            const int polygons = u16(p);
+            if (!has(2 + static_cast<qint64>(polygons) * 2)) break;
+            qint64 offset = 2 + static_cast<qint64>(polygons) * 2;
+            std::vector<QPolygonF> list;
+            for (int k = 0; k < polygons; ++k) {
+                const int count = u16(p + 2 + k * 2);
+                if (!has(offset + static_cast<qint64>(count) * 4)) break;
+                QPolygonF points;
+                for (int i = 0; i < count; ++i, offset += 4) {
+                    points << QPointF(s16(p + offset), s16(p + offset + 2));
+                }
+                list.push_back(points);
+            }
+            canvas.polyPolygon(list);
+            break;
+        }
+        case 0x0521: { // TextOut: count, string (even length), y, x
+            if (!has(2)) break;
+            const int count = s16(p);
+            const qint64 padded = (static_cast<qint64>(count) + 1) & ~1;
+            if (count <= 0 || !has(2 + padded + 4)) break;
+            canvas.text(QPointF(s16(p + 2 + padded + 2), s16(p + 2 + padded)), ansiText(p + 2, count), nullptr);
+            break;
+        }
+        case 0x0A32: { // ExtTextOut: y, x, count, options, [rect], string
+            if (!has(8)) break;
+            const int count = s16(p + 4);
+            const quint16 options = u16(p + 6);
+            qint64 offset = 8;
+            QRectF rect;
+            const bool withRect = (options & 0x0006) != 0;
+            if (withRect) {
+                if (!has(16)) break;
+                rect = QRectF(QPointF(s16(p + 8), s16(p + 10)), QPointF(s16(p + 12), s16(p + 14)));
+                offset = 16;
+            }
+            if (count <= 0 || !has(offset + count)) break;
+            canvas.text(QPointF(s16(p + 2), s16(p)), ansiText(p + offset, count),
+                        withRect && (options & 0x0002) ? &rect : nullptr);
+            break;
+        }
+        default:
+            break; // records without a picture of their own (escapes, clipping, bitmaps) are skipped
+        }
+    }
+}
+
+} // namespace
+
+bool looksLikeWmf(const QByteArray& head) {
+    if (head.size() < 4) {
+        return false;
+    }
+    const auto* p = reinterpret_cast<const uchar*>(head.constData());
+    return u32(p) == kPlaceableKey || ((u16(p) == 1 || u16(p) == 2) && u16(p + 2) == 9);
+}
+
+QSize wmfPageSize(const QByteArray& data) {
+    codecs::ByteCursor in(data, kFormat);
+    const Header header = readHeader(in);
+    if (header.placeable && header.inch > 0) {
+        return QSize(static_cast<int>(std::lrint(std::abs(header.box.width()) * 96.0 / header.inch)),
+                     static_cast<int>(std::lrint(std::abs(header.box.height()) * 96.0 / header.inch)));
+    }
+    // The window extent, or the drawing's own extent measured at one pixel per unit.
+    GdiCanvas measure(nullptr);
+    measure.setMapMode(1);
+    play(data, header, measure);
+    if (const auto extent = measure.windowExtent()) {
+        return QSize(static_cast<int>(std::abs(extent->x())), static_cast<int>(std::abs(extent->y())));
+    }
+    const QRectF bounds = measure.bounds();
+    if (!bounds.isValid()) {
+        return QSize(0, 0);
+    }
+    return QSize(static_cast<int>(std::lrint(bounds.right())), static_cast<int>(std::lrint(bounds.bottom())));
+}
+
+QImage renderWmf(const QByteArray& data) {
+    codecs::ByteCursor in(data, kFormat);
+    const Header header = readHeader(in);
+    const QSize size = wmfPageSize(data);
+    if (size.width() <= 0 || size.height() <= 0) {
+        return QImage();
+    }
+    QImage picture = allocatePicture(size.width(), size.height(), kFormat);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    GdiCanvas canvas(&painter);
+    canvas.setMapMode(8);
+    canvas.setViewportOrg(0, 0);
+    canvas.setViewportExt(size.width(), size.height());
+    if (header.placeable) {
+        canvas.setWindowOrg(header.box.left(), header.box.top());
+        canvas.setWindowExt(header.box.width(), header.box.height());
+    } else {
+        // Records set the window; until then one unit is one pixel.
+        canvas.setWindowOrg(0, 0);
+        canvas.setWindowExt(size.width(), size.height());
+    }
+    play(data, header, canvas);
+    painter.end();
+    return picture;
+}
+
+} // namespace lumeno::imaging

@@ -1,0 +1,70 @@
+#include "BmpCodec.h"
+
+#include "ByteCursor.h"
+#include "Transparency.h"
+
+#include "app/AtomicFile.h"
+#include "app/UserError.h"
+
+namespace lumeno::imaging::codecs {
+
+QByteArray encodeBmpBytes(const QImage& picture) {
+    const QImage source = picture.convertToFormat(QImage::Format_ARGB32);
+    if (source.isNull()) {
+        throw app::UserError(QStringLiteral("BMP: the picture is empty."));
+    }
+    const bool alpha = anyTransparent(source);
+    const int bytesPerPixel = alpha ? 4 : 3;
+    const qint64 stride = (static_cast<qint64>(source.width()) * bytesPerPixel + 3) / 4 * 4;
+    const quint32 infoSize = alpha ? 108 : 40;
+    const qint64 pixelBytes = stride * source.height();
+    const qint64 fileSize = 14 + infoSize + pixelBytes;
+    if (fileSize > 0x7FFFFFFF) {
+        throw app::UserError(QStringLiteral("BMP: the picture is too large for a bitmap file."));
+    }
+    QByteArray out;
+    out.reserve(static_cast<qsizetype>(fileSize));
+    out.append("BM", 2);
+    appendLe32(out, static_cast<quint32>(fileSize));
+    appendLe32(out, 0);
+    appendLe32(out, 14 + infoSize);
+    appendLe32(out, infoSize);
+    appendLe32(out, static_cast<quint32>(source.width()));
+    appendLe32(out, static_cast<quint32>(source.height())); // positive: bottom row first
+    appendLe16(out, 1);
+    appendLe16(out, static_cast<quint32>(bytesPerPixel * 8));
+    appendLe32(out, alpha ? 3 : 0); // BI_BITFIELDS : BI_RGB
+    appendLe32(out, static_cast<quint32>(pixelBytes));
+    appendLe32(out, 2835); // 72 dpi
+    appendLe32(out, 2835);
+    appendLe32(out, 0);
+    appendLe32(out, 0);
+    if (alpha) {
+        appendLe32(out, 0x00FF0000);
+        appendLe32(out, 0x0000FF00);
+        appendLe32(out, 0x000000FF);
+        appendLe32(out, 0xFF000000);
+        appendLe32(out, 0x73524742); // 'sRGB'
+        out.append(QByteArray(36 + 12, '\0')); // end points and gammas, unused with sRGB
+    }
+    for (int y = source.height() - 1; y >= 0; --y) {
+        const auto* line = reinterpret_cast<const QRgb*>(source.constScanLine(y));
+        const qsizetype start = out.size();
+        for (int x = 0; x < source.width(); ++x) {
+            out.append(static_cast<char>(qBlue(line[x])));
+            out.append(static_cast<char>(qGreen(line[x])));
+            out.append(static_cast<char>(qRed(line[x])));
+            if (alpha) {
+                out.append(static_cast<char>(qAlpha(line[x])));
+            }
+        }
+        out.append(QByteArray(static_cast<qsizetype>(stride - (out.size() - start)), '\0'));
+    }
+    return out;
+}
+
+void encodeBmp(const QImage& picture, const QString& path) {
+    app::writeFileAtomically(path, encodeBmpBytes(picture));
+}
+
+} // namespace lumeno::imaging::codecs

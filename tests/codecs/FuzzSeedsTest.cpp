@@ -1,0 +1,65 @@
+// The fuzz targets' seeds and the slow or failing inputs the fuzzers found, run through the same
+// readers under the test build's sanitizers: each file gives a picture or a DecodeError.
+#include "imaging/AnimatedCursor.h"
+#include "imaging/DecodeError.h"
+#include "imaging/EmfRenderer.h"
+#include "imaging/FileBytes.h"
+#include "imaging/WmfRenderer.h"
+#include "imaging/codecs/ApngCodec.h"
+#include "imaging/codecs/DdsCodec.h"
+#include "imaging/codecs/JngCodec.h"
+#include "imaging/codecs/MngCodec.h"
+#include "imaging/codecs/NetpbmCodec.h"
+#include "imaging/codecs/OraCodec.h"
+#include "imaging/codecs/PcxCodec.h"
+#include "imaging/codecs/PsdCodec.h"
+
+#include <QDir>
+#include <QDirIterator>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+
+using namespace lumeno::imaging;
+using namespace lumeno::imaging::codecs;
+
+namespace {
+
+TEST(FuzzSeeds, EveryReaderSurvivesItsSeedsAndFindings) {
+    const std::map<QString, std::function<void(const QByteArray&)>> readers = {
+        {QStringLiteral("ani"), [](const QByteArray& d) { AnimatedCursor::fromBytes(d); }},
+        {QStringLiteral("apng"), [](const QByteArray& d) { decodeApng(d); }},
+        {QStringLiteral("dds"), [](const QByteArray& d) { decodeDds(d); }},
+        {QStringLiteral("emf"), [](const QByteArray& d) { renderEmf(d); }},
+        {QStringLiteral("jng"), [](const QByteArray& d) { decodeJng(d); }},
+        {QStringLiteral("mng"), [](const QByteArray& d) { decodeMng(d); }},
+        {QStringLiteral("netpbm"), [](const QByteArray& d) { decodeNetpbm(d); }},
+        {QStringLiteral("ora"), [](const QByteArray& d) { decodeOra(d); }},
+        {QStringLiteral("pcx"), [](const QByteArray& d) { decodePcx(d); }},
+        {QStringLiteral("psd"), [](const QByteArray& d) { decodePsd(d); }},
+        {QStringLiteral("wmf"), [](const QByteArray& d) { renderWmf(d); }},
+    };
+    const QString seeds = QStringLiteral(LUMENO_FUZZ_SEEDS);
+    int files = 0;
+    for (const auto& [name, read] : readers) {
+        QDirIterator it(seeds + QLatin1Char('/') + name, QDir::Files);
+        int here = 0;
+        while (it.hasNext()) {
+            const QString path = it.next();
+            const QByteArray data = readFileBytes(path);
+            try {
+                read(data);
+            } catch (const DecodeError&) {
+                // refusing a damaged file is right
+            }
+            ++here;
+        }
+        EXPECT_GT(here, 0) << name.toStdString() << " has no seeds";
+        files += here;
+    }
+    SUCCEED() << files << " files";
+}
+
+} // namespace

@@ -1,0 +1,58 @@
+#include "IndependentDecoders.h"
+
+#include "support/TestFixtures.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+
+namespace lumeno::test {
+
+QString identify(const QString& path, const QString& format) {
+    QByteArray out;
+    if (runTool(QStringLiteral("identify"), {QStringLiteral("-format"), format, path + QStringLiteral("[0]")}, &out) != 0) {
+        return QStringLiteral("<identify failed>");
+    }
+    return QString::fromUtf8(out).trimmed();
+}
+
+QImage readWithImageMagick(const QString& path) {
+    const QStringList size = identify(path, QStringLiteral("%w %h")).split(QLatin1Char(' '));
+    if (size.size() != 2) {
+        return {};
+    }
+    const int w = size[0].toInt(), h = size[1].toInt();
+    QByteArray raw;
+    if (w <= 0 || h <= 0 ||
+        runTool(QStringLiteral("convert"), {path + QStringLiteral("[0]"), QStringLiteral("-depth"), QStringLiteral("8"),
+                                            QStringLiteral("rgba:-")},
+                &raw) != 0 ||
+        raw.size() != static_cast<qsizetype>(w) * h * 4) {
+        return {};
+    }
+    QImage image(w, h, QImage::Format_ARGB32);
+    const auto* p = reinterpret_cast<const uchar*>(raw.constData());
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x, p += 4) {
+            image.setPixel(x, y, qRgba(p[0], p[1], p[2], p[3]));
+        }
+    }
+    return image;
+}
+
+bool writeWithImageMagick(const QImage& picture, const QString& path, const QStringList& options) {
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("source.png"));
+    if (!picture.convertToFormat(QImage::Format_ARGB32).save(source, "PNG")) {
+        return false;
+    }
+    return runTool(QStringLiteral("convert"), QStringList{source} + options + QStringList{path}) == 0;
+}
+
+bool near(QRgb a, QRgb b, int tolerance) {
+    return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance &&
+           std::abs(qBlue(a) - qBlue(b)) <= tolerance && std::abs(qAlpha(a) - qAlpha(b)) <= tolerance;
+}
+
+} // namespace lumeno::test

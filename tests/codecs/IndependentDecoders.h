@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+namespace lumeno::test {
+
+// A file decoded by ImageMagick (its first frame), as ARGB32; null when convert fails.
+QImage readWithImageMagick(const QString& path);
+
+// `identify -format FORMAT` of the first frame, trimmed.
+QString identify(const QString& path, const QString& format);
+
+// Writes `picture` with ImageMagick to `path` (the extension or a "FMT:" prefix picks the
+// format), with extra convert options before the output; returns true on success.
+bool writeWithImageMagick(const QImage& picture, const QString& path, const QStringList& options = {});
+
+// True when the two colours differ by at most `tolerance` in each channel.
+bool near(QRgb a, QRgb b, int tolerance);
+
+} // namespace lumeno::test

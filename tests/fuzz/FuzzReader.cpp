@@ -1,0 +1,79 @@
+// libFuzzer entry for one picture reader, chosen at build time by LUMENO_FUZZ_READER.
+#include "imaging/AnimatedCursor.h"
+#include "imaging/EmfRenderer.h"
+#include "imaging/PictureLimits.h"
+#include "imaging/WmfRenderer.h"
+#include "imaging/codecs/ApngCodec.h"
+#include "imaging/codecs/DdsCodec.h"
+#include "imaging/codecs/JngCodec.h"
+#include "imaging/codecs/MngCodec.h"
+#include "imaging/codecs/NetpbmCodec.h"
+#include "imaging/codecs/OraCodec.h"
+#include "imaging/codecs/PcxCodec.h"
+#include "imaging/codecs/PsdCodec.h"
+
+#include <QByteArray>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <cstdint>
+#include <cstring>
+#include <exception>
+
+using namespace lumeno::imaging;
+using namespace lumeno::imaging::codecs;
+
+namespace {
+
+void decode(const QByteArray& data) {
+    const char* reader = LUMENO_FUZZ_READER;
+    if (std::strcmp(reader, "ani") == 0) {
+        AnimatedCursor::fromBytes(data);
+    } else if (std::strcmp(reader, "emf") == 0) {
+        renderEmf(data);
+    } else if (std::strcmp(reader, "wmf") == 0) {
+        renderWmf(data);
+    } else if (std::strcmp(reader, "apng") == 0) {
+        decodeApng(data);
+    } else if (std::strcmp(reader, "dds") == 0) {
+        decodeDds(data);
+    } else if (std::strcmp(reader, "jng") == 0) {
+        decodeJng(data);
+    } else if (std::strcmp(reader, "mng") == 0) {
+        decodeMng(data);
+    } else if (std::strcmp(reader, "netpbm") == 0) {
+        decodeNetpbm(data);
+    } else if (std::strcmp(reader, "ora") == 0) {
+        decodeOra(data);
+    } else if (std::strcmp(reader, "pcx") == 0) {
+        decodePcx(data);
+    } else if (std::strcmp(reader, "psd") == 0) {
+        decodePsd(data);
+    }
+}
+
+} // namespace
+
+// Metafile text needs fonts, and fonts need a GUI application (offscreen: no display).
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication app(*argc, *argv);
+    // Font caches are filled once per process; fill them now, not during the first input.
+    QImage warm(8, 8, QImage::Format_ARGB32);
+    QPainter painter(&warm);
+    painter.drawText(0, 8, QStringLiteral("x"));
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
+    // Small pictures only: the fuzzer looks for faults, not for memory limits.
+    setPixelBudget(4'000'000);
+    const QByteArray data(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(size));
+    try {
+        decode(data);
+    } catch (const std::exception&) {
+        // A refused file is the right answer to a hostile one.
+    }
+    return 0;
+}
