@@ -205,7 +205,7 @@ bool saveEntry(const ConversionJob& job, const ConversionEvents& events, const Q
         tell(events, p.problem);
         return false;
     }
-    const BatchFormat* format = batchFormat(p.formatIndex);
+    const BatchFormat* format = job.formatName ? commandLineFormat(*job.formatName) : batchFormat(p.formatIndex);
     if (!format) {
         tell(events, QStringLiteral("%1: output format %2 does not exist").arg(entry).arg(p.formatIndex));
         return false;
@@ -213,7 +213,7 @@ bool saveEntry(const ConversionJob& job, const ConversionEvents& events, const Q
     try {
         const QString name = QFileInfo(entry).fileName();
         const QString path = job.outputDir + replaceExtension(name, QLatin1String(format->extension));
-        encodeBatchFormat(p.formatIndex, p.picture, path, p.options);
+        encodeByName(QLatin1String(format->name), p.picture, path, p.options);
         return true;
     } catch (const std::exception& error) {
         tell(events, QStringLiteral("%1: %2").arg(entry, QString::fromUtf8(error.what())));

@@ -27,8 +27,9 @@ struct ConversionJob {
     // and goes on.
     bool stopOnUnreadable = true;
 
-    // Command-line overrides of stored values.
+    // Command-line overrides of stored values; a format name wins over an index.
     std::optional<int> formatIndex;
+    std::optional<QString> formatName;
     std::optional<int> quality;
     std::optional<QString> text;
 };

@@ -31,7 +31,26 @@ constexpr BatchFormat kFormats[kBatchFormatCount] = {
     {"JNG - JPEG Network Graphics", "jng", ".jng"},
 };
 
+constexpr BatchFormat kSaveAsOnly[] = {
+    {"Graphics Interchange Format", "gif", ".gif"},
+    {"Portable PixMap", "pnm", ".ppm"},
+};
+
 } // namespace
+
+const BatchFormat* commandLineFormat(const QString& nameOrIndex) {
+    const int index = batchFormatIndex(nameOrIndex);
+    if (index >= 0) {
+        return batchFormat(index);
+    }
+    const QString n = nameOrIndex.trimmed().toLower();
+    for (const BatchFormat& f : kSaveAsOnly) {
+        if (n == QLatin1String(f.name)) {
+            return &f;
+        }
+    }
+    return nullptr;
+}
 
 const BatchFormat* batchFormat(int index) {
     if (index < 0 || index >= kBatchFormatCount) {

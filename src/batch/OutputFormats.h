@@ -24,6 +24,11 @@ const BatchFormat* batchFormat(int index);
 // The index for a name ("jpg"), an extension (".jpg") or a number ("1"); -1 when unknown.
 int batchFormatIndex(const QString& nameOrIndex);
 
+// The command line's formats: the batch table by name or index, and the writers that only
+// save-as has ("gif", and "pnm", the Netpbm pixmap whose depth the writer chooses). nullptr
+// when unknown.
+const BatchFormat* commandLineFormat(const QString& nameOrIndex);
+
 // The options of the formats that have some, each key with the encoder's own default.
 struct FormatOptions {
     int jpegQuality = 100;

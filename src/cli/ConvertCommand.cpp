@@ -71,7 +71,8 @@ QString convertUsage() {
     return QStringLiteral(
         "usage: lumeno2-convert [options] FILE...\n"
         "  --out DIR            output folder (default: the current folder)\n"
-        "  --format NAME|INDEX  bmp jpg png pcx ppm tif tga webp avif pbm pgm mng dds jng, or 0-13\n"
+        "  --format NAME|INDEX  bmp jpg png pcx ppm tif tga webp avif pbm pgm mng dds jng, or 0-13;\n"
+        "                       also gif and pnm (a Netpbm pixmap of the writer's depth)\n"
         "                       (default: the stored ImageFormat_Save)\n"
         "  --resize wh:W:H | long:N | short:N | percent:P:Q   (default: keep the size)\n"
         "  --keep-aspect        preserve the aspect ratio\n"
@@ -121,7 +122,7 @@ QString parseConvertArguments(const QStringList& arguments, ConvertOptions& opti
         } else if (name == QLatin1String("--out")) {
             options.outDir = v;
         } else if (name == QLatin1String("--format")) {
-            if (batch::batchFormatIndex(v) < 0) {
+            if (!batch::commandLineFormat(v)) {
                 return QStringLiteral("unknown output format \"%1\"").arg(v);
             }
             options.format = v;
@@ -172,11 +173,14 @@ int runConvert(const ConvertOptions& options, std::FILE* output, std::FILE* erro
     job.pictureWatermark = !options.watermark.isEmpty();
     job.watermarkPath = options.watermark;
     if (!options.format.isEmpty()) {
-        job.formatIndex = batch::batchFormatIndex(options.format);
-        if (*job.formatIndex < 0) {
+        const batch::BatchFormat* format = batch::commandLineFormat(options.format);
+        if (!format) {
             print(errors, QStringLiteral("lumeno2-convert: unknown output format \"%1\"").arg(options.format));
             return 2;
         }
+        job.formatName = QString::fromLatin1(format->name);
+        // The quality override goes to the chosen format's options.
+        job.formatIndex = batch::batchFormatIndex(job.formatName.value());
     }
 
     batch::ConversionEvents events;
