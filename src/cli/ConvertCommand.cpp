@@ -1,13 +1,9 @@
 #include "ConvertCommand.h"
 
-#include "batch/OutputNaming.h"
-#include "imaging/FileDecoder.h"
-#include "imaging/codecs/Writers.h"
+#include "app/Paths.h"
+#include "batch/OutputFormats.h"
 
 #include <QDir>
-#include <QFileInfo>
-
-#include <exception>
 
 namespace lumeno::cli {
 
@@ -16,60 +12,144 @@ namespace {
 void print(std::FILE* stream, const QString& line) {
     const QByteArray bytes = line.toLocal8Bit() + '\n';
     std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
+    std::fflush(stream);
 }
 
-QString normalisedFormat(const QString& name) {
-    const imaging::codecs::OutputFormat* format = imaging::codecs::findOutputFormat(name);
-    return format ? QString::fromLatin1(format->name) : name.toLower();
-}
-
-QString formatNames() {
-    QStringList names;
-    for (const imaging::codecs::OutputFormat& f : imaging::codecs::outputFormats()) {
-        names << QString::fromLatin1(f.name);
+std::optional<int> number(const QString& text, int least, int most) {
+    bool ok = false;
+    const int v = text.toInt(&ok);
+    if (!ok || v < least || v > most) {
+        return std::nullopt;
     }
-    return names.join(QLatin1Char('|'));
+    return v;
+}
+
+// "wh:W:H", "long:N", "short:N" or "percent:P:Q" into the window's resize options.
+QString parseResize(const QString& text, batch::ResizeOptions& resize) {
+    const QStringList parts = text.split(QLatin1Char(':'));
+    const QString kind = parts.value(0).toLower();
+    const int wanted = (kind == QLatin1String("wh") || kind == QLatin1String("percent")) ? 3 : 2;
+    if (parts.size() != wanted) {
+        return QStringLiteral("--resize takes wh:W:H, long:N, short:N or percent:P:Q");
+    }
+    const int most = kind == QLatin1String("percent") ? 100 : 100000;
+    std::optional<int> a = number(parts[1], 0, most);
+    std::optional<int> b = wanted == 3 ? number(parts[2], 0, most) : std::optional<int>(0);
+    if (!a || !b) {
+        return QStringLiteral("--resize: \"%1\" is not a size (0–%2)").arg(text).arg(most);
+    }
+    if (kind == QLatin1String("wh")) {
+        resize.mode = 1;
+        resize.width = *a;
+        resize.height = *b;
+    } else if (kind == QLatin1String("long")) {
+        resize.mode = 2;
+        resize.longSide = *a;
+    } else if (kind == QLatin1String("short")) {
+        resize.mode = 3;
+        resize.shortSide = *a;
+    } else if (kind == QLatin1String("percent")) {
+        resize.mode = 4;
+        resize.percentWidth = *a;
+        resize.percentHeight = *b;
+    } else {
+        return QStringLiteral("--resize takes wh:W:H, long:N, short:N or percent:P:Q");
+    }
+    return {};
 }
 
 } // namespace
 
+ConvertOptions ConvertOptions::programDefaults() {
+    ConvertOptions o;
+    o.format.clear();
+    o.cfgFile = app::configFileFor(app::computeCfgDir());
+    return o;
+}
+
 QString convertUsage() {
-    return QStringLiteral("usage: lumeno2-convert [--format %1] [--out DIR] FILE...").arg(formatNames());
+    return QStringLiteral(
+        "usage: lumeno2-convert [options] FILE...\n"
+        "  --out DIR            output folder (default: the current folder)\n"
+        "  --format NAME|INDEX  bmp jpg png pcx ppm tif tga webp avif pbm pgm mng dds jng, or 0-13;\n"
+        "                       also gif and pnm (a Netpbm pixmap of the writer's depth)\n"
+        "                       (default: the stored ImageFormat_Save)\n"
+        "  --resize wh:W:H | long:N | short:N | percent:P:Q   (default: keep the size)\n"
+        "  --keep-aspect        preserve the aspect ratio\n"
+        "  --text STRING        draw the text watermark (other values from [Watermark])\n"
+        "  --watermark FILE     draw the picture watermark (placement from [Watermark])\n"
+        "  --quality N          the chosen format's quality instead of the stored one\n"
+        "  --threads N          threads to use (default: every core)\n"
+        "  --progress           show progress on standard error\n"
+        "  --stop-on-error      end the run at a file that cannot be read\n"
+        "  --config FILE        settings file (default: the user's Lumeno2.cfg)");
 }
 
 QString parseConvertArguments(const QStringList& arguments, ConvertOptions& options) {
     for (int i = 0; i < arguments.size(); ++i) {
         const QString& a = arguments[i];
-        auto value = [&](const QString& name, QString& target) -> bool {
-            if (a == name) {
-                if (i + 1 >= arguments.size()) {
-                    return false;
-                }
-                target = arguments[++i];
+        QString name = a;
+        std::optional<QString> inlineValue;
+        if (a.startsWith(QLatin1String("--")) && a.contains(QLatin1Char('='))) {
+            name = a.left(a.indexOf(QLatin1Char('=')));
+            inlineValue = a.mid(a.indexOf(QLatin1Char('=')) + 1);
+        }
+        auto value = [&](QString& target) -> bool {
+            if (inlineValue) {
+                target = *inlineValue;
                 return true;
             }
-            target = a.mid(name.size() + 1);
+            if (i + 1 >= arguments.size()) {
+                return false;
+            }
+            target = arguments[++i];
             return true;
         };
-        if (a == QLatin1String("--format") || a.startsWith(QLatin1String("--format="))) {
-            if (!value(QStringLiteral("--format"), options.format)) {
-                return QStringLiteral("--format needs a value");
-            }
-            options.format = normalisedFormat(options.format);
-            if (!imaging::codecs::findOutputFormat(options.format)) {
-                return QStringLiteral("unknown output format \"%1\" (%2)").arg(options.format, formatNames());
-            }
-        } else if (a == QLatin1String("--out") || a.startsWith(QLatin1String("--out="))) {
-            if (!value(QStringLiteral("--out"), options.outDir)) {
-                return QStringLiteral("--out needs a folder");
-            }
-        } else if (a == QLatin1String("--")) {
+        QString v;
+        if (name == QLatin1String("--keep-aspect")) {
+            options.resize.keepAspect = true;
+        } else if (name == QLatin1String("--progress")) {
+            options.progress = true;
+        } else if (name == QLatin1String("--stop-on-error")) {
+            options.stopOnError = true;
+        } else if (name == QLatin1String("--")) {
             options.files << arguments.mid(i + 1);
             break;
-        } else if (a.startsWith(QLatin1String("--"))) {
-            return QStringLiteral("unknown option %1").arg(a);
-        } else {
+        } else if (!name.startsWith(QLatin1String("--"))) {
             options.files << a;
+        } else if (!value(v)) {
+            return QStringLiteral("%1 needs a value").arg(name);
+        } else if (name == QLatin1String("--out")) {
+            options.outDir = v;
+        } else if (name == QLatin1String("--format")) {
+            if (!batch::commandLineFormat(v)) {
+                return QStringLiteral("unknown output format \"%1\"").arg(v);
+            }
+            options.format = v;
+        } else if (name == QLatin1String("--resize")) {
+            const QString error = parseResize(v, options.resize);
+            if (!error.isEmpty()) {
+                return error;
+            }
+        } else if (name == QLatin1String("--text")) {
+            options.text = v;
+        } else if (name == QLatin1String("--watermark")) {
+            options.watermark = v;
+        } else if (name == QLatin1String("--quality")) {
+            options.quality = number(v, 1, 100);
+            if (!options.quality) {
+                return QStringLiteral("--quality takes 1–100");
+            }
+        } else if (name == QLatin1String("--threads")) {
+            const std::optional<int> n = number(v, 1, 1024);
+            if (!n) {
+                return QStringLiteral("--threads takes a positive number");
+            }
+            options.threads = *n;
+        } else if (name == QLatin1String("--config")) {
+            options.cfgFile = v;
+        } else {
+            return QStringLiteral("unknown option %1").arg(name);
         }
     }
     if (options.files.isEmpty()) {
@@ -78,35 +158,58 @@ QString parseConvertArguments(const QStringList& arguments, ConvertOptions& opti
     return {};
 }
 
-int runConvert(const ConvertOptions& options, std::FILE* output, std::FILE* errors) {
-    const imaging::FormatRegistry registry(options.registryFile);
-    const QString outDir = options.outDir.isEmpty() ? QDir::currentPath() : options.outDir;
-    if (!QDir().mkpath(outDir)) {
-        print(errors, QStringLiteral("lumeno2-convert: cannot create the folder \"%1\"").arg(outDir));
-        return 1;
-    }
-    const imaging::codecs::OutputFormat* format = imaging::codecs::findOutputFormat(options.format);
-    if (!format) {
-        print(errors, QStringLiteral("lumeno2-convert: unknown output format \"%1\"").arg(options.format));
-        return 1;
-    }
-    // The encoders' own defaults, except the JPEG quality this command has always used.
-    imaging::codecs::WriteOptions writeOptions;
-    writeOptions.jpeg.quality = 90;
-    int failures = 0;
-    for (const QString& file : options.files) {
-        const QString name = QFileInfo(file).fileName();
-        const QString target = QDir(outDir).filePath(batch::replaceExtension(name, QString::fromLatin1(format->extension)));
-        try {
-            const QImage picture = imaging::decodeByRegistry(file, registry);
-            imaging::codecs::encodeByFormat(options.format, picture, target, writeOptions);
-            print(output, QStringLiteral("%1 -> %2").arg(file, target));
-        } catch (const std::exception& error) {
-            ++failures;
-            print(errors, QStringLiteral("lumeno2-convert: %1: %2").arg(file, QString::fromLocal8Bit(error.what())));
+int runConvert(const ConvertOptions& options, std::FILE* output, std::FILE* errors, const std::atomic<bool>& cancel) {
+    batch::ConversionJob job;
+    job.entries = options.files;
+    job.outputDir = batch::prepareOutputFolder(options.outDir.isEmpty() ? QDir::currentPath() : options.outDir);
+    job.resize = options.resize;
+    job.cfgFile = options.cfgFile;
+    job.registryFile = options.registryFile;
+    job.stopOnUnreadable = options.stopOnError;
+    job.threads = options.threads;
+    job.quality = options.quality;
+    job.text = options.text;
+    job.textWatermark = options.text.has_value();
+    job.pictureWatermark = !options.watermark.isEmpty();
+    job.watermarkPath = options.watermark;
+    if (!options.format.isEmpty()) {
+        const batch::BatchFormat* format = batch::commandLineFormat(options.format);
+        if (!format) {
+            print(errors, QStringLiteral("lumeno2-convert: unknown output format \"%1\"").arg(options.format));
+            return 2;
         }
+        job.formatName = QString::fromLatin1(format->name);
+        // The quality override goes to the chosen format's options.
+        job.formatIndex = batch::batchFormatIndex(job.formatName.value());
     }
-    return failures == 0 ? 0 : 1;
+
+    batch::ConversionEvents events;
+    events.line = [&](const QString& line) { print(output, line); };
+    events.problem = [&](const QString& message) { print(errors, QStringLiteral("lumeno2-convert: ") + message); };
+    if (options.progress) {
+        events.progress = [&](int done, int total) {
+            const QByteArray text = QStringLiteral("\r%1 of %2 files").arg(done).arg(total).toLocal8Bit();
+            std::fwrite(text.constData(), 1, static_cast<size_t>(text.size()), errors);
+            if (done == total) {
+                std::fputc('\n', errors);
+            }
+            std::fflush(errors);
+        };
+    }
+    const batch::ConversionOutcome outcome = batch::runConversion(job, events, cancel);
+    if (options.progress && outcome.done < job.entries.size()) {
+        std::fputc('\n', errors);
+    }
+    if (outcome.fatalError) {
+        print(errors, QStringLiteral("lumeno2-convert: %1").arg(*outcome.fatalError));
+        return 1;
+    }
+    return outcome.failed == 0 && !outcome.cancelled ? 0 : 1;
+}
+
+int runConvert(const ConvertOptions& options, std::FILE* output, std::FILE* errors) {
+    const std::atomic<bool> never{false};
+    return runConvert(options, output, errors, never);
 }
 
 } // namespace lumeno::cli

@@ -1,24 +1,45 @@
 #pragma once
 
+#include "batch/ConversionRun.h"
+
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <cstdio>
+#include <optional>
 
 namespace lumeno::cli {
 
+// The command line's choices; everything else comes from the settings file as the batch
+// window's run reads it. A default-constructed value converts to PNG without a settings file
+// (every stored value at the run's default); the program starts from programDefaults().
 struct ConvertOptions {
-    QString format = QStringLiteral("png");
-    QString outDir; // empty: the current folder
-    QStringList files;
+    QString outDir;                 // empty: the current folder
+    QString format = QStringLiteral("png"); // empty: the stored ImageFormat_Save
+    batch::ResizeOptions resize{0}; // mode 0 keeps the size
+    std::optional<QString> text;    // draws the text watermark with this text
+    QString watermark;              // draws the picture watermark from this file
+    std::optional<int> quality;
+    int threads = 0;                // 0: every core
+    bool progress = false;
+    QString cfgFile;                // empty: none, the run's defaults
     QString registryFile = QStringLiteral("lqformats.ini");
+    bool stopOnError = false;       // end at an unreadable file, as the batch window does
+    QStringList files;
+
+    // The stored format and the user's Lumeno2.cfg.
+    static ConvertOptions programDefaults();
 };
 
 // Parses the arguments after the program name; returns an error text, empty when all is well.
 QString parseConvertArguments(const QStringList& arguments, ConvertOptions& options);
 
-// Converts every file; a failing file is reported on `errors` and the others still run.
-// Returns the process exit status: 0 when every file was written, 1 otherwise.
+// Runs the batch conversion over the files, printing the batch log lines on `output` and
+// progress on `errors`. Returns the exit status: 0 when every file was written, 1 when any
+// failed or the run ended early (undecodable entry, cancel), 2 for a bad format.
+int runConvert(const ConvertOptions& options, std::FILE* output, std::FILE* errors,
+               const std::atomic<bool>& cancel);
 int runConvert(const ConvertOptions& options, std::FILE* output, std::FILE* errors);
 
 QString convertUsage();

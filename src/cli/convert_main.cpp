@@ -3,15 +3,34 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 
+#include <csignal>
 #include <cstdio>
 
+#include <malloc.h>
+
+namespace {
+
+std::atomic<bool> interrupted{false};
+
+// Ctrl+C stops taking new files; those under way finish, so no half-written file is left.
+void onInterrupt(int) {
+    interrupted = true;
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
-    // SVG rendering needs a GUI application object; the offscreen platform needs no display.
+    // Every file needs the same few large buffers (file bytes, decoded and resampled picture).
+    // Kept in the heap they are reused from one file to the next; as fresh mappings each one
+    // would be faulted in and zeroed by the kernel again, which costs more than the resize.
+    mallopt(M_MMAP_THRESHOLD, 512 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 1024 * 1024 * 1024);
+    // Text watermarks and SVG input need a GUI application object; offscreen needs no display.
     if (qgetenv("QT_QPA_PLATFORM").isEmpty()) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QGuiApplication app(argc, argv);
-    lumeno::cli::ConvertOptions options;
+    lumeno::cli::ConvertOptions options = lumeno::cli::ConvertOptions::programDefaults();
     // The registry of the program folder, wherever the command is started from.
     options.registryFile = QCoreApplication::applicationDirPath() + QStringLiteral("/lqformats.ini");
     const QString error = lumeno::cli::parseConvertArguments(app.arguments().mid(1), options);
@@ -20,5 +39,7 @@ int main(int argc, char** argv) {
                      lumeno::cli::convertUsage().toLocal8Bit().constData());
         return 2;
     }
-    return lumeno::cli::runConvert(options, stdout, stderr);
+    std::signal(SIGINT, onInterrupt);
+    std::signal(SIGTERM, onInterrupt);
+    return lumeno::cli::runConvert(options, stdout, stderr, interrupted);
 }

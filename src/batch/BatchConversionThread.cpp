@@ -1,0 +1,33 @@
+#include "BatchConversionThread.h"
+
+#include "app/UiHandOff.h"
+
+namespace lumeno::batch {
+
+TBatchConversionThread::TBatchConversionThread(ConversionJob job, Sinks sinks, QObject* receiver)
+    : job_(std::move(job)), sinks_(std::move(sinks)), receiver_(receiver) {}
+
+void TBatchConversionThread::run() {
+    ConversionEvents events;
+    events.line = [this](const QString& line) {
+        if (sinks_.line) {
+            app::handToUiThread(receiver_, [&] { sinks_.line(line); });
+        }
+    };
+    events.progress = [this](int done, int total) {
+        if (sinks_.progress) {
+            app::handToUiThread(receiver_, [&] { sinks_.progress(done, total); });
+        }
+    };
+    try {
+        outcome_ = runConversion(job_, events, cancel_);
+    } catch (const std::exception& error) {
+        outcome_.fatalError = QString::fromUtf8(error.what());
+    }
+    if (outcome_.fatalError && sinks_.fatal) {
+        const QString message = *outcome_.fatalError;
+        app::handToUiThread(receiver_, [&] { sinks_.fatal(message); });
+    }
+}
+
+} // namespace lumeno::batch

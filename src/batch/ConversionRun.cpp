@@ -1,0 +1,289 @@
+#include "ConversionRun.h"
+
+#include "OutputFormats.h"
+#include "OutputNaming.h"
+#include "PictureSteps.h"
+#include "Watermark.h"
+
+#include "app/IniFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+
+#include <algorithm>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace lumeno::batch {
+
+namespace {
+
+enum class Stage { Waiting, Prepared, Finished, Skipped };
+
+// A prepared entry: everything done but the save.
+struct Prepared {
+    QImage picture;
+    int formatIndex = -1;
+    FormatOptions options;
+    bool convertible = true; // false: the entry gets an Error line without a save
+    QString problem;          // why, when not convertible
+};
+
+// Shared bookkeeping of one run; every field is guarded by `mutex`.
+class RunState {
+public:
+    RunState(const ConversionJob& job, const ConversionEvents& events)
+        : job_(job), events_(events), stage_(job.entries.size(), Stage::Waiting),
+          lines_(job.entries.size()), previousSamePath_(job.entries.size(), -1) {
+        // Entries that write the same file: each waits for the one before it.
+        QHash<QString, int> lastByName;
+        for (int i = 0; i < job.entries.size(); ++i) {
+            const QString name = QFileInfo(job.entries[i]).fileName();
+            // The extension depends on the format read per entry, so names that agree but for
+            // their extension are ordered whatever the format.
+            const QString key = replaceExtension(name, QString());
+            previousSamePath_[i] = lastByName.value(key, -1);
+            lastByName.insert(key, i);
+        }
+    }
+
+    // The next entry to work on, or -1 when the run takes no more.
+    int take(const std::atomic<bool>& cancel) {
+        std::lock_guard lock(mutex_);
+        if (fatalAt_ >= 0 || next_ >= job_.entries.size()) {
+            return -1;
+        }
+        if (cancel.load()) {
+            cancelled_ = true;
+            return -1;
+        }
+        return next_++;
+    }
+
+    void prepared(int i) {
+        std::lock_guard lock(mutex_);
+        stage_[i] = Stage::Prepared;
+        changed_.notify_all();
+    }
+
+    void fatal(int i, const QString& message) {
+        std::lock_guard lock(mutex_);
+        stage_[i] = Stage::Skipped;
+        if (fatalAt_ < 0 || i < fatalAt_) {
+            fatalAt_ = i;
+            fatalMessage_ = message;
+        }
+        changed_.notify_all();
+    }
+
+    // Waits until entry i may write: every earlier entry decoded and the previous entry with the
+    // same name written. False when an earlier entry ended the run.
+    bool waitForTurn(int i) {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] {
+            if (fatalAt_ >= 0 && fatalAt_ < i) {
+                return true;
+            }
+            for (int k = decodedPrefix_; k < i; ++k) {
+                if (stage_[k] == Stage::Waiting) {
+                    return false;
+                }
+                decodedPrefix_ = k + 1;
+            }
+            const int before = previousSamePath_[i];
+            return before < 0 || stage_[before] == Stage::Finished || stage_[before] == Stage::Skipped;
+        });
+        if (fatalAt_ >= 0 && fatalAt_ < i) {
+            stage_[i] = Stage::Skipped;
+            changed_.notify_all();
+            return false;
+        }
+        return true;
+    }
+
+    void finished(int i, bool ok) {
+        std::lock_guard lock(mutex_);
+        stage_[i] = Stage::Finished;
+        lines_[i] = conversionLine(job_.entries[i], ok);
+        ++done_;
+        if (!ok) {
+            ++failed_;
+        }
+        // Lines go out in list order, as soon as all before them are out.
+        while (emitted_ < lines_.size() && stage_[emitted_] == Stage::Finished) {
+            if (events_.line) {
+                events_.line(lines_[emitted_]);
+            }
+            ++emitted_;
+            if (events_.progress) {
+                events_.progress(static_cast<int>(emitted_), static_cast<int>(job_.entries.size()));
+            }
+        }
+        changed_.notify_all();
+    }
+
+    ConversionOutcome outcome() const {
+        std::lock_guard lock(mutex_);
+        ConversionOutcome o;
+        o.done = done_;
+        o.failed = failed_;
+        o.cancelled = cancelled_ && fatalAt_ < 0;
+        if (fatalAt_ >= 0) {
+            o.fatalError = fatalMessage_;
+        }
+        return o;
+    }
+
+private:
+    const ConversionJob& job_;
+    const ConversionEvents& events_;
+    mutable std::mutex mutex_;
+    std::condition_variable changed_;
+    std::vector<Stage> stage_;
+    std::vector<QString> lines_;
+    std::vector<int> previousSamePath_;
+    qsizetype next_ = 0;
+    int decodedPrefix_ = 0;
+    size_t emitted_ = 0;
+    int fatalAt_ = -1;
+    QString fatalMessage_;
+    int done_ = 0;
+    int failed_ = 0;
+    bool cancelled_ = false;
+};
+
+// Decode, resize and watermarks. Throws (ends the run) when the entry or the watermark picture
+// cannot be decoded.
+Prepared prepareEntry(const ConversionJob& job, const QString& entry, const imaging::FormatRegistry& registry,
+                      int resampleThreads) {
+    DecodedEntry decoded = decodeForResize(entry, job.resize, registry);
+    // The settings file, read once for this entry.
+    const app::IniFile cfg(job.cfgFile);
+    Prepared p;
+    if (decoded.target.width() <= 0 || decoded.target.height() <= 0) {
+        p.convertible = false;
+        p.problem = QStringLiteral("%1: the new size %2 × %3 is not a picture")
+                        .arg(entry)
+                        .arg(decoded.target.width())
+                        .arg(decoded.target.height());
+        return p;
+    }
+    p.picture = resampleTo(decoded.picture, decoded.target, resampleThreads);
+    decoded.picture = QImage();
+    if (job.textWatermark) {
+        TextWatermark text = readTextWatermarkForRun(cfg);
+        if (job.text) {
+            text.text = *job.text;
+        }
+        drawTextWatermark(p.picture, text);
+    }
+    if (job.pictureWatermark && !job.watermarkPath.isEmpty() && QFileInfo(job.watermarkPath).isFile()) {
+        const QImage mark = decodeWholeFile(job.watermarkPath, registry);
+        const QPoint at = pictureWatermarkPosition(p.picture.size(), mark.size(), readPictureWatermarkForRun(cfg));
+        putOpaqueOnly(p.picture, mark, at);
+    }
+    p.formatIndex = job.formatIndex.value_or(readFormatIndexForRun(cfg));
+    p.options = readFormatOptions(cfg);
+    if (job.quality) {
+        overrideQuality(p.options, p.formatIndex, *job.quality);
+    }
+    return p;
+}
+
+void tell(const ConversionEvents& events, const QString& message) {
+    if (events.problem) {
+        events.problem(message);
+    }
+}
+
+bool saveEntry(const ConversionJob& job, const ConversionEvents& events, const QString& entry, const Prepared& p) {
+    if (!p.convertible) {
+        tell(events, p.problem);
+        return false;
+    }
+    const BatchFormat* format = job.formatName ? commandLineFormat(*job.formatName) : batchFormat(p.formatIndex);
+    if (!format) {
+        tell(events, QStringLiteral("%1: output format %2 does not exist").arg(entry).arg(p.formatIndex));
+        return false;
+    }
+    try {
+        const QString name = QFileInfo(entry).fileName();
+        const QString path = job.outputDir + replaceExtension(name, QLatin1String(format->extension));
+        encodeByName(QLatin1String(format->name), p.picture, path, p.options);
+        return true;
+    } catch (const std::exception& error) {
+        tell(events, QStringLiteral("%1: %2").arg(entry, QString::fromUtf8(error.what())));
+        return false;
+    }
+}
+
+} // namespace
+
+QString prepareOutputFolder(const QString& outputDir) {
+    if (!QFileInfo(outputDir).isDir()) {
+        QDir().mkpath(outputDir);
+    }
+    if (outputDir.endsWith(QLatin1Char('/'))) {
+        return outputDir;
+    }
+    return outputDir + QLatin1Char('/');
+}
+
+QString conversionLine(const QString& entry, bool ok) {
+    return QStringLiteral("Conversion File: ") + QFileInfo(entry).fileName() +
+           (ok ? QStringLiteral(" - OK") : QStringLiteral(" - Error"));
+}
+
+ConversionOutcome runConversion(const ConversionJob& job, const ConversionEvents& events,
+                                const std::atomic<bool>& cancel) {
+    RunState state(job, events);
+    const imaging::FormatRegistry registry(job.registryFile);
+    const int cores = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    const int threads = job.threads > 0 ? job.threads : cores;
+    const int workers = std::max(1, std::min<int>(threads, static_cast<int>(job.entries.size())));
+    // Threads left over by a short list go to the resampler.
+    const int resampleThreads = std::max(1, threads / workers);
+
+    auto work = [&] {
+        for (int i = state.take(cancel); i >= 0; i = state.take(cancel)) {
+            const QString& entry = job.entries[i];
+            Prepared p;
+            try {
+                p = prepareEntry(job, entry, registry, resampleThreads);
+            } catch (const std::exception& error) {
+                if (job.stopOnUnreadable) {
+                    state.fatal(i, QString::fromUtf8(error.what()));
+                    continue;
+                }
+                p.convertible = false;
+                p.problem = QString::fromUtf8(error.what());
+            }
+            state.prepared(i);
+            if (!state.waitForTurn(i)) {
+                continue;
+            }
+            state.finished(i, saveEntry(job, events, entry, p));
+        }
+    };
+    std::vector<std::thread> pool;
+    for (int t = 1; t < workers; ++t) {
+        pool.emplace_back(work);
+    }
+    work();
+    for (auto& thread : pool) {
+        thread.join();
+    }
+    ConversionOutcome outcome = state.outcome();
+    if (outcome.cancelled && events.line) {
+        events.line(QStringLiteral("Conversion cancelled after %1 of %2 files.")
+                        .arg(outcome.done)
+                        .arg(job.entries.size()));
+    }
+    return outcome;
+}
+
+} // namespace lumeno::batch

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "BatchSettings.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <functional>
+#include <optional>
+
+namespace lumeno::batch {
+
+// What a conversion run takes from the window (or the command line) when it starts. Everything
+// else (format, watermark values, format options) is read from the settings file per entry.
+struct ConversionJob {
+    QStringList entries;
+    QString outputDir;          // with its trailing separator (see prepareOutputFolder)
+    ResizeOptions resize;
+    bool textWatermark = false;
+    bool pictureWatermark = false;
+    QString watermarkPath;
+    QString cfgFile;
+    int threads = 0;            // 0: every core
+    QString registryFile = QStringLiteral("lqformats.ini"); // for files the raster readers do not take
+    // The window ends the run at an entry it cannot decode; the command line logs it as an error
+    // and goes on.
+    bool stopOnUnreadable = true;
+
+    // Command-line overrides of stored values; a format name wins over an index.
+    std::optional<int> formatIndex;
+    std::optional<QString> formatName;
+    std::optional<int> quality;
+    std::optional<QString> text;
+};
+
+struct ConversionEvents {
+    std::function<void(const QString& line)> line;    // log lines, in list order
+    std::function<void(int done, int total)> progress; // after each entry's line
+    std::function<void(const QString& message)> problem; // why an entry was not converted
+};
+
+struct ConversionOutcome {
+    int done = 0;      // entries with a log line
+    int failed = 0;    // of those, " - Error"
+    bool cancelled = false;
+    std::optional<QString> fatalError; // the message of the entry that ended the run
+};
+
+// Creates the output folder with its parents (a failure is not reported: each save then fails)
+// and returns its path ending with a separator.
+QString prepareOutputFolder(const QString& outputDir);
+
+// The log line of an entry.
+QString conversionLine(const QString& entry, bool ok);
+
+// Converts the entries: decode → resize → text watermark → picture watermark → encode → log
+// line. Entries run in parallel on `job.threads` threads, but lines come in list order, two
+// entries with the same output path are written in list order, and no entry writes its file
+// before every earlier entry has decoded. An entry that cannot be decoded (or whose watermark
+// picture cannot) ends the run there: no line for it, and later entries write nothing. Setting
+// `cancel` stops taking new entries; those under way finish. Events are called on the worker
+// threads, one at a time.
+ConversionOutcome runConversion(const ConversionJob& job, const ConversionEvents& events,
+                                const std::atomic<bool>& cancel);
+
+} // namespace lumeno::batch

@@ -1,0 +1,97 @@
+#include "PictureSteps.h"
+
+#include "ResizeRule.h"
+
+#include "imaging/DecodeError.h"
+#include "imaging/FileDecoder.h"
+#include "imaging/FileBytes.h"
+#include "imaging/RasterLoader.h"
+#include "imaging/codecs/JpegCodec.h"
+
+#include "imaging/Resampler.h"
+#include "imaging/ScaledDecode.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace lumeno::batch {
+
+namespace {
+
+// The stored size of a JPEG from the start of the file, without decoding it; invalid for
+// other files or when the header lies further in.
+QSize peekJpegSize(const QString& fileName) {
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    const QByteArray head = file.read(256 * 1024);
+    if (!imaging::codecs::looksLikeJpeg(head)) {
+        return {};
+    }
+    try {
+        const auto header = imaging::codecs::readJpegHeader(head);
+        return {header.width, header.height};
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+bool usable(QSize size) {
+    return size.width() > 0 && size.height() > 0;
+}
+
+void refuseFolder(const QString& fileName) {
+    if (QFileInfo(fileName).isDir()) {
+        throw imaging::DecodeError(QStringLiteral("\"%1\" is a folder, not a picture.").arg(fileName));
+    }
+}
+
+// Raster readers by content first; the registry's other families for what they do not take.
+QImage decodeAnyPicture(const QString& fileName, const imaging::FormatRegistry& registry) {
+    try {
+        return imaging::decodeStillFile(fileName).convertToFormat(QImage::Format_ARGB32);
+    } catch (const imaging::DecodeError& first) {
+        const int kind = registry.kindFor(imaging::extensionKey(fileName));
+        if (kind != imaging::fkVector && kind != imaging::fkFallback) {
+            throw;
+        }
+        return imaging::decodeByRegistry(fileName, registry).convertToFormat(QImage::Format_ARGB32);
+    }
+}
+
+} // namespace
+
+DecodedEntry decodeForResize(const QString& fileName, const ResizeOptions& resize,
+                             const imaging::FormatRegistry& registry) {
+    refuseFolder(fileName);
+    DecodedEntry entry;
+    const QSize peeked = peekJpegSize(fileName);
+    if (usable(peeked)) {
+        const QSize target = computeResizedSize(peeked, resize);
+        // A size the run refuses still needs the file checked; the smallest decode does that.
+        const QSize want = usable(target) ? target : QSize(1, 1);
+        imaging::ScaledPicture scaled = imaging::decodeScaledFor(fileName, want);
+        entry.picture = std::move(scaled.picture);
+        entry.fullSize = scaled.fullSize;
+    } else {
+        entry.picture = decodeAnyPicture(fileName, registry);
+        entry.fullSize = entry.picture.size();
+    }
+    entry.target = computeResizedSize(entry.fullSize, resize);
+    return entry;
+}
+
+QImage resampleTo(const QImage& picture, QSize size, int threads) {
+    if (picture.size() == size) {
+        return picture;
+    }
+    return imaging::resampleLanczos3(picture, size.width(), size.height(), threads);
+}
+
+QImage decodeWholeFile(const QString& fileName, const imaging::FormatRegistry& registry) {
+    refuseFolder(fileName);
+    return decodeAnyPicture(fileName, registry);
+}
+
+} // namespace lumeno::batch

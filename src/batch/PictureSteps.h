@@ -1,0 +1,33 @@
+#pragma once
+
+#include "BatchSettings.h"
+
+#include "imaging/FormatRegistry.h"
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+namespace lumeno::batch {
+
+// One entry decoded for its resize: a JPEG is reduced in the DCT as far as the target allows.
+struct DecodedEntry {
+    QImage picture;  // Format_ARGB32, at least the target size where the file allows
+    QSize fullSize;  // the size stored in the file
+    QSize target;    // the resize rule's size from the full size (may hold a 0)
+};
+
+// Decodes `fileName` once for the resize choice: by content with the raster readers, and when
+// none takes it by the registry's family for its extension (vector, fallback library). Throws
+// DecodeError for a folder, a missing or unreadable file and a file no reader takes.
+DecodedEntry decodeForResize(const QString& fileName, const ResizeOptions& resize,
+                             const imaging::FormatRegistry& registry);
+
+// The picture at exactly `size` with the best-quality filter; unchanged when it already has it.
+// `threads` 0 uses every core.
+QImage resampleTo(const QImage& picture, QSize size, int threads);
+
+// The picture of a file at full size (the picture watermark), read as above. Throws DecodeError.
+QImage decodeWholeFile(const QString& fileName, const imaging::FormatRegistry& registry);
+
+} // namespace lumeno::batch

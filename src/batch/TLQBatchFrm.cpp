@@ -1,0 +1,602 @@
+#include "TLQBatchFrm.h"
+
+#include "BatchBrowser.h"
+#include "BatchWidgets.h"
+#include "BatchConversionThread.h"
+#include "ConversionRun.h"
+#include "OutputFormats.h"
+#include "Watermark.h"
+
+#include "app/AppState.h"
+#include "app/Dialogs.h"
+#include "app/IniFile.h"
+#include "app/UserError.h"
+#include "imaging/FormatRegistry.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QFontInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QStandardPaths>
+#include <QThread>
+#include <QTreeView>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace lumeno::batch {
+
+
+TLQBatchFrm::TLQBatchFrm(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName(QStringLiteral("LQBatchFrm"));
+    setWindowTitle(QStringLiteral("OKR :: Lumeno2 :: BatchConverter"));
+    setMinimumSize(1125, 875);
+    setAcceptDrops(true);
+
+    auto* layout = new QHBoxLayout(this);
+    auto* left = new QVBoxLayout;
+    buildLeftPanel(left);
+    layout->addLayout(left, 0);
+
+    PageControl1 = named(new QStackedWidget(this), "PageControl1");
+    TS_Batch_Explorer = buildExplorerPage();
+    TS_Batch_RenameOpt = buildRenamePage();
+    TS_Batch_Output = buildOutputPage();
+    TS_Batch_ImageConverter = buildConverterPage();
+    TS_Batch_Organize = buildOrganizePage();
+    for (QWidget* page : {TS_Batch_Explorer, TS_Batch_RenameOpt, TS_Batch_Output, TS_Batch_ImageConverter,
+                          TS_Batch_Organize}) {
+        PageControl1->addWidget(page);
+    }
+    layout->addWidget(PageControl1, 1);
+    connectHandlers();
+
+    // At creation the browser shows the user's home folder and the drive list the root.
+    for (int i = 0; i < ComboBoxEx1->count(); ++i) {
+        if (ComboBoxEx1->itemData(i).toString() == QLatin1String("/")) {
+            ComboBoxEx1->setCurrentIndex(i);
+        }
+    }
+    setBrowserFolder(QDir::homePath());
+}
+
+TLQBatchFrm::~TLQBatchFrm() {
+    if (run_) {
+        run_->cancel();
+        waitForRun();
+    }
+}
+
+QString TLQBatchFrm::settingsFile() const {
+    return settingsFile_.isEmpty() ? app::AppState::instance().CFGFile : settingsFile_;
+}
+
+void TLQBatchFrm::setFormatDialogs(const FormatDialogs& dialogs) {
+    dialogs_ = dialogs;
+}
+
+void TLQBatchFrm::connectHandlers() {
+    for (QRadioButton* option : {BRB_BatchMode_Conversion, BRB_BatchMode_Rename, BRB_BatchMode_RenameDir,
+                                 BRB_BatchMode_Organize, BRB_BatchMode_Plugins, BRB_BatchMode_Rename_Scheme,
+                                 BRB_BatchMode_Rename_CustomET, BRB_BatchMode_Rename_Numeric}) {
+        connect(option, &QRadioButton::toggled, this, [this, option](bool on) {
+            if (on) {
+                BRB_BatchMode_ConversionChange(option);
+            }
+        });
+    }
+    for (QSpinBox* box : {SE_BatchMode_Rename_Numeric_Start, SE_BatchMode_Rename_Numeric_Increment}) {
+        connect(box, &QSpinBox::valueChanged, this, [this, box] { BRB_BatchMode_ConversionChange(box); });
+    }
+    connect(Edt_Batch_Rename_CustomET, &QLineEdit::editingFinished, this,
+            [this] { BRB_BatchMode_ConversionChange(Edt_Batch_Rename_CustomET); });
+    connect(CB_PluginList, &QComboBox::activated, this, [this] { BRB_BatchMode_ConversionChange(CB_PluginList); });
+    connect(CB_BatchMode_Rename_Scheme, &QComboBox::currentIndexChanged, this,
+            [this] { CB_BatchMode_Rename_SchemeChange(); });
+    connect(ComboBox2, &QComboBox::currentIndexChanged, this, [this] { ComboBox2Change(); });
+    connect(Btn_Ok, &QPushButton::clicked, this, [this] { Btn_OkClick(); });
+    connect(SpeedButton5, &QPushButton::clicked, this, [this] { SpeedButton5Click(); });
+    connect(Panel5, &QPushButton::clicked, this, [this] { Panel5Click(); });
+    connect(SpeedButton9, &QPushButton::clicked, this, [this] { SpeedButton9Click(); });
+    connect(Organize_Btn_OK, &QPushButton::clicked, this, [this] { Organize_Btn_OKClick(); });
+    for (QPushButton* b : {SpeedButton3, Organize_SB_OpenDir}) {
+        connect(b, &QPushButton::clicked, this, [this, b] { SpeedButton3Click(b); });
+    }
+    for (QPushButton* b : {Btn_File_Add, Btn_File_AddAll, Btn_File_Remove, Btn_File_RemoveAll, SpeedButton1,
+                           SpeedButton2, SpeedButton4, Organize_Btn_Back, Btn_CancelBatch1, Btn_Advanced,
+                           Btn_OrganizeOpt}) {
+        connect(b, &QPushButton::clicked, this, [this, b] { Btn_File_AddClick(b); });
+    }
+    connect(Btn_StartBatch, &QPushButton::clicked, this, [this] { Btn_StartBatchClick(); });
+    connect(Btn_CancelBatch, &QPushButton::clicked, this, [this] { Btn_CancelBatchClick(); });
+    connect(Btn_Advanced1, &QPushButton::clicked, this, [this] { Btn_Advanced1Click(); });
+    connect(ComboBoxEx1, &QComboBox::activated, this, [this](int index) {
+        setBrowserFolder(ComboBoxEx1->itemData(index).toString());
+    });
+    connect(ShellTreeView1, &QTreeView::clicked, this, [this](const QModelIndex& index) {
+        setBrowserFolder(folderModel_->filePath(index));
+    });
+    connect(PageControl1, &QStackedWidget::currentChanged, this, [this](int) {
+        if (PageControl1->currentWidget() == TS_Batch_ImageConverter) {
+            TS_Batch_ImageConverterShow();
+        }
+    });
+    // After every key press in the browser the path box shows its folder.
+    ShellListView1->installEventFilter(this);
+}
+
+bool TLQBatchFrm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ShellListView1 && event->type() == QEvent::KeyRelease) {
+        Edt_Path->setText(browserFolder_);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TLQBatchFrm::writeInteger(const QString& section, const QString& key, int value) {
+    if (!loading_) {
+        app::IniWriteInteger(section, key, value, settingsFile());
+    }
+}
+
+void TLQBatchFrm::writeString(const QString& section, const QString& key, const QString& value) {
+    if (!loading_) {
+        app::IniWriteString(section, key, value, settingsFile());
+    }
+}
+
+QString TLQBatchFrm::picturesFolder() const {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (folder.isEmpty()) {
+        folder = QDir::homePath();
+    }
+    return withSeparator(folder);
+}
+
+void TLQBatchFrm::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!event->spontaneous()) {
+        FormShow();
+    }
+}
+
+void TLQBatchFrm::FormShow() {
+    LoadBatchSettings();
+    TS_Batch_ImageConverterShow();
+    CB_PluginList->clear();
+    if (pluginCaptions_) {
+        CB_PluginList->addItems(pluginCaptions_());
+    }
+    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    setBrowserFolder(QFileInfo(desktop).isDir() ? desktop : QDir::homePath());
+}
+
+void TLQBatchFrm::LoadBatchSettings() {
+    const app::IniFile cfg(settingsFile());
+    const BatchModeSettings mode = readModeForWindow(cfg);
+    loading_ = true;
+    for (QRadioButton* option : {BRB_BatchMode_Rename, BRB_BatchMode_RenameDir, BRB_BatchMode_Organize,
+                                 BRB_BatchMode_Plugins, BRB_BatchMode_Conversion}) {
+        if (tagOf(option) == mode.batchMode) {
+            option->setChecked(true);
+        }
+    }
+    for (QRadioButton* option :
+         {BRB_BatchMode_Rename_Scheme, BRB_BatchMode_Rename_CustomET, BRB_BatchMode_Rename_Numeric}) {
+        if (tagOf(option) == mode.renameMode) {
+            option->setChecked(true);
+        }
+    }
+    CB_BatchMode_Rename_Scheme->setCurrentIndex(mode.renameScheme);
+    Edt_Batch_Rename_CustomET->setText(mode.customCommand);
+    SE_BatchMode_Rename_Numeric_Increment->setValue(mode.numericIncrement);
+    SE_BatchMode_Rename_Numeric_Start->setValue(mode.numericStart);
+
+    const ResizeOptions resize = readResizeForWindow(cfg);
+    const QRadioButton* resizeOptions[] = {nullptr, CB_Resize_WH, CB_Resize_L, CB_Resize_S, CB_Resize_Percent};
+    if (resize.mode >= 1 && resize.mode <= 4) {
+        const_cast<QRadioButton*>(resizeOptions[resize.mode])->setChecked(true);
+    }
+    WH_Width->setValue(resize.width);
+    WH_Height->setValue(resize.height);
+    LongSide->setValue(resize.longSide);
+    ShortSide->setValue(resize.shortSide);
+    Percent_Width->setValue(resize.percentWidth);
+    Percent_Height->setValue(resize.percentHeight);
+    TBtn_AspectRatio->setChecked(resize.keepAspect);
+
+    ComboBox2->setCurrentIndex(mode.formatIndex);
+
+    const OrganizeSettings organize = readOrganizeForWindow(cfg, picturesFolder());
+    Organize_Edt_InputPath->setText(organize.inputPath);
+    Organize_TB_SubDirs->setChecked(organize.includeSubDirs);
+    Organize_TB_CopyFiles->setChecked(organize.copyFiles);
+    loading_ = false;
+
+    PageControl1->setCurrentWidget(TS_Batch_Explorer);
+    Edt_OutputDir->setText(picturesFolder());
+    refreshBrowser();
+}
+
+void TLQBatchFrm::TS_Batch_ImageConverterShow() {
+    const WatermarkWindowSettings w = readWatermarkForWindow(app::IniFile(settingsFile()));
+    Watermark_Style_Bold->setChecked(false);
+    Watermark_Style_Italic->setChecked(false);
+    Watermark_Style_Underline->setChecked(false);
+    Watermark_Lbl_FName->setText(w.text.fontName);
+    Watermark_Lbl_FSize->setValue(w.text.size);
+    setPanelColor(w.text.color);
+    Watermark_Style_Bold->setChecked(w.text.bold);
+    Watermark_Style_Italic->setChecked(w.text.italic);
+    Watermark_Style_Underline->setChecked(w.text.underline);
+    TextW_X->setValue(w.text.x);
+    TextW_Y->setValue(w.text.y);
+    TB_WatermarkText->setChecked(w.textEnabled);
+    TB_WatermarkImage->setChecked(w.imageEnabled);
+    Watermark_ImagePath->setText(w.imagePath);
+    ImageW_X->setValue(w.picture.x);
+    ImageW_Y->setValue(w.picture.y);
+    Watermark_Text_TextToPrint->setText(w.text.text);
+    QRadioButton* anchors[] = {RB_PosTopLeft, RB_PosBottomLeft, RB_PosCener, RB_PosTopRight, RB_PosBottomRight};
+    if (w.picture.anchor >= 0 && w.picture.anchor <= 4) {
+        anchors[w.picture.anchor]->setChecked(true);
+    }
+}
+
+void TLQBatchFrm::BRB_BatchMode_ConversionChange(QObject* sender) {
+    const int tag = tagOf(sender);
+    if (auto* option = qobject_cast<QRadioButton*>(sender)) {
+        if (tag >= 1 && tag <= 5) {
+            writeInteger(kBatchSection, QStringLiteral("BatchMode"), tag);
+            if (!loading_) {
+                refreshBrowser();
+            }
+        } else if (tag >= 50 && tag <= 52) {
+            writeInteger(kBatchSection, QStringLiteral("Batch_Rename_Mode"), tag);
+        }
+        (void)option;
+    } else if (auto* box = qobject_cast<QSpinBox*>(sender)) {
+        if (tag == 0) {
+            writeInteger(kBatchSection, QStringLiteral("Batch_Rename_Numeric_Start"), box->value());
+        } else if (tag == 1) {
+            writeInteger(kBatchSection, QStringLiteral("Batch_Rename_Numeric_Increment"), box->value());
+        }
+    } else if (auto* edit = qobject_cast<QLineEdit*>(sender)) {
+        if (tag == 10) {
+            writeString(kBatchSection, QStringLiteral("Batch_Rename_CustomET_Command"), edit->text());
+        }
+    }
+}
+
+void TLQBatchFrm::CB_BatchMode_Rename_SchemeChange() {
+    writeInteger(kBatchSection, QStringLiteral("Batch_Rename_Scheme"), CB_BatchMode_Rename_Scheme->currentIndex());
+}
+
+void TLQBatchFrm::ComboBox2Change() {
+    writeInteger(kBatchSection, QStringLiteral("ImageFormat_Save"), ComboBox2->currentIndex());
+}
+
+ResizeOptions TLQBatchFrm::liveResize() const {
+    ResizeOptions r;
+    r.mode = CB_Resize_WH->isChecked() ? 1
+             : CB_Resize_L->isChecked() ? 2
+             : CB_Resize_S->isChecked() ? 3
+             : CB_Resize_Percent->isChecked() ? 4
+                                          : 0;
+    r.width = WH_Width->value();
+    r.height = WH_Height->value();
+    r.longSide = LongSide->value();
+    r.shortSide = ShortSide->value();
+    r.percentWidth = Percent_Width->value();
+    r.percentHeight = Percent_Height->value();
+    r.keepAspect = TBtn_AspectRatio->isChecked();
+    return r;
+}
+
+void TLQBatchFrm::Btn_OkClick() {
+    WatermarkWindowSettings w;
+    w.text.size = Watermark_Lbl_FSize->value();
+    w.text.text = Watermark_Text_TextToPrint->text();
+    w.textEnabled = TB_WatermarkText->isChecked();
+    w.text.color = panelColor_;
+    w.text.x = TextW_X->value();
+    w.text.y = TextW_Y->value();
+    w.imageEnabled = TB_WatermarkImage->isChecked();
+    w.imagePath = Watermark_ImagePath->text();
+    w.picture.x = ImageW_X->value();
+    w.picture.y = ImageW_Y->value();
+    const QRadioButton* anchors[] = {RB_PosTopLeft, RB_PosBottomLeft, RB_PosCener, RB_PosTopRight, RB_PosBottomRight};
+    int anchor = -1;
+    for (int i = 0; i < 5; ++i) {
+        if (anchors[i]->isChecked()) {
+            anchor = i;
+        }
+    }
+    app::IniFile cfg(settingsFile());
+    writeConverterSettings(cfg, liveResize(), w, anchor);
+    cfg.save();
+}
+
+void TLQBatchFrm::SpeedButton5Click() {
+    QFont initial = Watermark_Lbl_FName->text().compare(QLatin1String("default"), Qt::CaseInsensitive) == 0
+                        ? QGuiApplication::font()
+                        : QFont(Watermark_Lbl_FName->text());
+    initial.setPointSize(std::max(1, Watermark_Lbl_FSize->value()));
+    initial.setBold(Watermark_Style_Bold->isChecked());
+    initial.setItalic(Watermark_Style_Italic->isChecked());
+    initial.setUnderline(Watermark_Style_Underline->isChecked());
+    const std::optional<QFont> chosen = app::Dialogs::current().chooseFont(this, initial);
+    if (!chosen) {
+        return;
+    }
+    TextWatermark font;
+    const QString family = chosen->family();
+    if (!family.isEmpty() && family.compare(QLatin1String("default"), Qt::CaseInsensitive) != 0) {
+        font.fontName = family;
+    } else {
+        // The face the system resolved for the chosen font.
+        font.fontName = QFontInfo(*chosen).family();
+    }
+    Watermark_Lbl_FName->setText(font.fontName);
+    const double ppi = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->logicalDotsPerInchY() : 96;
+    font.size = fontSizeFromDialog(chosen->pointSize() > 0 ? chosen->pointSize() : 0, chosen->pixelSize(), ppi);
+    Watermark_Lbl_FSize->setValue(font.size);
+    font.bold = chosen->bold();
+    font.italic = chosen->italic();
+    font.underline = chosen->underline();
+    Watermark_Style_Bold->setChecked(font.bold);
+    Watermark_Style_Italic->setChecked(font.italic);
+    Watermark_Style_Underline->setChecked(font.underline);
+    app::IniFile cfg(settingsFile());
+    writeFontSettings(cfg, font);
+    cfg.save();
+}
+
+void TLQBatchFrm::setPanelColor(int bgr) {
+    panelColor_ = bgr;
+    const QColor c = colorFromBgr(bgr);
+    Panel5->setStyleSheet(QStringLiteral("background-color: %1; color: %2")
+                              .arg(c.name(), c.lightness() > 128 ? QStringLiteral("black") : QStringLiteral("white")));
+}
+
+void TLQBatchFrm::Panel5Click() {
+    const std::optional<QColor> chosen = app::Dialogs::current().chooseColor(this, colorFromBgr(panelColor_));
+    if (chosen && chosen->isValid()) {
+        setPanelColor(bgrFromColor(*chosen));
+    }
+}
+
+void TLQBatchFrm::SpeedButton9Click() {
+    QString selected = QStringLiteral("Portable Network Graphics (*.png)");
+    const QString file = app::Dialogs::current().openFileName(
+        this, QStringLiteral("Open"), QFileInfo(Watermark_ImagePath->text()).path(),
+        QStringLiteral("Bitmap Files (*.bmp);;JPEG Files (*.jpeg *.jpg *.jpe *.jfif);;"
+                       "Tagged Image File Format Files (*.tif *.tiff);;Portable Network Graphics (*.png)"),
+        &selected);
+    if (!file.isEmpty()) {
+        Watermark_ImagePath->setText(file);
+    }
+}
+
+void TLQBatchFrm::Organize_Btn_OKClick() {
+    app::IniFile cfg(settingsFile());
+    writeOrganizeSettings(cfg, {Organize_Edt_InputPath->text(), Organize_TB_SubDirs->isChecked(),
+                                Organize_TB_CopyFiles->isChecked()});
+    cfg.save();
+}
+
+void TLQBatchFrm::SpeedButton3Click(QObject* sender) {
+    const int tag = tagOf(sender);
+    const QString start = tag == 0 ? Edt_OutputDir->text() : Organize_Edt_InputPath->text();
+    const QString folder = app::Dialogs::current().folderName(this, QStringLiteral("Select Directory"), start);
+    if (folder.isEmpty()) {
+        return;
+    }
+    if (tag == 0) {
+        Edt_OutputDir->setText(withSeparator(folder));
+    } else if (tag == 1) {
+        Organize_Edt_InputPath->setText(folder);
+    }
+}
+
+void TLQBatchFrm::setBrowserFolder(const QString& folder) {
+    browserFolder_ = folder;
+    Edt_Path->setText(folder);
+    const QModelIndex index = folderModel_->index(folder);
+    if (index.isValid()) {
+        ShellTreeView1->setCurrentIndex(index);
+        ShellTreeView1->scrollTo(index);
+    }
+    refreshBrowser();
+}
+
+void TLQBatchFrm::refreshBrowser() {
+    const QStringList mask = BRB_BatchMode_Conversion->isChecked()
+                                 ? conversionMask(QString::fromLatin1(imaging::kRegistryFileName))
+                                 : QStringList{QStringLiteral("*")};
+    ShellListView1->clear();
+    for (const QString& path : browserFiles(browserFolder_, mask)) {
+        auto* item = new QListWidgetItem(QFileInfo(path).fileName(), ShellListView1);
+        item->setData(Qt::UserRole, path);
+    }
+}
+
+void TLQBatchFrm::updateFileCount() {
+    Label3->setText(QString::number(List_BatchFiles->count()));
+}
+
+void TLQBatchFrm::Btn_File_AddClick(QObject* sender) {
+    switch (tagOf(sender)) {
+    case 1:
+        if (BRB_BatchMode_RenameDir->isChecked()) {
+            List_BatchFiles->addItem(browserFolder_);
+        } else {
+            for (int i = 0; i < ShellListView1->count(); ++i) {
+                if (ShellListView1->item(i)->isSelected()) {
+                    List_BatchFiles->addItem(ShellListView1->item(i)->data(Qt::UserRole).toString());
+                }
+            }
+        }
+        break;
+    case 2:
+        for (int i = 0; i < ShellListView1->count(); ++i) {
+            List_BatchFiles->addItem(ShellListView1->item(i)->data(Qt::UserRole).toString());
+        }
+        break;
+    case 3:
+        for (int i = List_BatchFiles->count() - 1; i >= 0; --i) {
+            if (List_BatchFiles->item(i)->isSelected()) {
+                delete List_BatchFiles->takeItem(i);
+            }
+        }
+        break;
+    case 4: List_BatchFiles->clear(); break;
+    case 100: PageControl1->setCurrentWidget(TS_Batch_Explorer); break;
+    case 101: PageControl1->setCurrentWidget(TS_Batch_RenameOpt); break;
+    case 102: PageControl1->setCurrentWidget(TS_Batch_ImageConverter); break;
+    case 103: PageControl1->setCurrentWidget(TS_Batch_Organize); break;
+    default: break;
+    }
+    updateFileCount();
+}
+
+void TLQBatchFrm::FormDropFiles(const QStringList& paths) {
+    for (const QString& path : paths) {
+        List_BatchFiles->addItem(path);
+    }
+    updateFileCount();
+}
+
+void TLQBatchFrm::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasUrls()) {
+        event->acceptProposedAction();
+    }
+}
+
+void TLQBatchFrm::dropEvent(QDropEvent* event) {
+    QStringList paths;
+    for (const QUrl& url : event->mimeData()->urls()) {
+        if (url.isLocalFile()) {
+            paths << url.toLocalFile();
+        }
+    }
+    FormDropFiles(paths);
+    event->acceptProposedAction();
+}
+
+void TLQBatchFrm::Btn_StartBatchClick() {
+    if (BRB_BatchMode_Conversion->isChecked()) {
+        startConversion();
+    }
+    // Renaming, organising and batch tools are run by a later part of the window.
+}
+
+void TLQBatchFrm::startConversion() {
+    if (run_) {
+        return; // one run at a time; Start is disabled while one works
+    }
+    // An empty box would put every file into the root folder.
+    if (Edt_OutputDir->text().trimmed().isEmpty()) {
+        throw app::UserError(QStringLiteral("Choose an output folder first."));
+    }
+    ConversionJob job;
+    job.outputDir = prepareOutputFolder(Edt_OutputDir->text());
+    Edt_OutputDir->setText(job.outputDir);
+    Memo_Batch_Output->clear();
+    PageControl1->setCurrentWidget(TS_Batch_Output);
+    for (int i = 0; i < List_BatchFiles->count(); ++i) {
+        job.entries << List_BatchFiles->item(i)->text();
+    }
+    job.resize = liveResize();
+    job.textWatermark = TB_WatermarkText->isChecked();
+    job.pictureWatermark = TB_WatermarkImage->isChecked();
+    job.watermarkPath = Watermark_ImagePath->text();
+    job.cfgFile = settingsFile();
+    ProgressBar_Batch->setRange(0, std::max<int>(1, static_cast<int>(job.entries.size())));
+    ProgressBar_Batch->setValue(0);
+    if (job.entries.isEmpty()) {
+        return;
+    }
+
+    TBatchConversionThread::Sinks sinks;
+    sinks.line = [this](const QString& line) { Memo_Batch_Output->appendPlainText(line); };
+    sinks.progress = [this](int done, int) { ProgressBar_Batch->setValue(done); };
+    sinks.fatal = [this](const QString& message) { app::Dialogs::current().showError(this, message); };
+    run_ = std::make_unique<TBatchConversionThread>(std::move(job), std::move(sinks), this);
+    connect(run_.get(), &QThread::finished, this, [this] { conversionEnded(); }, Qt::QueuedConnection);
+    Btn_StartBatch->setEnabled(false);
+    Btn_CancelBatch->setEnabled(true);
+    run_->start();
+}
+
+void TLQBatchFrm::conversionEnded() {
+    if (!run_) {
+        return;
+    }
+    run_->wait();
+    run_.reset();
+    Btn_StartBatch->setEnabled(true);
+    Btn_CancelBatch->setEnabled(false);
+}
+
+void TLQBatchFrm::Btn_CancelBatchClick() {
+    if (run_) {
+        run_->cancel();
+        Btn_CancelBatch->setEnabled(false);
+    }
+}
+
+bool TLQBatchFrm::conversionRunning() const {
+    return run_ != nullptr;
+}
+
+void TLQBatchFrm::waitForRun() {
+    // The worker hands its lines to this thread and waits for them, so keep serving events.
+    while (run_ && !run_->isFinished()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        if (run_) {
+            run_->wait(5);
+        }
+    }
+    QCoreApplication::processEvents();
+    conversionEnded();
+}
+
+void TLQBatchFrm::closeEvent(QCloseEvent* event) {
+    if (run_) {
+        run_->cancel();
+        waitForRun();
+    }
+    QWidget::closeEvent(event);
+}
+
+void TLQBatchFrm::Btn_Advanced1Click() {
+    if (!dialogs_.jpeg) {
+        dialogs_ = FormatDialogs::create(this);
+    }
+    if (TFormatOptionsDialog* dialog = dialogs_.forBatchCaption(ComboBox2->currentText())) {
+        dialog->exec();
+    }
+}
+
+} // namespace lumeno::batch

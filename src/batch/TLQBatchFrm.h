@@ -1,0 +1,220 @@
+#pragma once
+
+#include "BatchSettings.h"
+#include "FormatOptionDialogs.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QFileSystemModel;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QStackedWidget;
+class QTreeView;
+class QVBoxLayout;
+
+namespace lumeno::batch {
+
+class TBatchConversionThread;
+
+// The batch converter window: a list of files, one of five modes, the converter settings
+// (resize and watermarks), the output format with its options, and a log. Settings are loaded
+// on every show and written the moment they change. The conversion runs on a worker thread
+// with a progress bar and Cancel; the rename, organise and batch-tool runs come later.
+class TLQBatchFrm : public QWidget {
+    Q_OBJECT
+public:
+    explicit TLQBatchFrm(QWidget* parent = nullptr);
+    ~TLQBatchFrm() override;
+
+    // The option dialogs "Options" opens (created at start-up); without them the window makes
+    // its own.
+    void setFormatDialogs(const FormatDialogs& dialogs);
+    // The batch-tool captions of the plug-in definitions, asked on every show.
+    void setPluginCaptions(std::function<QStringList()> captions) { pluginCaptions_ = std::move(captions); }
+    // The settings file; empty: AppState's CFGFile.
+    void setSettingsFile(const QString& file) { settingsFile_ = file; }
+    QString settingsFile() const;
+
+    bool conversionRunning() const;
+    // Blocks (processing events) until the current run has ended; for tests and shutdown.
+    void waitForRun();
+
+    // Left panel
+    QGroupBox* OKRGroupBox1;
+    QRadioButton* BRB_BatchMode_Conversion;
+    QRadioButton* BRB_BatchMode_Rename;
+    QRadioButton* BRB_BatchMode_RenameDir;
+    QRadioButton* BRB_BatchMode_Organize;
+    QRadioButton* BRB_BatchMode_Plugins;
+    QComboBox* CB_PluginList;
+    QGroupBox* OKRPanel1;
+    QLabel* Label5;
+    QComboBox* ComboBox2;
+    QPushButton* Btn_Advanced1;
+    QPushButton* Btn_Advanced;
+    QPushButton* Btn_CancelBatch1;
+    QPushButton* Btn_OrganizeOpt;
+    QLabel* Label10;
+    QLineEdit* Edt_OutputDir;
+    QPushButton* SpeedButton3;
+    QPushButton* Btn_StartBatch;
+    QPushButton* Btn_CancelBatch;
+    QProgressBar* ProgressBar_Batch;
+
+    QStackedWidget* PageControl1;
+    QWidget* TS_Batch_Explorer;
+    QWidget* TS_Batch_RenameOpt;
+    QWidget* TS_Batch_Output;
+    QWidget* TS_Batch_ImageConverter;
+    QWidget* TS_Batch_Organize;
+
+    // File list page
+    QComboBox* ComboBoxEx1;
+    QLineEdit* Edt_Path;
+    QTreeView* ShellTreeView1;
+    QListWidget* ShellListView1;
+    QLabel* Lbl_FilesCount;
+    QLabel* Label3;
+    QPushButton* Btn_File_Add;
+    QPushButton* Btn_File_AddAll;
+    QPushButton* Btn_File_Remove;
+    QPushButton* Btn_File_RemoveAll;
+    QListWidget* List_BatchFiles;
+
+    // Rename options page
+    QRadioButton* BRB_BatchMode_Rename_Scheme;
+    QComboBox* CB_BatchMode_Rename_Scheme;
+    QRadioButton* BRB_BatchMode_Rename_CustomET;
+    QLineEdit* Edt_Batch_Rename_CustomET;
+    QRadioButton* BRB_BatchMode_Rename_Numeric;
+    QSpinBox* SE_BatchMode_Rename_Numeric_Start;
+    QSpinBox* SE_BatchMode_Rename_Numeric_Increment;
+    QPushButton* SpeedButton1;
+
+    // Converter settings page
+    QGroupBox* Group_Resize;
+    QRadioButton* CB_Resize_WH;
+    QSpinBox* WH_Width;
+    QSpinBox* WH_Height;
+    QRadioButton* CB_Resize_L;
+    QSpinBox* LongSide;
+    QRadioButton* CB_Resize_S;
+    QSpinBox* ShortSide;
+    QRadioButton* CB_Resize_Percent;
+    QSpinBox* Percent_Width;
+    QSpinBox* Percent_Height;
+    QCheckBox* TBtn_AspectRatio;
+    QGroupBox* Watermark_panel;
+    QCheckBox* TB_WatermarkText;
+    QGroupBox* OKRPanel3;
+    QSpinBox* TextW_X;
+    QSpinBox* TextW_Y;
+    QLabel* Watermark_Lbl_FName;
+    QSpinBox* Watermark_Lbl_FSize;
+    QCheckBox* Watermark_Style_Bold;
+    QCheckBox* Watermark_Style_Italic;
+    QCheckBox* Watermark_Style_Underline;
+    QPushButton* SpeedButton5;
+    QPushButton* Panel5;
+    QLineEdit* Watermark_Text_TextToPrint;
+    QCheckBox* TB_WatermarkImage;
+    QGroupBox* OKRPanel2;
+    QSpinBox* ImageW_X;
+    QSpinBox* ImageW_Y;
+    QRadioButton* RB_PosTopLeft;
+    QRadioButton* RB_PosBottomLeft;
+    QRadioButton* RB_PosTopRight;
+    QRadioButton* RB_PosBottomRight;
+    QRadioButton* RB_PosCener;
+    QLineEdit* Watermark_ImagePath;
+    QPushButton* SpeedButton9;
+    QPushButton* SpeedButton4;
+    QPushButton* Btn_Ok;
+
+    // Organise options page
+    QLineEdit* Organize_Edt_InputPath;
+    QPushButton* Organize_SB_OpenDir;
+    QCheckBox* Organize_TB_SubDirs;
+    QCheckBox* Organize_TB_CopyFiles;
+    QPushButton* Organize_Btn_Back;
+    QPushButton* Organize_Btn_OK;
+
+    // Log page
+    QPlainTextEdit* Memo_Batch_Output;
+    QPushButton* SpeedButton2;
+
+    // Handlers, by their names.
+    void FormShow();
+    void LoadBatchSettings();
+    void TS_Batch_ImageConverterShow();
+    void BRB_BatchMode_ConversionChange(QObject* sender);
+    void CB_BatchMode_Rename_SchemeChange();
+    void ComboBox2Change();
+    void Btn_OkClick();
+    void SpeedButton5Click();
+    void Panel5Click();
+    void SpeedButton9Click();
+    void Organize_Btn_OKClick();
+    void SpeedButton3Click(QObject* sender);
+    void Btn_File_AddClick(QObject* sender);
+    void FormDropFiles(const QStringList& paths);
+    void Btn_StartBatchClick();
+    void Btn_CancelBatchClick();
+    void Btn_Advanced1Click();
+
+    // The browser's folder, and setting it (the tree follows).
+    QString browserFolder() const { return browserFolder_; }
+    void setBrowserFolder(const QString& folder);
+    // Refills the browser with the current mode's mask.
+    void refreshBrowser();
+
+    // The resize choice as the controls hold it now.
+    ResizeOptions liveResize() const;
+    int colourPanelValue() const { return panelColor_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildLeftPanel(QVBoxLayout* layout);
+    QWidget* buildExplorerPage();
+    QWidget* buildRenamePage();
+    QWidget* buildConverterPage();
+    QWidget* buildOrganizePage();
+    QWidget* buildOutputPage();
+    void connectHandlers();
+    void updateFileCount();
+    void setPanelColor(int bgr);
+    void startConversion();
+    void conversionEnded();
+    void writeInteger(const QString& section, const QString& key, int value);
+    void writeString(const QString& section, const QString& key, const QString& value);
+    QString picturesFolder() const;
+
+    FormatDialogs dialogs_;
+    std::function<QStringList()> pluginCaptions_;
+    QString settingsFile_;
+    QString browserFolder_;
+    QFileSystemModel* folderModel_ = nullptr;
+    int panelColor_ = 255;
+    bool loading_ = false;
+    std::unique_ptr<TBatchConversionThread> run_;
+};
+
+} // namespace lumeno::batch

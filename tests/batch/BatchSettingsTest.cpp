@@ -1,0 +1,112 @@
+#include "batch/BatchSettings.h"
+#include "batch/OutputFormats.h"
+
+#include <gtest/gtest.h>
+
+namespace lumeno::batch {
+namespace {
+
+TEST(BatchSettings, WindowAndRunDefaultsDifferWhereTheyShould) {
+    const app::IniFile empty = app::IniFile::fromText(QString());
+
+    const BatchModeSettings mode = readModeForWindow(empty);
+    EXPECT_EQ(mode.batchMode, 1);
+    EXPECT_EQ(mode.renameMode, 50);
+    EXPECT_EQ(mode.renameScheme, 0);
+    EXPECT_EQ(mode.customCommand, QStringLiteral(" "));
+    EXPECT_EQ(mode.numericStart, 0);
+    EXPECT_EQ(mode.numericIncrement, 1);
+    EXPECT_EQ(mode.formatIndex, 1);
+    EXPECT_EQ(readFormatIndexForRun(empty), 1);
+
+    const ResizeOptions resize = readResizeForWindow(empty);
+    EXPECT_EQ(resize.mode, 1);
+    for (int v : {resize.width, resize.height, resize.longSide, resize.shortSide, resize.percentWidth,
+                  resize.percentHeight}) {
+        EXPECT_EQ(v, 100);
+    }
+    EXPECT_FALSE(resize.keepAspect);
+
+    const WatermarkWindowSettings window = readWatermarkForWindow(empty);
+    const TextWatermark run = readTextWatermarkForRun(empty);
+    EXPECT_EQ(window.text.text, kDefaultWatermarkText);
+    EXPECT_EQ(run.text, kDefaultWatermarkText);
+    EXPECT_TRUE(kDefaultWatermarkText.startsWith(QStringLiteral("Lumeno 2 :: ")));
+    EXPECT_EQ(window.text.fontName, QStringLiteral("Default"));
+    EXPECT_EQ(run.fontName, QStringLiteral("default"));
+    EXPECT_EQ(window.text.size, 12);
+    EXPECT_EQ(run.size, 18);
+    EXPECT_EQ(window.text.color, 255);
+    EXPECT_EQ(run.color, 0);
+    EXPECT_EQ(window.text.x, 5);
+    EXPECT_EQ(window.text.y, 5);
+    EXPECT_EQ(run.x, 12);
+    EXPECT_EQ(run.y, 12);
+    EXPECT_FALSE(window.textEnabled);
+    EXPECT_FALSE(window.imageEnabled);
+    EXPECT_TRUE(window.imagePath.isEmpty());
+    const PictureWatermarkPlacement placement = readPictureWatermarkForRun(empty);
+    EXPECT_EQ(placement.anchor, 0);
+    EXPECT_EQ(placement.x, 5);
+    EXPECT_EQ(placement.y, 5);
+    EXPECT_EQ(window.picture.x, 5);
+    EXPECT_EQ(window.picture.y, 5);
+    EXPECT_EQ(window.picture.anchor, 0);
+
+    const OrganizeSettings organize = readOrganizeForWindow(empty, QStringLiteral("/home/u/Pictures/"));
+    EXPECT_EQ(organize.inputPath, QStringLiteral("/home/u/Pictures/"));
+    EXPECT_FALSE(organize.includeSubDirs);
+    EXPECT_FALSE(organize.copyFiles);
+
+    const FormatOptions encoder = readFormatOptions(empty);
+    EXPECT_EQ(encoder.jpegQuality, 100);
+    EXPECT_EQ(encoder.webpQuality, 100);
+    EXPECT_TRUE(encoder.pnmBinary);
+    EXPECT_EQ(encoder.jngQuality, 90) << "a JNG written before its dialog was confirmed";
+    EXPECT_EQ(encoder.mngQuality, 90);
+}
+
+TEST(BatchSettings, ConverterOkSkipsModeAndAnchorWhenNoneIsSelected) {
+    app::IniFile cfg = app::IniFile::fromText(
+        QStringLiteral("[BatchConverter]\nBatch_Resize_Mode=3\n[Watermark]\nImageBasePosition=4\n"));
+    ResizeOptions resize;
+    resize.mode = 0;
+    resize.width = 640;
+    WatermarkWindowSettings w;
+    w.text.text = QStringLiteral("mine");
+    w.text.color = 0x201717;
+    writeConverterSettings(cfg, resize, w, -1);
+    EXPECT_EQ(cfg.readInteger(kBatchSection, QStringLiteral("Batch_Resize_Mode"), 0), 3);
+    EXPECT_EQ(cfg.readInteger(kWatermarkSection, QStringLiteral("ImageBasePosition"), 0), 4);
+    EXPECT_EQ(cfg.readInteger(kBatchSection, QStringLiteral("Batch_Resize_Width"), 0), 640);
+    EXPECT_EQ(readTextWatermarkForRun(cfg).text, QStringLiteral("mine"));
+    EXPECT_EQ(readTextWatermarkForRun(cfg).color, 0x201717);
+
+    resize.mode = 2;
+    writeConverterSettings(cfg, resize, w, 1);
+    EXPECT_EQ(cfg.readInteger(kBatchSection, QStringLiteral("Batch_Resize_Mode"), 0), 2);
+    EXPECT_EQ(cfg.readInteger(kWatermarkSection, QStringLiteral("ImageBasePosition"), 0), 1);
+}
+
+TEST(OutputFormats, TableByIndexNameAndExtension) {
+    const char* const names[] = {"bmp", "jpg", "png", "pcx", "ppm", "tif", "tga",
+                                 "webp", "avif", "pbm", "pgm", "mng", "dds", "jng"};
+    for (int i = 0; i < kBatchFormatCount; ++i) {
+        ASSERT_NE(batchFormat(i), nullptr);
+        EXPECT_STREQ(batchFormat(i)->name, names[i]);
+        EXPECT_EQ(QLatin1Char('.') + QLatin1String(names[i]), QLatin1String(batchFormat(i)->extension));
+        EXPECT_EQ(batchFormatIndex(QLatin1String(names[i])), i);
+        EXPECT_EQ(batchFormatIndex(QString::number(i)), i);
+    }
+    EXPECT_STREQ(batchFormat(1)->caption, "JPG - JPEG");
+    EXPECT_STREQ(batchFormat(7)->caption, "Webp");
+    EXPECT_EQ(batchFormat(-1), nullptr);
+    EXPECT_EQ(batchFormat(14), nullptr);
+    EXPECT_EQ(batchFormatIndex(QStringLiteral("JPEG")), 1);
+    EXPECT_EQ(batchFormatIndex(QStringLiteral(".TIFF")), 5);
+    EXPECT_EQ(batchFormatIndex(QStringLiteral("gif")), -1) << "GIF exists only in save-as";
+    EXPECT_EQ(batchFormatIndex(QStringLiteral("14")), -1);
+}
+
+} // namespace
+} // namespace lumeno::batch

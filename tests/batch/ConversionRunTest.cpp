@@ -1,0 +1,283 @@
+#include "batch/ConversionRun.h"
+
+#include "TestFixtures.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <mutex>
+
+namespace lumeno::batch {
+namespace {
+
+// Fixtures come from ImageMagick, results are checked with its identify, so the run is judged
+// by a decoder other than ours.
+class ConversionRun : public testing::Test {
+protected:
+    QTemporaryDir dir;
+
+    QString path(const QString& name) const { return dir.filePath(name); }
+
+    QString makePicture(const QString& name, int w, int h, const QString& fill = QStringLiteral("gradient:red-blue")) {
+        const QString p = path(name);
+        QDir().mkpath(QFileInfo(p).path());
+        EXPECT_EQ(test::runTool(QStringLiteral("convert"),
+                                {QStringLiteral("-size"), QStringLiteral("%1x%2").arg(w).arg(h), fill, p}),
+                  0)
+            << name.toStdString();
+        return p;
+    }
+
+    QString writeCfg(const QString& text) {
+        const QString p = path(QStringLiteral("Lumeno2.cfg"));
+        test::writeBytes(p, text.toUtf8());
+        return p;
+    }
+
+    static QSize identify(const QString& file) {
+        QByteArray out;
+        if (test::runTool(QStringLiteral("identify"), {QStringLiteral("-format"), QStringLiteral("%w %h"), file}, &out) != 0) {
+            return {};
+        }
+        const QList<QByteArray> parts = out.trimmed().split(' ');
+        return parts.size() == 2 ? QSize(parts[0].toInt(), parts[1].toInt()) : QSize();
+    }
+
+    ConversionJob job(const QStringList& entries, const QString& cfg) {
+        ConversionJob j;
+        j.entries = entries;
+        j.outputDir = prepareOutputFolder(path(QStringLiteral("out")));
+        j.cfgFile = cfg;
+        j.threads = 2;
+        return j;
+    }
+
+    struct Log {
+        std::mutex mutex;
+        QStringList lines;
+        QList<int> progress;
+    };
+
+    ConversionOutcome run(const ConversionJob& j, Log& log, std::atomic<bool>* cancel = nullptr,
+                          const std::function<void()>& afterLine = {}) {
+        std::atomic<bool> never{false};
+        ConversionEvents events;
+        events.line = [&](const QString& line) {
+            {
+                std::lock_guard lock(log.mutex);
+                log.lines << line;
+            }
+            if (afterLine) {
+                afterLine();
+            }
+        };
+        events.progress = [&](int done, int) {
+            std::lock_guard lock(log.mutex);
+            log.progress << done;
+        };
+        return runConversion(j, events, cancel ? *cancel : never);
+    }
+};
+
+TEST_F(ConversionRun, EmptyListCreatesAndNormalisesTheFolderAndWritesNothing) {
+    const QString out = path(QStringLiteral("new/deeper/out"));
+    const QString normalised = prepareOutputFolder(out);
+    EXPECT_EQ(normalised, out + QLatin1Char('/'));
+    EXPECT_TRUE(QFileInfo(out).isDir());
+    EXPECT_EQ(prepareOutputFolder(normalised), normalised);
+    ConversionJob j = job({}, writeCfg(QString()));
+    j.outputDir = normalised;
+    Log log;
+    const ConversionOutcome o = run(j, log);
+    EXPECT_EQ(o.done, 0);
+    EXPECT_TRUE(log.lines.isEmpty());
+    EXPECT_TRUE(QDir(out).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+}
+
+TEST_F(ConversionRun, ResizesEveryEntryExactlyAndLogsInListOrder) {
+    const QString cfg = writeCfg(QStringLiteral("[BatchConverter]\nImageFormat_Save=2\n"));
+    QStringList entries;
+    const QList<QSize> sizes = {{640, 480}, {480, 640}, {333, 200}, {2000, 1500}, {97, 389}, {1000, 1000}};
+    for (int i = 0; i < sizes.size(); ++i) {
+        // JPEGs take the reduced-scale decode path, the PNG the full one.
+        const QString ext = i == 2 ? QStringLiteral("png") : QStringLiteral("jpg");
+        entries << makePicture(QStringLiteral("in/p%1.%2").arg(i).arg(ext), sizes[i].width(), sizes[i].height());
+    }
+    ConversionJob j = job(entries, cfg);
+    j.resize.mode = 2;
+    j.resize.longSide = 150;
+    j.resize.keepAspect = true;
+    Log log;
+    const ConversionOutcome o = run(j, log);
+    EXPECT_EQ(o.done, 6);
+    EXPECT_EQ(o.failed, 0);
+    EXPECT_FALSE(o.fatalError);
+    QStringList expected;
+    for (int i = 0; i < sizes.size(); ++i) {
+        expected << QStringLiteral("Conversion File: p%1.%2 - OK").arg(i).arg(i == 2 ? "png" : "jpg");
+    }
+    EXPECT_EQ(log.lines, expected);
+    EXPECT_EQ(log.progress, (QList<int>{1, 2, 3, 4, 5, 6}));
+    const QList<QSize> want = {{150, 112}, {112, 150}, {150, 90}, {150, 112}, {37, 150}, {150, 150}};
+    for (int i = 0; i < sizes.size(); ++i) {
+        EXPECT_EQ(identify(path(QStringLiteral("out/p%1.png").arg(i))), want[i]) << i;
+    }
+}
+
+TEST_F(ConversionRun, SameOutputNameIsWrittenInListOrderSoTheLaterWins) {
+    const QString cfg = writeCfg(QStringLiteral("[BatchConverter]\nImageFormat_Save=2\n"));
+    QStringList entries;
+    // A big first entry and a small later one with the same name: the later must still win.
+    entries << makePicture(QStringLiteral("a/x.jpg"), 1600, 1200, QStringLiteral("xc:red"));
+    entries << makePicture(QStringLiteral("b/x.png"), 40, 30, QStringLiteral("xc:blue"));
+    entries << makePicture(QStringLiteral("c/y.png"), 40, 30, QStringLiteral("xc:lime"));
+    entries << makePicture(QStringLiteral("d/y.png"), 40, 30, QStringLiteral("xc:white"));
+    ConversionJob j = job(entries, cfg);
+    j.resize.mode = 4;
+    j.resize.percentWidth = 50;
+    j.resize.keepAspect = true;
+    Log log;
+    EXPECT_EQ(run(j, log).done, 4);
+    const QImage x(path(QStringLiteral("out/x.png")));
+    ASSERT_FALSE(x.isNull());
+    EXPECT_EQ(x.size(), QSize(20, 15));
+    EXPECT_EQ(x.pixel(5, 5), qRgb(0, 0, 255));
+    EXPECT_EQ(QImage(path(QStringLiteral("out/y.png"))).pixel(1, 1), qRgb(255, 255, 255));
+}
+
+TEST_F(ConversionRun, ZeroSizeAndUnknownFormatGiveAnErrorLineAndTheRunGoesOn) {
+    QStringList entries{makePicture(QStringLiteral("narrow.png"), 40, 40), makePicture(QStringLiteral("wide.png"), 400, 40)};
+    ConversionJob j = job(entries, writeCfg(QStringLiteral("[BatchConverter]\nImageFormat_Save=2\n")));
+    j.resize.mode = 4;
+    j.resize.percentWidth = 1; // 0.4 → 0 for the first, 4 for the second
+    j.resize.percentHeight = 50;
+    Log log;
+    ConversionOutcome o = run(j, log);
+    EXPECT_EQ(log.lines, (QStringList{QStringLiteral("Conversion File: narrow.png - Error"),
+                                      QStringLiteral("Conversion File: wide.png - OK")}));
+    EXPECT_EQ(o.failed, 1);
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("out/narrow.png"))));
+    EXPECT_EQ(identify(path(QStringLiteral("out/wide.png"))), QSize(4, 20));
+
+    ConversionJob bad = job(entries, writeCfg(QStringLiteral("[BatchConverter]\nImageFormat_Save=14\n")));
+    Log badLog;
+    o = run(bad, badLog);
+    EXPECT_EQ(badLog.lines, (QStringList{QStringLiteral("Conversion File: narrow.png - Error"),
+                                         QStringLiteral("Conversion File: wide.png - Error")}));
+    EXPECT_EQ(o.failed, 2);
+}
+
+TEST_F(ConversionRun, FolderOrUndecodableEntryEndsTheRunThereWithoutALine) {
+    const QString cfg = writeCfg(QStringLiteral("[BatchConverter]\nImageFormat_Save=2\n"));
+    QDir().mkpath(path(QStringLiteral("folder.jpg")));
+    test::writeBytes(path(QStringLiteral("broken.jpg")), QByteArray("\xFF\xD8\xFFnot really", 14));
+    for (const QString& bad : {path(QStringLiteral("folder.jpg")), path(QStringLiteral("broken.jpg")),
+                               path(QStringLiteral("missing.jpg"))}) {
+        QDir(path(QStringLiteral("out"))).removeRecursively();
+        QStringList entries{makePicture(QStringLiteral("first.png"), 30, 20), bad};
+        for (int i = 0; i < 4; ++i) {
+            entries << makePicture(QStringLiteral("later%1.png").arg(i), 30, 20);
+        }
+        Log log;
+        const ConversionOutcome o = run(job(entries, cfg), log);
+        EXPECT_EQ(log.lines, QStringList{QStringLiteral("Conversion File: first.png - OK")}) << bad.toStdString();
+        ASSERT_TRUE(o.fatalError) << bad.toStdString();
+        EXPECT_FALSE(o.fatalError->isEmpty());
+        EXPECT_EQ(QDir(path(QStringLiteral("out"))).entryList(QDir::Files), QStringList{QStringLiteral("first.png")})
+            << "later entries write nothing";
+    }
+}
+
+TEST_F(ConversionRun, WatermarksUseStoredValuesAndSkipPartlyTransparentPixels) {
+    // Text colour and size from the settings; the picture watermark has a half-transparent rim.
+    const QString cfg = writeCfg(QStringLiteral("[BatchConverter]\nImageFormat_Save=2\n"
+                                                "[Watermark]\nTextFontColor=255\nTextPositionX=0\nTextPositionY=40\n"
+                                                "TextString=HH\nImagePositionX=5\nImagePositionY=5\n"));
+    const QString mark = path(QStringLiteral("mark.png"));
+    ASSERT_EQ(test::runTool(QStringLiteral("convert"),
+                            {QStringLiteral("-size"), QStringLiteral("10x10"), QStringLiteral("xc:lime"),
+                             QStringLiteral("-bordercolor"), QStringLiteral("rgba(0,0,255,0.5)"),
+                             QStringLiteral("-border"), QStringLiteral("2"), QStringLiteral("PNG32:") + mark}),
+              0);
+    ConversionJob j = job({makePicture(QStringLiteral("white.png"), 100, 80, QStringLiteral("xc:white"))}, cfg);
+    j.resize.mode = 4;
+    j.textWatermark = true;
+    j.pictureWatermark = true;
+    j.watermarkPath = mark;
+    Log log;
+    run(j, log);
+    const QImage out = QImage(path(QStringLiteral("out/white.png"))).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(out.size(), QSize(100, 80));
+    EXPECT_EQ(out.pixel(5, 5), qRgb(255, 255, 255)) << "half-transparent rim not drawn";
+    EXPECT_EQ(out.pixel(6, 6), qRgb(255, 255, 255));
+    EXPECT_EQ(out.pixel(7, 7), qRgb(0, 255, 0));
+    EXPECT_EQ(out.pixel(16, 16), qRgb(0, 255, 0));
+    EXPECT_EQ(out.pixel(17, 17), qRgb(255, 255, 255));
+    bool red = false;
+    for (int y = 40; y < 80 && !red; ++y) {
+        for (int x = 0; x < 40 && !red; ++x) {
+            red = out.pixel(x, y) == qRgb(255, 0, 0);
+        }
+    }
+    EXPECT_TRUE(red) << "text in the stored colour 255 (red)";
+
+    // A missing watermark file only skips the picture watermark.
+    j.watermarkPath = path(QStringLiteral("gone.png"));
+    Log again;
+    EXPECT_FALSE(run(j, again).fatalError);
+    EXPECT_EQ(again.lines, QStringList{QStringLiteral("Conversion File: white.png - OK")});
+
+    // A watermark file that is not a picture ends the run.
+    test::writeBytes(path(QStringLiteral("bad-mark.png")), "garbage");
+    j.watermarkPath = path(QStringLiteral("bad-mark.png"));
+    Log fatal;
+    EXPECT_TRUE(run(j, fatal).fatalError);
+    EXPECT_TRUE(fatal.lines.isEmpty());
+}
+
+TEST_F(ConversionRun, FailedSaveKeepsWhatWasThereAndLeavesNoTemporaryFile) {
+    const QString cfg = writeCfg(QStringLiteral("[BatchConverter]\nImageFormat_Save=1\n"));
+    ConversionJob j = job({makePicture(QStringLiteral("in/keep.png"), 30, 20)}, cfg);
+    // The output name is taken by a folder: the save fails and the folder survives.
+    QDir().mkpath(path(QStringLiteral("out/keep.jpg/inner")));
+    Log log;
+    run(j, log);
+    EXPECT_EQ(log.lines, QStringList{QStringLiteral("Conversion File: keep.png - Error")});
+    EXPECT_TRUE(QFileInfo(path(QStringLiteral("out/keep.jpg/inner"))).isDir());
+    EXPECT_EQ(QDir(path(QStringLiteral("out"))).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+              QStringList{QStringLiteral("keep.jpg")});
+}
+
+TEST_F(ConversionRun, CancelStopsAfterTheEntriesUnderWayAndLeavesOnlyCompleteFiles) {
+    const QString cfg = writeCfg(QStringLiteral("[BatchConverter]\nImageFormat_Save=1\n"));
+    QStringList entries;
+    for (int i = 0; i < 12; ++i) {
+        entries << makePicture(QStringLiteral("in/c%1.png").arg(i, 2, 10, QLatin1Char('0')), 600, 400);
+    }
+    ConversionJob j = job(entries, cfg);
+    j.resize.mode = 4;
+    j.resize.percentWidth = 90;
+    j.resize.keepAspect = true;
+    std::atomic<bool> cancel{false};
+    Log log;
+    const ConversionOutcome o = run(j, log, &cancel, [&] { cancel = true; });
+    EXPECT_TRUE(o.cancelled);
+    EXPECT_GE(o.done, 1);
+    EXPECT_LE(o.done, 3) << "only the entries under way finish";
+    ASSERT_EQ(log.lines.size(), o.done + 1);
+    EXPECT_EQ(log.lines.last(), QStringLiteral("Conversion cancelled after %1 of 12 files.").arg(o.done));
+    const QStringList written = QDir(path(QStringLiteral("out"))).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden);
+    EXPECT_EQ(written.size(), o.done) << written.join(QLatin1Char(' ')).toStdString();
+    for (int i = 0; i < o.done; ++i) {
+        const QString name = QStringLiteral("c%1.jpg").arg(i, 2, 10, QLatin1Char('0'));
+        EXPECT_TRUE(written.contains(name)) << name.toStdString();
+        EXPECT_EQ(identify(path(QStringLiteral("out/") + name)), QSize(540, 360));
+    }
+}
+
+} // namespace
+} // namespace lumeno::batch
