@@ -33,12 +33,16 @@ std::unique_ptr<TAppFrm> startUp(const CommandLineOptions& options, int splashMs
 
     auto appFrm = std::make_unique<TAppFrm>(state);
     state.AppFrm = appFrm.get();
+    appFrm->batchWindow();
 
     while (!splash->completed()) {
         QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     splash->hide();
     splash.reset();
+
+    // The output format option dialogs, hidden until save-as or the batch window asks.
+    appFrm->formatDialogs();
 
     appFrm->show();
     return appFrm;

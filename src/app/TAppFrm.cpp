@@ -12,6 +12,8 @@
 #include "controls/TOKRButton.h"
 #include "controls/Tag.h"
 #include "controls/TColor.h"
+#include "batch/FormatOptionDialogs.h"
+#include "batch/TLQBatchFrm.h"
 #include "explorer/ExifTablePage.h"
 #include "imaging/AnimatedCursor.h"
 #include "explorer/ExplorerPage.h"
@@ -153,6 +155,9 @@ TAppFrm::TAppFrm(AppState& state, QWidget* parent)
 TAppFrm::~TAppFrm() {
     if (state_.AppFrm == this) {
         state_.AppFrm = nullptr;
+    }
+    if (state_.LQBatchFrm == batchWindow_.get()) {
+        state_.LQBatchFrm = nullptr;
     }
 }
 

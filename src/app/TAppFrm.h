@@ -40,6 +40,10 @@ namespace lumeno::album {
 class TFrmAlbumCreator;
 }
 
+namespace lumeno::batch {
+struct FormatDialogs;
+}
+
 namespace lumeno::app {
 
 class AppPanel;
@@ -84,6 +88,14 @@ public:
     static int AppImgList16GetWidthForPPI(int ppi);
 
     AppState& state() { return state_; }
+
+    // The output format option dialogs, shared by save-as and the batch window; made on first
+    // use (start-up makes them after the splash).
+    const batch::FormatDialogs& formatDialogs();
+
+    // The batch converter window, owned by the main window and shown by its command; made on
+    // first use when start-up did not make it.
+    QWidget* batchWindow();
 
     // The window's caption, as the title bar shows it.
     static QString caption() { return QStringLiteral("OKR :: Lumeno2"); }
@@ -217,6 +229,8 @@ private:
     QPointer<album::TFrmAlbumCreator> albumFrame_;
     // The animated cursor, its file name and frame counter; stepped by AniTimer.
     std::unique_ptr<imaging::AnimatedCursorPlayer> animatedCursor_;
+    std::unique_ptr<batch::FormatDialogs> formatDialogs_;
+    std::unique_ptr<QWidget> batchWindow_;
 };
 
 // The one entry for opening a file, on the program's main window.

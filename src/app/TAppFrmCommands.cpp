@@ -9,6 +9,9 @@
 #include "controls/Tag.h"
 #include "album/TFrmAlbumCreator.h"
 #include "album/TMyThread.h"
+#include "batch/FormatOptionDialogs.h"
+#include "batch/SaveAs.h"
+#include "batch/TLQBatchFrm.h"
 #include "explorer/ExplorerPage.h"
 #include "explorer/ScreenCapture.h"
 #include "imaging/ImageViewPage.h"
@@ -239,7 +242,37 @@ void TAppFrm::showAlbumCreator() {
     PageControl1->setCurrentWidget(TS_Frame);
 }
 void TAppFrm::runUpdateCheck() {}
-void TAppFrm::openBatchWindow() {}
+void TAppFrm::openBatchWindow() {
+    QWidget* window = batchWindow();
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+QWidget* TAppFrm::batchWindow() {
+    if (!batchWindow_) {
+        auto window = std::make_unique<batch::TLQBatchFrm>();
+        // Closing the main window ends the program even while the batch window is open.
+        window->setAttribute(Qt::WA_QuitOnClose, false);
+        window->setSettingsFile(state_.CFGFile);
+        if (formatDialogs_) {
+            window->setFormatDialogs(*formatDialogs_);
+        }
+        state_.LQBatchFrm = window.get();
+        batchWindow_ = std::move(window);
+    }
+    return batchWindow_.get();
+}
+
+const batch::FormatDialogs& TAppFrm::formatDialogs() {
+    if (!formatDialogs_) {
+        formatDialogs_ = std::make_unique<batch::FormatDialogs>(batch::FormatDialogs::create(this));
+        if (auto* window = static_cast<batch::TLQBatchFrm*>(batchWindow_.get())) {
+            window->setFormatDialogs(*formatDialogs_);
+        }
+    }
+    return *formatDialogs_;
+}
 void TAppFrm::pluginSetSettings() {}
 void TAppFrm::pluginGetSettings() {}
 void TAppFrm::pluginShowAbout() {}
@@ -248,7 +281,9 @@ void TAppFrm::pdfPreviousPage() {}
 void TAppFrm::pdfNextPage() {}
 void TAppFrm::pdfNextScaleMode() {}
 void TAppFrm::pdfPrint() {}
-void TAppFrm::saveAs() {}
+void TAppFrm::saveAs() {
+    batch::SaveShownPictureAs(this, state_.CurrentPicture, formatDialogs(), state_.CFGFile);
+}
 void TAppFrm::fillPrintControls() {}
 void TAppFrm::redrawPrintPreview() {}
 
