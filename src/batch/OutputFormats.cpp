@@ -1,14 +1,7 @@
 #include "OutputFormats.h"
 
 #include "app/UserError.h"
-#include "imaging/codecs/JpegCodec.h"
-#include "imaging/codecs/PngCodec.h"
-
-// The shared writer table, once the formats' writers are part of the build.
-#if __has_include("imaging/codecs/Writers.h")
 #include "imaging/codecs/Writers.h"
-#define LUMENO_HAVE_WRITERS 1
-#endif
 
 namespace lumeno::batch {
 
@@ -112,7 +105,6 @@ void overrideQuality(FormatOptions& options, int formatIndex, int quality) {
 }
 
 void encodeByName(const QString& name, const QImage& picture, const QString& path, const FormatOptions& options) {
-#ifdef LUMENO_HAVE_WRITERS
     imaging::codecs::WriteOptions o;
     o.jpeg.quality = options.jpegQuality;
     o.jpeg.grayScale = options.jpegGrayScale;
@@ -125,16 +117,6 @@ void encodeByName(const QString& name, const QImage& picture, const QString& pat
     o.mng.quality = options.mngQuality;
     o.mng.progressive = options.mngProgressive;
     imaging::codecs::encodeByFormat(name, picture, path, o);
-#else
-    const int index = batchFormatIndex(name);
-    if (index == 1) {
-        imaging::codecs::encodeJpeg(picture, path, options.jpegQuality);
-    } else if (index == 2) {
-        imaging::codecs::encodePng(picture, path);
-    } else {
-        throw app::UserError(QStringLiteral("The %1 writer is not available yet.").arg(name));
-    }
-#endif
 }
 
 void encodeBatchFormat(int formatIndex, const QImage& picture, const QString& path, const FormatOptions& options) {

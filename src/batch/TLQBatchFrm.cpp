@@ -1,5 +1,7 @@
 #include "TLQBatchFrm.h"
 
+#include "controls/TColor.h"
+
 #include "BatchBrowser.h"
 #include "BatchWidgets.h"
 #include "BatchConversionThread.h"
@@ -374,13 +376,13 @@ void TLQBatchFrm::SpeedButton5Click() {
 
 void TLQBatchFrm::setPanelColor(int bgr) {
     panelColor_ = bgr;
-    const QColor c = colorFromBgr(bgr);
+    const QColor c = controls::fromTColor(static_cast<quint32>(bgr));
     Panel5->setStyleSheet(QStringLiteral("background-color: %1; color: %2")
                               .arg(c.name(), c.lightness() > 128 ? QStringLiteral("black") : QStringLiteral("white")));
 }
 
 void TLQBatchFrm::Panel5Click() {
-    const std::optional<QColor> chosen = app::Dialogs::current().chooseColor(this, colorFromBgr(panelColor_));
+    const std::optional<QColor> chosen = app::Dialogs::current().chooseColor(this, controls::fromTColor(static_cast<quint32>(panelColor_)));
     if (chosen && chosen->isValid()) {
         setPanelColor(bgrFromColor(*chosen));
     }

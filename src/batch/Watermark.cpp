@@ -1,5 +1,7 @@
 #include "Watermark.h"
 
+#include "controls/TColor.h"
+
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPainter>
@@ -64,14 +66,9 @@ void drawTextWatermark(QImage& picture, const TextWatermark& text) {
     painter.setRenderHint(QPainter::Antialiasing, true);
     const QFont font = watermarkFont(text);
     painter.setFont(font);
-    painter.setPen(colorFromBgr(text.color));
+    painter.setPen(controls::fromTColor(static_cast<quint32>(text.color)));
     const QFontMetricsF metrics(font, &picture);
     painter.drawText(QPointF(text.x, text.y + metrics.ascent()), text.text);
-}
-
-QColor colorFromBgr(int bgr) {
-    const auto v = static_cast<quint32>(bgr);
-    return QColor(static_cast<int>(v & 0xFF), static_cast<int>((v >> 8) & 0xFF), static_cast<int>((v >> 16) & 0xFF));
 }
 
 int bgrFromColor(const QColor& color) {

@@ -28,8 +28,7 @@ QFont watermarkFont(const TextWatermark& text);
 // the picture and clipped at its edges.
 void drawTextWatermark(QImage& picture, const TextWatermark& text);
 
-// 0x00BBGGRR as a colour.
-QColor colorFromBgr(int bgr);
+// The colour in the settings' 0x00BBGGRR order (the inverse of controls::fromTColor).
 int bgrFromColor(const QColor& color);
 
 } // namespace lumeno::batch

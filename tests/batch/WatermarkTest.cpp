@@ -1,4 +1,5 @@
 #include "batch/Watermark.h"
+#include "controls/TColor.h"
 
 #include "app/IniFile.h"
 
@@ -144,7 +145,7 @@ TEST(TextWatermark, RunDefaultsDrawEighteenPixelBlackTextAtTwelveTwelve) {
 TEST(TextWatermark, StoredColourIsReadAsBgrAndTextIsClippedAtTheEdge) {
     app::IniFile cfg = app::IniFile::fromText(QStringLiteral("[Watermark]\nTextFontColor=16711680\nTextPositionX=390\n"));
     const TextWatermark text = readTextWatermarkForRun(cfg);
-    EXPECT_EQ(colorFromBgr(text.color), QColor(0, 0, 255)) << "0xFF0000 in BBGGRR order is blue";
+    EXPECT_EQ(controls::fromTColor(static_cast<quint32>(text.color)), QColor(0, 0, 255)) << "0xFF0000 in BBGGRR order is blue";
     EXPECT_EQ(bgrFromColor(QColor(0x17, 0x17, 0x20)), 0x201717);
     QImage picture(400, 60, QImage::Format_ARGB32);
     picture.fill(Qt::white);
