@@ -2,10 +2,15 @@
 
 // Small helpers the batch window's files share to build and tell apart their controls.
 
+#include "controls/TOKRButton.h"
+#include "controls/TOKRPanel.h"
+#include "controls/TOKRToogleButton.h"
 #include "controls/Tag.h"
 
 #include <QObject>
-#include <QPushButton>
+#include <algorithm>
+#include <QFontMetrics>
+#include <QLayout>
 #include <QSpinBox>
 #include <QString>
 #include <QVariant>
@@ -27,10 +32,31 @@ inline QSpinBox* spin(QWidget* parent, const char* name, int least, int most, in
     return box;
 }
 
-inline QPushButton* button(QWidget* parent, const char* name, const QString& caption, int tag = 0) {
-    auto* b = named(new QPushButton(caption, parent), name);
+// A command button: the own flat button, caption centred, wide enough for its caption.
+inline controls::TOKRButton* button(QWidget* parent, const char* name, const QString& caption, int tag = 0) {
+    auto* b = named(new controls::TOKRButton(caption, parent), name);
     setTag(b, tag);
+    b->setTitleOnCenter(true);
+    b->setMinimumSize(std::max(75, b->fontMetrics().horizontalAdvance(caption) + 24), 32);
     return b;
+}
+
+// An on/off switch; the caption is drawn right of a track twice the height long.
+inline controls::TOKRToogleButton* toggle(QWidget* parent, const char* name, const QString& caption) {
+    auto* t = named(new controls::TOKRToogleButton(parent), name);
+    t->setCaption(caption);
+    t->setMinimumSize(2 * 30 + 5 + t->fontMetrics().horizontalAdvance(caption) + 10, 30);
+    return t;
+}
+
+// A framed panel with its caption; the panel's own margins place the children.
+template <typename L> controls::TOKRPanel* panel(QWidget* parent, const char* name, const QString& caption, L*& layout) {
+    auto* p = named(new controls::TOKRPanel(parent), name);
+    p->setCaption(caption);
+    p->setShowBorder(true);
+    layout = new L(p);
+    layout->setContentsMargins(4, 2, 4, 2);
+    return p;
 }
 
 inline QString withSeparator(const QString& folder) {

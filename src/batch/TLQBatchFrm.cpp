@@ -15,7 +15,6 @@
 #include "app/UserError.h"
 #include "imaging/FormatRegistry.h"
 
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -26,7 +25,6 @@
 #include <QFileSystemModel>
 #include <QFontInfo>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -35,8 +33,8 @@
 #include <QListWidget>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPalette>
 #include <QProgressBar>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QSpinBox>
@@ -117,22 +115,22 @@ void TLQBatchFrm::connectHandlers() {
     connect(CB_BatchMode_Rename_Scheme, &QComboBox::currentIndexChanged, this,
             [this] { CB_BatchMode_Rename_SchemeChange(); });
     connect(ComboBox2, &QComboBox::currentIndexChanged, this, [this] { ComboBox2Change(); });
-    connect(Btn_Ok, &QPushButton::clicked, this, [this] { Btn_OkClick(); });
-    connect(SpeedButton5, &QPushButton::clicked, this, [this] { SpeedButton5Click(); });
-    connect(Panel5, &QPushButton::clicked, this, [this] { Panel5Click(); });
-    connect(SpeedButton9, &QPushButton::clicked, this, [this] { SpeedButton9Click(); });
-    connect(Organize_Btn_OK, &QPushButton::clicked, this, [this] { Organize_Btn_OKClick(); });
-    for (QPushButton* b : {SpeedButton3, Organize_SB_OpenDir}) {
-        connect(b, &QPushButton::clicked, this, [this, b] { SpeedButton3Click(b); });
+    connect(Btn_Ok, &controls::TOKRButton::OnClick, this, [this] { Btn_OkClick(); });
+    connect(SpeedButton5, &controls::TOKRButton::OnClick, this, [this] { SpeedButton5Click(); });
+    connect(Panel5, &controls::TOKRButton::OnClick, this, [this] { Panel5Click(); });
+    connect(SpeedButton9, &controls::TOKRButton::OnClick, this, [this] { SpeedButton9Click(); });
+    connect(Organize_Btn_OK, &controls::TOKRButton::OnClick, this, [this] { Organize_Btn_OKClick(); });
+    for (controls::TOKRButton* b : {SpeedButton3, Organize_SB_OpenDir}) {
+        connect(b, &controls::TOKRButton::OnClick, this, [this, b] { SpeedButton3Click(b); });
     }
-    for (QPushButton* b : {Btn_File_Add, Btn_File_AddAll, Btn_File_Remove, Btn_File_RemoveAll, SpeedButton1,
+    for (controls::TOKRButton* b : {Btn_File_Add, Btn_File_AddAll, Btn_File_Remove, Btn_File_RemoveAll, SpeedButton1,
                            SpeedButton2, SpeedButton4, Organize_Btn_Back, Btn_CancelBatch1, Btn_Advanced,
                            Btn_OrganizeOpt}) {
-        connect(b, &QPushButton::clicked, this, [this, b] { Btn_File_AddClick(b); });
+        connect(b, &controls::TOKRButton::OnClick, this, [this, b] { Btn_File_AddClick(b); });
     }
-    connect(Btn_StartBatch, &QPushButton::clicked, this, [this] { Btn_StartBatchClick(); });
-    connect(Btn_CancelBatch, &QPushButton::clicked, this, [this] { Btn_CancelBatchClick(); });
-    connect(Btn_Advanced1, &QPushButton::clicked, this, [this] { Btn_Advanced1Click(); });
+    connect(Btn_StartBatch, &controls::TOKRButton::OnClick, this, [this] { Btn_StartBatchClick(); });
+    connect(Btn_CancelBatch, &controls::TOKRButton::OnClick, this, [this] { Btn_CancelBatchClick(); });
+    connect(Btn_Advanced1, &controls::TOKRButton::OnClick, this, [this] { Btn_Advanced1Click(); });
     connect(ComboBoxEx1, &QComboBox::activated, this, [this](int index) {
         setBrowserFolder(ComboBoxEx1->itemData(index).toString());
     });
@@ -311,7 +309,7 @@ ResizeOptions TLQBatchFrm::liveResize() const {
     r.shortSide = ShortSide->value();
     r.percentWidth = Percent_Width->value();
     r.percentHeight = Percent_Height->value();
-    r.keepAspect = TBtn_AspectRatio->isChecked();
+    r.keepAspect = TBtn_AspectRatio->Checked();
     return r;
 }
 
@@ -319,11 +317,11 @@ void TLQBatchFrm::Btn_OkClick() {
     WatermarkWindowSettings w;
     w.text.size = Watermark_Lbl_FSize->value();
     w.text.text = Watermark_Text_TextToPrint->text();
-    w.textEnabled = TB_WatermarkText->isChecked();
+    w.textEnabled = TB_WatermarkText->Checked();
     w.text.color = panelColor_;
     w.text.x = TextW_X->value();
     w.text.y = TextW_Y->value();
-    w.imageEnabled = TB_WatermarkImage->isChecked();
+    w.imageEnabled = TB_WatermarkImage->Checked();
     w.imagePath = Watermark_ImagePath->text();
     w.picture.x = ImageW_X->value();
     w.picture.y = ImageW_Y->value();
@@ -344,9 +342,9 @@ void TLQBatchFrm::SpeedButton5Click() {
                         ? QGuiApplication::font()
                         : QFont(Watermark_Lbl_FName->text());
     initial.setPointSize(std::max(1, Watermark_Lbl_FSize->value()));
-    initial.setBold(Watermark_Style_Bold->isChecked());
-    initial.setItalic(Watermark_Style_Italic->isChecked());
-    initial.setUnderline(Watermark_Style_Underline->isChecked());
+    initial.setBold(Watermark_Style_Bold->Checked());
+    initial.setItalic(Watermark_Style_Italic->Checked());
+    initial.setUnderline(Watermark_Style_Underline->Checked());
     const std::optional<QFont> chosen = app::Dialogs::current().chooseFont(this, initial);
     if (!chosen) {
         return;
@@ -377,8 +375,12 @@ void TLQBatchFrm::SpeedButton5Click() {
 void TLQBatchFrm::setPanelColor(int bgr) {
     panelColor_ = bgr;
     const QColor c = controls::fromTColor(static_cast<quint32>(bgr));
-    Panel5->setStyleSheet(QStringLiteral("background-color: %1; color: %2")
-                              .arg(c.name(), c.lightness() > 128 ? QStringLiteral("black") : QStringLiteral("white")));
+    // The button shows the chosen colour, its caption in black or white to stay readable.
+    Panel5->setColorNormal(c);
+    Panel5->setColorHover(c);
+    QPalette caption = Panel5->palette();
+    caption.setColor(QPalette::WindowText, c.lightness() > 128 ? Qt::black : Qt::white);
+    Panel5->setPalette(caption);
 }
 
 void TLQBatchFrm::Panel5Click() {
@@ -402,8 +404,8 @@ void TLQBatchFrm::SpeedButton9Click() {
 
 void TLQBatchFrm::Organize_Btn_OKClick() {
     app::IniFile cfg(settingsFile());
-    writeOrganizeSettings(cfg, {Organize_Edt_InputPath->text(), Organize_TB_SubDirs->isChecked(),
-                                Organize_TB_CopyFiles->isChecked()});
+    writeOrganizeSettings(cfg, {Organize_Edt_InputPath->text(), Organize_TB_SubDirs->Checked(),
+                                Organize_TB_CopyFiles->Checked()});
     cfg.save();
 }
 
@@ -530,8 +532,8 @@ void TLQBatchFrm::startConversion() {
         job.entries << List_BatchFiles->item(i)->text();
     }
     job.resize = liveResize();
-    job.textWatermark = TB_WatermarkText->isChecked();
-    job.pictureWatermark = TB_WatermarkImage->isChecked();
+    job.textWatermark = TB_WatermarkText->Checked();
+    job.pictureWatermark = TB_WatermarkImage->Checked();
     job.watermarkPath = Watermark_ImagePath->text();
     job.cfgFile = settingsFile();
     ProgressBar_Batch->setRange(0, std::max<int>(1, static_cast<int>(job.entries.size())));

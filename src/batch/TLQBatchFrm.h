@@ -8,21 +8,24 @@
 #include <functional>
 #include <memory>
 
-class QCheckBox;
 class QComboBox;
 class QFileSystemModel;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
 class QProgressBar;
-class QPushButton;
 class QRadioButton;
 class QSpinBox;
 class QStackedWidget;
 class QTreeView;
 class QVBoxLayout;
+
+namespace lumeno::controls {
+class TOKRButton;
+class TOKRPanel;
+class TOKRToogleButton;
+} // namespace lumeno::controls
 
 namespace lumeno::batch {
 
@@ -52,25 +55,25 @@ public:
     void waitForRun();
 
     // Left panel
-    QGroupBox* OKRGroupBox1;
+    controls::TOKRPanel* OKRGroupBox1;
     QRadioButton* BRB_BatchMode_Conversion;
     QRadioButton* BRB_BatchMode_Rename;
     QRadioButton* BRB_BatchMode_RenameDir;
     QRadioButton* BRB_BatchMode_Organize;
     QRadioButton* BRB_BatchMode_Plugins;
     QComboBox* CB_PluginList;
-    QGroupBox* OKRPanel1;
+    controls::TOKRPanel* OKRPanel1;
     QLabel* Label5;
     QComboBox* ComboBox2;
-    QPushButton* Btn_Advanced1;
-    QPushButton* Btn_Advanced;
-    QPushButton* Btn_CancelBatch1;
-    QPushButton* Btn_OrganizeOpt;
+    controls::TOKRButton* Btn_Advanced1;
+    controls::TOKRButton* Btn_Advanced;
+    controls::TOKRButton* Btn_CancelBatch1;
+    controls::TOKRButton* Btn_OrganizeOpt;
     QLabel* Label10;
     QLineEdit* Edt_OutputDir;
-    QPushButton* SpeedButton3;
-    QPushButton* Btn_StartBatch;
-    QPushButton* Btn_CancelBatch;
+    controls::TOKRButton* SpeedButton3;
+    controls::TOKRButton* Btn_StartBatch;
+    controls::TOKRButton* Btn_CancelBatch;
     QProgressBar* ProgressBar_Batch;
 
     QStackedWidget* PageControl1;
@@ -87,10 +90,10 @@ public:
     QListWidget* ShellListView1;
     QLabel* Lbl_FilesCount;
     QLabel* Label3;
-    QPushButton* Btn_File_Add;
-    QPushButton* Btn_File_AddAll;
-    QPushButton* Btn_File_Remove;
-    QPushButton* Btn_File_RemoveAll;
+    controls::TOKRButton* Btn_File_Add;
+    controls::TOKRButton* Btn_File_AddAll;
+    controls::TOKRButton* Btn_File_Remove;
+    controls::TOKRButton* Btn_File_RemoveAll;
     QListWidget* List_BatchFiles;
 
     // Rename options page
@@ -101,10 +104,10 @@ public:
     QRadioButton* BRB_BatchMode_Rename_Numeric;
     QSpinBox* SE_BatchMode_Rename_Numeric_Start;
     QSpinBox* SE_BatchMode_Rename_Numeric_Increment;
-    QPushButton* SpeedButton1;
+    controls::TOKRButton* SpeedButton1;
 
     // Converter settings page
-    QGroupBox* Group_Resize;
+    controls::TOKRPanel* Group_Resize;
     QRadioButton* CB_Resize_WH;
     QSpinBox* WH_Width;
     QSpinBox* WH_Height;
@@ -115,22 +118,22 @@ public:
     QRadioButton* CB_Resize_Percent;
     QSpinBox* Percent_Width;
     QSpinBox* Percent_Height;
-    QCheckBox* TBtn_AspectRatio;
-    QGroupBox* Watermark_panel;
-    QCheckBox* TB_WatermarkText;
-    QGroupBox* OKRPanel3;
+    controls::TOKRToogleButton* TBtn_AspectRatio;
+    controls::TOKRPanel* Watermark_panel;
+    controls::TOKRToogleButton* TB_WatermarkText;
+    controls::TOKRPanel* OKRPanel3;
     QSpinBox* TextW_X;
     QSpinBox* TextW_Y;
     QLabel* Watermark_Lbl_FName;
     QSpinBox* Watermark_Lbl_FSize;
-    QCheckBox* Watermark_Style_Bold;
-    QCheckBox* Watermark_Style_Italic;
-    QCheckBox* Watermark_Style_Underline;
-    QPushButton* SpeedButton5;
-    QPushButton* Panel5;
+    controls::TOKRToogleButton* Watermark_Style_Bold;
+    controls::TOKRToogleButton* Watermark_Style_Italic;
+    controls::TOKRToogleButton* Watermark_Style_Underline;
+    controls::TOKRButton* SpeedButton5;
+    controls::TOKRButton* Panel5;
     QLineEdit* Watermark_Text_TextToPrint;
-    QCheckBox* TB_WatermarkImage;
-    QGroupBox* OKRPanel2;
+    controls::TOKRToogleButton* TB_WatermarkImage;
+    controls::TOKRPanel* OKRPanel2;
     QSpinBox* ImageW_X;
     QSpinBox* ImageW_Y;
     QRadioButton* RB_PosTopLeft;
@@ -139,21 +142,21 @@ public:
     QRadioButton* RB_PosBottomRight;
     QRadioButton* RB_PosCener;
     QLineEdit* Watermark_ImagePath;
-    QPushButton* SpeedButton9;
-    QPushButton* SpeedButton4;
-    QPushButton* Btn_Ok;
+    controls::TOKRButton* SpeedButton9;
+    controls::TOKRButton* SpeedButton4;
+    controls::TOKRButton* Btn_Ok;
 
     // Organise options page
     QLineEdit* Organize_Edt_InputPath;
-    QPushButton* Organize_SB_OpenDir;
-    QCheckBox* Organize_TB_SubDirs;
-    QCheckBox* Organize_TB_CopyFiles;
-    QPushButton* Organize_Btn_Back;
-    QPushButton* Organize_Btn_OK;
+    controls::TOKRButton* Organize_SB_OpenDir;
+    controls::TOKRToogleButton* Organize_TB_SubDirs;
+    controls::TOKRToogleButton* Organize_TB_CopyFiles;
+    controls::TOKRButton* Organize_Btn_Back;
+    controls::TOKRButton* Organize_Btn_OK;
 
     // Log page
     QPlainTextEdit* Memo_Batch_Output;
-    QPushButton* SpeedButton2;
+    controls::TOKRButton* SpeedButton2;
 
     // Handlers, by their names.
     void FormShow();

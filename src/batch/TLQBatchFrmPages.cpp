@@ -14,7 +14,6 @@
 #include "app/UserError.h"
 #include "imaging/FormatRegistry.h"
 
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -25,7 +24,6 @@
 #include <QFileSystemModel>
 #include <QFontInfo>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -35,7 +33,6 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QProgressBar>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QSpinBox>
@@ -51,8 +48,8 @@ namespace lumeno::batch {
 // The window's panels and pages with their controls, captions and tags.
 
 void TLQBatchFrm::buildLeftPanel(QVBoxLayout* left) {
-    OKRGroupBox1 = named(new QGroupBox(QStringLiteral("Batch Mode"), this), "OKRGroupBox1");
-    auto* modes = new QVBoxLayout(OKRGroupBox1);
+    QVBoxLayout* modes = nullptr;
+    OKRGroupBox1 = panel(this, "OKRGroupBox1", QStringLiteral("Batch Mode"), modes);
     auto mode = [&](const char* name, const QString& caption, int tag) {
         auto* option = named(new QRadioButton(caption, OKRGroupBox1), name);
         setTag(option, tag);
@@ -69,8 +66,8 @@ void TLQBatchFrm::buildLeftPanel(QVBoxLayout* left) {
     modes->addWidget(CB_PluginList);
     left->addWidget(OKRGroupBox1);
 
-    OKRPanel1 = named(new QGroupBox(QStringLiteral("Conversion"), this), "OKRPanel1");
-    auto* conv = new QVBoxLayout(OKRPanel1);
+    QVBoxLayout* conv = nullptr;
+    OKRPanel1 = panel(this, "OKRPanel1", QStringLiteral("Conversion"), conv);
     Label5 = named(new QLabel(QStringLiteral("Output format:"), OKRPanel1), "Label5");
     ComboBox2 = named(new QComboBox(OKRPanel1), "ComboBox2");
     for (int i = 0; i < kBatchFormatCount; ++i) {
@@ -156,7 +153,7 @@ QWidget* TLQBatchFrm::buildExplorerPage() {
     commands->addWidget(Lbl_FilesCount);
     commands->addWidget(Label3);
     commands->addStretch();
-    for (QPushButton* b : {Btn_File_Add, Btn_File_AddAll, Btn_File_Remove, Btn_File_RemoveAll}) {
+    for (controls::TOKRButton* b : {Btn_File_Add, Btn_File_AddAll, Btn_File_Remove, Btn_File_RemoveAll}) {
         commands->addWidget(b);
     }
     layout->addLayout(commands);
@@ -212,8 +209,8 @@ QWidget* TLQBatchFrm::buildConverterPage() {
     auto* page = named(new QWidget(this), "TS_Batch_ImageConverter");
     auto* layout = new QVBoxLayout(page);
 
-    Group_Resize = named(new QGroupBox(QStringLiteral("Resize"), page), "Group_Resize");
-    auto* resize = new QGridLayout(Group_Resize);
+    QGridLayout* resize = nullptr;
+    Group_Resize = panel(page, "Group_Resize", QStringLiteral("Resize"), resize);
     auto option = [&](const char* name, const QString& caption) {
         return named(new QRadioButton(caption, Group_Resize), name);
     };
@@ -228,7 +225,7 @@ QWidget* TLQBatchFrm::buildConverterPage() {
     CB_Resize_Percent = option("CB_Resize_Percent", QStringLiteral("Set new size as percentage"));
     Percent_Width = spin(Group_Resize, "Percent_Width", 0, 100, 100);
     Percent_Height = spin(Group_Resize, "Percent_Height", 0, 100, 100);
-    TBtn_AspectRatio = named(new QCheckBox(QStringLiteral("Preserve aspect ratio"), Group_Resize), "TBtn_AspectRatio");
+    TBtn_AspectRatio = toggle(Group_Resize, "TBtn_AspectRatio", QStringLiteral("Preserve aspect ratio"));
     resize->addWidget(CB_Resize_WH, 0, 0);
     resize->addWidget(new QLabel(QStringLiteral("Width"), Group_Resize), 0, 1);
     resize->addWidget(WH_Width, 0, 2);
@@ -246,21 +243,21 @@ QWidget* TLQBatchFrm::buildConverterPage() {
     resize->addWidget(TBtn_AspectRatio, 4, 0);
     layout->addWidget(Group_Resize);
 
-    Watermark_panel = named(new QGroupBox(QStringLiteral("Watermark"), page), "Watermark_panel");
-    auto* mark = new QVBoxLayout(Watermark_panel);
-    TB_WatermarkText = named(new QCheckBox(QStringLiteral("Text"), Watermark_panel), "TB_WatermarkText");
+    QVBoxLayout* mark = nullptr;
+    Watermark_panel = panel(page, "Watermark_panel", QStringLiteral("Watermark"), mark);
+    TB_WatermarkText = toggle(Watermark_panel, "TB_WatermarkText", QStringLiteral("Text"));
     mark->addWidget(TB_WatermarkText);
-    OKRPanel3 = named(new QGroupBox(QStringLiteral("Text"), Watermark_panel), "OKRPanel3");
-    auto* text = new QGridLayout(OKRPanel3);
+    QGridLayout* text = nullptr;
+    OKRPanel3 = panel(Watermark_panel, "OKRPanel3", QStringLiteral("Text"), text);
     TextW_X = spin(OKRPanel3, "TextW_X", 0, 20000, 5);
     TextW_Y = spin(OKRPanel3, "TextW_Y", 0, 20000, 5);
     Watermark_Lbl_FName = named(new QLabel(QStringLiteral("Default"), OKRPanel3), "Watermark_Lbl_FName");
     Watermark_Lbl_FSize = spin(OKRPanel3, "Watermark_Lbl_FSize", 3, 600, 9);
-    Watermark_Style_Bold = named(new QCheckBox(QStringLiteral("Bold"), OKRPanel3), "Watermark_Style_Bold");
-    Watermark_Style_Italic = named(new QCheckBox(QStringLiteral("Italic"), OKRPanel3), "Watermark_Style_Italic");
+    Watermark_Style_Bold = toggle(OKRPanel3, "Watermark_Style_Bold", QStringLiteral("Bold"));
+    Watermark_Style_Italic = toggle(OKRPanel3, "Watermark_Style_Italic", QStringLiteral("Italic"));
     Watermark_Style_Underline =
-        named(new QCheckBox(QStringLiteral("Underline"), OKRPanel3), "Watermark_Style_Underline");
-    for (QCheckBox* indicator : {Watermark_Style_Bold, Watermark_Style_Italic, Watermark_Style_Underline}) {
+        toggle(OKRPanel3, "Watermark_Style_Underline", QStringLiteral("Underline"));
+    for (controls::TOKRToogleButton* indicator : {Watermark_Style_Bold, Watermark_Style_Italic, Watermark_Style_Underline}) {
         indicator->setEnabled(false);
     }
     Watermark_Style_Underline->hide();
@@ -283,10 +280,10 @@ QWidget* TLQBatchFrm::buildConverterPage() {
     text->addWidget(Watermark_Text_TextToPrint, 3, 1, 1, 5);
     mark->addWidget(OKRPanel3);
 
-    TB_WatermarkImage = named(new QCheckBox(QStringLiteral("Image"), Watermark_panel), "TB_WatermarkImage");
+    TB_WatermarkImage = toggle(Watermark_panel, "TB_WatermarkImage", QStringLiteral("Image"));
     mark->addWidget(TB_WatermarkImage);
-    OKRPanel2 = named(new QGroupBox(QStringLiteral("Image"), Watermark_panel), "OKRPanel2");
-    auto* image = new QGridLayout(OKRPanel2);
+    QGridLayout* image = nullptr;
+    OKRPanel2 = panel(Watermark_panel, "OKRPanel2", QStringLiteral("Image"), image);
     ImageW_X = spin(OKRPanel2, "ImageW_X", -20000, 20000, 5);
     ImageW_Y = spin(OKRPanel2, "ImageW_Y", -20000, 20000, 5);
     auto anchor = [&](const char* name, const QString& caption) {
@@ -338,9 +335,9 @@ QWidget* TLQBatchFrm::buildOrganizePage() {
     row->addWidget(Organize_SB_OpenDir);
     layout->addLayout(row);
     Organize_TB_SubDirs =
-        named(new QCheckBox(QStringLiteral("Include files from subfolders"), page), "Organize_TB_SubDirs");
+        toggle(page, "Organize_TB_SubDirs", QStringLiteral("Include files from subfolders"));
     Organize_TB_CopyFiles =
-        named(new QCheckBox(QStringLiteral("Copy to new Directory(default - move)"), page), "Organize_TB_CopyFiles");
+        toggle(page, "Organize_TB_CopyFiles", QStringLiteral("Copy to new Directory(default - move)"));
     layout->addWidget(Organize_TB_SubDirs);
     layout->addWidget(Organize_TB_CopyFiles);
     layout->addStretch();

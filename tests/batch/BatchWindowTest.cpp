@@ -11,7 +11,6 @@
 #include "TestFixtures.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QScreen>
 #include <QComboBox>
 #include <QDir>
@@ -22,7 +21,6 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProgressBar>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -36,6 +34,16 @@
 
 namespace lumeno::batch {
 namespace {
+
+// A left-button press and release in the middle of one of the own buttons, as a user clicks it;
+// a disabled button takes no click.
+void clickOn(QWidget* button) {
+    const QPointF at(button->width() / 2.0, button->height() / 2.0);
+    QMouseEvent press(QEvent::MouseButtonPress, at, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, at, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(button, &press);
+    QCoreApplication::sendEvent(button, &release);
+}
 
 // Answers the window's dialogs from queues and records the errors it shows.
 class QueuedDialogs final : public app::Dialogs {
@@ -131,7 +139,7 @@ TEST_F(BatchWindow, FirstStartShowsTheWindowDefaults) {
     EXPECT_TRUE(w.CB_Resize_WH->isChecked());
     EXPECT_EQ(w.WH_Width->value(), 100);
     EXPECT_EQ(w.WH_Height->value(), 100);
-    EXPECT_FALSE(w.TBtn_AspectRatio->isChecked());
+    EXPECT_FALSE(w.TBtn_AspectRatio->Checked());
     EXPECT_EQ(w.ComboBox2->currentText(), QStringLiteral("JPG - JPEG"));
     EXPECT_EQ(w.ComboBox2->count(), 14);
     EXPECT_EQ(w.Edt_Batch_Rename_CustomET->text(), QStringLiteral(" "));
@@ -153,7 +161,7 @@ TEST_F(BatchWindow, FirstStartShowsTheWindowDefaults) {
     // Filling the controls writes nothing.
     EXPECT_FALSE(QFileInfo::exists(cfgPath()));
     // Named controls for the tests and the style sheet.
-    EXPECT_NE(w.findChild<QPushButton*>(QStringLiteral("Btn_StartBatch")), nullptr);
+    EXPECT_NE(w.findChild<controls::TOKRButton*>(QStringLiteral("Btn_StartBatch")), nullptr);
     EXPECT_NE(w.findChild<QPlainTextEdit*>(QStringLiteral("Memo_Batch_Output")), nullptr);
 }
 
@@ -173,7 +181,7 @@ TEST_F(BatchWindow, OptionsAndBoxesWriteTheirKeysAtOnce) {
     // The resize boxes are stored only by OK.
     w.WH_Width->setValue(640);
     EXPECT_EQ(cfg().readInteger(kBatchSection, QStringLiteral("Batch_Resize_Width"), 0), 0);
-    w.Btn_Ok->click();
+    clickOn(w.Btn_Ok);
     EXPECT_EQ(cfg().readInteger(kBatchSection, QStringLiteral("Batch_Resize_Width"), 0), 640);
     EXPECT_EQ(cfg().readInteger(kBatchSection, QStringLiteral("Batch_Resize_Mode"), 0), 1);
 
@@ -190,18 +198,18 @@ TEST_F(BatchWindow, ConverterPageReloadsAndOkKeepsTheAnchorWhenNoneIsSelected) {
     open(QStringLiteral("[Watermark]\nImageBasePosition=4\nTextPositionX=77\n"));
     TLQBatchFrm& w = *window;
     EXPECT_TRUE(w.RB_PosBottomRight->isChecked());
-    w.Btn_Advanced->click();
+    clickOn(w.Btn_Advanced);
     EXPECT_EQ(w.PageControl1->currentWidget(), w.TS_Batch_ImageConverter);
     w.TextW_X->setValue(3);
-    w.SpeedButton4->click(); // Back
-    w.Btn_Advanced->click();
+    clickOn(w.SpeedButton4); // Back
+    clickOn(w.Btn_Advanced);
     EXPECT_EQ(w.TextW_X->value(), 77) << "edits without OK are replaced on the next show";
 
     for (QRadioButton* anchor : {w.RB_PosTopLeft, w.RB_PosBottomLeft, w.RB_PosCener, w.RB_PosTopRight, w.RB_PosBottomRight}) {
         anchor->setAutoExclusive(false);
         anchor->setChecked(false);
     }
-    w.Btn_Ok->click();
+    clickOn(w.Btn_Ok);
     EXPECT_EQ(cfg().readInteger(kWatermarkSection, QStringLiteral("ImageBasePosition"), -1), 4);
     EXPECT_EQ(w.PageControl1->currentWidget(), w.TS_Batch_ImageConverter) << "the page stays shown";
 }
@@ -214,27 +222,27 @@ TEST_F(BatchWindow, FontDialogStoresTheFaceSizeAndStylesAndColourOnlyByOk) {
     pixelFont.setBold(true);
     pixelFont.setUnderline(true);
     dialogs->fonts.push_back(pixelFont);
-    w.SpeedButton5->click();
+    clickOn(w.SpeedButton5);
     const TextWatermark stored = readWatermarkForWindow(cfg()).text;
     EXPECT_EQ(stored.fontName, QStringLiteral("DejaVu Serif"));
     EXPECT_EQ(stored.size, fontSizeFromDialog(0, -22, QGuiApplication::primaryScreen()->logicalDotsPerInchY()));
     EXPECT_TRUE(stored.bold);
     EXPECT_FALSE(stored.italic);
     EXPECT_TRUE(stored.underline);
-    EXPECT_TRUE(w.Watermark_Style_Bold->isChecked());
+    EXPECT_TRUE(w.Watermark_Style_Bold->Checked());
     EXPECT_EQ(w.Watermark_Lbl_FName->text(), QStringLiteral("DejaVu Serif"));
 
     QFont pointFont(QStringLiteral("DejaVu Sans"), 31);
     dialogs->fonts.push_back(pointFont);
-    w.SpeedButton5->click();
+    clickOn(w.SpeedButton5);
     EXPECT_EQ(readWatermarkForWindow(cfg()).text.size, 31);
     EXPECT_EQ(w.Watermark_Lbl_FSize->value(), 31);
 
     dialogs->colours.push_back(QColor(0x17, 0x17, 0x20));
-    w.Panel5->click();
+    clickOn(w.Panel5);
     EXPECT_EQ(w.colourPanelValue(), 0x201717);
     EXPECT_EQ(readWatermarkForWindow(cfg()).text.color, 255) << "the colour is stored by OK only";
-    w.Btn_Ok->click();
+    clickOn(w.Btn_Ok);
     EXPECT_EQ(readWatermarkForWindow(cfg()).text.color, 0x201717);
 }
 
@@ -273,23 +281,23 @@ TEST_F(BatchWindow, FileListCommandsByTagAndTheBrowserOrderAndMask) {
     TLQBatchFrm& w = *window;
     w.setBrowserFolder(folder);
     EXPECT_EQ(w.ShellListView1->count(), 6) << "all files outside conversion mode";
-    w.Btn_File_AddAll->click();
+    clickOn(w.Btn_File_AddAll);
     EXPECT_EQ(w.Label3->text(), QStringLiteral("6"));
     w.List_BatchFiles->item(1)->setSelected(true);
     w.List_BatchFiles->item(4)->setSelected(true);
-    w.Btn_File_Remove->click();
+    clickOn(w.Btn_File_Remove);
     EXPECT_EQ(w.Label3->text(), QStringLiteral("4"));
     EXPECT_EQ(names(QStringList{w.List_BatchFiles->item(0)->text(), w.List_BatchFiles->item(1)->text()}),
               (QStringList{"README", "a.png"}));
-    w.Btn_File_RemoveAll->click();
+    clickOn(w.Btn_File_RemoveAll);
     EXPECT_EQ(w.Label3->text(), QStringLiteral("0"));
     w.ShellListView1->item(5)->setSelected(true);
     w.ShellListView1->item(2)->setSelected(true);
-    w.Btn_File_Add->click();
+    clickOn(w.Btn_File_Add);
     ASSERT_EQ(w.List_BatchFiles->count(), 2);
     EXPECT_EQ(QFileInfo(w.List_BatchFiles->item(0)->text()).fileName(), QStringLiteral("a.png")) << "browser order";
     w.BRB_BatchMode_RenameDir->setChecked(true);
-    w.Btn_File_Add->click();
+    clickOn(w.Btn_File_Add);
     EXPECT_EQ(w.List_BatchFiles->item(2)->text(), folder) << "the folder in directory mode";
     w.FormDropFiles({QStringLiteral("/x/1.jpg"), QStringLiteral("/x/2.jpg")});
     EXPECT_EQ(w.Label3->text(), QStringLiteral("5"));
@@ -304,7 +312,7 @@ TEST_F(BatchWindow, EmptyListCreatesAndNormalisesTheFolderAndShowsTheLog) {
     w.Memo_Batch_Output->setPlainText(QStringLiteral("old"));
     const QString out = dir.filePath(QStringLiteral("made/here"));
     w.Edt_OutputDir->setText(out);
-    w.Btn_StartBatch->click();
+    clickOn(w.Btn_StartBatch);
     w.waitForRun();
     EXPECT_TRUE(QFileInfo(out).isDir());
     EXPECT_EQ(w.Edt_OutputDir->text(), out + QLatin1Char('/'));
@@ -322,7 +330,7 @@ TEST_F(BatchWindow, RunTakesTogglesLiveButTextSettingsOnlyAfterOk) {
     TLQBatchFrm& w = *window;
     w.BRB_BatchMode_Conversion->setChecked(true);
     w.FormDropFiles({picture(QStringLiteral("in/white.png"), 800, 60)});
-    w.Btn_Advanced->click();
+    clickOn(w.Btn_Advanced);
     w.CB_Resize_Percent->setChecked(true); // resize controls count at once
     w.Percent_Width->setValue(100);
     w.Percent_Height->setValue(100);
@@ -331,7 +339,7 @@ TEST_F(BatchWindow, RunTakesTogglesLiveButTextSettingsOnlyAfterOk) {
     w.Watermark_Lbl_FSize->setValue(48);
     w.TextW_Y->setValue(0);
     w.Edt_OutputDir->setText(dir.filePath(QStringLiteral("out")));
-    w.Btn_StartBatch->click();
+    clickOn(w.Btn_StartBatch);
     w.waitForRun();
     EXPECT_EQ(logLines(), QStringList{QStringLiteral("Conversion File: white.png - OK")});
     const QImage result = QImage(dir.filePath(QStringLiteral("out/white.png"))).convertToFormat(QImage::Format_ARGB32);
@@ -369,10 +377,10 @@ TEST_F(BatchWindow, ProgressCancelAndAFolderEntryEndingTheRun) {
     // Cancel as soon as the first line shows; the window keeps serving events meanwhile.
     QObject::connect(w.Memo_Batch_Output, &QPlainTextEdit::textChanged, &w, [&w] {
         if (w.Btn_CancelBatch->isEnabled()) {
-            w.Btn_CancelBatch->click();
+            clickOn(w.Btn_CancelBatch);
         }
     });
-    w.Btn_StartBatch->click();
+    clickOn(w.Btn_StartBatch);
     EXPECT_FALSE(w.Btn_StartBatch->isEnabled());
     EXPECT_EQ(w.ProgressBar_Batch->maximum(), 16);
     w.waitForRun();
@@ -396,7 +404,7 @@ TEST_F(BatchWindow, ProgressCancelAndAFolderEntryEndingTheRun) {
     QObject::disconnect(w.Memo_Batch_Output, nullptr, &w, nullptr);
     w.List_BatchFiles->clear();
     w.FormDropFiles({files[0], dir.filePath(QStringLiteral("in")), files[1]});
-    w.Btn_StartBatch->click();
+    clickOn(w.Btn_StartBatch);
     w.waitForRun();
     EXPECT_EQ(logLines(), QStringList{QStringLiteral("Conversion File: p00.png - OK")});
     ASSERT_EQ(dialogs->errors.size(), 1);
@@ -427,7 +435,7 @@ TEST_F(BatchWindow, OptionsOpensTheDialogOfTheSelectedFormatByCaption) {
                 opened->reject();
             }
         });
-        w.Btn_Advanced1->click();
+        clickOn(w.Btn_Advanced1);
         QCoreApplication::processEvents();
         EXPECT_EQ(opened, c.expected) << c.index;
     }

@@ -5,18 +5,28 @@
 #include "batch/TLQBatchFrm.h"
 
 #include "app/AppState.h"
+#include "controls/TOKRButton.h"
+#include "controls/TOKRToogleButton.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QProgressBar>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTimer>
 
 #include <cstdio>
+
+// Clicks one of the own buttons as the mouse does.
+static void clickOn(QWidget* button) {
+    const QPointF at(button->width() / 2.0, button->height() / 2.0);
+    QMouseEvent press(QEvent::MouseButtonPress, at, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, at, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(button, &press);
+    QCoreApplication::sendEvent(button, &release);
+}
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -43,10 +53,10 @@ int main(int argc, char** argv) {
     window.Edt_OutputDir->setText(out);
     QObject::connect(window.ProgressBar_Batch, &QProgressBar::valueChanged, &window, [&](int done) {
         if (done == cancelAfter && window.Btn_CancelBatch->isEnabled()) {
-            window.Btn_CancelBatch->click();
+            clickOn(window.Btn_CancelBatch);
         }
     });
-    QTimer::singleShot(1000, &window, [&] { window.Btn_StartBatch->click(); });
+    QTimer::singleShot(1000, &window, [&] { clickOn(window.Btn_StartBatch); });
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, &window, [&] {
         if (window.Btn_StartBatch->isEnabled() && !window.Memo_Batch_Output->toPlainText().isEmpty()) {
