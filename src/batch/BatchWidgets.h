@@ -9,8 +9,11 @@
 
 #include <QObject>
 #include <algorithm>
+#include <QFont>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QLayout>
+#include <QPalette>
 #include <QSpinBox>
 #include <QString>
 #include <QVariant>
@@ -37,6 +40,11 @@ inline controls::TOKRButton* button(QWidget* parent, const char* name, const QSt
     auto* b = named(new controls::TOKRButton(caption, parent), name);
     setTag(b, tag);
     b->setTitleOnCenter(true);
+    // A thin rounded frame marks it as a button on the plain window face.
+    b->setShowBorder(true);
+    b->setBorderColor(b->palette().color(QPalette::Mid));
+    b->setRoundedCorners(true);
+    b->setColor(b->palette().color(QPalette::Window));
     b->setMinimumSize(std::max(75, b->fontMetrics().horizontalAdvance(caption) + 24), 32);
     return b;
 }
@@ -45,7 +53,15 @@ inline controls::TOKRButton* button(QWidget* parent, const char* name, const QSt
 inline controls::TOKRToogleButton* toggle(QWidget* parent, const char* name, const QString& caption) {
     auto* t = named(new controls::TOKRToogleButton(parent), name);
     t->setCaption(caption);
-    t->setMinimumSize(2 * 30 + 5 + t->fontMetrics().horizontalAdvance(caption) + 10, 30);
+    // The switch takes a font's point size as its pixel height; give it the window text's height
+    // so its caption reads like the labels beside it.
+    QFont captionFont = t->font();
+    const int pixels = QFontInfo(captionFont).pixelSize();
+    captionFont.setPointSize(pixels);
+    t->setFont(captionFont);
+    QFont drawn = captionFont;
+    drawn.setPixelSize(pixels);
+    t->setMinimumSize(2 * 30 + 5 + QFontMetrics(drawn).horizontalAdvance(caption) + 10, 30);
     return t;
 }
 

@@ -194,6 +194,34 @@ TEST_F(BatchWindow, OptionsAndBoxesWriteTheirKeysAtOnce) {
     EXPECT_EQ(w.WH_Width->value(), 640);
 }
 
+TEST_F(BatchWindow, SwitchesFlipUnderTheMouseAndOkStoresThem) {
+    open(QStringLiteral("[BatchConverter_Organize]\nIncludeSubDirs=1\n"));
+    TLQBatchFrm& w = *window;
+    clickOn(w.Btn_Advanced);
+    for (controls::TOKRToogleButton* toggle : {w.TBtn_AspectRatio, w.TB_WatermarkText, w.TB_WatermarkImage}) {
+        EXPECT_FALSE(toggle->Checked()) << toggle->objectName().toStdString();
+        clickOn(toggle);
+        EXPECT_TRUE(toggle->Checked()) << toggle->objectName().toStdString();
+    }
+    clickOn(w.TB_WatermarkImage); // and back off
+    clickOn(w.Btn_Ok);
+    EXPECT_TRUE(cfg().readBool(kBatchSection, QStringLiteral("Batch_Resize_AspectRatio"), false));
+    EXPECT_TRUE(cfg().readBool(kWatermarkSection, QStringLiteral("TextWEnabled"), false));
+    EXPECT_FALSE(cfg().readBool(kWatermarkSection, QStringLiteral("ImageWEnabled"), true));
+
+    // The font style indicators only show the stored font; a click does nothing.
+    clickOn(w.Watermark_Style_Bold);
+    EXPECT_FALSE(w.Watermark_Style_Bold->Checked());
+
+    clickOn(w.Btn_OrganizeOpt);
+    EXPECT_TRUE(w.Organize_TB_SubDirs->Checked());
+    clickOn(w.Organize_TB_SubDirs);
+    clickOn(w.Organize_TB_CopyFiles);
+    clickOn(w.Organize_Btn_OK);
+    EXPECT_FALSE(cfg().readBool(kOrganizeSection, QStringLiteral("IncludeSubDirs"), true));
+    EXPECT_TRUE(cfg().readBool(kOrganizeSection, QStringLiteral("CopyFiles"), false));
+}
+
 TEST_F(BatchWindow, ConverterPageReloadsAndOkKeepsTheAnchorWhenNoneIsSelected) {
     open(QStringLiteral("[Watermark]\nImageBasePosition=4\nTextPositionX=77\n"));
     TLQBatchFrm& w = *window;
