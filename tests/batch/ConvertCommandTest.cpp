@@ -65,9 +65,9 @@ protected:
         return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
     }
 
-    QString picture(const QString& name, const QString& spec, const QString& fill) {
+    QString picture(const QString& name, const QString& size, const QString& fill) {
         const QString path = dir.filePath(name);
-        EXPECT_EQ(test::runTool(QStringLiteral("convert"), {QStringLiteral("-size"), spec, fill, path}), 0);
+        EXPECT_EQ(test::runTool(QStringLiteral("convert"), {QStringLiteral("-size"), size, fill, path}), 0);
         return path;
     }
 };
