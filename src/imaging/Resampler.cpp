@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <new>
 #include <numbers>
 #include <thread>
@@ -206,7 +207,8 @@ QImage resampleLanczos3(const QImage& source, int width, int height, int threads
         const int rowLo = vertical.first.front();
         const int rowHi = vertical.first.back() + vertical.count.back();
         const size_t stride = size_t(width) * 4;
-        std::vector<float> between(size_t(rowHi - rowLo) * stride);
+        // Every element is written by the horizontal pass before it is read: no zero fill.
+        const std::unique_ptr<float[]> between(new float[size_t(rowHi - rowLo) * stride]);
 
         // One row buffer per thread, allocated here so no thread can fail to get memory.
         std::vector<std::vector<float>> scratch(size_t(parts),

@@ -84,6 +84,9 @@ bool runDecode(DecodeState* s, const QByteArray* data, int scale, QImage* out, J
     s->cinfo.scale_num = 1;
     s->cinfo.scale_denom = static_cast<unsigned>(scale);
     s->cinfo.dct_method = JDCT_ISLOW;
+    // A reduced decode is resampled again afterwards: replicated chroma serves as well there and
+    // saves the smoothing pass.
+    s->cinfo.do_fancy_upsampling = scale > 1 ? FALSE : TRUE;
     jpeg_start_decompress(&s->cinfo);
     if (out->width() != static_cast<int>(s->cinfo.output_width) ||
         out->height() != static_cast<int>(s->cinfo.output_height)) {
