@@ -4,7 +4,6 @@
 #include "OrderedPipeline.h"
 #include "Orientation.h"
 #include "ReplaceFile.h"
-#include "WebpWriter.h"
 
 #include "app/AtomicFile.h"
 #include "app/UserError.h"
@@ -12,6 +11,7 @@
 #include "imaging/ScaledDecode.h"
 #include "imaging/codecs/JpegCodec.h"
 #include "imaging/codecs/PngCodec.h"
+#include "imaging/codecs/WebpCodec.h"
 
 #include <QDir>
 #include <QFile>
@@ -98,7 +98,7 @@ void writeThumbnail(const QImage& thumbnail, const QString& sourceFile, const QS
     } else if (name.endsWith(QLatin1String(".png"))) {
         imaging::codecs::encodePng(thumbnail, path);
     } else {
-        writeLossyWebp(thumbnail, path, 90);
+        imaging::codecs::encodeWebp(thumbnail, path, {90.0f, false});
     }
 }
 

@@ -11,6 +11,7 @@
 #include "controls/ProgramIcons.h"
 #include "controls/TOKRButton.h"
 #include "controls/Tag.h"
+#include "controls/Background.h"
 #include "controls/TColor.h"
 #include "batch/FormatOptionDialogs.h"
 #include "batch/TLQBatchFrm.h"
@@ -75,13 +76,6 @@ QWidget* namedPage(const char* name, QWidget* content = nullptr) {
     return page;
 }
 
-void fill(QWidget* w, const QColor& colour) {
-    w->setAutoFillBackground(true);
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, colour);
-    w->setPalette(pal);
-}
-
 } // namespace
 
 TAppFrm::TAppFrm(AppState& state, QWidget* parent)
@@ -115,7 +109,7 @@ TAppFrm::TAppFrm(AppState& state, QWidget* parent)
     Panel1 = new QWidget;
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFixedHeight(24);
-    fill(Panel1, controls::fromTColor(0x201717));
+    controls::fillBackground(Panel1, controls::fromTColor(0x201717));
     Label12 = new QLabel(QStringLiteral("-"), Panel1);
     Label12->setObjectName(QStringLiteral("Label12"));
     auto* status = new QHBoxLayout(Panel1);
@@ -283,7 +277,7 @@ QWidget* TAppFrm::buildOpenWithPanel(QWidget* parent) {
     Panel_OpenWith = new QWidget(parent);
     Panel_OpenWith->setObjectName(QStringLiteral("Panel_OpenWith"));
     Panel_OpenWith->resize(312, 296);
-    fill(Panel_OpenWith, controls::fromTColor(0x2B2424));
+    controls::fillBackground(Panel_OpenWith, controls::fromTColor(0x2B2424));
     Dlg_OpenWidth_Header = new QLabel(QStringLiteral("How do you want to open this file?"));
     Dlg_OpenWidth_Header->setObjectName(QStringLiteral("Dlg_OpenWidth_Header"));
     QFont headerFont = Dlg_OpenWidth_Header->font();

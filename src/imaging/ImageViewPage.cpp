@@ -9,6 +9,7 @@
 #include "app/IniFile.h"
 #include "controls/ProgramIcons.h"
 #include "controls/Tag.h"
+#include "controls/Background.h"
 #include "controls/TColor.h"
 
 #include <QApplication>
@@ -27,13 +28,6 @@
 namespace lumeno::imaging {
 
 namespace {
-
-void paint(QWidget* w, QColor colour) {
-    w->setAutoFillBackground(true);
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, colour);
-    w->setPalette(pal);
-}
 
 const QColor kBarColour = controls::fromTColor(0x353535);
 
@@ -57,9 +51,9 @@ ImageViewPage::ImageViewPage(QImage* currentPicture, QWidget* parent)
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);
     Panel17->setFixedHeight(32);
-    paint(Panel17, kBarColour);
+    controls::fillBackground(Panel17, kBarColour);
     page->addWidget(Panel17);
-    paint(Panel29, Qt::black);
+    controls::fillBackground(Panel29, Qt::black);
     page->addWidget(Panel29, 1);
 
     // Tool bar, left to right.
@@ -158,13 +152,13 @@ ImageViewPage::ImageViewPage(QImage* currentPicture, QWidget* parent)
     ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* area = new QWidget;
     area->setObjectName(QStringLiteral("ScrollBox1Area"));
-    paint(area, kBarColour);
+    controls::fillBackground(area, kBarColour);
     ScrollBox1->setWidget(area);
     Image8 = new PictureView(area);
     Image8->setObjectName(QStringLiteral("Image8"));
     BGRASpriteAnimation1 = new SpriteAnimation(area);
     BGRASpriteAnimation1->setObjectName(QStringLiteral("BGRASpriteAnimation1"));
-    paint(BGRASpriteAnimation1, kBarColour);
+    controls::fillBackground(BGRASpriteAnimation1, kBarColour);
     BGRASpriteAnimation1->hide();
     area->installEventFilter(this);
 }

@@ -1,8 +1,8 @@
 #include "AlbumFixtures.h"
 
-#include "album/WebpWriter.h"
 #include "imaging/codecs/JpegCodec.h"
 #include "imaging/codecs/PngCodec.h"
+#include "imaging/codecs/WebpCodec.h"
 #include "support/TestFixtures.h"
 
 #include <QDir>
@@ -27,7 +27,7 @@ QString writePicture(const QString& folder, const QString& name, int width, int 
     if (ext == QLatin1String("png")) {
         imaging::codecs::encodePng(picture, path);
     } else if (ext == QLatin1String("webp")) {
-        album::writeLossyWebp(picture, path, 90);
+        imaging::codecs::encodeWebp(picture, path, {90.0f, false});
     } else {
         imaging::codecs::encodeJpeg(picture, path, 90);
     }
