@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <memory>
+#include <cstring>
 #include <new>
 #include <numbers>
 #include <thread>
@@ -112,10 +112,12 @@ int threadCount(int threads) {
 }
 
 bool isOpaque(const QImage& picture) {
-    for (int y = 0; y < picture.height(); ++y) {
+    const int width = picture.width();
+    const int height = picture.height();
+    for (int y = 0; y < height; ++y) {
         const uchar* p = picture.constScanLine(y);
         uchar all = 255;
-        for (int x = 0; x < picture.width(); ++x) {
+        for (int x = 0; x < width; ++x) {
             all &= p[4 * x + 3];
         }
         if (all != 255) {
@@ -125,62 +127,86 @@ bool isOpaque(const QImage& picture) {
     return true;
 }
 
-// Source bytes B, G, R, A to premultiplied floats on the 0–255 scale.
-void premultiplyRow(const uchar* in, float* out, int width) {
+// One pixel's B, G, R, A as four floats: the compiler maps each operation to one SIMD
+// instruction, so the filters below work on whole pixels.
+using Pixel = float __attribute__((vector_size(16)));
+
+using Bytes = unsigned char __attribute__((vector_size(4)));
+using Ints = int __attribute__((vector_size(16)));
+
+// Source bytes to floats on the 0–255 scale, colour premultiplied by alpha unless every pixel is
+// opaque.
+void loadRow(const uchar* in, Pixel* out, int width, bool opaque) {
     constexpr float kInv255 = 1.0f / 255.0f;
     for (int x = 0; x < width; ++x) {
-        const float a = in[4 * x + 3];
-        const float f = a * kInv255;
-        out[4 * x + 0] = in[4 * x + 0] * f;
-        out[4 * x + 1] = in[4 * x + 1] * f;
-        out[4 * x + 2] = in[4 * x + 2] * f;
-        out[4 * x + 3] = a;
+        Bytes b;
+        std::memcpy(&b, in + 4 * x, sizeof b);
+        Pixel v = __builtin_convertvector(b, Pixel);
+        if (!opaque) {
+            const float f = v[3] * kInv255;
+            v *= Pixel{f, f, f, 1.0f};
+        }
+        out[x] = v;
     }
 }
 
-void horizontalRow(const float* in, float* out, const AxisWeights& axis, int outWidth) {
+void horizontalRow(const Pixel* in, Pixel* out, const AxisWeights& axis, int outWidth) {
     for (int x = 0; x < outWidth; ++x) {
         const float* w = &axis.weights[size_t(x) * size_t(axis.taps)];
-        const float* p = in + size_t(axis.first[size_t(x)]) * 4;
+        const Pixel* p = in + axis.first[size_t(x)];
         const int n = axis.count[size_t(x)];
-        float s0 = 0, s1 = 0, s2 = 0, s3 = 0;
+        Pixel sum = {0.0f, 0.0f, 0.0f, 0.0f};
         for (int k = 0; k < n; ++k) {
-            s0 += w[k] * p[4 * k + 0];
-            s1 += w[k] * p[4 * k + 1];
-            s2 += w[k] * p[4 * k + 2];
-            s3 += w[k] * p[4 * k + 3];
+            sum += w[k] * p[k];
         }
-        out[4 * x + 0] = s0;
-        out[4 * x + 1] = s1;
-        out[4 * x + 2] = s2;
-        out[4 * x + 3] = s3;
+        out[x] = sum;
     }
 }
 
-inline uchar toByte(float v) {
-    return static_cast<uchar>(std::clamp(v, 0.0f, 255.0f) + 0.5f);
+// Clamped to 0–255 and rounded half up, four channels at once.
+inline Bytes toBytes(Pixel v) {
+    const Pixel zero = {0.0f, 0.0f, 0.0f, 0.0f};
+    const Pixel top = {255.0f, 255.0f, 255.0f, 255.0f};
+    v = v < zero ? zero : v;
+    v = v > top ? top : v;
+    return __builtin_convertvector(__builtin_convertvector(v + 0.5f, Ints), Bytes);
 }
 
-void storeRow(const float* sums, uchar* out, int width, bool opaque) {
-    if (opaque) {
-        for (int x = 0; x < width; ++x) {
-            out[4 * x + 0] = toByte(sums[4 * x + 0]);
-            out[4 * x + 1] = toByte(sums[4 * x + 1]);
-            out[4 * x + 2] = toByte(sums[4 * x + 2]);
-            out[4 * x + 3] = 255;
-        }
-        return;
-    }
+void storeRow(const Pixel* sums, uchar* out, int width, bool opaque) {
     for (int x = 0; x < width; ++x) {
-        const float a = std::clamp(sums[4 * x + 3], 0.0f, 255.0f);
-        const uchar alpha = static_cast<uchar>(a + 0.5f);
-        const float f = alpha == 0 ? 0.0f : 255.0f / a;
-        out[4 * x + 0] = toByte(sums[4 * x + 0] * f);
-        out[4 * x + 1] = toByte(sums[4 * x + 1] * f);
-        out[4 * x + 2] = toByte(sums[4 * x + 2] * f);
-        out[4 * x + 3] = alpha;
+        Pixel v = sums[x];
+        if (opaque) {
+            v[3] = 255.0f;
+        } else {
+            const float a = std::clamp(v[3], 0.0f, 255.0f);
+            const float f = a < 0.5f ? 0.0f : 255.0f / a;
+            v *= Pixel{f, f, f, 1.0f};
+        }
+        const Bytes b = toBytes(v);
+        std::memcpy(out + 4 * x, &b, sizeof b);
     }
 }
+
+// The most source rows one output row can need at once while the rows advance: the size of the
+// ring of horizontally filtered rows.
+int ringRows(const AxisWeights& vertical) {
+    int rows = 1;
+    int reached = 0;
+    for (size_t y = 0; y < vertical.first.size(); ++y) {
+        reached = std::max(reached, vertical.first[y] + vertical.count[y]);
+        rows = std::max(rows, reached - vertical.first[y]);
+    }
+    return rows;
+}
+
+// Per thread: the converted source row and the ring of filtered rows, which stays small enough
+// for the cache (a few dozen output-width rows) instead of a whole intermediate picture.
+struct RowBuffers {
+    std::vector<Pixel> source;
+    std::vector<Pixel> ring;
+    std::vector<Pixel> sum;
+    std::vector<const Pixel*> rows;
+};
 
 } // namespace
 
@@ -202,41 +228,45 @@ QImage resampleLanczos3(const QImage& source, int width, int height, int threads
     try {
         const AxisWeights horizontal = axisWeights(inWidth, width);
         const AxisWeights vertical = axisWeights(inHeight, height);
+        const int ring = ringRows(vertical);
 
-        // Only the source rows some output row reads need the horizontal pass.
-        const int rowLo = vertical.first.front();
-        const int rowHi = vertical.first.back() + vertical.count.back();
-        const size_t stride = size_t(width) * 4;
-        // Every element is written by the horizontal pass before it is read: no zero fill.
-        const std::unique_ptr<float[]> between(new float[size_t(rowHi - rowLo) * stride]);
-
-        // One row buffer per thread, allocated here so no thread can fail to get memory.
-        std::vector<std::vector<float>> scratch(size_t(parts),
-                                                std::vector<float>(std::max(size_t(inWidth) * 4, stride)));
-        forRowParts(rowHi - rowLo, parts, [&](int begin, int end, int part) {
-            std::vector<float>& row = scratch[size_t(part)];
-            for (int y = begin; y < end; ++y) {
-                premultiplyRow(in.constScanLine(rowLo + y), row.data(), inWidth);
-                horizontalRow(row.data(), &between[size_t(y) * stride], horizontal, width);
-            }
-        });
+        // Allocated here, so no thread can fail to get its memory.
+        std::vector<RowBuffers> buffers(static_cast<size_t>(parts));
+        for (RowBuffers& b : buffers) {
+            b.source.resize(size_t(inWidth));
+            b.ring.resize(size_t(ring) * size_t(width));
+            b.sum.resize(size_t(width));
+            b.rows.resize(size_t(ring));
+        }
 
         uchar* bits = out.bits(); // detach once, before the threads write their rows
         const qsizetype outStride = out.bytesPerLine();
         forRowParts(height, parts, [&](int begin, int end, int part) {
-            float* acc = scratch[size_t(part)].data();
+            RowBuffers& b = buffers[size_t(part)];
+            const auto ringRow = [&](int row) { return &b.ring[size_t(row % ring) * size_t(width)]; };
+            int filtered = vertical.first[size_t(begin)]; // next source row to filter
             for (int y = begin; y < end; ++y) {
-                std::fill(acc, acc + stride, 0.0f);
-                const float* w = &vertical.weights[size_t(y) * size_t(vertical.taps)];
-                const int first = vertical.first[size_t(y)] - rowLo;
-                for (int k = 0; k < vertical.count[size_t(y)]; ++k) {
-                    const float wk = w[k];
-                    const float* src = &between[size_t(first + k) * stride];
-                    for (size_t i = 0; i < stride; ++i) {
-                        acc[i] += wk * src[i];
-                    }
+                const int first = vertical.first[size_t(y)];
+                const int count = vertical.count[size_t(y)];
+                for (filtered = std::max(filtered, first); filtered < first + count; ++filtered) {
+                    loadRow(in.constScanLine(filtered), b.source.data(), inWidth, opaque);
+                    horizontalRow(b.source.data(), ringRow(filtered), horizontal, width);
                 }
-                storeRow(acc, bits + outStride * y, width, opaque);
+                const float* w = &vertical.weights[size_t(y) * size_t(vertical.taps)];
+                for (int k = 0; k < count; ++k) {
+                    b.rows[size_t(k)] = ringRow(first + k);
+                }
+                Pixel* sum = b.sum.data();
+                const Pixel* const* rows = b.rows.data();
+                // Each output pixel sums its column in a register: one load per tap, no stores.
+                for (int x = 0; x < width; ++x) {
+                    Pixel acc = w[0] * rows[0][x];
+                    for (int k = 1; k < count; ++k) {
+                        acc += w[k] * rows[k][x];
+                    }
+                    sum[x] = acc;
+                }
+                storeRow(sum, bits + outStride * y, width, opaque);
             }
         });
     } catch (const std::bad_alloc&) {
