@@ -99,6 +99,11 @@ void pdnCompositeLayer(QImage& canvas, const unsigned char* pixels, std::int64_t
             }
             const QRgb under = out[x];
             const int bottomAlpha = qAlpha(under);
+            // Nothing beneath, or an opaque normal layer: the layer's own colour.
+            if (bottomAlpha == 0 || (topAlpha == 255 && mode == PdnBlendMode::Normal)) {
+                out[x] = qRgba(in[2], in[1], in[0], topAlpha);
+                continue;
+            }
             // Weights of the bottom colour alone, the top colour alone and the blended colour.
             const double ft = topAlpha / 255.0, fb = bottomAlpha / 255.0;
             const double onlyBottom = fb * (1 - ft), onlyTop = ft * (1 - fb), both = ft * fb;
