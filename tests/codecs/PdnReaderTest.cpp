@@ -63,13 +63,15 @@ struct LazPaintCase {
     QPoint skip; // a pixel where LazPaint is known to differ from Paint.NET
 };
 
-// layers-raw.pdn holds the same pixels as layers.pdn in raw chunks and padded rows, which LazPaint
-// does not read; it is held against the same PNG. LazPaint adds a partly transparent Additive
+// layers-raw.pdn holds the same pixels as layers.pdn in raw chunks and padded rows, layers-gzip.pdn
+// in the older layout (the object stream gzip-compressed, pixels inside it); LazPaint reads
+// neither, so they are held against layers.pdn's PNG. LazPaint adds a partly transparent Additive
 // layer unlike Paint.NET's other blend modes (not as min(255, a + b) composed over with alpha);
 // that pixel is checked by hand below.
 const LazPaintCase kLazPaintCases[] = {
     {"layers.pdn", "layers-lazpaint.png", QPoint(-1, -1)},
     {"layers-raw.pdn", "layers-lazpaint.png", QPoint(-1, -1)},
+    {"layers-gzip.pdn", "layers-lazpaint.png", QPoint(-1, -1)},
     {"blends.pdn", "blends-lazpaint.png", QPoint(1, 1)},
 };
 
@@ -130,8 +132,8 @@ TEST(PdnReader, ColoursWorkedOutByHand) {
     }
 }
 
-TEST(PdnReader, ReadsDocumentsWhoseStreamIsGzipCompressed) {
-    // Older documents gzip everything after the XML header; gzip(1) packs the same stream here.
+TEST(PdnReader, ReadsDeferredPixelsInsideAGzipCompressedStream) {
+    // Everything after the XML header of layers.pdn, pixel chunks included, packed by gzip(1).
     const QByteArray plain = readFileBytes(fixture("layers.pdn"));
     const int streamStart = 7 + (uchar(plain[4]) | uchar(plain[5]) << 8 | uchar(plain[6]) << 16) + 2;
     ASSERT_EQ(plain.mid(streamStart - 2, 2), QByteArray("\x00\x01", 2));
@@ -165,6 +167,7 @@ const DamagedCase kDamagedCases[] = {
     {"truncated_in_objects", "layers.pdn", nullptr, nullptr, 700},
     {"truncated_in_pixels", "layers.pdn", nullptr, nullptr, -30},
     {"one_byte_short", "layers.pdn", nullptr, nullptr, -1},
+    {"compressed_stream_cut", "layers-gzip.pdn", nullptr, nullptr, -20},
     {"not_a_document", "layers.pdn", "50444e33", "50444e32", 0},
     {"unknown_encoding", "layers.pdn", "3e 0001 0001000000", "3e 0002 0001000000", 0},
     {"chunk_number_out_of_range", "layers-raw.pdn", "01 00000040 00000001 00000040", "01 00000040 00000002 00000040", 0},
