@@ -350,7 +350,8 @@ QImage decodePdn(const QByteArray& data) {
         // Older documents: the rest of the file is one gzip stream, the gzip header included.
         file.skip(-2);
         const std::int64_t limit = 4 * pixelBudget() + (64 << 20);
-        unpacked = gunzipAll(file.take(file.remaining()), data.size() - file.pos(), limit);
+        const std::int64_t packedSize = file.remaining();
+        unpacked = gunzipAll(file.take(packedSize), packedSize, limit);
     } else if (first != 0x00 || second != 0x01) {
         damaged(QStringLiteral("unknown document encoding."));
     }
