@@ -12,6 +12,7 @@
 #include "imaging/codecs/NetpbmCodec.h"
 #include "imaging/codecs/OraCodec.h"
 #include "imaging/codecs/PcxCodec.h"
+#include "imaging/codecs/PdnCodec.h"
 #include "imaging/codecs/PsdCodec.h"
 
 #include <QDir>
@@ -38,6 +39,7 @@ TEST(FuzzSeeds, EveryReaderSurvivesItsSeedsAndFindings) {
         {QStringLiteral("netpbm"), [](const QByteArray& d) { decodeNetpbm(d); }},
         {QStringLiteral("ora"), [](const QByteArray& d) { decodeOra(d); }},
         {QStringLiteral("pcx"), [](const QByteArray& d) { decodePcx(d); }},
+        {QStringLiteral("pdn"), [](const QByteArray& d) { decodePdn(d); }},
         {QStringLiteral("psd"), [](const QByteArray& d) { decodePsd(d); }},
         {QStringLiteral("wmf"), [](const QByteArray& d) { renderWmf(d); }},
     };

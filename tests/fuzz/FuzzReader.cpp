@@ -10,6 +10,7 @@
 #include "imaging/codecs/NetpbmCodec.h"
 #include "imaging/codecs/OraCodec.h"
 #include "imaging/codecs/PcxCodec.h"
+#include "imaging/codecs/PdnCodec.h"
 #include "imaging/codecs/PsdCodec.h"
 
 #include <QByteArray>
@@ -48,6 +49,8 @@ void decode(const QByteArray& data) {
         decodeOra(data);
     } else if (std::strcmp(reader, "pcx") == 0) {
         decodePcx(data);
+    } else if (std::strcmp(reader, "pdn") == 0) {
+        decodePdn(data);
     } else if (std::strcmp(reader, "psd") == 0) {
         decodePsd(data);
     }
