@@ -10,6 +10,7 @@
 #include "codecs/GeneralReader.h"
 #include "codecs/GifCodec.h"
 #include "codecs/OraCodec.h"
+#include "codecs/OxoCodec.h"
 #include "codecs/PngCodec.h"
 #include "codecs/TiffCodec.h"
 
@@ -56,6 +57,9 @@ RasterResult decodeRasterFile(const QString& fileName) {
     if (ext == QLatin1String(".ANI")) {
         // Callers wanting one still picture get the first frame; the view plays it instead.
         return {AnimatedCursor::fromBytes(data).frame(0), nullptr};
+    }
+    if (ext == QLatin1String(".OXO")) {
+        return {codecs::decodeOxo(data), nullptr};
     }
     if (ext == QLatin1String(".ORA")) {
         return {codecs::decodeOra(data), nullptr};

@@ -8,6 +8,7 @@
 #include "MngCodec.h"
 #include "NetpbmCodec.h"
 #include "OraCodec.h"
+#include "OxoCodec.h"
 #include "PcxCodec.h"
 #include "PngCodec.h"
 #include "PsdCodec.h"
@@ -51,6 +52,7 @@ constexpr const char* kNetpbm[] = {".PNM", ".PBM", ".PGM", ".PPM", ".PAM", ".PFM
 constexpr const char* kPcx[] = {".PCX", ".PCC", ".DCX", nullptr};
 constexpr const char* kPsd[] = {".PSD", ".PSB", nullptr};
 constexpr const char* kOra[] = {".ORA", nullptr};
+constexpr const char* kOxo[] = {".OXO", nullptr};
 constexpr const char* kEmf[] = {".EMF", nullptr};
 constexpr const char* kWmf[] = {".WMF", nullptr};
 constexpr const char* kAni[] = {".ANI", nullptr};
@@ -70,6 +72,7 @@ constexpr StillReader kReaders[] = {
     {"DDS", looksLikeDds, kDds, decodeDds},
     {"PSD", looksLikePsd, kPsd, decodePsd},
     {"OpenRaster", looksLikeOra, kOra, decodeOra},
+    {"OXO", looksLikeOxo, kOxo, decodeOxo},
     {"MNG", looksLikeMng, kMng, decodeMng},
     {"JNG", looksLikeJng, kJng, decodeJng},
     {"EMF", looksLikeEmf, kEmf, renderEmf},
