@@ -28,6 +28,24 @@ float overlay(float b, float s) {
     return b <= 0.5f ? 2 * b * s : 1 - 2 * (1 - b) * (1 - s);
 }
 
+// The byte arithmetic LazPaint's files are flattened with, where it shows: overlay and
+// exclusion halve by shifting, and the dark half of overlay ends below 128.
+float byteOverlay(float b, float s) {
+    const int ib = static_cast<int>(std::lround(b * 255)), is = static_cast<int>(std::lround(s * 255));
+    const int v = ib < 128 ? (ib * is) >> 7 : 255 - (((255 - ib) * (255 - is)) >> 7);
+    return static_cast<float>(std::clamp(v, 0, 255)) / 255;
+}
+
+float byteSoftLight(float b, float s) {
+    const int ib = static_cast<int>(std::lround(b * 255)), is = static_cast<int>(std::lround(s * 255));
+    return static_cast<float>(std::clamp(((((ib * ib) >> 8) * (255 - 2 * is)) + 2 * is * ib) >> 8, 0, 255)) / 255;
+}
+
+float byteExclusion(float b, float s) {
+    const int ib = static_cast<int>(std::lround(b * 255)), is = static_cast<int>(std::lround(s * 255));
+    return static_cast<float>(std::clamp(ib + is - ((ib * is) >> 7), 0, 255)) / 255;
+}
+
 float dodge(float b, float s) {
     if (b <= 0) {
         return 0;
@@ -59,14 +77,14 @@ float separable(LayerBlend mode, float b, float s) {
     switch (mode) {
     case LayerBlend::Multiply: return b * s;
     case LayerBlend::Screen: return 1 - (1 - b) * (1 - s);
-    case LayerBlend::Overlay: return overlay(b, s);
+    case LayerBlend::Overlay: return byteOverlay(b, s);
     case LayerBlend::DarkOverlay: return compress(overlay(expand(b), expand(s)));
     case LayerBlend::Darken: return std::min(b, s);
     case LayerBlend::Lighten: return std::max(b, s);
     case LayerBlend::ColorDodge: return dodge(b, s);
     case LayerBlend::ColorBurn: return burn(b, s);
-    case LayerBlend::HardLight: return overlay(s, b);
-    case LayerBlend::SoftLight: return (1 - 2 * s) * b * b + 2 * s * b;
+    case LayerBlend::HardLight: return byteOverlay(s, b);
+    case LayerBlend::SoftLight: return byteSoftLight(b, s);
     case LayerBlend::SvgSoftLight: return svgSoftLight(b, s);
     case LayerBlend::Difference: return compress(std::abs(expand(b) - expand(s)));
     case LayerBlend::LinearDifference: return std::abs(b - s);
@@ -74,7 +92,7 @@ float separable(LayerBlend mode, float b, float s) {
         const float eb = expand(b), es = expand(s);
         return compress(eb + es - 2 * eb * es);
     }
-    case LayerBlend::LinearExclusion: return b + s - 2 * b * s;
+    case LayerBlend::LinearExclusion: return byteExclusion(b, s);
     case LayerBlend::Additive: return compress(expand(b) + expand(s));
     case LayerBlend::LinearAdd: return std::min(1.0f, b + s);
     case LayerBlend::Subtract: return compress(expand(b) - expand(s));
@@ -221,13 +239,17 @@ QRgb compose(QRgb below, QRgb above, float aboveAlpha, LayerBlend mode) {
     const Rgb b{qRed(below) / 255.0f, qGreen(below) / 255.0f, qBlue(below) / 255.0f};
     const Rgb s{qRed(above) / 255.0f, qGreen(above) / 255.0f, qBlue(above) / 255.0f};
     if (mode == LayerBlend::Mask) {
-        // The layer's lightness cuts the alpha of what lies below; colours stay.
-        const float keep = 1 - aboveAlpha + aboveAlpha * (0.299f * s.r + 0.587f * s.g + 0.114f * s.b);
+        // The layer's lightness cuts the alpha of what lies below; colours stay. The weights
+        // are measured on LazPaint's results.
+        const float keep = 1 - aboveAlpha + aboveAlpha * (0.2837f * s.r + 0.5728f * s.g + 0.1435f * s.b);
         return qRgba(qRed(below), qGreen(below), qBlue(below), toByte(ab * keep));
     }
-    // Where the canvas is see-through the layer shows as it is (W3C compositing).
+    // Where the canvas is see-through the layer shows as it is (W3C compositing); the adding
+    // modes add to the canvas as if it lay over black instead.
     Rgb shown = s;
-    if (mode != LayerBlend::Normal && ab > 0) {
+    if ((mode == LayerBlend::LinearAdd || mode == LayerBlend::Additive) && ab < 1) {
+        shown = mix(mode, {b.r * ab, b.g * ab, b.b * ab}, s);
+    } else if (mode != LayerBlend::Normal && ab > 0) {
         const Rgb mixed = mix(mode, b, s);
         shown = {(1 - ab) * s.r + ab * mixed.r, (1 - ab) * s.g + ab * mixed.g, (1 - ab) * s.b + ab * mixed.b};
     }
