@@ -324,6 +324,10 @@ void blendLayer(QImage& canvas, const QImage& layer, QPoint offset, double opaci
             if (alpha <= 0) {
                 continue;
             }
+            if (alpha == 255 && mode == LayerBlend::Normal) {
+                dst[x] = above;
+                continue;
+            }
             dst[x] = compose(dst[x], above, static_cast<float>(alpha) / 255, mode);
         }
     }
