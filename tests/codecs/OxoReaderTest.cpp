@@ -243,9 +243,16 @@ INSTANTIATE_TEST_SUITE_P(OxoReader, OxoHostile, testing::ValuesIn(hostileCases()
 
 TEST(OxoReader, LayersFarBeyondTheCanvasCostNothing) {
     // A wide layer entirely off the canvas and a missing end block are both fine.
-    const QImage p =
-        decodeOxo(document({{1, canvasBlock(2, 2)}, {2, layerBlock(2, 2, kRed)}, {2, layerBlock(3, 1, kBlue, 100000, -5)}}));
-    EXPECT_EQ(p.pixel(1, 1), kRed);
+    // Offsets at the ends of the int range must not wrap round onto the canvas.
+    const QImage p = decodeOxo(document({{1, canvasBlock(2, 2)},
+                                         {2, layerBlock(2, 2, kRed)},
+                                         {2, layerBlock(3, 1, kBlue, 100000, -5)},
+                                         {2, layerBlock(3, 2, kBlue, 0x7FFFFFFE, 0x7FFFFFFF)},
+                                         {2, layerBlock(3, 2, kBlue, 0x7FFFFFFF, 0)},
+                                         {2, layerBlock(3, 2, kBlue, INT32_MIN, INT32_MIN)}}));
+    for (const QPoint at : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)}) {
+        EXPECT_EQ(p.pixel(at), kRed);
+    }
 }
 
 } // namespace

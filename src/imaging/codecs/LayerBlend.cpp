@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 
 namespace lumeno::imaging::codecs {
 
@@ -309,16 +310,20 @@ LayerBlend layerBlendFromName(const QString& name) {
 }
 
 void blendLayer(QImage& canvas, const QImage& layer, QPoint offset, double opacity, LayerBlend mode) {
-    const QRect area = canvas.rect().intersected(QRect(offset, layer.size()));
-    if (area.isEmpty() || opacity <= 0) {
+    // In 64 bits: offsets from a file may lie anywhere in the int range.
+    const std::int64_t left = std::max<std::int64_t>(0, offset.x());
+    const std::int64_t top = std::max<std::int64_t>(0, offset.y());
+    const std::int64_t right = std::min<std::int64_t>(canvas.width(), std::int64_t(offset.x()) + layer.width());
+    const std::int64_t bottom = std::min<std::int64_t>(canvas.height(), std::int64_t(offset.y()) + layer.height());
+    if (left >= right || top >= bottom || opacity <= 0) {
         return;
     }
     // Alphas are whole bytes, as in the files' own editors.
     const double scale = std::clamp(opacity, 0.0, 1.0);
-    for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int y = static_cast<int>(top); y < bottom; ++y) {
         auto* dst = reinterpret_cast<QRgb*>(canvas.scanLine(y));
         const auto* src = reinterpret_cast<const QRgb*>(layer.constScanLine(y - offset.y()));
-        for (int x = area.left(); x <= area.right(); ++x) {
+        for (int x = static_cast<int>(left); x < right; ++x) {
             const QRgb above = src[x - offset.x()];
             const long alpha = std::lround(qAlpha(above) * scale);
             if (alpha <= 0) {

@@ -182,8 +182,10 @@ QImage decodeOxo(const QByteArray& data) {
     const std::int64_t maxLayerPixels =
         std::max<std::int64_t>(pixelBudget(), 4 * std::int64_t(canvas.width()) * canvas.height());
     for (const Layer& layer : layers) {
-        if (!layer.visible || layer.opacity <= 0 ||
-            !canvas.rect().intersects(QRect(layer.offset, QSize(layer.width, layer.height)))) {
+        const bool onCanvas = std::int64_t(layer.offset.x()) + layer.width > 0 &&
+                              std::int64_t(layer.offset.y()) + layer.height > 0 &&
+                              layer.offset.x() < canvas.width() && layer.offset.y() < canvas.height();
+        if (!layer.visible || layer.opacity <= 0 || !onCanvas) {
             continue;
         }
         layerPixels += std::int64_t(layer.width) * layer.height;
