@@ -32,8 +32,8 @@ int channelDistance(QRgb a, QRgb b) {
     if (qAlpha(a) == 0 && qAlpha(b) == 0) {
         return 0; // the colour of a see-through pixel means nothing
     }
-    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b)),
-                     std::abs(qAlpha(a) - qAlpha(b))});
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                     std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
 }
 
 struct LazPaintCase {
@@ -85,8 +85,8 @@ TEST_P(LazPaintFlattening, MatchesLazPaintPixelByPixel) {
                               : channelDistance(ours.pixel(x, y), theirs.pixel(x, y));
             if (d > tolerance) {
                 ++far;
-                ADD_FAILURE() << c.document << " (" << x << ", " << y << ") ours " << std::hex << ours.pixel(x, y)
-                              << " LazPaint " << theirs.pixel(x, y);
+                ADD_FAILURE() << c.document << " (" << x << ", " << y << ") ours " << std::hex
+                              << ours.pixel(x, y) << " LazPaint " << theirs.pixel(x, y);
             }
         }
     }
@@ -179,7 +179,8 @@ TEST(OxoReader, HandComputedColours) {
     EXPECT_EQ(p.pixel(3, 2), kRed);
 
     // Nothing below: the canvas stays see-through and layers keep their own alpha.
-    const QImage alone = decodeOxo(document({{1, canvasBlock(2, 1)}, {2, layerBlock(1, 1, qRgba(10, 20, 30, 40), 1)}}));
+    const QImage alone =
+        decodeOxo(document({{1, canvasBlock(2, 1)}, {2, layerBlock(1, 1, qRgba(10, 20, 30, 40), 1)}}));
     EXPECT_EQ(qAlpha(alone.pixel(0, 0)), 0);
     EXPECT_EQ(alone.pixel(1, 0), qRgba(10, 20, 30, 40));
 }
@@ -218,9 +219,12 @@ std::vector<HostileCase> hostileCases() {
         {"truncated_layer", good.left(60)},
         {"block_size_past_the_end", sizePastEnd},
         {"block_size_4g", hugeBlock},
-        {"layer_bigger_than_its_bytes", document({{1, canvasBlock(4, 3)}, {2, layerBlock(2, 2, kRed, 0, 0, 100, 1, 64, 64)}})},
-        {"layer_of_huge_size", document({{1, canvasBlock(4, 3)}, {2, layerBlock(1, 1, kRed, 0, 0, 100, 1, 0x7FFFFFFF, 0x7FFFFFFF)}})},
-        {"layer_of_negative_height", document({{1, canvasBlock(4, 3)}, {2, layerBlock(1, 1, kRed, 0, 0, 100, 1, 1, -1)}})},
+        {"layer_bigger_than_its_bytes",
+         document({{1, canvasBlock(4, 3)}, {2, layerBlock(2, 2, kRed, 0, 0, 100, 1, 64, 64)}})},
+        {"layer_of_huge_size", document({{1, canvasBlock(4, 3)},
+                                         {2, layerBlock(1, 1, kRed, 0, 0, 100, 1, 0x7FFFFFFF, 0x7FFFFFFF)}})},
+        {"layer_of_negative_height",
+         document({{1, canvasBlock(4, 3)}, {2, layerBlock(1, 1, kRed, 0, 0, 100, 1, 1, -1)}})},
         {"layer_block_too_short", document({{1, canvasBlock(4, 3)}, {2, QByteArray(20, '\1')}})},
         {"zero_canvas", document({{1, canvasBlock(0, 3)}, {2, layerBlock(1, 1, kRed)}})},
         {"huge_canvas", document({{1, canvasBlock(0xFFFFFFFF, 0xFFFFFFFF)}})},
@@ -239,7 +243,9 @@ TEST_P(OxoHostile, RefusedWithDecodeError) {
 }
 
 INSTANTIATE_TEST_SUITE_P(OxoReader, OxoHostile, testing::ValuesIn(hostileCases()),
-                         [](const testing::TestParamInfo<HostileCase>& info) { return std::string(info.param.label); });
+                         [](const testing::TestParamInfo<HostileCase>& info) {
+                             return std::string(info.param.label);
+                         });
 
 TEST(OxoReader, LayersFarBeyondTheCanvasCostNothing) {
     // A wide layer entirely off the canvas and a missing end block are both fine.

@@ -39,7 +39,8 @@ float byteOverlay(float b, float s) {
 
 float byteSoftLight(float b, float s) {
     const int ib = static_cast<int>(std::lround(b * 255)), is = static_cast<int>(std::lround(s * 255));
-    return static_cast<float>(std::clamp(((((ib * ib) >> 8) * (255 - 2 * is)) + 2 * is * ib) >> 8, 0, 255)) / 255;
+    return static_cast<float>(std::clamp(((((ib * ib) >> 8) * (255 - 2 * is)) + 2 * is * ib) >> 8, 0, 255)) /
+           255;
 }
 
 float byteExclusion(float b, float s) {
@@ -178,7 +179,8 @@ Rgb clipColor(Rgb c) {
         c = {l + (c.r - l) * l / (l - n), l + (c.g - l) * l / (l - n), l + (c.b - l) * l / (l - n)};
     }
     if (x > 1) {
-        c = {l + (c.r - l) * (1 - l) / (x - l), l + (c.g - l) * (1 - l) / (x - l), l + (c.b - l) * (1 - l) / (x - l)};
+        c = {l + (c.r - l) * (1 - l) / (x - l), l + (c.g - l) * (1 - l) / (x - l),
+             l + (c.b - l) * (1 - l) / (x - l)};
     }
     return c;
 }
@@ -259,7 +261,8 @@ QRgb compose(QRgb below, QRgb above, float aboveAlpha, LayerBlend mode) {
         return 0;
     }
     const float under = ab * (1 - aboveAlpha);
-    return qRgba(toByte((shown.r * aboveAlpha + b.r * under) / out), toByte((shown.g * aboveAlpha + b.g * under) / out),
+    return qRgba(toByte((shown.r * aboveAlpha + b.r * under) / out),
+                 toByte((shown.g * aboveAlpha + b.g * under) / out),
                  toByte((shown.b * aboveAlpha + b.b * under) / out), toByte(out));
 }
 
@@ -313,8 +316,10 @@ void blendLayer(QImage& canvas, const QImage& layer, QPoint offset, double opaci
     // In 64 bits: offsets from a file may lie anywhere in the int range.
     const std::int64_t left = std::max<std::int64_t>(0, offset.x());
     const std::int64_t top = std::max<std::int64_t>(0, offset.y());
-    const std::int64_t right = std::min<std::int64_t>(canvas.width(), std::int64_t(offset.x()) + layer.width());
-    const std::int64_t bottom = std::min<std::int64_t>(canvas.height(), std::int64_t(offset.y()) + layer.height());
+    const std::int64_t right =
+        std::min<std::int64_t>(canvas.width(), std::int64_t(offset.x()) + layer.width());
+    const std::int64_t bottom =
+        std::min<std::int64_t>(canvas.height(), std::int64_t(offset.y()) + layer.height());
     if (left >= right || top >= bottom || opacity <= 0) {
         return;
     }
