@@ -10,6 +10,7 @@
 #include "codecs/GeneralReader.h"
 #include "codecs/GifCodec.h"
 #include "codecs/OraCodec.h"
+#include "codecs/OxoCodec.h"
 #include "codecs/PdnCodec.h"
 #include "codecs/PngCodec.h"
 #include "codecs/TiffCodec.h"
@@ -60,6 +61,9 @@ RasterResult decodeRasterFile(const QString& fileName) {
     }
     if (ext == QLatin1String(".PDN")) {
         return {codecs::decodePdn(data), nullptr};
+    }
+    if (ext == QLatin1String(".OXO")) {
+        return {codecs::decodeOxo(data), nullptr};
     }
     if (ext == QLatin1String(".ORA")) {
         return {codecs::decodeOra(data), nullptr};

@@ -11,6 +11,7 @@
 #include "imaging/codecs/MngCodec.h"
 #include "imaging/codecs/NetpbmCodec.h"
 #include "imaging/codecs/OraCodec.h"
+#include "imaging/codecs/OxoCodec.h"
 #include "imaging/codecs/PcxCodec.h"
 #include "imaging/codecs/PdnCodec.h"
 #include "imaging/codecs/PsdCodec.h"
@@ -38,6 +39,7 @@ TEST(FuzzSeeds, EveryReaderSurvivesItsSeedsAndFindings) {
         {QStringLiteral("mng"), [](const QByteArray& d) { decodeMng(d); }},
         {QStringLiteral("netpbm"), [](const QByteArray& d) { decodeNetpbm(d); }},
         {QStringLiteral("ora"), [](const QByteArray& d) { decodeOra(d); }},
+        {QStringLiteral("oxo"), [](const QByteArray& d) { decodeOxo(d); }},
         {QStringLiteral("pcx"), [](const QByteArray& d) { decodePcx(d); }},
         {QStringLiteral("pdn"), [](const QByteArray& d) { decodePdn(d); }},
         {QStringLiteral("psd"), [](const QByteArray& d) { decodePsd(d); }},

@@ -9,6 +9,7 @@
 #include "imaging/codecs/MngCodec.h"
 #include "imaging/codecs/NetpbmCodec.h"
 #include "imaging/codecs/OraCodec.h"
+#include "imaging/codecs/OxoCodec.h"
 #include "imaging/codecs/PcxCodec.h"
 #include "imaging/codecs/PdnCodec.h"
 #include "imaging/codecs/PsdCodec.h"
@@ -47,6 +48,8 @@ void decode(const QByteArray& data) {
         decodeNetpbm(data);
     } else if (std::strcmp(reader, "ora") == 0) {
         decodeOra(data);
+    } else if (std::strcmp(reader, "oxo") == 0) {
+        decodeOxo(data);
     } else if (std::strcmp(reader, "pcx") == 0) {
         decodePcx(data);
     } else if (std::strcmp(reader, "pdn") == 0) {

@@ -8,6 +8,7 @@
 #include "MngCodec.h"
 #include "NetpbmCodec.h"
 #include "OraCodec.h"
+#include "OxoCodec.h"
 #include "PcxCodec.h"
 #include "PdnCodec.h"
 #include "PngCodec.h"
@@ -53,6 +54,7 @@ constexpr const char* kPcx[] = {".PCX", ".PCC", ".DCX", nullptr};
 constexpr const char* kPsd[] = {".PSD", ".PSB", nullptr};
 constexpr const char* kOra[] = {".ORA", nullptr};
 constexpr const char* kPdn[] = {".PDN", nullptr};
+constexpr const char* kOxo[] = {".OXO", nullptr};
 constexpr const char* kEmf[] = {".EMF", nullptr};
 constexpr const char* kWmf[] = {".WMF", nullptr};
 constexpr const char* kAni[] = {".ANI", nullptr};
@@ -73,6 +75,7 @@ constexpr StillReader kReaders[] = {
     {"PSD", looksLikePsd, kPsd, decodePsd},
     {"OpenRaster", looksLikeOra, kOra, decodeOra},
     {"Paint.NET", looksLikePdn, kPdn, decodePdn},
+    {"OXO", looksLikeOxo, kOxo, decodeOxo},
     {"MNG", looksLikeMng, kMng, decodeMng},
     {"JNG", looksLikeJng, kJng, decodeJng},
     {"EMF", looksLikeEmf, kEmf, renderEmf},
