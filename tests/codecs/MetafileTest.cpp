@@ -476,4 +476,177 @@ TEST(Metafiles, EmfClippingCutsWhatFollows) {
     checkEmfCases(emfClipCases());
 }
 
+// ---- The same in Windows metafiles ----
+
+QByteArray wmfRaw(int function, const QByteArray& raw) { return wmfRecord(function, {}, raw); }
+
+QByteArray withRop(quint32 rop, std::initializer_list<int> words, const QByteArray& rest = {}) {
+    QByteArray raw;
+    le32(raw, rop);
+    for (int w : words) {
+        le16(raw, w);
+    }
+    return raw + rest;
+}
+
+// A placeable metafile of a 200 × 100 pixel page (96 units an inch) whose window is `window`;
+// the records follow the window records.
+QByteArray wmfFile(const QByteArray& records, QSize window = QSize(200, 100)) {
+    const QByteArray body = wmfRecord(0x020B, {0, 0}) + wmfRecord(0x020C, {window.height(), window.width()}) + records +
+                            wmfRecord(0x0000, {});
+    // libwmf wants the longest record's size in the header.
+    quint32 longest = 0;
+    for (qsizetype at = 0; at + 4 <= body.size();) {
+        const quint32 words = qFromLittleEndian<quint32>(body.constData() + at);
+        longest = std::max(longest, words);
+        at += static_cast<qsizetype>(words) * 2;
+    }
+    QByteArray header;
+    le16(header, 1);
+    le16(header, 9);
+    le16(header, 0x300);
+    le32(header, static_cast<quint32>(9 + body.size() / 2));
+    le16(header, 4);
+    le32(header, longest);
+    le16(header, 0);
+    QByteArray p;
+    le32(p, 0x9AC6CDD7);
+    for (int v : {0, 0, 0, 200, 100, 96}) {
+        le16(p, v);
+    }
+    le32(p, 0);
+    le16(p, 0);
+    return p + header + body;
+}
+
+QByteArray wmfStretchDib(QRect dest, QRect src, const Dib& dib, quint32 rop = kSrcCopy) {
+    return wmfRaw(0x0F43, withRop(rop, {0, src.height(), src.width(), src.y(), src.x(), dest.height(), dest.width(),
+                                        dest.y(), dest.x()}, dib.packed()));
+}
+
+// Pen 0 is null, brush 1 the colour (WMF objects take the lowest free slot).
+QByteArray wmfBrush(quint32 colorref) {
+    QByteArray pen, brush;
+    le16(pen, 5);
+    le32(pen, 0);
+    le32(pen, 0);
+    le16(brush, 0);
+    le32(brush, colorref);
+    le16(brush, 0);
+    return wmfRaw(0x02FA, pen) + wmfRecord(0x012D, {0}) + wmfRaw(0x02FC, brush) + wmfRecord(0x012D, {1});
+}
+
+QByteArray wmfRectangle(QRect r) { return wmfRecord(0x041B, {r.bottom() + 1, r.right() + 1, r.top(), r.left()}); }
+const QByteArray kWmfPaintPage = wmfBrush(0x0000FF00) + wmfRectangle(QRect(0, 0, 200, 100));
+QByteArray wmfClip(int function, QRect r) { return wmfRecord(function, {r.bottom() + 1, r.right() + 1, r.top(), r.left()}); }
+
+// A region object: one scan per rectangle, each rectangle its own band.
+QByteArray wmfRegion(const std::vector<QRect>& rects) {
+    QByteArray scans;
+    for (const QRect& r : rects) {
+        for (int v : {2, r.top(), r.bottom() + 1, r.left(), r.right() + 1, 2}) {
+            le16(scans, v);
+        }
+    }
+    QByteArray raw;
+    for (int v : {0, 6}) {
+        le16(raw, v);
+    }
+    le32(raw, 0);
+    for (int v : {static_cast<int>(22 + scans.size()), static_cast<int>(rects.size()), 2, 0, 0, 200, 100}) {
+        le16(raw, v);
+    }
+    return wmfRaw(0x06FF, raw + scans);
+}
+
+struct WmfCase {
+    const char* name;
+    QByteArray records;
+    QSize window;
+    std::vector<ProbeColour> probes;
+    // libwmf saves the decoded bitmap as a PNG beside its SVG (not for top-down bitmaps, which
+    // it cannot read, nor for SETDIBTODEV and the old device-dependent bitmaps).
+    bool libwmfWritesTheBitmap;
+};
+
+std::vector<WmfCase> wmfCases() {
+    const QSize page(200, 100);
+    QByteArray mono; // BITMAP16, 8 × 2, one bit a pixel, rows of one 16-bit word, top row first
+    for (int v : {0, 8, 2, 2}) {
+        le16(mono, v);
+    }
+    mono.append('\x01').append('\x01');
+    mono.append("\xF0\x00\x0F\x00", 4);
+    const QRgb white = 0xFFFFFFFF, black = 0xFF000000;
+    return {
+        {"stretched 24-bit bottom-up", wmfStretchDib(kQuadrantDest, QRect(0, 0, 4, 2), quadrantDib(24, false)), page,
+         kQuadrantProbes, true},
+        {"stretch blit, 8-bit palette bottom-up",
+         wmfRaw(0x0B41, withRop(kSrcCopy, {2, 4, 0, 0, 40, 80, 10, 10}, quadrantDib(8, false).packed())), page,
+         kQuadrantProbes, true},
+        {"stretch blit, 8-bit palette top-down",
+         wmfRaw(0x0B41, withRop(kSrcCopy, {2, 4, 0, 0, 40, 80, 10, 10}, quadrantDib(8, true).packed())), page,
+         kQuadrantProbes, false},
+        {"bit blit scaled by the window", wmfRaw(0x0940, withRop(kSrcCopy, {0, 0, 2, 4, 1, 1}, quadrantDib(24, true).packed())),
+         QSize(20, 10), {{20, 15, kRed}, {40, 15, kGreen}, {20, 25, kBlue}, {40, 25, kYellow}, {60, 20, kNone}}, false},
+        {"set bits to the device", wmfRaw(0x0D33, QByteArray([] {
+             QByteArray r;
+             for (int v : {0, 2, 0, 0, 0, 2, 4, 10, 10}) le16(r, v);
+             return r;
+         }()) + quadrantDib(24, false).packed()),
+         page, {{10, 10, kRed}, {12, 10, kGreen}, {11, 11, kBlue}, {13, 11, kYellow}, {14, 10, kNone}}, false},
+        {"old monochrome bitmap stretched over blue",
+         wmfBrush(0x00FF0000) + wmfRectangle(QRect(0, 0, 200, 100)) +
+             wmfRaw(0x0B23, withRop(kSrcCopy, {2, 8, 0, 0, 40, 80, 10, 10}, mono)),
+         page, {{30, 20, white}, {70, 20, black}, {30, 40, black}, {70, 40, white}, {95, 55, kBlue}}, false},
+        {"pattern blit", wmfBrush(0x0000FF00) + wmfRaw(0x061D, withRop(kPatCopy, {30, 30, 20, 20})), page,
+         {{30, 30, kGreen}, {10, 10, kNone}, {60, 30, kNone}}, false},
+        {"inverted source", wmfStretchDib(kQuadrantDest, QRect(0, 0, 4, 2), quadrantDib(24, false), kNotSrcCopy), page,
+         {{30, 20, 0xFF00FFFF}, {70, 40, 0xFF0000FF}}, false},
+        {"intersect", wmfClip(0x0416, kA) + kWmfPaintPage, page, {{140, 30, kGreen}, {110, 30, kNone}, {140, 70, kNone}}, false},
+        {"exclude", wmfClip(0x0415, kA) + kWmfPaintPage, page, {{140, 30, kNone}, {110, 30, kGreen}}, false},
+        {"restore brings back the saved clip",
+         wmfClip(0x0416, kA) + wmfRecord(0x001E, {}) + wmfClip(0x0415, QRect(120, 10, 20, 40)) + wmfRecord(0x0127, {-1}) +
+             kWmfPaintPage,
+         page, {{130, 30, kGreen}, {150, 30, kGreen}, {110, 30, kNone}}, false},
+        {"offset", wmfClip(0x0416, kA) + wmfRecord(0x0220, {40, -100}) + kWmfPaintPage, page,
+         {{40, 70, kGreen}, {140, 30, kNone}}, false},
+        {"region object", wmfRegion({QRect(10, 10, 40, 40), QRect(150, 50, 40, 40)}) + wmfRecord(0x012C, {0}) +
+                              wmfBrush(0x0000FF00) + wmfRectangle(QRect(0, 0, 200, 100)),
+         page, {{30, 30, kGreen}, {170, 70, kGreen}, {100, 50, kNone}, {170, 30, kNone}}, false},
+        {"through the window", wmfClip(0x0416, QRect(60, 5, 20, 20)) + wmfBrush(0x0000FF00) + wmfRectangle(QRect(0, 0, 100, 50)),
+         QSize(100, 50), {{140, 30, kGreen}, {110, 30, kNone}, {140, 70, kNone}}, false},
+    };
+}
+
+// libwmf's SVG places bitmaps oddly, but the PNG it writes for each is its own decoding of
+// the DIB: its quadrant colours must be the ones we drew.
+TEST(Metafiles, WmfBitmapsAndClipping) {
+    QTemporaryDir dir;
+    int n = 0;
+    for (const WmfCase& c : wmfCases()) {
+        SCOPED_TRACE(c.name);
+        const QByteArray file = wmfFile(c.records, c.window);
+        const QImage picture = renderWmf(file);
+        ASSERT_EQ(picture.size(), QSize(200, 100));
+        for (const ProbeColour& p : c.probes) {
+            const QRgb expected = p.colour == kNone ? 0xFFFFFFFF : p.colour;
+            EXPECT_EQ(picture.pixel(p.x, p.y), expected) << p.x << "," << p.y << std::hex << " " << picture.pixel(p.x, p.y);
+        }
+        if (!c.libwmfWritesTheBitmap) {
+            continue;
+        }
+        const QString base = dir.filePath(QStringLiteral("case%1").arg(n++));
+        test::writeBytes(base + QStringLiteral(".wmf"), file);
+        ASSERT_EQ(test::runTool(QStringLiteral("wmf2svg"), {QStringLiteral("-o"), base + QStringLiteral(".svg"), base + QStringLiteral(".wmf")}), 0);
+        const QImage theirs = QImage(base + QStringLiteral("-1.png")).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(theirs.size(), QSize(4, 2));
+        for (int y = 0; y < 2; ++y) {
+            for (int x = 0; x < 4; x += 2) {
+                EXPECT_EQ(theirs.pixel(x, y), quadrant(x, y)) << "libwmf " << x << "," << y;
+            }
+        }
+    }
+}
+
 } // namespace
