@@ -612,6 +612,7 @@ std::vector<WmfCase> wmfCases() {
         {"offset", wmfClip(0x0416, kA) + wmfRecord(0x0220, {40, -100}) + kWmfPaintPage, page,
          {{40, 70, kGreen}, {140, 30, kNone}}, false},
         {"region object", wmfRegion({QRect(10, 10, 40, 40), QRect(150, 50, 40, 40)}) + wmfRecord(0x012C, {0}) +
+                              wmfRecord(0x01F0, {0}) + // the clip is a copy: deleting the region keeps it
                               wmfBrush(0x0000FF00) + wmfRectangle(QRect(0, 0, 200, 100)),
          page, {{30, 30, kGreen}, {170, 70, kGreen}, {100, 50, kNone}, {170, 30, kNone}}, false},
         {"through the window", wmfClip(0x0416, QRect(60, 5, 20, 20)) + wmfBrush(0x0000FF00) + wmfRectangle(QRect(0, 0, 100, 50)),
