@@ -650,4 +650,76 @@ TEST(Metafiles, WmfBitmapsAndClipping) {
     }
 }
 
+QByteArray patched(QByteArray bytes, int offset, quint32 value) {
+    QByteArray v;
+    le32(v, value);
+    bytes.replace(offset, 4, v);
+    return bytes;
+}
+
+// Records that lie about their bitmaps, regions or sizes: each is skipped (or, for pixels
+// compressed with garbage, draws what decodes), and the bitmap and rectangle after it are drawn
+// as in a sound file.
+TEST(Metafiles, HostileBitmapAndClipRecordsAreSkipped) {
+    const QByteArray good = stretchDibits(kQuadrantDest, QRect(0, 0, 4, 2), quadrantDib(24, false));
+    const QByteArray palette = stretchDibits(kQuadrantDest, QRect(0, 0, 4, 2), quadrantDib(8, false));
+    // In a STRETCHDIBITS record: offBmi 48, cbBmi 52, offBits 56, cbBits 60, cxDest 72, cyDest
+    // 76; the header from 80: width 84, height 88, bit count 94, compression 96, colours 112.
+    const QByteArray setBits = setDibitsToDevice(QPoint(10, 10), quadrantDib(24, false));
+    const QByteArray twoRects = region(5, {QRect(10, 10, 40, 40), QRect(150, 50, 40, 40)});
+    const std::vector<std::pair<const char*, QByteArray>> emf = {
+        {"more pixels than bits", patched(patched(good, 84, 1000), 88, 1000)},
+        {"bits past the record", patched(good, 56, 0xFFFFFFF0)},
+        {"header size past the record", patched(good, 52, 0x7FFFFFFF)},
+        {"negative width", patched(good, 84, static_cast<quint32>(-4))},
+        {"huge height", patched(good, 88, 0x7FFFFFFF)},
+        {"huge negative height", patched(good, 88, 0x80000000)},
+        {"bit count 7", patched(good, 92, 0x00070001)},
+        {"colour table past the record", patched(palette, 112, 0xFFFFFFFF)},
+        {"compression of garbage", patched(patched(palette, 96, 1), 100, 0)},
+        {"huge destination", patched(patched(good, 72, 0x7FFFFFFF), 76, 0x80000001)},
+        {"record shorter than its fields", emfRecord(81, ints({1, 2, 3}))},
+        {"scan lines beyond the bitmap", patched(setBits, 72, 0x7FFFFFFF)},
+        {"first scan line beyond the bitmap", patched(setBits, 68, 0x7FFFFFF0)},
+        {"region count past the record", patched(twoRects, 24, 0x10000000)},
+        {"region size past the record", patched(twoRects, 8, 0xFFFFFF00)},
+        {"blit with a bitmap past the record", patched(blit(kA, QRect(0, 0, 4, 2), quadrantDib(24, false), kSrcCopy, false), 92, 0x7FFFFFF0)},
+    };
+    for (const auto& [what, record] : emf) {
+        SCOPED_TRACE(what);
+        const QImage picture = renderEmf(emfFile(record + good + kGreenBrush + emfRecord(43, ints({150, 60, 190, 90}))));
+        EXPECT_EQ(picture.pixel(30, 20), kRed);
+        EXPECT_EQ(picture.pixel(170, 75), kGreen);
+    }
+
+    const QByteArray packed = quadrantDib(24, false).packed();
+    QByteArray mono;
+    for (int v : {0, 8, 2, 0x7FFF}) { // a row width the record cannot hold
+        le16(mono, v);
+    }
+    mono.append("\x01\x01\xF0\x00\x0F\x00", 6);
+    QByteArray regionLie;
+    for (int v : {0, 6, 0, 0, 100, 0xFFFF, 2, 0, 0, 200, 100, 2, 10, 50}) { // 65535 scans promised, one begun
+        le16(regionLie, v);
+    }
+    const std::vector<std::pair<const char*, QByteArray>> wmf = {
+        {"bits cut short", wmfRaw(0x0F43, withRop(kSrcCopy, {0, 2, 4, 0, 0, 40, 80, 10, 10}, packed.left(packed.size() - 10)))},
+        {"more pixels than bits", wmfRaw(0x0940, withRop(kSrcCopy, {0, 0, 2, 4, 1, 1}, patched(packed, 4, 1000)))},
+        {"huge source", wmfRaw(0x0F43, withRop(kSrcCopy, {0, 32767, -32768, -32768, 32767, 40, 80, 10, 10}, packed))},
+        {"old bitmap wider than the record", wmfRaw(0x0B23, withRop(kSrcCopy, {2, 8, 0, 0, 40, 80, 10, 10}, mono))},
+        {"scan count beyond the bitmap", wmfRaw(0x0D33, QByteArray("\0\0\xFF\xFF\0\0\0\0\0\0\x02\0\x04\0\x0A\0\x0A\0", 18) + packed)},
+        {"region of promised scans", wmfRaw(0x06FF, regionLie) + wmfRecord(0x012C, {0}) + wmfRecord(0x01F0, {0}) +
+                                         wmfRecord(0x012C, {0x7FFF})},
+        {"record shorter than its fields", wmfRecord(0x0F43, {1, 2})},
+    };
+    for (const auto& [what, record] : wmf) {
+        SCOPED_TRACE(what);
+        const QImage picture = renderWmf(wmfFile(record + wmfStretchDib(kQuadrantDest, QRect(0, 0, 4, 2), quadrantDib(24, false)) +
+                                                 wmfBrush(0x0000FF00) + wmfRectangle(QRect(150, 60, 40, 30))));
+        ASSERT_EQ(picture.size(), QSize(200, 100));
+        EXPECT_EQ(picture.pixel(30, 20), kRed);
+        EXPECT_EQ(picture.pixel(170, 75), kGreen);
+    }
+}
+
 } // namespace
