@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 namespace lumeno::imaging {
 
@@ -84,8 +85,8 @@ struct RecordBitmap {
     int height = 0;
 };
 
-RecordBitmap recordBitmap(const uchar* record, quint32 size, const uchar* fields, quint32 usage, bool alpha = false,
-                          int startScan = -1, int scans = 0) {
+RecordBitmap recordBitmap(GdiCanvas& canvas, const uchar* record, quint32 size, const uchar* fields, quint32 usage,
+                          bool alpha = false, int startScan = -1, int scans = 0) {
     // offBmiSrc, cbBmiSrc, offBitsSrc, cbBitsSrc in that order at `fields`.
     const quint32 offInfo = u32(fields), infoBytes = u32(fields + 4), offBits = u32(fields + 8),
                   bitsBytes = u32(fields + 12);
@@ -95,7 +96,7 @@ RecordBitmap recordBitmap(const uchar* record, quint32 size, const uchar* fields
     }
     QByteArray info(reinterpret_cast<const char*>(record + offInfo), static_cast<qsizetype>(infoBytes));
     const auto layout = codecs::readDibLayout(info);
-    if (!layout) {
+    if (!layout || !canvas.spendDecode(static_cast<qint64>(layout->width) * layout->height)) {
         return bitmap;
     }
     bitmap.bottomUp = !layout->topDown;
@@ -141,15 +142,16 @@ QRectF blitSource(const uchar* xform, double x, double y, double width, double h
     return QRectF(a, b);
 }
 
-std::vector<QRectF> regionRects(const uchar* data, quint32 bytes) {
+// Nothing when the region claims more rectangles than it holds.
+std::optional<std::vector<QRectF>> regionRects(const uchar* data, quint32 bytes) {
     // RGNDATAHEADER (32 bytes: size, type, count, region size, bounds), then the rectangles.
     std::vector<QRectF> rects;
     if (bytes < 32) {
-        return rects;
+        return std::nullopt;
     }
     const quint32 count = u32(data + 8);
     if (count > (bytes - 32) / 16) {
-        return rects;
+        return std::nullopt;
     }
     rects.reserve(count);
     for (quint32 i = 0; i < count; ++i) {
@@ -285,7 +287,7 @@ void play(const QByteArray& data, GdiCanvas& canvas) {
         case 76: { // BITBLT
             if (!has(100)) break;
             const QRectF dest(s32(p + 16), s32(p + 20), s32(p + 24), s32(p + 28));
-            const RecordBitmap bitmap = recordBitmap(record, size, record + 84, u32(record + 80));
+            const RecordBitmap bitmap = recordBitmap(canvas, record, size, record + 84, u32(record + 80));
             canvas.bitBlt(bitmap.image, blitSource(record + 52, s32(record + 44), s32(record + 48), dest.width(), dest.height()),
                           dest, u32(record + 40));
             break;
@@ -293,7 +295,7 @@ void play(const QByteArray& data, GdiCanvas& canvas) {
         case 77: { // STRETCHBLT
             if (!has(108)) break;
             const QRectF dest(s32(p + 16), s32(p + 20), s32(p + 24), s32(p + 28));
-            const RecordBitmap bitmap = recordBitmap(record, size, record + 84, u32(record + 80));
+            const RecordBitmap bitmap = recordBitmap(canvas, record, size, record + 84, u32(record + 80));
             canvas.bitBlt(bitmap.image,
                           blitSource(record + 52, s32(record + 44), s32(record + 48), s32(record + 100), s32(record + 104)),
                           dest, u32(record + 40));
@@ -304,7 +306,7 @@ void play(const QByteArray& data, GdiCanvas& canvas) {
             const QRectF dest(s32(p + 16), s32(p + 20), s32(p + 24), s32(p + 28));
             const quint32 blend = u32(record + 40);
             const bool sourceAlpha = type == 114 && ((blend >> 24) & 1) != 0;
-            RecordBitmap bitmap = recordBitmap(record, size, record + 84, u32(record + 80), sourceAlpha);
+            RecordBitmap bitmap = recordBitmap(canvas, record, size, record + 84, u32(record + 80), sourceAlpha);
             const QRectF source =
                 blitSource(record + 52, s32(record + 44), s32(record + 48), s32(record + 100), s32(record + 104));
             if (type == 114) {
@@ -324,7 +326,7 @@ void play(const QByteArray& data, GdiCanvas& canvas) {
         }
         case 81: { // STRETCHDIBITS
             if (!has(80)) break;
-            const RecordBitmap bitmap = recordBitmap(record, size, record + 48, u32(record + 64));
+            const RecordBitmap bitmap = recordBitmap(canvas, record, size, record + 48, u32(record + 64));
             const QRectF dest(s32(p + 16), s32(p + 20), s32(record + 72), s32(record + 76));
             canvas.bitBlt(bitmap.image, dibSource(bitmap, s32(p + 24), s32(p + 28), s32(p + 32), s32(p + 36)), dest,
                           u32(record + 68));
@@ -334,7 +336,7 @@ void play(const QByteArray& data, GdiCanvas& canvas) {
             if (!has(76)) break;
             const qint32 startScan = s32(record + 68), scans = s32(record + 72);
             if (startScan < 0 || scans <= 0) break;
-            RecordBitmap bitmap = recordBitmap(record, size, record + 48, u32(record + 64), false, startScan, scans);
+            RecordBitmap bitmap = recordBitmap(canvas, record, size, record + 48, u32(record + 64), false, startScan, scans);
             if (bitmap.image.isNull()) break;
             // The pixels hold scan lines startScan … startScan + scans − 1 of the whole bitmap.
             double ySource = s32(p + 28);
@@ -361,7 +363,7 @@ void play(const QByteArray& data, GdiCanvas& canvas) {
                 if (s32(p + 4) == 5) canvas.resetClip();
                 break;
             }
-            canvas.selectClipRects(regionRects(p + 8, bytes), s32(p + 4));
+            if (const auto rects = regionRects(p + 8, bytes)) canvas.selectClipRects(*rects, s32(p + 4));
             break;
         }
         case 59: canvas.beginPath(); break;

@@ -627,6 +627,12 @@ void GdiCanvas::alphaBlend(const QImage& source, const QRectF& sourceRect, const
               std::min(constantAlpha, 255) / 255.0);
 }
 
+bool GdiCanvas::spendDecode(qint64 pixels) {
+    // Measuring decodes too: a bitmap's extent counts towards the drawing's size.
+    work_ += static_cast<double>(pixels);
+    return work_ <= kMaxWork;
+}
+
 QRect GdiCanvas::workArea() const {
     return QRect(-1, -1, painter_->device()->width() + 2, painter_->device()->height() + 2);
 }
@@ -732,7 +738,8 @@ void GdiCanvas::selectClipPath(int mode) {
     const QPainterPath device = path_;
     path_ = QPainterPath();
     inPath_ = false;
-    if (painter_ && work_ <= kMaxWork) {
+    // Without a path there is nothing to select: the clip stays.
+    if (!device.isEmpty() && painter_ && work_ <= kMaxWork) {
         combineClip(deviceRegion(device, fillRule_), mode);
     }
 }

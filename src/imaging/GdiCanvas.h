@@ -94,6 +94,10 @@ public:
     // `source` is premultiplied when it has alpha; `constantAlpha` (0–255) applies on top.
     void alphaBlend(const QImage& source, const QRectF& sourceRect, const QRectF& dest, int constantAlpha);
 
+    // Counts a bitmap's pixels about to be decoded as drawing work; false when the work allowed
+    // for the metafile is used up and the bitmap should be left out.
+    bool spendDecode(qint64 pixels);
+
     // Clipping, kept in device pixels. Rectangles are logical units mapped as the records come;
     // the region modes are RGN_AND 1, RGN_OR 2, RGN_XOR 3, RGN_DIFF 4, RGN_COPY 5.
     void intersectClipRect(const QRectF& r);

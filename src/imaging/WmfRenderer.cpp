@@ -70,11 +70,11 @@ struct PackedBitmap {
     bool bottomUp = false;
 };
 
-PackedBitmap packedDib(const uchar* p, qint64 bytes, quint16 usage = 0) {
+PackedBitmap packedDib(GdiCanvas& canvas, const uchar* p, qint64 bytes, quint16 usage = 0) {
     PackedBitmap bitmap;
     const QByteArrayView all(p, bytes);
     const auto layout = codecs::readDibLayout(all, usage == 1 ? codecs::DibColours::PaletteIndices : codecs::DibColours::Rgb);
-    if (!layout) {
+    if (!layout || !canvas.spendDecode(static_cast<qint64>(layout->width) * layout->height)) {
         return bitmap;
     }
     bitmap.bottomUp = !layout->topDown;
@@ -89,7 +89,7 @@ PackedBitmap packedDib(const uchar* p, qint64 bytes, quint16 usage = 0) {
 
 // The device-dependent bitmap of the oldest blits (BITMAP16): rows top first, each a whole
 // number of 16-bit words. Monochrome and true-colour ones have colours of their own.
-QImage bitmap16(const uchar* p, qint64 bytes) {
+QImage bitmap16(GdiCanvas& canvas, const uchar* p, qint64 bytes) {
     if (bytes < 10) {
         return QImage();
     }
@@ -97,7 +97,7 @@ QImage bitmap16(const uchar* p, qint64 bytes) {
     const int planes = p[8], bits = p[9];
     if (width <= 0 || height <= 0 || planes != 1 || (bits != 1 && bits != 24 && bits != 32) ||
         static_cast<qint64>(widthBytes) * 8 < static_cast<qint64>(width) * bits ||
-        static_cast<qint64>(widthBytes) * height > bytes - 10) {
+        static_cast<qint64>(widthBytes) * height > bytes - 10 || !canvas.spendDecode(static_cast<qint64>(width) * height)) {
         return QImage();
     }
     // Rewritten as a top-down DIB with rows padded to 32 bits.
@@ -229,8 +229,8 @@ void play(const QByteArray& data, const Header& header, GdiCanvas& canvas) {
             const QRectF dest(s16(p + d + 6), s16(p + d + 4), s16(p + d + 2), s16(p + d));
             const QRectF source(s16(p + 6), s16(p + 4), dest.width(), dest.height());
             const QImage image = !withBitmap ? QImage()
-                                 : function == 0x0940 ? packedDib(p + fixed, size - fixed).image
-                                                      : bitmap16(p + fixed, size - fixed);
+                                 : function == 0x0940 ? packedDib(canvas, p + fixed, size - fixed).image
+                                                      : bitmap16(canvas, p + fixed, size - fixed);
             canvas.bitBlt(image, source, dest, u32(p));
             break;
         }
@@ -242,14 +242,14 @@ void play(const QByteArray& data, const Header& header, GdiCanvas& canvas) {
             const QRectF dest(s16(p + d + 6), s16(p + d + 4), s16(p + d + 2), s16(p + d));
             const QRectF source(s16(p + 10), s16(p + 8), s16(p + 6), s16(p + 4));
             const QImage image = !withBitmap ? QImage()
-                                 : function == 0x0B41 ? packedDib(p + fixed, size - fixed).image
-                                                      : bitmap16(p + fixed, size - fixed);
+                                 : function == 0x0B41 ? packedDib(canvas, p + fixed, size - fixed).image
+                                                      : bitmap16(canvas, p + fixed, size - fixed);
             canvas.bitBlt(image, source, dest, u32(p));
             break;
         }
         case 0x0F43: { // STRETCHDIB: rop, usage, srcH, srcW, ySrc, xSrc, destH, destW, yDest, xDest, DIB
             if (!has(22)) break;
-            const PackedBitmap bitmap = packedDib(p + 22, size - 22, u16(p + 4));
+            const PackedBitmap bitmap = packedDib(canvas, p + 22, size - 22, u16(p + 4));
             if (bitmap.image.isNull()) break;
             const double srcHeight = s16(p + 6), ySrc = s16(p + 10);
             // Bottom-up DIBs count source rows from their bottom.
@@ -262,7 +262,7 @@ void play(const QByteArray& data, const Header& header, GdiCanvas& canvas) {
         case 0x0D33: { // SETDIBTODEV: usage, scans, startScan, yDib, xDib, height, width, yDest, xDest, DIB
             if (!has(18)) break;
             const int scans = u16(p + 2), startScan = u16(p + 4);
-            const PackedBitmap bitmap = packedDib(p + 18, size - 18, u16(p));
+            const PackedBitmap bitmap = packedDib(canvas, p + 18, size - 18, u16(p));
             if (bitmap.image.isNull() || startScan != 0 || scans < bitmap.image.height()) break; // bands: rare, left out
             const double height = s16(p + 10), yDib = s16(p + 6);
             const QRectF source(s16(p + 8), bitmap.bottomUp ? bitmap.image.height() - yDib - height : yDib, s16(p + 12),
