@@ -5,9 +5,11 @@
 #include "PictureLimits.h"
 
 #include "codecs/ByteCursor.h"
+#include "codecs/DibReader.h"
 
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 namespace lumeno::imaging {
 
@@ -74,6 +76,89 @@ QPolygonF points16(const uchar* p, quint32 count) {
 }
 
 QRectF rectl(const uchar* p) { return QRectF(QPointF(s32(p), s32(p + 4)), QPointF(s32(p + 8), s32(p + 12))); }
+
+// A bitmap a record carries: its header and colour table at offInfo (infoBytes long), its pixels
+// at offBits (bitsBytes long), both inside the record.
+struct RecordBitmap {
+    QImage image;          // null when absent or damaged: the record then draws no bitmap
+    bool bottomUp = false; // DIB source rectangles count rows from the bottom then
+    int height = 0;
+};
+
+RecordBitmap recordBitmap(GdiCanvas& canvas, const uchar* record, quint32 size, const uchar* fields, quint32 usage,
+                          bool alpha = false, int startScan = -1, int scans = 0) {
+    // offBmiSrc, cbBmiSrc, offBitsSrc, cbBitsSrc in that order at `fields`.
+    const quint32 offInfo = u32(fields), infoBytes = u32(fields + 4), offBits = u32(fields + 8),
+                  bitsBytes = u32(fields + 12);
+    RecordBitmap bitmap;
+    if (infoBytes == 0 || offInfo > size || infoBytes > size - offInfo || offBits > size || bitsBytes > size - offBits) {
+        return bitmap;
+    }
+    QByteArray info(reinterpret_cast<const char*>(record + offInfo), static_cast<qsizetype>(infoBytes));
+    const auto layout = codecs::readDibLayout(info);
+    if (!layout || !canvas.spendDecode(static_cast<qint64>(layout->width) * layout->height)) {
+        return bitmap;
+    }
+    bitmap.bottomUp = !layout->topDown;
+    bitmap.height = layout->height;
+    if (startScan >= 0 && (startScan != 0 || scans < layout->height) && layout->headerBytes > 12 &&
+        layout->compression != 1 && layout->compression != 2) {
+        // SetDIBitsToDevice may carry only some scan lines: the pixels are a band of the bitmap.
+        if (scans <= 0 || scans > layout->height) {
+            return bitmap;
+        }
+        const qint32 rows = layout->topDown ? -scans : scans;
+        for (int i = 0; i < 4; ++i) {
+            info[8 + i] = static_cast<char>((static_cast<quint32>(rows) >> (8 * i)) & 0xFF);
+        }
+    }
+    try {
+        bitmap.image = codecs::decodeDib(info, QByteArrayView(record + offBits, bitsBytes), kFormat,
+                                         usage == 1 ? codecs::DibColours::PaletteIndices : codecs::DibColours::Rgb,
+                                         alpha ? codecs::DibAlpha::Premultiplied : codecs::DibAlpha::None);
+    } catch (const DecodeError&) {
+        bitmap.image = QImage();
+    }
+    return bitmap;
+}
+
+// Where a source rectangle of a DIB record lies in the decoded picture: bottom-up bitmaps
+// count the source's rows from their bottom.
+QRectF dibSource(const RecordBitmap& bitmap, double x, double y, double width, double height) {
+    if (bitmap.bottomUp) {
+        y = bitmap.height - y - height;
+    }
+    return QRectF(x, y, width, height);
+}
+
+// The source rectangle of a blit through the source device's transform (usually identity).
+QRectF blitSource(const uchar* xform, double x, double y, double width, double height) {
+    const QTransform t(f32(xform), f32(xform + 4), f32(xform + 8), f32(xform + 12), f32(xform + 16), f32(xform + 20));
+    const QRectF r(x, y, width, height);
+    if (!t.isInvertible() || t.isRotating() || std::abs(t.m11()) > 1e4 || std::abs(t.m22()) > 1e4) {
+        return r;
+    }
+    const QPointF a = t.map(r.topLeft()), b = t.map(r.bottomRight());
+    return QRectF(a, b);
+}
+
+// Nothing when the region claims more rectangles than it holds.
+std::optional<std::vector<QRectF>> regionRects(const uchar* data, quint32 bytes) {
+    // RGNDATAHEADER (32 bytes: size, type, count, region size, bounds), then the rectangles.
+    std::vector<QRectF> rects;
+    if (bytes < 32) {
+        return std::nullopt;
+    }
+    const quint32 count = u32(data + 8);
+    if (count > (bytes - 32) / 16) {
+        return std::nullopt;
+    }
+    rects.reserve(count);
+    for (quint32 i = 0; i < count; ++i) {
+        rects.push_back(rectl(data + 32 + i * 16));
+    }
+    return rects;
+}
 
 void play(const QByteArray& data, GdiCanvas& canvas) {
     codecs::ByteCursor in(data, kFormat);
@@ -198,6 +283,89 @@ void play(const QByteArray& data, GdiCanvas& canvas) {
             canvas.text(reference, text, (options & 0x2) ? &rect : nullptr);
             break;
         }
+        case 21: if (has(12)) canvas.setStretchBltMode(s32(p)); break;
+        case 76: { // BITBLT
+            if (!has(100)) break;
+            const QRectF dest(s32(p + 16), s32(p + 20), s32(p + 24), s32(p + 28));
+            const RecordBitmap bitmap = recordBitmap(canvas, record, size, record + 84, u32(record + 80));
+            canvas.bitBlt(bitmap.image, blitSource(record + 52, s32(record + 44), s32(record + 48), dest.width(), dest.height()),
+                          dest, u32(record + 40));
+            break;
+        }
+        case 77: { // STRETCHBLT
+            if (!has(108)) break;
+            const QRectF dest(s32(p + 16), s32(p + 20), s32(p + 24), s32(p + 28));
+            const RecordBitmap bitmap = recordBitmap(canvas, record, size, record + 84, u32(record + 80));
+            canvas.bitBlt(bitmap.image,
+                          blitSource(record + 52, s32(record + 44), s32(record + 48), s32(record + 100), s32(record + 104)),
+                          dest, u32(record + 40));
+            break;
+        }
+        case 114: case 116: { // ALPHABLEND, TRANSPARENTBLT
+            if (!has(108)) break;
+            const QRectF dest(s32(p + 16), s32(p + 20), s32(p + 24), s32(p + 28));
+            const quint32 blend = u32(record + 40);
+            const bool sourceAlpha = type == 114 && ((blend >> 24) & 1) != 0;
+            RecordBitmap bitmap = recordBitmap(canvas, record, size, record + 84, u32(record + 80), sourceAlpha);
+            const QRectF source =
+                blitSource(record + 52, s32(record + 44), s32(record + 48), s32(record + 100), s32(record + 104));
+            if (type == 114) {
+                canvas.alphaBlend(bitmap.image, source, dest, static_cast<int>((blend >> 16) & 0xFF));
+            } else if (!bitmap.image.isNull()) {
+                // The colour named in place of a raster operation is left out.
+                const QRgb transparent = GdiCanvas::colour(blend).rgb();
+                for (int y = 0; y < bitmap.image.height(); ++y) {
+                    auto* line = reinterpret_cast<QRgb*>(bitmap.image.scanLine(y));
+                    for (int x = 0; x < bitmap.image.width(); ++x) {
+                        if (line[x] == transparent) line[x] = 0;
+                    }
+                }
+                canvas.alphaBlend(bitmap.image, source, dest, 255);
+            }
+            break;
+        }
+        case 81: { // STRETCHDIBITS
+            if (!has(80)) break;
+            const RecordBitmap bitmap = recordBitmap(canvas, record, size, record + 48, u32(record + 64));
+            const QRectF dest(s32(p + 16), s32(p + 20), s32(record + 72), s32(record + 76));
+            canvas.bitBlt(bitmap.image, dibSource(bitmap, s32(p + 24), s32(p + 28), s32(p + 32), s32(p + 36)), dest,
+                          u32(record + 68));
+            break;
+        }
+        case 80: { // SETDIBITSTODEVICE
+            if (!has(76)) break;
+            const qint32 startScan = s32(record + 68), scans = s32(record + 72);
+            if (startScan < 0 || scans <= 0) break;
+            RecordBitmap bitmap = recordBitmap(canvas, record, size, record + 48, u32(record + 64), false, startScan, scans);
+            if (bitmap.image.isNull()) break;
+            // The pixels hold scan lines startScan … startScan + scans − 1 of the whole bitmap.
+            double ySource = s32(p + 28);
+            const double height = s32(p + 36);
+            if (bitmap.bottomUp) {
+                ySource = bitmap.image.height() - (ySource - startScan) - height;
+            } else {
+                ySource -= startScan;
+            }
+            canvas.setDibitsToDevice(bitmap.image, QRectF(s32(p + 24), ySource, s32(p + 32), height),
+                                     QPointF(s32(p + 16), s32(p + 20)));
+            break;
+        }
+        case 29: if (has(24)) canvas.excludeClipRect(rectl(p)); break;
+        case 30: if (has(24)) canvas.intersectClipRect(rectl(p)); break;
+        case 26: if (has(16)) canvas.offsetClip(QPointF(s32(p), s32(p + 4))); break;
+        case 67: if (has(12)) canvas.selectClipPath(s32(p)); break;
+        case 75: { // EXTSELECTCLIPRGN
+            if (!has(16)) break;
+            const quint32 bytes = u32(p);
+            if (bytes > size - 16) break;
+            if (bytes == 0) {
+                // No region: only RGN_COPY means something, removing the clip.
+                if (s32(p + 4) == 5) canvas.resetClip();
+                break;
+            }
+            if (const auto rects = regionRects(p + 8, bytes)) canvas.selectClipRects(*rects, s32(p + 4));
+            break;
+        }
         case 59: canvas.beginPath(); break;
         case 60: canvas.endPath(); break;
         case 61: canvas.closeFigure(); break;
@@ -205,7 +373,7 @@ void play(const QByteArray& data, GdiCanvas& canvas) {
         case 63: canvas.fillPath(true, true); break;
         case 64: canvas.fillPath(true, false); break;
         default:
-            break; // bitmaps, clipping, palettes and comments are not drawn
+            break; // palettes, comments and the rarer records draw nothing
         }
     }
 }

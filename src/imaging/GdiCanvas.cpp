@@ -33,6 +33,50 @@ bool sane(const QRectF& r) {
            std::abs(r.top()) < kMaxCoordinate && std::abs(r.bottom()) < kMaxCoordinate;
 }
 
+// The index byte of a ternary raster operation says what it computes from pattern (P),
+// source (S) and destination (D); it uses S when changing S can change the result.
+unsigned ropIndex(quint32 rop) { return (rop >> 16) & 0xFF; }
+bool ropUsesSource(quint32 rop) { return (((ropIndex(rop) >> 2) ^ ropIndex(rop)) & 0x33) != 0; }
+
+QPainter::CompositionMode sourceMode(quint32 rop) {
+    switch (ropIndex(rop)) {
+    case 0xEE: return QPainter::RasterOp_SourceOrDestination;         // SRCPAINT
+    case 0x88: return QPainter::RasterOp_SourceAndDestination;        // SRCAND
+    case 0x66: return QPainter::RasterOp_SourceXorDestination;        // SRCINVERT
+    case 0x44: return QPainter::RasterOp_SourceAndNotDestination;     // SRCERASE
+    case 0x33: return QPainter::RasterOp_NotSource;                   // NOTSRCCOPY
+    case 0x11: return QPainter::RasterOp_NotSourceAndNotDestination;  // NOTSRCERASE
+    case 0xBB: return QPainter::RasterOp_NotSourceOrDestination;      // MERGEPAINT
+    default: return QPainter::CompositionMode_SourceOver;            // SRCCOPY and the rest copy
+    }
+}
+
+// The pixels of a device rectangle as a region: GDI leaves out the right and bottom edges.
+QRect pixelRect(const QRectF& r) {
+    const QRectF n = r.normalized();
+    return QRect(QPoint(static_cast<int>(std::lround(n.left())), static_cast<int>(std::lround(n.top()))),
+                 QPoint(static_cast<int>(std::lround(n.right())) - 1, static_cast<int>(std::lround(n.bottom())) - 1));
+}
+
+// Unites many rectangles in pairs, so a region of thousands of them costs n log n.
+QRegion uniteAll(std::vector<QRegion> parts) {
+    if (parts.empty()) {
+        return QRegion();
+    }
+    while (parts.size() > 1) {
+        std::vector<QRegion> next;
+        next.reserve(parts.size() / 2 + 1);
+        for (size_t i = 0; i + 1 < parts.size(); i += 2) {
+            next.push_back(parts[i] | parts[i + 1]);
+        }
+        if (parts.size() % 2) {
+            next.push_back(parts.back());
+        }
+        parts.swap(next);
+    }
+    return parts.front();
+}
+
 } // namespace
 
 GdiCanvas::GdiCanvas(QPainter* painter) : painter_(painter) {
@@ -163,6 +207,7 @@ void GdiCanvas::selectObject(quint32 index) {
     case ObjectKind::Pen: pen_ = o.pen; break;
     case ObjectKind::Brush: brush_ = o.brush; break;
     case ObjectKind::Font: font_ = o; break;
+    case ObjectKind::Region: selectClipRegionObject(index); break;
     case ObjectKind::Other: break;
     }
 }
@@ -258,6 +303,7 @@ void GdiCanvas::draw(const QPainterPath& logicalPath, bool fill, bool stroke) {
     const QRectF extent = device.boundingRect().adjusted(-margin, -margin, margin, margin);
     bounds_ = bounds_.united(extent);
     if (painter_ && spendWork(extent)) {
+        applyClip();
         painter_->setPen(stroke ? pen : QPen(Qt::NoPen));
         painter_->setBrush(fill ? brush_ : QBrush(Qt::NoBrush));
         painter_->drawPath(device);
@@ -269,7 +315,8 @@ void GdiCanvas::saveDc() {
         return;
     }
     saved_.push_back(State{pen_, brush_, font_, mapMode_, windowOrg_, windowExt_, viewportOrg_, viewportExt_, world_,
-                           textColour_, bkColour_, opaqueBackground_, textAlign_, fillRule_, position_});
+                           textColour_, bkColour_, opaqueBackground_, textAlign_, fillRule_, position_, clip_,
+                           smoothStretch_});
 }
 
 void GdiCanvas::restoreDc(int relative) {
@@ -303,6 +350,9 @@ void GdiCanvas::restoreDc(int relative) {
     textAlign_ = s.textAlign;
     fillRule_ = s.fillRule;
     position_ = s.position;
+    clip_ = s.clip;
+    clipChanged_ = true;
+    smoothStretch_ = s.smoothStretch;
 }
 
 void GdiCanvas::moveTo(QPointF p) {
@@ -460,6 +510,7 @@ void GdiCanvas::text(QPointF reference, const QString& text, const QRectF* opaqu
     }
     bounds_ = bounds_.united(box);
     if (painter_ && spendWork(box)) {
+        applyClip();
         painter_->save();
         if (opaqueRect) {
             painter_->fillRect(t.mapRect(*opaqueRect), bkColour_);
@@ -477,6 +528,259 @@ void GdiCanvas::text(QPointF reference, const QString& text, const QRectF* opaqu
     if (updateCurrent) {
         position_ = t.inverted().map(device + QPointF(width, 0));
     }
+}
+
+void GdiCanvas::drawImage(const QImage& source, QRectF sourceRect, const QTransform& toDevicePixels,
+                          QPainter::CompositionMode mode, double opacity) {
+    const QRectF cut = sourceRect.normalized().intersected(QRectF(source.rect()));
+    if (cut.isEmpty() || !toDevicePixels.isInvertible()) {
+        return;
+    }
+    const QRectF extent = toDevicePixels.mapRect(cut);
+    if (!sane(extent)) {
+        return;
+    }
+    bounds_ = bounds_.united(extent);
+    if (!painter_ || !spendWork(extent)) {
+        return;
+    }
+    applyClip();
+    painter_->save();
+    // GDI does not smooth edges; stretching smooths only in HALFTONE mode.
+    painter_->setRenderHint(QPainter::Antialiasing, false);
+    painter_->setRenderHint(QPainter::SmoothPixmapTransform, smoothStretch_);
+    painter_->setCompositionMode(mode);
+    painter_->setOpacity(opacity);
+    painter_->setTransform(toDevicePixels);
+    painter_->drawImage(cut.topLeft(), source, cut);
+    painter_->restore();
+}
+
+void GdiCanvas::bitBlt(const QImage& source, const QRectF& sourceRect, const QRectF& dest, quint32 rop) {
+    if (!ropUsesSource(rop)) {
+        patBlt(dest, rop);
+        return;
+    }
+    if (source.isNull() || sourceRect.width() == 0 || sourceRect.height() == 0 || dest.width() == 0 ||
+        dest.height() == 0) {
+        return;
+    }
+    const QTransform place = QTransform::fromTranslate(-sourceRect.x(), -sourceRect.y()) *
+                             QTransform::fromScale(dest.width() / sourceRect.width(), dest.height() / sourceRect.height()) *
+                             QTransform::fromTranslate(dest.x(), dest.y());
+    drawImage(source, sourceRect, place * toDevice(), sourceMode(rop), 1.0);
+}
+
+void GdiCanvas::patBlt(const QRectF& dest, quint32 rop) {
+    QBrush brush = brush_;
+    QPainter::CompositionMode mode = QPainter::CompositionMode_SourceOver;
+    switch (ropIndex(rop)) {
+    case 0x00: brush = QBrush(Qt::black); break;                              // BLACKNESS
+    case 0xFF: brush = QBrush(Qt::white); break;                              // WHITENESS
+    case 0x55: brush = QBrush(Qt::white); mode = QPainter::RasterOp_NotDestination; break; // DSTINVERT
+    case 0x5A: mode = QPainter::RasterOp_SourceXorDestination; break;         // PATINVERT
+    case 0xAA: return;                                                        // the destination as it is
+    default: break;                                                           // PATCOPY and the like
+    }
+    if (brush.style() == Qt::NoBrush) {
+        return;
+    }
+    QPainterPath path;
+    path.addRect(dest.normalized());
+    const QPainterPath device = toDevice().map(path);
+    const QRectF extent = device.boundingRect();
+    if (!sane(extent)) {
+        return;
+    }
+    bounds_ = bounds_.united(extent);
+    if (!painter_ || !spendWork(extent)) {
+        return;
+    }
+    applyClip();
+    painter_->save();
+    painter_->setRenderHint(QPainter::Antialiasing, false);
+    painter_->setCompositionMode(mode);
+    painter_->setPen(Qt::NoPen);
+    painter_->setBrush(brush);
+    painter_->drawPath(device);
+    painter_->restore();
+}
+
+void GdiCanvas::setDibitsToDevice(const QImage& source, const QRectF& sourceRect, QPointF dest) {
+    if (source.isNull()) {
+        return;
+    }
+    const QPointF device = toDevice().map(dest);
+    drawImage(source, sourceRect, QTransform::fromTranslate(device.x() - sourceRect.x(), device.y() - sourceRect.y()),
+              QPainter::CompositionMode_SourceOver, 1.0);
+}
+
+void GdiCanvas::alphaBlend(const QImage& source, const QRectF& sourceRect, const QRectF& dest, int constantAlpha) {
+    if (source.isNull() || sourceRect.width() == 0 || sourceRect.height() == 0 || dest.width() == 0 ||
+        dest.height() == 0 || constantAlpha <= 0) {
+        return;
+    }
+    const QTransform place = QTransform::fromTranslate(-sourceRect.x(), -sourceRect.y()) *
+                             QTransform::fromScale(dest.width() / sourceRect.width(), dest.height() / sourceRect.height()) *
+                             QTransform::fromTranslate(dest.x(), dest.y());
+    drawImage(source, sourceRect, place * toDevice(), QPainter::CompositionMode_SourceOver,
+              std::min(constantAlpha, 255) / 255.0);
+}
+
+bool GdiCanvas::spendDecode(qint64 pixels) {
+    // Measuring decodes too: a bitmap's extent counts towards the drawing's size.
+    work_ += static_cast<double>(pixels);
+    return work_ <= kMaxWork;
+}
+
+QRect GdiCanvas::workArea() const {
+    return QRect(-1, -1, painter_->device()->width() + 2, painter_->device()->height() + 2);
+}
+
+QRegion GdiCanvas::deviceRegion(const QPainterPath& devicePath, Qt::FillRule rule) const {
+    if (devicePath.isEmpty() || !sane(devicePath.boundingRect())) {
+        return QRegion();
+    }
+    QPainterPath shape = devicePath;
+    shape.setFillRule(rule);
+    const QRect area = workArea();
+    if (!QRectF(area).contains(shape.boundingRect())) {
+        // Outside the picture a clip changes nothing; cutting it keeps the region small.
+        QPainterPath areaPath;
+        areaPath.addRect(QRectF(area));
+        shape = shape.intersected(areaPath);
+    }
+    return QRegion(shape.toFillPolygon().toPolygon(), shape.fillRule());
+}
+
+QRegion GdiCanvas::logicalRegion(const std::vector<QRectF>& logicalRects) const {
+    const QTransform t = toDevice();
+    if (!t.isRotating()) {
+        const QRect area = workArea();
+        std::vector<QRegion> parts;
+        parts.reserve(logicalRects.size());
+        for (const QRectF& r : logicalRects) {
+            const QRectF device = t.mapRect(r.normalized());
+            if (sane(device)) {
+                parts.emplace_back(pixelRect(device).intersected(area));
+            }
+        }
+        return uniteAll(std::move(parts));
+    }
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
+    for (const QRectF& r : logicalRects) {
+        path.addRect(r.normalized());
+    }
+    return deviceRegion(t.map(path), Qt::WindingFill);
+}
+
+void GdiCanvas::combineClip(const QRegion& area, int mode) {
+    const QRegion current = clip_ ? *clip_ : QRegion(workArea());
+    QRegion combined;
+    switch (mode) {
+    case 1: combined = current & area; break;
+    case 2: combined = current | area; break;
+    case 3: combined = current ^ area; break;
+    case 4: combined = current - area; break;
+    case 5: combined = area; break;
+    default: return;
+    }
+    // Region arithmetic costs by the rectangles involved: count it as drawing work.
+    work_ += 64.0 * (current.rectCount() + area.rectCount() + 1);
+    clip_ = combined;
+    clipChanged_ = true;
+}
+
+void GdiCanvas::applyClip() {
+    if (!clipChanged_ || !painter_) {
+        return;
+    }
+    clipChanged_ = false;
+    if (clip_) {
+        painter_->setClipRegion(*clip_);
+    } else {
+        painter_->setClipping(false);
+    }
+}
+
+void GdiCanvas::intersectClipRect(const QRectF& r) {
+    if (painter_ && work_ <= kMaxWork) {
+        combineClip(logicalRegion({r}), 1);
+    }
+}
+
+void GdiCanvas::excludeClipRect(const QRectF& r) {
+    if (painter_ && work_ <= kMaxWork) {
+        combineClip(logicalRegion({r}), 4);
+    }
+}
+
+void GdiCanvas::offsetClip(QPointF logical) {
+    if (!clip_) {
+        return;
+    }
+    const QTransform t = toDevice();
+    const QPointF d = t.map(logical) - t.map(QPointF(0, 0));
+    if (!std::isfinite(d.x()) || !std::isfinite(d.y()) || std::abs(d.x()) > kMaxCoordinate ||
+        std::abs(d.y()) > kMaxCoordinate) {
+        return;
+    }
+    clip_->translate(static_cast<int>(std::lround(d.x())), static_cast<int>(std::lround(d.y())));
+    // What moved out of the picture cannot come back into it: keep the region small.
+    if (painter_) {
+        *clip_ &= QRegion(workArea());
+    }
+    clipChanged_ = true;
+}
+
+void GdiCanvas::selectClipPath(int mode) {
+    const QPainterPath device = path_;
+    path_ = QPainterPath();
+    inPath_ = false;
+    // Without a path there is nothing to select: the clip stays.
+    if (!device.isEmpty() && painter_ && work_ <= kMaxWork) {
+        combineClip(deviceRegion(device, fillRule_), mode);
+    }
+}
+
+void GdiCanvas::selectClipRects(const std::vector<QRectF>& deviceRects, int mode) {
+    if (mode == 5 && deviceRects.empty()) {
+        resetClip();
+        return;
+    }
+    if (!painter_ || work_ > kMaxWork) {
+        return;
+    }
+    const QRect area = workArea();
+    std::vector<QRegion> parts;
+    parts.reserve(deviceRects.size());
+    for (const QRectF& r : deviceRects) {
+        const QRectF shifted = r.translated(-deviceOffset_);
+        if (sane(shifted)) {
+            const QRect pixels = pixelRect(shifted).intersected(area);
+            if (!pixels.isEmpty()) {
+                parts.emplace_back(pixels);
+            }
+        }
+    }
+    work_ += 64.0 * static_cast<double>(deviceRects.size());
+    combineClip(uniteAll(std::move(parts)), mode);
+}
+
+void GdiCanvas::selectClipRegionObject(quint32 index) {
+    if (index >= objects_.size() || !objects_[index] || objects_[index]->kind != ObjectKind::Region) {
+        resetClip();
+        return;
+    }
+    if (painter_ && work_ <= kMaxWork) {
+        combineClip(logicalRegion(objects_[index]->region), 5);
+    }
+}
+
+void GdiCanvas::resetClip() {
+    clip_.reset();
+    clipChanged_ = true;
 }
 
 void GdiCanvas::beginPath() {
@@ -500,6 +804,7 @@ void GdiCanvas::fillPath(bool stroke, bool fill) {
     }
     bounds_ = bounds_.united(device.boundingRect());
     if (painter_ && spendWork(device.boundingRect())) {
+        applyClip();
         painter_->setPen(stroke ? devicePen() : QPen(Qt::NoPen));
         painter_->setBrush(fill ? brush_ : QBrush(Qt::NoBrush));
         painter_->drawPath(device);

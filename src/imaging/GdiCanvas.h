@@ -7,6 +7,7 @@
 #include <QPainterPath>
 #include <QPen>
 #include <QRectF>
+#include <QRegion>
 #include <QTransform>
 
 #include <optional>
@@ -26,12 +27,13 @@ public:
     static QColor colour(quint32 colorref);
 
     // Objects: WMF puts a new object into the lowest free slot; EMF names the slot.
-    enum class ObjectKind { Pen, Brush, Font, Other };
+    enum class ObjectKind { Pen, Brush, Font, Region, Other };
     struct Object {
         ObjectKind kind = ObjectKind::Other;
         QPen pen;
         QBrush brush;
         QFont font;
+        std::vector<QRectF> region; // rectangles in logical units
         double fontHeight = 0; // logical units; negative: character height
         int escapement = 0;    // tenths of a degree
     };
@@ -61,6 +63,8 @@ public:
     void setTextColour(quint32 colorref) { textColour_ = colour(colorref); }
     void setTextAlign(quint32 align) { textAlign_ = align; }
     void setPolyFillMode(int mode) { fillRule_ = mode == 2 ? Qt::WindingFill : Qt::OddEvenFill; }
+    // HALFTONE (4) smooths stretched bitmaps; the other modes pick the nearest pixel.
+    void setStretchBltMode(int mode) { smoothStretch_ = mode == 4; }
     void saveDc();
     void restoreDc(int relative);
 
@@ -78,6 +82,34 @@ public:
     void polyPolygon(const std::vector<QPolygonF>& polygons);
     void polyBezier(const QPolygonF& points, bool fromCurrent);
     void text(QPointF reference, const QString& text, const QRectF* opaqueRect);
+
+    // Bitmaps. `sourceRect` is in the bitmap's pixels (top row 0), `dest` in logical units; a
+    // source and destination of opposite signs mirror. `rop` is a ternary raster operation:
+    // those that only copy, invert or combine the source bitwise are honoured, others copy.
+    void bitBlt(const QImage& source, const QRectF& sourceRect, const QRectF& dest, quint32 rop);
+    // A raster operation without a source bitmap over `dest` (PATCOPY, BLACKNESS, DSTINVERT…).
+    void patBlt(const QRectF& dest, quint32 rop);
+    // Bitmap pixels placed one to one on device pixels, the top-left corner at a logical point.
+    void setDibitsToDevice(const QImage& source, const QRectF& sourceRect, QPointF dest);
+    // `source` is premultiplied when it has alpha; `constantAlpha` (0–255) applies on top.
+    void alphaBlend(const QImage& source, const QRectF& sourceRect, const QRectF& dest, int constantAlpha);
+
+    // Counts a bitmap's pixels about to be decoded as drawing work; false when the work allowed
+    // for the metafile is used up and the bitmap should be left out.
+    bool spendDecode(qint64 pixels);
+
+    // Clipping, kept in device pixels. Rectangles are logical units mapped as the records come;
+    // the region modes are RGN_AND 1, RGN_OR 2, RGN_XOR 3, RGN_DIFF 4, RGN_COPY 5.
+    void intersectClipRect(const QRectF& r);
+    void excludeClipRect(const QRectF& r);
+    void offsetClip(QPointF logical);
+    // The path of BEGINPATH … ENDPATH becomes (or combines with) the clip; the path is used up.
+    void selectClipPath(int mode);
+    // EMF regions: rectangles in device units of the metafile.
+    void selectClipRects(const std::vector<QRectF>& deviceRects, int mode);
+    // WMF region objects (logical units); a missing object removes the clip.
+    void selectClipRegionObject(quint32 index);
+    void resetClip();
 
     // Paths (EMF BEGINPATH … ENDPATH, then fill or stroke).
     void beginPath();
@@ -102,6 +134,8 @@ private:
         quint32 textAlign = 0;
         Qt::FillRule fillRule = Qt::OddEvenFill;
         QPointF position;
+        std::optional<QRegion> clip;
+        bool smoothStretch = false;
     };
 
     QTransform pageTransform() const;
@@ -111,6 +145,16 @@ private:
     QTransform toDevice() const { return world_ * pageTransform(); }
     QPen devicePen() const;
     void draw(const QPainterPath& logicalPath, bool fill, bool stroke);
+    // The source rectangle cut to the bitmap, and the transform from its pixels to the device.
+    void drawImage(const QImage& source, QRectF sourceRect, const QTransform& toDevicePixels,
+                   QPainter::CompositionMode mode, double opacity);
+    // Pixels the drawing may touch, a pixel wider all round; outside it clipping changes nothing.
+    QRect workArea() const;
+    QRegion deviceRegion(const QPainterPath& devicePath, Qt::FillRule rule) const;
+    QRegion logicalRegion(const std::vector<QRectF>& logicalRects) const;
+    void combineClip(const QRegion& area, int mode);
+    // Hands a changed clip to the painter before the next drawing.
+    void applyClip();
 
     QPainter* painter_;
     std::vector<std::optional<Object>> objects_;
@@ -126,6 +170,9 @@ private:
     quint32 textAlign_ = 0;
     Qt::FillRule fillRule_ = Qt::OddEvenFill;
     QPointF position_;
+    std::optional<QRegion> clip_; // nothing: no clipping
+    bool clipChanged_ = false;
+    bool smoothStretch_ = false;
     std::vector<State> saved_;
     bool inPath_ = false;
     QPainterPath path_;
