@@ -28,14 +28,6 @@ QString fixture(const char* name) {
     return test::sourceDir() + QStringLiteral("/tests/codecs/fixtures/oxo/") + QLatin1String(name);
 }
 
-int channelDistance(QRgb a, QRgb b) {
-    if (qAlpha(a) == 0 && qAlpha(b) == 0) {
-        return 0; // the colour of a see-through pixel means nothing
-    }
-    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                     std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
-}
-
 struct LazPaintCase {
     const char* document;
     const char* flattened;
@@ -82,7 +74,7 @@ TEST_P(LazPaintFlattening, MatchesLazPaintPixelByPixel) {
             const int tolerance = y >= c.firstLooseRow ? 2 : 1;
             const int d = c.alphaOnlyColumns.count(x) > 0
                               ? std::abs(qAlpha(ours.pixel(x, y)) - qAlpha(theirs.pixel(x, y)))
-                              : channelDistance(ours.pixel(x, y), theirs.pixel(x, y));
+                              : test::channelDistance(ours.pixel(x, y), theirs.pixel(x, y));
             if (d > tolerance) {
                 ++far;
                 ADD_FAILURE() << c.document << " (" << x << ", " << y << ") ours " << std::hex

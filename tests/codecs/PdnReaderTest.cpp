@@ -27,11 +27,6 @@ QString fixture(const char* name) {
     return test::sourceDir() + QStringLiteral("/tests/codecs/fixtures/pdn/") + QLatin1String(name);
 }
 
-int channelDistance(QRgb a, QRgb b) {
-    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b)),
-                     std::abs(qAlpha(a) - qAlpha(b))});
-}
-
 // Every pixel within `tolerance` per channel, but for the one at `skip`; reports the first that is
 // not.
 ::testing::AssertionResult samePixels(const QImage& actual, const QImage& expected, int tolerance,
@@ -43,7 +38,7 @@ int channelDistance(QRgb a, QRgb b) {
     for (int y = 0; y < expected.height(); ++y) {
         for (int x = 0; x < expected.width(); ++x) {
             const QRgb a = actual.pixel(x, y), e = expected.pixel(x, y);
-            if (channelDistance(a, e) > tolerance && QPoint(x, y) != skip) {
+            if (test::channelDistance(a, e) > tolerance && QPoint(x, y) != skip) {
                 return ::testing::AssertionFailure() << "pixel " << x << "," << y << " is "
                                                      << QString::number(a, 16).toStdString() << ", expected "
                                                      << QString::number(e, 16).toStdString();
@@ -127,7 +122,7 @@ TEST(PdnReader, ColoursWorkedOutByHand) {
     for (const HandColour& c : kHandColours) {
         const QImage picture = decodePdn(readFileBytes(fixture(c.document)));
         const QRgb actual = picture.pixel(c.x, c.y);
-        EXPECT_LE(channelDistance(actual, c.expected), 1)
+        EXPECT_LE(test::channelDistance(actual, c.expected), 1)
             << c.document << " " << c.x << "," << c.y << ": " << std::hex << actual << ", expected " << c.expected;
     }
 }

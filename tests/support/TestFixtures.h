@@ -6,6 +6,9 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace lumeno::test {
 
 // A picture with distinct corner colours, so orientation and channel order faults show.
@@ -26,6 +29,16 @@ QString sourceDir();
 // The colour at (x, y) as 0xAARRGGBB.
 inline QRgb pixelAt(const QImage& image, int x, int y) {
     return image.convertToFormat(QImage::Format_ARGB32).pixel(x, y);
+}
+
+// The largest difference of one channel between two colours; two see-through pixels are equal
+// whatever colour they carry.
+inline int channelDistance(QRgb a, QRgb b) {
+    if (qAlpha(a) == 0 && qAlpha(b) == 0) {
+        return 0;
+    }
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b)),
+                     std::abs(qAlpha(a) - qAlpha(b))});
 }
 
 } // namespace lumeno::test
