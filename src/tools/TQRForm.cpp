@@ -80,7 +80,8 @@ TQRForm::TQRForm(QWidget* parent) : QWidget(parent, Qt::Window | Qt::MSWindowsFi
     Memo1->setFixedHeight(96);
     BarcodeQR1 = new QrCodeView(this);
     BarcodeQR1->setObjectName(QStringLiteral("BarcodeQR1"));
-    BarcodeQR1->setFixedSize(300, 300);
+    // Two pixels per module even for the largest symbol (177 modules and the quiet zone).
+    BarcodeQR1->setFixedSize(386, 386);
     BGRASpeedButton1 = commandButton(this, "BGRASpeedButton1", QStringLiteral("Create QR Code"));
     BGRASpeedButton2 = commandButton(this, "BGRASpeedButton2", QStringLiteral("Save QR Code As..."));
     SavePictureDialog1 = {QStringLiteral("Save QR Code As"), QStringLiteral("SVG (*.svg)"),

@@ -30,11 +30,15 @@ QByteArray decodeQrSvg(const QString& svgPath, QString* error) {
         *error = QStringLiteral("rsvg-convert failed");
         return {};
     }
+    return decodeQrPicture(png, error);
+}
+
+QByteArray decodeQrPicture(const QString& picturePath, QString* error) {
     // Binary: the bytes as stored, without a guess at their character set.
     QByteArray out;
     const int code = runTool(QStringLiteral("zbarimg"), {QStringLiteral("--quiet"), QStringLiteral("--raw"),
                                                          QStringLiteral("-Sdisable"), QStringLiteral("-Sqrcode.enable"),
-                                                         QStringLiteral("-Sbinary"), png},
+                                                         QStringLiteral("-Sbinary"), picturePath},
                              &out);
     if (code != 0) {
         *error = QStringLiteral("zbarimg found no symbol (exit %1)").arg(code);

@@ -10,4 +10,7 @@ namespace lumeno::test {
 // Returns the symbol's bytes exactly; on failure an empty array and the reason in `error`.
 QByteArray decodeQrSvg(const QString& svgPath, QString* error);
 
+// Decodes a picture (PNG) holding one QR Code with zbarimg.
+QByteArray decodeQrPicture(const QString& picturePath, QString* error);
+
 } // namespace lumeno::test

@@ -12,6 +12,7 @@
 #include "tools/TQRForm.h"
 
 #include <QDir>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -98,6 +99,12 @@ TEST_F(QrWindowTest, TypedLinesBecomeTheSymbolJoinedByCrLf) {
     type(form->Memo1, QString::fromUtf8("Wörld 世界"));
     click(form->BGRASpeedButton1);
     EXPECT_EQ(form->BarcodeQR1->text(), QString::fromUtf8("Hello\r\nWörld 世界"));
+    // The view shows that symbol.
+    const QString shown = dir.filePath(QStringLiteral("shown.png"));
+    ASSERT_TRUE(form->BarcodeQR1->grab().save(shown, "PNG"));
+    QString error;
+    EXPECT_EQ(test::decodeQrPicture(shown, &error), QString::fromUtf8("Hello\r\nWörld 世界").toUtf8()) << error.toStdString();
+    QFile::remove(shown);
     // A name without extension gets ".svg"; the next dialog offers the file saved last.
     EXPECT_EQ(saveAndDecode(QStringLiteral("typed"), QStringLiteral("typed.svg")),
               QString::fromUtf8("Hello\r\nWörld 世界").toUtf8());
