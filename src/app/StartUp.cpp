@@ -34,6 +34,7 @@ std::unique_ptr<TAppFrm> startUp(const CommandLineOptions& options, int splashMs
     auto appFrm = std::make_unique<TAppFrm>(state);
     state.AppFrm = appFrm.get();
     appFrm->batchWindow();
+    appFrm->qrWindow();
 
     while (!splash->completed()) {
         QApplication::processEvents(QEventLoop::WaitForMoreEvents);

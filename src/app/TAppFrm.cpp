@@ -153,6 +153,9 @@ TAppFrm::~TAppFrm() {
     if (state_.LQBatchFrm == batchWindow_.get()) {
         state_.LQBatchFrm = nullptr;
     }
+    if (state_.QRForm == qrWindow_.get()) {
+        state_.QRForm = nullptr;
+    }
 }
 
 int TAppFrm::AppImgList16GetWidthForPPI(int ppi) {

@@ -97,6 +97,10 @@ public:
     // first use when start-up did not make it.
     QWidget* batchWindow();
 
+    // The QR Code generator window, owned by the main window and shown by its command; made on
+    // first use when start-up did not make it.
+    QWidget* qrWindow();
+
     // The window's caption, as the title bar shows it.
     static QString caption() { return QStringLiteral("OKR :: Lumeno2"); }
     // The program's file version, shown on the About page.
@@ -231,6 +235,7 @@ private:
     std::unique_ptr<imaging::AnimatedCursorPlayer> animatedCursor_;
     std::unique_ptr<batch::FormatDialogs> formatDialogs_;
     std::unique_ptr<QWidget> batchWindow_;
+    std::unique_ptr<QWidget> qrWindow_;
 };
 
 // The one entry for opening a file, on the program's main window.

@@ -15,6 +15,7 @@
 #include "explorer/ExplorerPage.h"
 #include "explorer/ScreenCapture.h"
 #include "imaging/ImageViewPage.h"
+#include "tools/TQRForm.h"
 
 #include <QLayout>
 #include <QDesktopServices>
@@ -227,7 +228,24 @@ void TAppFrm::showExplorerMediaInfo() {
     TS_Explorer->ExplorerCommand(105);
 }
 void TAppFrm::openPdfDocument() {}
-void TAppFrm::showQRWindow() {}
+void TAppFrm::showQRWindow() {
+    QWidget* window = qrWindow();
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+QWidget* TAppFrm::qrWindow() {
+    if (!qrWindow_) {
+        auto window = std::make_unique<tools::TQRForm>();
+        // Closing the main window ends the program even while the QR window is open.
+        window->setAttribute(Qt::WA_QuitOnClose, false);
+        window->setCentreOn(this);
+        state_.QRForm = window.get();
+        qrWindow_ = std::move(window);
+    }
+    return qrWindow_.get();
+}
 void TAppFrm::captureScreen() {
     explorer::CaptureScreen(this);
 }

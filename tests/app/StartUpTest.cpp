@@ -106,6 +106,10 @@ TEST(StartUp, FileOptionOpensThePictureAfterTheSplash) {
     EXPECT_EQ(frm->Image8->picture().size(), QSize(300, 200));
     EXPECT_EQ(frm->PageControl1->currentWidget(), frm->TS_ImgView);
     EXPECT_EQ(frm->Image8->pictureRect().size(), QSize(300, 200)); // fits, so never enlarged
+    // The QR window is made with the other windows, hidden until its command.
+    auto* qrWindow = qobject_cast<QWidget*>(state.QRForm);
+    ASSERT_NE(qrWindow, nullptr);
+    EXPECT_FALSE(qrWindow->isVisible());
 
     frm.reset();
     state = app::AppState();
