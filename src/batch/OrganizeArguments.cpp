@@ -4,15 +4,24 @@
 
 #include "app/UserError.h"
 
+#include <QRegularExpression>
+
 namespace lumeno::batch {
 
 namespace {
 
-// The folder pattern goes through the date format and then through the tool's file name codes;
-// both read "%%" as "%", so a literal "%" has to be written four times.
+// The folder pattern goes through the date format, where "%%" is a "%", and then through the
+// tool's file name codes (%d, %f, %e, %c with their modifiers), which have no escape at all: a
+// folder whose name holds one of those cannot be named to the tool.
 QString literalInDatePattern(const QString& text) {
+    static const QRegularExpression fileNameCode(QStringLiteral("%[-+]?\\d*\\.?\\d*:?\\d*[dDfFeEcC]"));
+    const QRegularExpressionMatch code = fileNameCode.match(text);
+    if (code.hasMatch()) {
+        throw app::UserError(
+            QStringLiteral("The output folder cannot be used for organizing: its name holds \"%1\".").arg(code.captured()));
+    }
     QString escaped = text;
-    escaped.replace(QLatin1Char('%'), QStringLiteral("%%%%"));
+    escaped.replace(QLatin1Char('%'), QStringLiteral("%%"));
     return escaped;
 }
 

@@ -17,6 +17,8 @@ QString dated(const char* format) {
 
 } // namespace
 
+// "$imagesize_" would be read as a tag named "imagesize_", which does not exist, and nothing would
+// be renamed; the braces end the tag's name.
 const std::array<RenameScheme, kRenameSchemeCount>& renameSchemes() {
     static const std::array<RenameScheme, kRenameSchemeCount> schemes{{
         {QStringLiteral("YYYYMMDD_HHMMSS_[oryginal_name]"), dated("%Y%m%d_%H%M%S%%-c_%%f.%%e")},
@@ -27,7 +29,7 @@ const std::array<RenameScheme, kRenameSchemeCount>& renameSchemes() {
         {QStringLiteral("YYYY-MM-DD_[oryginal_name]"), dated("%Y-%m-%d%%-c_%%f.%%e")},
         {QStringLiteral("YYYYMMDD_HHMMSS"), dated("%Y%m%d_%H%M%S%%-c.%%e")},
         {QStringLiteral("[Oryginal_name]_Width_Height"), QStringLiteral("-filename<%f_$imagesize.%e")},
-        {QStringLiteral("Width_Height_[Oryginal_Name]"), QStringLiteral("-filename<$imagesize_%f.%e")},
+        {QStringLiteral("Width_Height_[Oryginal_Name]"), QStringLiteral("-filename<${imagesize}_%f.%e")},
     }};
     return schemes;
 }

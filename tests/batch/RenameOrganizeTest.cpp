@@ -104,7 +104,7 @@ TEST(RenameSchemes, EachSchemeGivesTheToolItsWords) {
         {5, "YYYY-MM-DD_[oryginal_name]", {"%Y-%m-%d%%-c_%%f.%%e"}},
         {6, "YYYYMMDD_HHMMSS", {"%Y%m%d_%H%M%S%%-c.%%e"}},
         {7, "[Oryginal_name]_Width_Height", {"-filename<%f_$imagesize.%e"}},
-        {8, "Width_Height_[Oryginal_Name]", {"-filename<$imagesize_%f.%e"}},
+        {8, "Width_Height_[Oryginal_Name]", {"-filename<${imagesize}_%f.%e"}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(renameSchemes()[static_cast<size_t>(c.scheme)].caption, QLatin1String(c.caption));
@@ -148,7 +148,7 @@ TEST(OrganizeArguments, TogglesFoldersAndOddNames) {
         {false, false, "", "/in", {}, "%Y/%m/%d", "/in"},
         {false, false, "/my pics/", "/my input folder", {}, "/my pics/%Y/%m/%d", "/my input folder"},
         // A "%" is part of the folder's name, not a date field.
-        {false, false, "/100% \"sure\"/", "/in \"q\"", {}, "/100%%%% \"sure\"/%Y/%m/%d", "/in \"q\""},
+        {false, false, "/100% \"sure\"/", "/in \"q\"", {}, "/100%% \"sure\"/%Y/%m/%d", "/in \"q\""},
         // A folder named like an option stays a folder.
         {false, false, "/pics/", "-r", {}, "/pics/%Y/%m/%d", "./-r"},
     };
@@ -159,6 +159,11 @@ TEST(OrganizeArguments, TogglesFoldersAndOddNames) {
             << c.output << " " << c.input;
     }
     EXPECT_THROW(organizeArguments({false, false, QStringLiteral("/pics/"), QString()}), app::UserError);
+    // The tool's file name codes have no escape: such an output folder cannot be named to it.
+    for (const char* folder : {"/a%d/", "/a%-2fb/", "/x%.3e", "/y%c"}) {
+        EXPECT_THROW(organizeArguments({false, false, QString::fromUtf8(folder), QStringLiteral("/in")}), app::UserError)
+            << folder;
+    }
 }
 
 TEST(ToolFileList, OneSafeLinePerEntry) {
