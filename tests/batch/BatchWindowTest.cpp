@@ -613,6 +613,10 @@ TEST_F(BatchToolRuns, OtherRenameMethodsAndAMissingToolRunNothing) {
         EXPECT_TRUE(QFileInfo::exists(a));
     }
     w.BRB_BatchMode_Rename_Scheme->setChecked(true);
+    // A stored scheme outside the list leaves none selected.
+    w.CB_BatchMode_Rename_Scheme->setCurrentIndex(-1);
+    EXPECT_THROW(w.Btn_StartBatchClick(), app::UserError);
+    w.CB_BatchMode_Rename_Scheme->setCurrentIndex(0);
     app::AppState::instance().ExifToolPath = dir.filePath(QStringLiteral("no/exiftool"));
     EXPECT_THROW(w.Btn_StartBatchClick(), app::UserError);
     w.BRB_BatchMode_Organize->setChecked(true);
