@@ -79,11 +79,4 @@ inline QString withSeparator(const QString& folder) {
     return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
 }
 
-// The nine rename scheme captions.
-inline const char* const kSchemeCaptions[] = {
-    "YYYYMMDD_HHMMSS_[oryginal_name]",   "YYYYMMDD_HHMM_[oryginal_name]",     "YYYYMMDD_[oryginal_name]",
-    "YYYY-MM-DD_HHMMSS_[oryginal_name]", "YYYY-MM-DD_HHMM_[oryginal_name]",   "YYYY-MM-DD_[oryginal_name]",
-    "YYYYMMDD_HHMMSS",                   "[Oryginal_name]_Width_Height",      "Width_Height_[Oryginal_Name]",
-};
-
 } // namespace lumeno::batch

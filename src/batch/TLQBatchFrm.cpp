@@ -6,13 +6,19 @@
 #include "BatchWidgets.h"
 #include "BatchConversionThread.h"
 #include "ConversionRun.h"
+#include "OrganizeArguments.h"
 #include "OutputFormats.h"
+#include "RenameSchemes.h"
+#include "ToolFileList.h"
 #include "Watermark.h"
 
 #include "app/AppState.h"
 #include "app/Dialogs.h"
 #include "app/IniFile.h"
 #include "app/UserError.h"
+#include "explorer/CommandLineWords.h"
+#include "explorer/ToolOutputPage.h"
+#include "explorer/ToolRunner.h"
 #include "imaging/FormatRegistry.h"
 
 #include <QCloseEvent>
@@ -21,6 +27,7 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QFontInfo>
@@ -34,6 +41,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPalette>
+#include <QPointer>
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QScreen>
@@ -44,6 +52,8 @@
 #include <QTreeView>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <cerrno>
 
 namespace lumeno::batch {
 
@@ -511,8 +521,87 @@ void TLQBatchFrm::dropEvent(QDropEvent* event) {
 void TLQBatchFrm::Btn_StartBatchClick() {
     if (BRB_BatchMode_Conversion->isChecked()) {
         startConversion();
+    } else if ((BRB_BatchMode_Rename->isChecked() || BRB_BatchMode_RenameDir->isChecked()) &&
+               BRB_BatchMode_Rename_Scheme->isChecked()) {
+        startRename();
+    } else if (BRB_BatchMode_Organize->isChecked()) {
+        startOrganize();
     }
-    // Renaming, organising and batch tools are run by a later part of the window.
+    // Batch tools are run by a later part of the window.
+}
+
+namespace {
+
+// The tool is checked before anything is written or started: on its worker a tool that cannot
+// start would end the run without a word.
+void requireTool(const QString& tool, const QStringList& arguments) {
+    const bool found = tool.contains(QLatin1Char('/')) ? QFileInfo(tool).isExecutable()
+                                                       : !QStandardPaths::findExecutable(tool).isEmpty();
+    if (!found) {
+        throw explorer::ToolStartError(explorer::joinCommandLine(tool, arguments), ENOENT);
+    }
+}
+
+QString temporaryFolder() {
+    const app::AppState& state = app::AppState::instance();
+    return state.CfgDir.isEmpty() ? QDir::tempPath() + QStringLiteral("/Lumeno2") : state.tempDir();
+}
+
+} // namespace
+
+void TLQBatchFrm::startRename() {
+    QStringList entries;
+    for (int i = 0; i < List_BatchFiles->count(); ++i) {
+        entries << List_BatchFiles->item(i)->text();
+    }
+    PageControl1->setCurrentWidget(TS_Batch_Output);
+    if (entries.isEmpty()) {
+        return; // nothing to rename; the tool would only complain
+    }
+    const int scheme = CB_BatchMode_Rename_Scheme->currentIndex();
+    requireTool(app::AppState::instance().ExifToolPath, renameArguments(scheme, QString()));
+    const QString listFile = writeFileList(temporaryFolder(), entries);
+    startToolRun(renameArguments(scheme, listFile), listFile);
+}
+
+void TLQBatchFrm::startOrganize() {
+    const QStringList arguments = organizeArguments(
+        {Organize_TB_SubDirs->Checked(), Organize_TB_CopyFiles->Checked(), Edt_OutputDir->text(),
+         Organize_Edt_InputPath->text()});
+    requireTool(app::AppState::instance().ExifToolPath, arguments);
+    PageControl1->setCurrentWidget(TS_Batch_Output);
+    startToolRun(arguments, QString());
+}
+
+void TLQBatchFrm::startToolRun(const QStringList& arguments, const QString& listFile) {
+    explorer::TLQProcess* run =
+        explorer::RunToolAsync(app::AppState::instance().ExifToolPath, browserFolder_, arguments, false,
+                               std::make_shared<explorer::MemoOutput>(Memo_Batch_Output));
+    ++toolRuns_;
+    // The run may already be over when the connections are made; whichever comes first does the
+    // cleaning, once. Both run on this thread.
+    auto done = std::make_shared<bool>(false);
+    const auto ended = [done, listFile] {
+        if (*done) {
+            return false;
+        }
+        *done = true;
+        if (!listFile.isEmpty()) {
+            QFile::remove(listFile);
+        }
+        return true;
+    };
+    QPointer<TLQBatchFrm> self(this);
+    const auto finish = [self, ended] {
+        if (ended() && self) {
+            --self->toolRuns_;
+        }
+    };
+    // The list is removed even when the window is gone by then.
+    connect(run, &QThread::finished, QCoreApplication::instance(), finish, Qt::QueuedConnection);
+    if (run->isFinished()) {
+        QMetaObject::invokeMethod(QCoreApplication::instance(), finish, Qt::QueuedConnection);
+    }
 }
 
 void TLQBatchFrm::startConversion() {
@@ -576,6 +665,10 @@ bool TLQBatchFrm::conversionRunning() const {
 
 void TLQBatchFrm::waitForRun() {
     // The worker hands its lines to this thread and waits for them, so keep serving events.
+    while (toolRuns_ > 0) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(2);
+    }
     while (run_ && !run_->isFinished()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         if (run_) {

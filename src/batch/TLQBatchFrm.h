@@ -34,7 +34,8 @@ class TBatchConversionThread;
 // The batch converter window: a list of files, one of five modes, the converter settings
 // (resize and watermarks), the output format with its options, and a log. Settings are loaded
 // on every show and written the moment they change. The conversion runs on a worker thread
-// with a progress bar and Cancel; the rename, organise and batch-tool runs come later.
+// with a progress bar and Cancel; renaming and organising run the metadata tool in the
+// background, its output going to the log; the batch-tool runs come later.
 class TLQBatchFrm : public QWidget {
     Q_OBJECT
 public:
@@ -51,7 +52,9 @@ public:
     QString settingsFile() const;
 
     bool conversionRunning() const;
-    // Blocks (processing events) until the current run has ended; for tests and shutdown.
+    // Whether a rename or organise run's tool is still working.
+    bool toolRunning() const { return toolRuns_ > 0; }
+    // Blocks (processing events) until the current runs have ended; for tests and shutdown.
     void waitForRun();
 
     // Left panel
@@ -206,6 +209,11 @@ private:
     void setPanelColor(int bgr);
     void startConversion();
     void conversionEnded();
+    void startRename();
+    void startOrganize();
+    // Runs the metadata tool in the background on the browser's folder, output to the log;
+    // `listFile`, when given, is removed once the tool has ended.
+    void startToolRun(const QStringList& arguments, const QString& listFile);
     void writeInteger(const QString& section, const QString& key, int value);
     void writeString(const QString& section, const QString& key, const QString& value);
     QString picturesFolder() const;
@@ -218,6 +226,7 @@ private:
     int panelColor_ = 255;
     bool loading_ = false;
     std::unique_ptr<TBatchConversionThread> run_;
+    int toolRuns_ = 0;
 };
 
 } // namespace lumeno::batch

@@ -1,5 +1,7 @@
 #include "TLQBatchFrm.h"
 
+#include "RenameSchemes.h"
+
 #include "BatchWidgets.h"
 
 #include "BatchBrowser.h"
@@ -171,8 +173,8 @@ QWidget* TLQBatchFrm::buildRenamePage() {
     setTag(BRB_BatchMode_Rename_Scheme, 50);
     BRB_BatchMode_Rename_Scheme->setChecked(true);
     CB_BatchMode_Rename_Scheme = named(new QComboBox(page), "CB_BatchMode_Rename_Scheme");
-    for (const char* caption : kSchemeCaptions) {
-        CB_BatchMode_Rename_Scheme->addItem(QString::fromLatin1(caption));
+    for (const RenameScheme& scheme : renameSchemes()) {
+        CB_BatchMode_Rename_Scheme->addItem(scheme.caption);
     }
     BRB_BatchMode_Rename_CustomET =
         named(new QRadioButton(QStringLiteral("Custom ExifTool Command"), page), "BRB_BatchMode_Rename_CustomET");

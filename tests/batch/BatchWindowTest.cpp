@@ -5,6 +5,7 @@
 #include "controls/TOKRButton.h"
 #include "controls/TOKRToogleButton.h"
 
+#include "app/AppState.h"
 #include "app/Dialogs.h"
 #include "app/IniFile.h"
 #include "app/UserError.h"
@@ -525,6 +526,136 @@ TEST_F(BatchWindow, OptionDialogsShowTheirDefaultsAndWriteOnlyOnOk) {
     for (QDialog* other : std::initializer_list<QDialog*>{d.webp, d.pnm, d.jng, d.mng, d.avif}) {
         delete other;
     }
+}
+
+} // namespace
+} // namespace lumeno::batch
+
+namespace lumeno::batch {
+namespace {
+
+// The rename and organise runs with the real metadata tool from the program folder; the list
+// file goes to the test's own data folder.
+class BatchToolRuns : public BatchWindow {
+protected:
+    QString savedTool;
+    QString savedCfgDir;
+
+    void SetUp() override {
+        BatchWindow::SetUp();
+        savedTool = app::AppState::instance().ExifToolPath;
+        savedCfgDir = app::AppState::instance().CfgDir;
+        app::AppState::instance().ExifToolPath = test::programDir() + QStringLiteral("/bin/exiftool");
+        app::AppState::instance().CfgDir = dir.filePath(QStringLiteral("cfg/"));
+    }
+    void TearDown() override {
+        BatchWindow::TearDown();
+        app::AppState::instance().ExifToolPath = savedTool;
+        app::AppState::instance().CfgDir = savedCfgDir;
+    }
+
+    QString dated(const QString& name, const char* when) {
+        const QString p = picture(name, 6, 5);
+        EXPECT_EQ(test::runTool(QStringLiteral("exiftool"), {QStringLiteral("-q"), QStringLiteral("-overwrite_original"),
+                                                             QStringLiteral("-DateTimeOriginal=%1").arg(QLatin1String(when)),
+                                                             QStringLiteral("--"), p}),
+                  0);
+        return p;
+    }
+    QStringList tempFiles() const {
+        return QDir(dir.filePath(QStringLiteral("cfg/Temp"))).entryList(QDir::Files);
+    }
+};
+
+TEST_F(BatchToolRuns, RenameRunsInTheBackgroundLogsAndRemovesItsList) {
+    open();
+    TLQBatchFrm& w = *window;
+    const QString a = dated(QStringLiteral("pics/a b.jpg"), "2024:05:17 10:11:12");
+    const QString q = dated(QStringLiteral("pics/-q'\"x.jpg"), "2023:01:02 03:04:05");
+    w.BRB_BatchMode_Rename->setChecked(true);
+    w.setBrowserFolder(dir.filePath(QStringLiteral("pics")));
+    w.FormDropFiles({a, q});
+    w.CB_BatchMode_Rename_Scheme->setCurrentIndex(3);
+    clickOn(w.Btn_StartBatch);
+    EXPECT_EQ(w.PageControl1->currentWidget(), w.TS_Batch_Output);
+    w.waitForRun();
+    EXPECT_FALSE(w.toolRunning());
+    EXPECT_EQ(QDir(dir.filePath(QStringLiteral("pics"))).entryList(QDir::Files, QDir::Name),
+              (QStringList{"2023-01-02_030405_-q'\"x.jpg", "2024-05-17_101112_a b.jpg"}));
+    const QStringList log = logLines();
+    EXPECT_TRUE(log.contains(QStringLiteral("======== %1 [1/2]").arg(a))) << log.join('\n').toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("    2 image files updated"))) << log.join('\n').toStdString();
+    EXPECT_TRUE(tempFiles().isEmpty()) << tempFiles().join(' ').toStdString();
+
+    // "Rename All Files in Directory": the list holds the folder, the pictures inside are renamed.
+    w.List_BatchFiles->clear();
+    w.BRB_BatchMode_RenameDir->setChecked(true);
+    clickOn(w.Btn_File_Add);
+    ASSERT_EQ(w.List_BatchFiles->count(), 1);
+    w.CB_BatchMode_Rename_Scheme->setCurrentIndex(7);
+    clickOn(w.Btn_StartBatch);
+    w.waitForRun();
+    EXPECT_EQ(QDir(dir.filePath(QStringLiteral("pics"))).entryList(QDir::Files, QDir::Name),
+              (QStringList{"2023-01-02_030405_-q'\"x_6x5.jpg", "2024-05-17_101112_a b_6x5.jpg"}));
+    EXPECT_TRUE(tempFiles().isEmpty());
+}
+
+TEST_F(BatchToolRuns, OtherRenameMethodsAndAMissingToolRunNothing) {
+    open();
+    TLQBatchFrm& w = *window;
+    const QString a = dated(QStringLiteral("pics/a.jpg"), "2024:05:17 10:11:12");
+    w.BRB_BatchMode_Rename->setChecked(true);
+    w.FormDropFiles({a});
+    for (QRadioButton* method : {w.BRB_BatchMode_Rename_CustomET, w.BRB_BatchMode_Rename_Numeric}) {
+        method->setChecked(true);
+        w.Btn_StartBatchClick();
+        w.waitForRun();
+        EXPECT_TRUE(QFileInfo::exists(a));
+    }
+    w.BRB_BatchMode_Rename_Scheme->setChecked(true);
+    // A stored scheme outside the list leaves none selected.
+    w.CB_BatchMode_Rename_Scheme->setCurrentIndex(-1);
+    EXPECT_THROW(w.Btn_StartBatchClick(), app::UserError);
+    w.CB_BatchMode_Rename_Scheme->setCurrentIndex(0);
+    app::AppState::instance().ExifToolPath = dir.filePath(QStringLiteral("no/exiftool"));
+    EXPECT_THROW(w.Btn_StartBatchClick(), app::UserError);
+    w.BRB_BatchMode_Organize->setChecked(true);
+    w.Organize_Edt_InputPath->setText(dir.filePath(QStringLiteral("pics")));
+    EXPECT_THROW(w.Btn_StartBatchClick(), app::UserError);
+    EXPECT_TRUE(QFileInfo::exists(a));
+    EXPECT_TRUE(tempFiles().isEmpty());
+}
+
+TEST_F(BatchToolRuns, OrganizeMovesOrCopiesIntoDatedFolders) {
+    open();
+    TLQBatchFrm& w = *window;
+    const QString in = dir.filePath(QStringLiteral("in box"));
+    dated(QStringLiteral("in box/p.jpg"), "2024:05:17 10:11:12");
+    dated(QStringLiteral("in box/deeper/d.jpg"), "2022:02:22 22:22:22");
+    const QString out = dir.filePath(QStringLiteral("sorted"));
+    w.BRB_BatchMode_Organize->setChecked(true);
+    w.Organize_Edt_InputPath->setText(in);
+    w.Organize_TB_CopyFiles->setChecked(true);
+    w.Organize_TB_SubDirs->setChecked(true);
+    w.Edt_OutputDir->setText(out);
+    clickOn(w.Btn_StartBatch);
+    EXPECT_EQ(w.PageControl1->currentWidget(), w.TS_Batch_Output);
+    w.waitForRun();
+    EXPECT_TRUE(QFileInfo::exists(out + QStringLiteral("/2024/05/17/p.jpg")));
+    EXPECT_TRUE(QFileInfo::exists(out + QStringLiteral("/2022/02/22/d.jpg")));
+    EXPECT_TRUE(QFileInfo::exists(in + QStringLiteral("/p.jpg"))); // copied
+    EXPECT_TRUE(logLines().contains(QStringLiteral("    2 image files copied"))) << logLines().join('\n').toStdString();
+
+    // Moving, this folder only.
+    w.Organize_TB_CopyFiles->setChecked(false);
+    w.Organize_TB_SubDirs->setChecked(false);
+    w.Edt_OutputDir->setText(dir.filePath(QStringLiteral("moved/")));
+    clickOn(w.Btn_StartBatch);
+    w.waitForRun();
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("moved/2024/05/17/p.jpg"))));
+    EXPECT_FALSE(QFileInfo::exists(in + QStringLiteral("/p.jpg")));
+    EXPECT_TRUE(QFileInfo::exists(in + QStringLiteral("/deeper/d.jpg")));
+    EXPECT_TRUE(logLines().contains(QStringLiteral("    1 image files updated"))) << logLines().join('\n').toStdString();
 }
 
 } // namespace

@@ -1,7 +1,13 @@
-// Shows the batch window as a user sees it and drives one conversion, for trying it by hand
-// (under Xvfb with screenshots): batch_window_try SETTINGS OUTDIR [--cancel-after N] FILE...
-// It picks the conversion mode, long side 1600 with the aspect ratio and the text watermark,
-// adds the files, presses Start, optionally Cancel after N files, and quits 4 s after the run.
+// Shows the batch window as a user sees it and drives one run, for trying it by hand (under Xvfb
+// with screenshots):
+//   batch_window_try SETTINGS OUTDIR [--cancel-after N] FILE...
+//     picks the conversion mode, long side 1600 with the aspect ratio and the text watermark,
+//     adds the files, presses Start, optionally Cancel after N files;
+//   batch_window_try SETTINGS --rename SCHEME FILE...
+//     renames the files (or the folders' pictures) with the metadata tool by that scheme;
+//   batch_window_try SETTINGS --organize OUTDIR INDIR
+//     moves INDIR's pictures into dated folders under OUTDIR.
+// It quits 4 s after the run. The tool is bin/exiftool under the current folder.
 #include "batch/TLQBatchFrm.h"
 
 #include "app/AppState.h"
@@ -9,6 +15,9 @@
 #include "controls/TOKRToogleButton.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -28,6 +37,36 @@ static void clickOn(QWidget* button) {
     QCoreApplication::sendEvent(button, &release);
 }
 
+// A rename or organise run: Start, then the log once the tool has ended.
+static int tryToolRun(QApplication& app, QStringList args) {
+    lumeno::app::AppState& state = lumeno::app::AppState::instance();
+    state.ExifToolPath = QDir::currentPath() + QStringLiteral("/bin/exiftool");
+    state.CfgDir = QFileInfo(state.CFGFile).absolutePath() + QLatin1Char('/');
+    const bool rename = args.takeFirst() == QLatin1String("--rename");
+    lumeno::batch::TLQBatchFrm window;
+    window.show();
+    if (rename) {
+        window.BRB_BatchMode_Rename->setChecked(true);
+        window.BRB_BatchMode_Rename_Scheme->setChecked(true);
+        window.CB_BatchMode_Rename_Scheme->setCurrentIndex(args.takeFirst().toInt());
+        window.setBrowserFolder(QFileInfo(args.value(0)).absolutePath());
+        window.FormDropFiles(args);
+    } else {
+        window.BRB_BatchMode_Organize->setChecked(true);
+        window.Edt_OutputDir->setText(args.value(0));
+        window.Organize_Edt_InputPath->setText(args.value(1));
+        window.setBrowserFolder(args.value(1));
+    }
+    QTimer::singleShot(1000, &window, [&] {
+        clickOn(window.Btn_StartBatch);
+        window.waitForRun();
+        std::printf("%s\n", window.Memo_Batch_Output->toPlainText().toLocal8Bit().constData());
+        std::fflush(stdout);
+        QTimer::singleShot(4000, &app, &QApplication::quit);
+    });
+    return app.exec();
+}
+
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
@@ -36,6 +75,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     lumeno::app::AppState::instance().CFGFile = args.takeFirst();
+    if (args.value(0) == QLatin1String("--rename") || args.value(0) == QLatin1String("--organize")) {
+        return tryToolRun(app, args);
+    }
     const QString out = args.takeFirst();
     int cancelAfter = -1;
     if (args.value(0) == QLatin1String("--cancel-after")) {
