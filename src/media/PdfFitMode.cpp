@@ -29,6 +29,14 @@ double pageScale(PdfFitMode mode, QSizeF pageSize, QSizeF viewport, double zoom,
     return zoomScale;
 }
 
+double limitedScale(QSizeF pageSize, double scale, double maxPixels) {
+    const double area = pageSize.width() * pageSize.height();
+    if (area <= 0 || area * scale * scale <= maxPixels) {
+        return scale;
+    }
+    return std::sqrt(maxPixels / area);
+}
+
 QSize pagePixelSize(QSizeF pageSize, double scale) {
     const long w = std::lrint(pageSize.width() * scale);
     const long h = std::lrint(pageSize.height() * scale);

@@ -23,6 +23,13 @@ PdfFitMode nextFitMode(PdfFitMode mode);
 // An empty page or viewport yields the zoom mode's scale, so nothing divides by zero.
 double pageScale(PdfFitMode mode, QSizeF pageSize, QSizeF viewport, double zoom = 1.0, double dpi = 96.0);
 
+// The most pixels one shown page may have: a document is outside input, and a page of the largest
+// size PDF allows would need gigabytes at 100 %.
+constexpr double kMaxPagePixels = 40'000'000;
+
+// `scale`, lowered where needed so that the page stays within `maxPixels` pixels.
+double limitedScale(QSizeF pageSize, double scale, double maxPixels = kMaxPagePixels);
+
 // The page's size in whole pixels at `scale` (nearest, ties to even), at least 1 × 1.
 QSize pagePixelSize(QSizeF pageSize, double scale);
 

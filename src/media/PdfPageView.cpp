@@ -104,7 +104,7 @@ double PdfPageView::currentScale() const {
             room.setHeight(room.height() - horizontalScrollBar()->sizeHint().height());
         }
     }
-    return pageScale(fitMode_, pageSize, room, zoom_, dpi);
+    return limitedScale(pageSize, pageScale(fitMode_, pageSize, room, zoom_, dpi));
 }
 
 void PdfPageView::renderPage() {

@@ -74,13 +74,18 @@ protected:
         return path;
     }
 
-    // Presses a tool button as the window's shared handler receives it, with the application's
-    // error report around it as the event dispatch has.
+    // Presses a tool button: a click where nothing can fail, else the shared handler with the
+    // button as sender inside the application's error report, as the event dispatch has it (an
+    // error thrown through the button's own click code would skip its clean-up).
     void press(const char* name) {
         auto* button = frm->findChild<QToolButton*>(QLatin1String(name));
         ASSERT_NE(button, nullptr) << name;
-        try {
+        if (controls::tagOf(button) != 106) {
             button->click();
+            return;
+        }
+        try {
+            frm->Btn_TitlePanel_ImgViewClick(button);
         } catch (const std::exception& error) {
             app::reportError(error);
         }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 
 using namespace lumeno::media;
 
@@ -53,6 +54,27 @@ TEST(PdfFitMode, ScaleAndPixelSizeByMode) {
         const double scale = pageScale(c.mode, c.page, c.viewport, c.zoom, c.dpi);
         EXPECT_EQ(pagePixelSize(c.page, scale), c.pixels)
             << int(c.mode) << " page " << c.page.width() << "x" << c.page.height();
+    }
+}
+
+TEST(PdfFitMode, HugePagesStayWithinThePixelLimit) {
+    struct Case {
+        QSizeF page;
+        double scale;
+        double maxPixels;
+        double expected;
+    };
+    const Case cases[] = {
+        {{100, 100}, 2.0, 1e6, 2.0},         // well inside: unchanged
+        {{1000, 1000}, 2.0, 1e6, 1.0},       // 4 Mpx against 1 Mpx: half the scale
+        {{14400, 14400}, 96.0 / 72, kMaxPagePixels, std::sqrt(kMaxPagePixels) / 14400},
+        {{0, 0}, 3.0, 1e6, 3.0},
+    };
+    for (const Case& c : cases) {
+        const double scale = limitedScale(c.page, c.scale, c.maxPixels);
+        EXPECT_DOUBLE_EQ(scale, c.expected) << c.page.width();
+        const QSize pixels = pagePixelSize(c.page, scale);
+        EXPECT_LE(double(pixels.width()) * pixels.height(), std::max(c.maxPixels * 1.001, 1.0)) << c.page.width();
     }
 }
 

@@ -186,3 +186,18 @@ TEST_F(PdfViewTest, DamagedProtectedAndMissingFilesLeaveAnEmptyView) {
         EXPECT_FALSE(view.clickAt(QPointF(10, 10)));
     }
 }
+
+TEST_F(PdfViewTest, TheLargestPageSizeIsShownWithinThePixelLimit) {
+    PdfFixturePage huge{{14400, 14400}, QColor(10, 20, 30), QColor(200, 210, 220), true, {}, {}};
+    const QString pdf = write(QStringLiteral("huge.pdf"), test::handWrittenPdf({huge}));
+    PdfPageView view;
+    view.resize(400, 300);
+    ASSERT_EQ(view.load(pdf), 0);
+    for (int fit = 0; fit < 4; ++fit) {
+        view.nextFitMode();
+        const QImage& shown = view.pageImage();
+        ASSERT_FALSE(shown.isNull()) << int(view.fitMode());
+        EXPECT_LE(double(shown.width()) * shown.height(), kMaxPagePixels * 1.001) << int(view.fitMode());
+        EXPECT_EQ(shown.pixel(shown.width() * 3 / 4, shown.height() * 3 / 4), qRgb(10, 20, 30));
+    }
+}
