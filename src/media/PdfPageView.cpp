@@ -115,14 +115,19 @@ void PdfPageView::renderPage() {
         page_->resize(0, 0);
         return;
     }
-    const QSize size = pagePixelSize(document_->pagePointSize(page), currentScale());
+    const QSizeF points = document_->pagePointSize(page);
+    const double scale = currentScale();
+    const QSize size = pagePixelSize(points, scale);
+    // Drawn at the screen's own pixel density, so the text stays sharp on high-density screens.
+    const QSize pixels = pagePixelSize(points, limitedScale(points, scale * devicePixelRatioF()));
     // The engine leaves unpainted areas transparent; the page itself is white.
-    pageImage_ = QImage(size, QImage::Format_ARGB32);
+    pageImage_ = QImage(pixels, QImage::Format_ARGB32);
     pageImage_.fill(Qt::white);
-    const QImage rendered = document_->render(page, size);
+    const QImage rendered = document_->render(page, pixels);
     QPainter painter(&pageImage_);
     painter.drawImage(0, 0, rendered);
     painter.end();
+    pageImage_.setDevicePixelRatio(double(pixels.width()) / size.width());
     page_->setPixmap(QPixmap::fromImage(pageImage_));
     page_->resize(size);
 }
@@ -136,7 +141,7 @@ const PdfPageLink* PdfPageView::linkAt(QPointF pointOnPage) const {
     if (points.width() <= 0) {
         return nullptr;
     }
-    const QPointF at = pointOnPage * (points.width() / pageImage_.width());
+    const QPointF at = pointOnPage * (points.width() / page_->width());
     for (const PdfPageLink& link : links_) {
         if (link.rect.contains(at)) {
             return &link;

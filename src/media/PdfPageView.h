@@ -39,11 +39,12 @@ public:
     void goToPage(int page);
     void nextFitMode();
 
-    // The picture of the current page as shown (empty without a page).
+    // The picture of the current page as shown, in the screen's pixels (empty without a page).
     const QImage& pageImage() const { return pageImage_; }
     // The links of the current page.
     const std::vector<PdfPageLink>& links() const { return links_; }
-    // Acts on the link under `pointOnPage` (pixels of the shown page picture); true when one was hit.
+    // Acts on the link under `pointOnPage` (a position on the shown page, in widget coordinates);
+    // true when a link was hit.
     bool clickAt(QPointF pointOnPage);
 
 signals:
