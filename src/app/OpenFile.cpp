@@ -58,11 +58,16 @@ void TAppFrm::OpenFile(const QString& fileName, int mode) {
     case fkVector:
         LoadVectorFile(fileName, mode);
         break;
+    case fkDocument:
+        // Not in the explorer preview.
+        if (mode == omView) {
+            openPdfFile(fileName);
+        }
+        break;
     case fkIconLibrary:
     case fkCameraRaw:
     case fkMedia:
-    case fkDocument:
-        // Icon libraries, camera RAW, media and PDF open in views of their own.
+        // Icon libraries, camera RAW and media open in views of their own.
         break;
     default:
         break;

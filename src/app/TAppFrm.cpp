@@ -21,6 +21,7 @@
 #include "explorer/ShellListView.h"
 #include "explorer/ToolOutputPage.h"
 #include "imaging/ImageViewPage.h"
+#include "media/PdfReaderPage.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -244,7 +245,12 @@ QWidget* TAppFrm::buildPages() {
     TS_Settings = SettingsPage_;
     TabSheet4 = namedPage("TabSheet4");
     TS_player = namedPage("TS_player");
-    TS_PDF = namedPage("TS_PDF");
+    PdfReader_ = new media::PdfReaderPage;
+    TS_PDF = PdfReader_;
+    for (QToolButton* b : PdfReader_->commandButtons()) {
+        connectShared(b);
+    }
+    connect(PdfReader_, &media::PdfReaderPage::webLinkClicked, this, [this](const QString& address) { openAddress(address); });
     TS_Frame = namedPage("TS_Frame");
     TS_Frame->setLayout(new QVBoxLayout);
     TS_Frame->layout()->setContentsMargins(0, 0, 0, 0);

@@ -44,6 +44,10 @@ namespace lumeno::batch {
 struct FormatDialogs;
 }
 
+namespace lumeno::media {
+class PdfReaderPage;
+}
+
 namespace lumeno::app {
 
 class AppPanel;
@@ -65,6 +69,8 @@ public:
 
     // Opens a file through the format registry into the preview or the image view.
     void OpenFile(const QString& fileName, int mode);
+    // Opens a PDF document in the PDF reader and shows its page; a failed load throws UserError.
+    void openPdfFile(const QString& fileName);
 
     // The steps of the first show: start page, explorer order, the file of the command line.
     void FormShow();
@@ -137,6 +143,7 @@ public:
     QWidget* TabSheet4 = nullptr;
     QWidget* TS_player = nullptr;
     QWidget* TS_PDF = nullptr;
+    media::PdfReaderPage* PdfReader_ = nullptr;
     QWidget* TS_Frame = nullptr;
 
     QStackedWidget* PageControl3 = nullptr;

@@ -15,6 +15,7 @@
 #include "explorer/ExplorerPage.h"
 #include "explorer/ScreenCapture.h"
 #include "imaging/ImageViewPage.h"
+#include "media/PdfReaderPage.h"
 #include "tools/TQRForm.h"
 
 #include <QLayout>
@@ -227,7 +228,19 @@ void TAppFrm::showExplorerExif() {
 void TAppFrm::showExplorerMediaInfo() {
     TS_Explorer->ExplorerCommand(105);
 }
-void TAppFrm::openPdfDocument() {}
+void TAppFrm::openPdfDocument() {
+    const QString file = Dialogs::current().openFileName(this, QStringLiteral("Open PDF"), QString(),
+                                                         media::PdfReaderPage::openDialogFilter());
+    if (!file.isEmpty()) {
+        openPdfFile(file);
+    }
+}
+
+void TAppFrm::openPdfFile(const QString& fileName) {
+    PdfReader_->openDocument(fileName);
+    PageControl1->setCurrentWidget(TS_PDF);
+}
+
 void TAppFrm::showQRWindow() {
     QWidget* window = qrWindow();
     window->show();
@@ -295,9 +308,16 @@ void TAppFrm::pluginSetSettings() {}
 void TAppFrm::pluginGetSettings() {}
 void TAppFrm::pluginShowAbout() {}
 void TAppFrm::configureSelectedPlugin() {}
-void TAppFrm::pdfPreviousPage() {}
-void TAppFrm::pdfNextPage() {}
-void TAppFrm::pdfNextScaleMode() {}
+void TAppFrm::pdfPreviousPage() {
+    PdfReader_->previousPage();
+}
+void TAppFrm::pdfNextPage() {
+    PdfReader_->nextPage();
+}
+void TAppFrm::pdfNextScaleMode() {
+    PdfReader_->nextFitMode();
+}
+// Printing a document waits for the printing subsystem.
 void TAppFrm::pdfPrint() {}
 void TAppFrm::saveAs() {
     batch::SaveShownPictureAs(this, state_.CurrentPicture, formatDialogs(), state_.CFGFile);

@@ -1,5 +1,6 @@
 #include "app/AppState.h"
 #include "app/TAppFrm.h"
+#include "app/UserError.h"
 #include "explorer/ExplorerPage.h"
 #include "imaging/DecodeError.h"
 #include "imaging/FreeImageLibrary.h"
@@ -92,7 +93,7 @@ TEST_F(OpenFileTest, KindsWithoutAPictureDecoder) {
     // Unknown, no extension, an unknown kind, camera RAW and icon libraries hand over elsewhere
     // (or nowhere); view mode still moves to the image view for kinds below media, except icons.
     const Case cases[] = {{"a.unknown", true}, {"noextension", true}, {"x.odd", true}, {"c.nef", true},
-                          {"d.dll", false},     {"e.mp4", false},      {"f.pdf", false}};
+                          {"d.dll", false},     {"e.mp4", false}};
     for (const Case& c : cases) {
         const QString path = file(c.name);
         test::writeBytes(path, "not a picture");
@@ -105,6 +106,17 @@ TEST_F(OpenFileTest, KindsWithoutAPictureDecoder) {
         EXPECT_TRUE(state.CurrentPicture.isNull()) << c.name;
     }
     EXPECT_TRUE(dialogs->record->messages.isEmpty());
+}
+
+TEST_F(OpenFileTest, PdfOpensInTheReaderInViewModeOnly) {
+    const QString path = file("f.pdf");
+    test::writeBytes(path, "not a picture");
+    frm->OpenFile(path, omPreview);
+    EXPECT_EQ(frm->PageControl1->currentWidget(), frm->TS_Explorer);
+    // In view mode the reader loads it; a file that is no PDF raises and no page switches.
+    EXPECT_THROW(frm->OpenFile(path, omView), app::UserError);
+    EXPECT_EQ(frm->PageControl1->currentWidget(), frm->TS_Explorer);
+    EXPECT_TRUE(state.CurrentPicture.isNull());
 }
 
 TEST_F(OpenFileTest, MissingRegistryMakesEveryFileUnknown) {

@@ -1,0 +1,267 @@
+// The PDF reader driven as the user drives it: its buttons through the main window's shared
+// handler, the page selector, the loader's hand-over, and a broken file's message.
+#include "HandWrittenPdf.h"
+
+#include "app/AppState.h"
+#include "app/LumenoApplication.h"
+#include "app/TAppFrm.h"
+#include "controls/Tag.h"
+#include "explorer/ExplorerPage.h"
+#include "media/PdfPageView.h"
+#include "media/PdfReaderPage.h"
+
+#include "support/ScriptedDialogs.h"
+#include "support/TestFixtures.h"
+
+#include <QDir>
+#include <QPointer>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace lumeno;
+using lumeno::test::PdfFixturePage;
+
+namespace {
+
+// The main window with web addresses recorded instead of handed to the system.
+class AddressRecordingAppFrm : public app::TAppFrm {
+public:
+    using app::TAppFrm::TAppFrm;
+    QStringList addresses;
+    void openAddress(const QString& address) override { addresses << address; }
+};
+
+class PdfReaderCommandTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        previousDir = QDir::currentPath();
+        // The program folder holds the format registry the loader reads.
+        ASSERT_TRUE(QDir::setCurrent(test::programDir()));
+        dialogs = &test::ScriptedDialogs::install();
+        state.CfgDir = dir.path() + QStringLiteral("/cfg/");
+        state.CFGFile = state.CfgDir + QStringLiteral("Lumeno2.cfg");
+        frm = std::make_unique<AddressRecordingAppFrm>(state);
+        state.AppFrm = frm.get();
+        frm->resize(950, 600);
+        reader = frm->findChild<media::PdfReaderPage*>(QStringLiteral("TS_PDF"));
+        ASSERT_NE(reader, nullptr);
+        selector = frm->findChild<QSpinBox*>(QStringLiteral("PDF_se_pageselector"));
+        ASSERT_NE(selector, nullptr);
+    }
+    void TearDown() override {
+        frm.reset();
+        app::Dialogs::install(nullptr);
+        QDir::setCurrent(previousDir);
+    }
+
+    // A document of `count` pages, each of its own colour, page 1 linking to the last page.
+    QString document(const QString& name, int count) {
+        std::vector<PdfFixturePage> pages;
+        for (int i = 0; i < count; ++i) {
+            PdfFixturePage page;
+            page.fill = QColor::fromHsv(i * 40 % 360, 200, 200);
+            pages.push_back(page);
+        }
+        pages.front().links = {{QRectF(150, 10, 40, 20), count - 1, {}},
+                               {QRectF(150, 60, 40, 20), -1, "http://example.org/from-pdf"}};
+        const QString path = dir.filePath(name);
+        test::writeBytes(path, test::handWrittenPdf(pages));
+        return path;
+    }
+
+    // Presses a tool button: a click where nothing can fail, else the shared handler with the
+    // button as sender inside the application's error report, as the event dispatch has it (an
+    // error thrown through the button's own click code would skip its clean-up).
+    void press(const char* name) {
+        auto* button = frm->findChild<QToolButton*>(QLatin1String(name));
+        ASSERT_NE(button, nullptr) << name;
+        if (controls::tagOf(button) != 106) {
+            button->click();
+            return;
+        }
+        try {
+            frm->Btn_TitlePanel_ImgViewClick(button);
+        } catch (const std::exception& error) {
+            app::reportError(error);
+        }
+    }
+    // The current page the user sees, 0-based (-1 without a view or page).
+    int page() const { return reader->view() ? reader->view()->currentPage() : -1; }
+    bool onPdfPage() const { return frm->PageControl1->currentWidget() == frm->TS_PDF; }
+
+    QTemporaryDir dir;
+    QString previousDir;
+    app::AppState state;
+    test::ScriptedDialogs* dialogs = nullptr;
+    std::unique_ptr<AddressRecordingAppFrm> frm;
+    media::PdfReaderPage* reader = nullptr;
+    QSpinBox* selector = nullptr;
+};
+
+} // namespace
+
+TEST_F(PdfReaderCommandTest, ToolBarButtonsCarryTheirTags) {
+    const std::pair<const char*, int> buttons[] = {{"PDF_sb_open", 106},   {"PDF_sb_prevpage", 600},
+                                                   {"PDF_sb_nextpage", 601}, {"PDF_sb_scale", 602},
+                                                   {"PDF_sb_print", 603}};
+    for (const auto& [name, tag] : buttons) {
+        auto* button = frm->findChild<QToolButton*>(QLatin1String(name));
+        ASSERT_NE(button, nullptr) << name;
+        EXPECT_EQ(controls::tagOf(button), tag) << name;
+        EXPECT_TRUE(frm->findChild<QWidget*>(QStringLiteral("Panel32"))->isAncestorOf(button)) << name;
+    }
+    EXPECT_NE(frm->findChild<QWidget*>(QStringLiteral("PDF_pn")), nullptr);
+    EXPECT_EQ(selector->minimum(), 1);
+    EXPECT_EQ(selector->value(), 1);
+}
+
+TEST_F(PdfReaderCommandTest, CommandsWithoutADocumentDoNothing) {
+    frm->PageControl1->setCurrentWidget(frm->TS_Explorer);
+    for (const char* name : {"PDF_sb_prevpage", "PDF_sb_nextpage", "PDF_sb_scale", "PDF_sb_print"}) {
+        press(name);
+    }
+    selector->setValue(1);
+    EXPECT_EQ(reader->view(), nullptr);
+    EXPECT_EQ(frm->PageControl1->currentWidget(), frm->TS_Explorer);
+    // A cancelled open dialog changes nothing either.
+    press("PDF_sb_open");
+    EXPECT_EQ(reader->view(), nullptr);
+    EXPECT_EQ(dialogs->record->fileDialogs.size(), 1);
+    EXPECT_TRUE(dialogs->record->messages.isEmpty());
+}
+
+TEST_F(PdfReaderCommandTest, OpenNavigateAndCycleFitModesByTag) {
+    dialogs->fileAnswers.push_back(document(QStringLiteral("four.pdf"), 4));
+    frm->PageControl1->setCurrentWidget(frm->TS_Explorer);
+    press("PDF_sb_open");
+    ASSERT_NE(reader->view(), nullptr);
+    EXPECT_TRUE(onPdfPage());
+    EXPECT_EQ(selector->maximum(), 4);
+    EXPECT_EQ(selector->value(), 1);
+
+    enum Action { Prev, Next, Select };
+    struct Step {
+        Action action;
+        int value;
+        int page;
+        int selectorShows;
+    };
+    const Step steps[] = {
+        {Prev, 0, 0, 1},    // nothing before the first page
+        {Next, 0, 1, 1},    // the selector keeps the value last chosen through it
+        {Next, 0, 2, 1},
+        {Next, 0, 3, 1},
+        {Next, 0, 3, 1},    // nothing after the last page
+        {Select, 2, 1, 2},
+        {Prev, 0, 0, 2},
+        {Select, 3, 2, 3},
+        {Select, 99, 3, 4}, // typed beyond the end: the selector stops at its maximum, the last page shows
+    };
+    for (const Step& s : steps) {
+        if (s.action == Prev) {
+            press("PDF_sb_prevpage");
+        } else if (s.action == Next) {
+            press("PDF_sb_nextpage");
+        } else {
+            selector->setValue(s.value);
+        }
+        EXPECT_EQ(page(), s.page);
+        EXPECT_EQ(selector->value(), s.selectorShows);
+    }
+    // The selector's change event clamps values it is handed beyond the document.
+    reader->PDF_se_pageselectorChange(1);
+    reader->PDF_se_pageselectorChange(1000);
+    EXPECT_EQ(page(), 3);
+
+    EXPECT_EQ(reader->view()->fitMode(), media::PdfFitMode::Width);
+    const media::PdfFitMode cycle[] = {media::PdfFitMode::Height, media::PdfFitMode::Zoom,
+                                       media::PdfFitMode::WholePage, media::PdfFitMode::Width};
+    for (media::PdfFitMode expected : cycle) {
+        press("PDF_sb_scale");
+        EXPECT_EQ(reader->view()->fitMode(), expected);
+    }
+    // Printing waits for the printing subsystem: the button does nothing yet.
+    press("PDF_sb_print");
+    EXPECT_TRUE(dialogs->record->messages.isEmpty());
+}
+
+TEST_F(PdfReaderCommandTest, OneDocumentReplacesTheOtherAndTheSelectorStartsAgain) {
+    frm->openPdfFile(document(QStringLiteral("four.pdf"), 4));
+    selector->setValue(3);
+    QPointer<media::PdfPageView> first = reader->view();
+    frm->openPdfFile(document(QStringLiteral("one.pdf"), 1));
+    EXPECT_TRUE(first.isNull());
+    ASSERT_NE(reader->view(), nullptr);
+    EXPECT_EQ(reader->view()->pageCount(), 1);
+    EXPECT_EQ(selector->maximum(), 1);
+    EXPECT_EQ(selector->value(), 1);
+    // A one-page document: previous and next do nothing.
+    press("PDF_sb_nextpage");
+    press("PDF_sb_prevpage");
+    EXPECT_EQ(page(), 0);
+    EXPECT_EQ(reader->findChildren<media::PdfPageView*>().size(), 1);
+}
+
+TEST_F(PdfReaderCommandTest, TheLoaderHandsPdfOverInViewModeOnly) {
+    const QString path = document(QStringLiteral("Upper.PDF"), 2);
+    frm->PageControl1->setCurrentWidget(frm->TS_Explorer);
+    frm->OpenFile(path, app::omPreview);
+    EXPECT_EQ(reader->view(), nullptr);
+    EXPECT_EQ(frm->PageControl1->currentWidget(), frm->TS_Explorer);
+    frm->OpenFile(path, app::omView);
+    ASSERT_NE(reader->view(), nullptr);
+    EXPECT_EQ(reader->view()->pageCount(), 2);
+    EXPECT_TRUE(onPdfPage());
+    EXPECT_EQ(selector->maximum(), 2);
+}
+
+TEST_F(PdfReaderCommandTest, BrokenFilesShowTheEngineMessageAndKeepTheSelector) {
+    frm->openPdfFile(document(QStringLiteral("four.pdf"), 4));
+    selector->setValue(3);
+    frm->PageControl1->setCurrentWidget(frm->TS_Explorer);
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"broken.pdf", "%PDF-1.4\nthis is not the rest of a PDF", "File is not a PDF document or is corrupted"},
+        {"locked.pdf", test::handWrittenPdf({PdfFixturePage{}}, test::PdfFixtureSecurity::UserPassword),
+         "Password required oder invalid password"},
+        {"gone.pdf", {}, "File not found or can't be opened"},
+    };
+    for (const Case& c : cases) {
+        const QString path = dir.filePath(QLatin1String(c.name));
+        if (!c.bytes.isEmpty()) {
+            test::writeBytes(path, c.bytes);
+        }
+        dialogs->record->messages.clear();
+        dialogs->fileAnswers.push_back(path);
+        press("PDF_sb_open");
+        EXPECT_EQ(dialogs->record->messages, QStringList{QLatin1String(c.message)}) << c.name;
+        // The new, empty view stays; the selector and the page set keep what they showed.
+        ASSERT_NE(reader->view(), nullptr);
+        EXPECT_EQ(reader->view()->pageCount(), 0);
+        EXPECT_EQ(selector->maximum(), 4);
+        EXPECT_EQ(selector->value(), 3);
+        EXPECT_EQ(frm->PageControl1->currentWidget(), frm->TS_Explorer);
+        press("PDF_sb_nextpage");
+        press("PDF_sb_scale");
+        EXPECT_EQ(page(), -1);
+    }
+}
+
+TEST_F(PdfReaderCommandTest, WebLinksGoToTheSystemPageLinksJump) {
+    frm->openPdfFile(document(QStringLiteral("four.pdf"), 4));
+    media::PdfPageView* view = reader->view();
+    const double scale = view->pageImage().width() / 200.0;
+    EXPECT_TRUE(view->clickAt(QPointF(170, 70) * scale));
+    EXPECT_EQ(frm->addresses, QStringList{QStringLiteral("http://example.org/from-pdf")});
+    EXPECT_TRUE(view->clickAt(QPointF(170, 20) * scale));
+    EXPECT_EQ(page(), 3);
+}
