@@ -5,6 +5,7 @@
 #include "Dialogs.h"
 
 #include "explorer/ExplorerPage.h"
+#include "explorer/LibRawLibrary.h"
 #include "imaging/AnimatedCursor.h"
 #include "imaging/DecodeError.h"
 #include "imaging/FileBytes.h"
@@ -64,10 +65,12 @@ void TAppFrm::OpenFile(const QString& fileName, int mode) {
             openPdfFile(fileName);
         }
         break;
-    case fkIconLibrary:
     case fkCameraRaw:
+        LoadRawPicture(fileName, mode);
+        break;
+    case fkIconLibrary:
     case fkMedia:
-        // Icon libraries, camera RAW and media open in views of their own.
+        // Icon libraries and media open in views of their own.
         break;
     default:
         break;
@@ -132,6 +135,21 @@ void TAppFrm::LoadVectorFile(const QString& fileName, int mode) {
         FastInfo_Lbl_RawRGB->setText(QStringLiteral("SVG"));
     } else if (mode == omView) {
         showInView(picture);
+    }
+}
+
+// Camera RAW: the embedded JPEG preview when there is one, else LibRaw's full decode. Without
+// LibRaw nothing is shown and nothing is said; a file LibRaw refuses raises its error.
+void TAppFrm::LoadRawPicture(const QString& fileName, int mode) {
+    if (!explorer::LibRawLibrary::available()) {
+        return;
+    }
+    const explorer::RawPicture decoded = explorer::LibRawLibrary::decode(fileName);
+    if (mode == omPreview) {
+        Image3->setPicture(decoded.picture);
+        FastInfo_Lbl_RawRGB->setText(QStringLiteral("RAW"));
+    } else if (mode == omView) {
+        showInView(decoded.picture);
     }
 }
 

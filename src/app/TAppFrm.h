@@ -227,6 +227,7 @@ private:
     void LoadRasterFile(const QString& fileName, int mode);
     void LoadWithFallbackDecoder(const QString& fileName, int mode);
     void LoadVectorFile(const QString& fileName, int mode);
+    void LoadRawPicture(const QString& fileName, int mode);
     void LoadAnimatedCursor(const QString& fileName);
     void StepAnimatedCursor();
     void showInView(const QImage& picture);
