@@ -2,6 +2,7 @@
 #include "app/TAppFrm.h"
 #include "app/UserError.h"
 #include "explorer/ExplorerPage.h"
+#include "explorer/LibRawLibrary.h"
 #include "imaging/DecodeError.h"
 #include "imaging/FreeImageLibrary.h"
 #include "imaging/ImageViewPage.h"
@@ -46,6 +47,7 @@ protected:
     void TearDown() override {
         frm.reset();
         imaging::FreeImageLibrary::setLibraryName("libfreeimage.so.3");
+        explorer::LibRawLibrary::setLibraryName("libraw.so.20");
         app::Dialogs::install(nullptr);
         QDir::setCurrent(previousCwd);
     }
@@ -90,10 +92,10 @@ TEST_F(OpenFileTest, KindsWithoutAPictureDecoder) {
         const char* name;
         bool viewSwitchesPage;
     };
-    // Unknown, no extension, an unknown kind, camera RAW and icon libraries hand over elsewhere
-    // (or nowhere); view mode still moves to the image view for kinds below media, except icons.
-    const Case cases[] = {{"a.unknown", true}, {"noextension", true}, {"x.odd", true}, {"c.nef", true},
-                          {"d.dll", false},     {"e.mp4", false}};
+    // Unknown, no extension, an unknown kind and icon libraries hand over elsewhere (or nowhere);
+    // view mode still moves to the image view for kinds below media, except icons.
+    const Case cases[] = {{"a.unknown", true}, {"noextension", true}, {"x.odd", true}, {"d.dll", false},
+                          {"e.mp4", false}};
     for (const Case& c : cases) {
         const QString path = file(c.name);
         test::writeBytes(path, "not a picture");
@@ -214,6 +216,71 @@ TEST_F(OpenFileTest, MissingFallbackLibrarySaysSoAndStillSwitches) {
     EXPECT_EQ(dialogs->record->messages, QStringList({"FreeImage library not found"}));
     EXPECT_TRUE(state.CurrentPicture.isNull());
     EXPECT_TRUE(onImageView());
+}
+
+// Camera RAW files (a hand-written DNG under a registered RAW extension) decoded by LibRaw.
+class OpenRawFileTest : public OpenFileTest {
+protected:
+    QString makeDng(const QString& name, const QStringList& extra = {}) {
+        const QString path = file(name);
+        EXPECT_EQ(test::runTool("python3", QStringList{test::sourceDir() + "/tests/explorer/make-hand-written-dng",
+                                                       path, "64", "40"} +
+                                               extra),
+                  0);
+        return path;
+    }
+    QString makeDngWithPreview(const QString& name) {
+        const QString jpeg = file(name + ".jpg");
+        EXPECT_EQ(test::runTool("convert", {"-size", "48x32", "xc:orange", jpeg}), 0);
+        return makeDng(name, {"--jpeg-preview", jpeg});
+    }
+};
+
+TEST_F(OpenRawFileTest, PreviewShowsTheEmbeddedPreviewAndViewShowsItInTheImageView) {
+    const QString path = makeDngWithPreview("camera.NEF");
+    frm->OpenFile(path, omPreview);
+    EXPECT_EQ(frm->Image3->picture().size(), QSize(48, 32));
+    EXPECT_EQ(frm->FastInfo_Lbl_RawRGB->text(), "RAW");
+    EXPECT_TRUE(state.CurrentPicture.isNull()); // the preview alone
+    EXPECT_FALSE(onImageView());
+    frm->OpenFile(path, omView);
+    ASSERT_EQ(state.CurrentPicture.size(), QSize(48, 32));
+    EXPECT_LE(test::channelDistance(test::pixelAt(state.CurrentPicture, 24, 16), qRgb(255, 165, 0)), 2);
+    EXPECT_EQ(frm->Image8->picture().size(), QSize(48, 32));
+    EXPECT_TRUE(onImageView());
+    EXPECT_EQ(QDir(frm->TS_ImgView->sideBarFolder()), QDir(dir.path()));
+}
+
+TEST_F(OpenRawFileTest, FileWithoutPreviewIsDecodedInFull) {
+    const QString path = makeDng("sensor.nef");
+    frm->OpenFile(path, omView);
+    ASSERT_EQ(state.CurrentPicture.size(), QSize(64, 40));
+    EXPECT_EQ(test::pixelAt(state.CurrentPicture, 2, 2), qRgb(255, 51, 51));
+    EXPECT_TRUE(onImageView());
+}
+
+TEST_F(OpenRawFileTest, DamagedFileRaisesAndLeavesTheTargetsAlone) {
+    frm->OpenFile(savePicture("before.png", test::cornerPicture(10, 6), "PNG"), omPreview);
+    const QString path = file("damaged.nef");
+    test::writeBytes(path, QByteArray(500, 7));
+    EXPECT_THROW(frm->OpenFile(path, omPreview), imaging::DecodeError);
+    EXPECT_EQ(frm->Image3->picture().size(), QSize(10, 6));
+    EXPECT_EQ(frm->FastInfo_Lbl_RawRGB->text(), "RGB");
+    EXPECT_THROW(frm->OpenFile(path, omView), imaging::DecodeError);
+    EXPECT_EQ(state.CurrentPicture.size(), QSize(10, 6));
+    EXPECT_FALSE(onImageView());
+}
+
+TEST_F(OpenRawFileTest, MissingLibraryShowsNothingAndSaysNothing) {
+    explorer::LibRawLibrary::setLibraryName("libraw-not-here.so.0");
+    const QString path = makeDngWithPreview("camera.nef");
+    frm->OpenFile(path, omPreview);
+    EXPECT_TRUE(frm->Image3->picture().isNull());
+    EXPECT_EQ(frm->FastInfo_Lbl_RawRGB->text(), "");
+    frm->OpenFile(path, omView);
+    EXPECT_TRUE(state.CurrentPicture.isNull());
+    EXPECT_TRUE(onImageView()); // a picture kind: the loader still moves to the image view
+    EXPECT_TRUE(dialogs->record->messages.isEmpty());
 }
 
 } // namespace
