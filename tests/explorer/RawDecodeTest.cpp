@@ -123,11 +123,23 @@ TEST_F(RawDecode, DamagedFilesAreRefused) {
     QByteArray noPreviewData = bytes;
     // The preview's bytes overwritten: its directory still points at them.
     noPreviewData.replace(8 + 64 * 40 * 2, 200, QByteArray(200, '\0'));
+    // Sensor data said to start 100 bytes before the end: LibRaw runs out of file unpacking it.
+    QFile sensorFile(makeDng("sensor.dng", 64, 40));
+    ASSERT_TRUE(sensorFile.open(QIODevice::ReadOnly));
+    QByteArray cutSensor = sensorFile.readAll();
+    const QByteArray stripOffsets("\x11\x01\x04\x00\x01\x00\x00\x00\x08\x00\x00\x00", 12); // tag 273 = 8
+    const qsizetype entry = cutSensor.indexOf(stripOffsets);
+    ASSERT_GT(entry, 0);
+    const quint32 late = static_cast<quint32>(cutSensor.size() - 100);
+    for (int i = 0; i < 4; ++i) {
+        cutSensor[entry + 8 + i] = static_cast<char>((late >> (8 * i)) & 0xff);
+    }
     struct Case {
         const char* name;
         QByteArray bytes;
     };
     const Case cases[] = {
+        {"sensor-data-cut.dng", cutSensor},
         {"empty.dng", QByteArray()},
         {"text.dng", QByteArray("this is not a camera file at all, only some words")},
         {"truncated.dng", bytes.left(bytes.size() / 2)},
