@@ -246,5 +246,25 @@ TEST_F(MediaInfoTest, ExplorerCommandFillsTheTableAndShowsItsPage) {
     EXPECT_EQ(valueIn(tableRows(table), QStringLiteral("Audio"), QStringLiteral("Sampling rate")),
               QStringLiteral("<missing>"));
     EXPECT_EQ(MediaInfoLibrary::timesLoaded(), loads);
+
+    // A metadata tool read started before the request ends later: it must not replace the rows.
+    QTemporaryDir toolDir;
+    const QString slowTool = toolDir.filePath(QStringLiteral("slow-tool"));
+    lumeno::test::writeBytes(slowTool, "#!/bin/sh\nsleep 1\necho 'Model: Late Cam'\n");
+    ASSERT_TRUE(QFile(slowTool).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    std::vector<bool> finishes;
+    auto connection = QObject::connect(page.metadata, &MetadataSite::readFinished,
+                                       [&finishes](bool shown) { finishes.push_back(shown); });
+    page.metadata->StartExifRead(slowTool, {}, false); // on its own, the tool's rows are shown
+    EXPECT_TRUE(spinUntil([&] { return finishes.size() == 1; }));
+    EXPECT_EQ(finishes, std::vector<bool>{true});
+    EXPECT_EQ(tableRows(table), (std::vector<TableRow>{{QStringLiteral("Model"), QStringLiteral("Late Cam")}}));
+    finishes.clear();
+    page.metadata->StartExifRead(slowTool, {}, false);
+    page.ExplorerCommand(105);
+    EXPECT_TRUE(spinUntil([&] { return finishes.size() == 2; }));
+    QObject::disconnect(connection);
+    EXPECT_EQ(finishes, (std::vector<bool>{true, false})); // the rows shown, the older read dropped
+    EXPECT_EQ(tableRows(table), mediaInfoRows(png));
     lumeno::app::Dialogs::install(nullptr);
 }
