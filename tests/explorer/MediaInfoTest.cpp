@@ -42,6 +42,7 @@ struct MediaFile {
 const std::vector<MediaFile>& mediaFiles() {
     static const std::vector<MediaFile> files = {
         {"tone.wav", "sox", {"-n", "-r", "44100", "-c", "2", "-b", "16", "%1", "synth", "1.5", "sine", "440"}},
+        {"Grüße – öl.wav", "sox", {"-n", "-r", "8000", "-c", "1", "-b", "8", "%1", "synth", "0.5", "sine", "440"}},
         {"tone.flac", "sox", {"-n", "-r", "48000", "-c", "1", "-b", "24", "%1", "synth", "2", "sine", "300"}},
         {"tone.ogg", "sox", {"-n", "-r", "22050", "-c", "2", "%1", "synth", "1", "sine", "500"}},
         {"red.png", "convert", {"-size", "37x21", "xc:red", "%1"}},
@@ -142,6 +143,8 @@ TEST_F(MediaInfoTest, ValuesAgreeWithWhatTheFilesWereMadeWith) {
         {"tone.ogg", "Audio", "Duration", "1 s 0 ms"},
         {"tone.ogg", "Audio", "Sampling rate", "22.05 kHz"},
         {"tone.ogg", "Audio", "Channel(s)", "2 channels"},
+        {"Grüße – öl.wav", "Audio", "Sampling rate", "8 000 Hz"},
+        {"Grüße – öl.wav", "Audio", "Bit depth", "8 bits"},
         {"red.png", "General", "Format", "PNG"},
         {"red.png", "Image", "Width", "37 pixels"},
         {"red.png", "Image", "Height", "21 pixels"},
@@ -212,7 +215,7 @@ TEST_F(MediaInfoTest, MissingLibraryGivesTheSingleErrorRow) {
 TEST_F(MediaInfoTest, ExplorerCommandFillsTheTableAndShowsItsPage) {
     lumeno::test::ScriptedDialogs::install();
     const QString wav = makeFile(dir, mediaFiles()[0]);
-    const QString png = makeFile(dir, mediaFiles()[3]);
+    const QString png = makeFile(dir, mediaFiles()[4]);
     QStackedWidget pages;
     ExplorerPage page;
     pages.addWidget(&page);
