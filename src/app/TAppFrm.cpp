@@ -8,6 +8,7 @@
 #include "SettingsPage.h"
 #include "TitleBar.h"
 
+#include "controls/DarkLook.h"
 #include "controls/ProgramIcons.h"
 #include "controls/TOKRButton.h"
 #include "controls/Tag.h"
@@ -45,27 +46,6 @@ namespace lumeno::app {
 
 namespace {
 
-const QColor kText(0xE6, 0xE6, 0xE6);
-
-// The dark look of the main window's pages.
-QPalette windowPalette() {
-    QPalette pal;
-    pal.setColor(QPalette::Window, Qt::black);
-    pal.setColor(QPalette::WindowText, kText);
-    pal.setColor(QPalette::Base, controls::fromTColor(0x262020));
-    pal.setColor(QPalette::AlternateBase, controls::fromTColor(0x2E2828));
-    pal.setColor(QPalette::Text, kText);
-    pal.setColor(QPalette::Button, controls::fromTColor(0x353535));
-    pal.setColor(QPalette::ButtonText, kText);
-    pal.setColor(QPalette::Highlight, controls::fromTColor(0xB16300));
-    pal.setColor(QPalette::HighlightedText, Qt::white);
-    pal.setColor(QPalette::ToolTipBase, controls::fromTColor(0x201717));
-    pal.setColor(QPalette::ToolTipText, kText);
-    pal.setColor(QPalette::Disabled, QPalette::Text, QColor(0xA0, 0xA0, 0xA0));
-    pal.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x90, 0x90, 0x90));
-    return pal;
-}
-
 QWidget* namedPage(const char* name, QWidget* content = nullptr) {
     auto* page = new QWidget;
     page->setObjectName(QLatin1String(name));
@@ -84,7 +64,7 @@ TAppFrm::TAppFrm(AppState& state, QWidget* parent)
       windowButtonImages_(controls::windowButtonImages()) {
     setObjectName(QStringLiteral("AppFrm"));
     setWindowTitle(caption());
-    setPalette(windowPalette());
+    setPalette(controls::darkPalette());
     setAutoFillBackground(true);
     setAcceptDrops(true);
     setMinimumSize(850, 600);

@@ -27,6 +27,17 @@
 
 namespace lumeno::app {
 
+namespace {
+
+// The tool windows live beside the main window: shown again where they were, on top.
+void bringToFront(QWidget* window) {
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+} // namespace
+
 QString TAppFrm::openDialogFilter() {
     return QStringLiteral("All Files (*);;"
                           "Avif (*.avif);;"
@@ -242,10 +253,7 @@ void TAppFrm::openPdfFile(const QString& fileName) {
 }
 
 void TAppFrm::showQRWindow() {
-    QWidget* window = qrWindow();
-    window->show();
-    window->raise();
-    window->activateWindow();
+    bringToFront(qrWindow());
 }
 
 QWidget* TAppFrm::qrWindow() {
@@ -274,10 +282,7 @@ void TAppFrm::showAlbumCreator() {
 }
 void TAppFrm::runUpdateCheck() {}
 void TAppFrm::openBatchWindow() {
-    QWidget* window = batchWindow();
-    window->show();
-    window->raise();
-    window->activateWindow();
+    bringToFront(batchWindow());
 }
 
 QWidget* TAppFrm::batchWindow() {

@@ -2,6 +2,7 @@
 
 // Small helpers the batch window's files share to build and tell apart their controls.
 
+#include "controls/DarkLook.h"
 #include "controls/TOKRButton.h"
 #include "controls/TOKRPanel.h"
 #include "controls/TOKRToogleButton.h"
@@ -39,12 +40,7 @@ inline QSpinBox* spin(QWidget* parent, const char* name, int least, int most, in
 inline controls::TOKRButton* button(QWidget* parent, const char* name, const QString& caption, int tag = 0) {
     auto* b = named(new controls::TOKRButton(caption, parent), name);
     setTag(b, tag);
-    b->setTitleOnCenter(true);
-    // A thin rounded frame marks it as a button on the plain window face.
-    b->setShowBorder(true);
-    b->setBorderColor(b->palette().color(QPalette::Mid));
-    b->setRoundedCorners(true);
-    b->setColor(b->palette().color(QPalette::Window));
+    controls::applyDarkCommandLook(b);
     b->setMinimumSize(std::max(75, b->fontMetrics().horizontalAdvance(caption) + 24), 32);
     return b;
 }

@@ -1,5 +1,6 @@
 #include "TLQBatchFrm.h"
 
+#include "controls/DarkLook.h"
 #include "controls/TColor.h"
 
 #include "BatchBrowser.h"
@@ -63,6 +64,10 @@ TLQBatchFrm::TLQBatchFrm(QWidget* parent) : QWidget(parent, Qt::Window) {
     setWindowTitle(QStringLiteral("OKR :: Lumeno2 :: BatchConverter"));
     setMinimumSize(1125, 875);
     setAcceptDrops(true);
+    // The main window's dark look; set before the controls are made, which take their colours
+    // from it.
+    setPalette(controls::darkPalette());
+    setAutoFillBackground(true);
 
     auto* layout = new QHBoxLayout(this);
     auto* left = new QVBoxLayout;

@@ -368,7 +368,7 @@ void ExplorerPage::ExplorerCommand(int tag) {
         showExifPage();
         break;
     case 105:
-        metadata->outdatePendingReads();
+        metadata->ShowMediaInfo(path);
         emit mediaInformationRequested(path);
         showExifPage();
         break;

@@ -1,11 +1,17 @@
 #include "MetadataSite.h"
 
 #include "ExifTablePage.h"
+#include "MediaInfoRows.h"
 #include "QuickInfoPanel.h"
 #include "ToolOutputRows.h"
 
+#include "app/UiHandOff.h"
+
+#include <QCoreApplication>
 #include <QPlainTextEdit>
+#include <QThread>
 #include <QStackedWidget>
+#include <QTreeWidget>
 
 namespace lumeno::explorer {
 
@@ -24,6 +30,36 @@ void MetadataSite::StartExifRead(const QString& executable, QStringList argument
 
 void MetadataSite::outdatePendingReads() {
     latest_.settle(latest_.begin());
+}
+
+void MetadataSite::ShowMediaInfo(const QString& fileName) {
+    const quint64 ticket = latest_.begin();
+    latest_.settle(ticket); // nothing older may land on top of this file's rows
+    if (exifPage_) {
+        exifPage_->LV_ExifInfo->clear();
+    }
+    QPointer<MetadataSite> self(this);
+    // Opening a file can take a while (a slow disk, a large container): the window stays live.
+    QThread* worker = QThread::create([self, ticket, fileName] {
+        const std::vector<TableRow> rows = mediaInfoRows(fileName);
+        // The application object outlives every window, so the hand-off always has a receiver.
+        app::handToUiThread(QCoreApplication::instance(), [self, ticket, &rows] {
+            if (self) {
+                self->applyMediaInfo(ticket, rows);
+            }
+        });
+    });
+    connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+    worker->start();
+}
+
+void MetadataSite::applyMediaInfo(quint64 ticket, const std::vector<TableRow>& rows) {
+    if (!latest_.accept(ticket) || !exifPage_) {
+        emit readFinished(false);
+        return;
+    }
+    setTableRows(rows, exifPage_->LV_ExifInfo);
+    emit readFinished(true);
 }
 
 void MetadataSite::apply(quint64 ticket, const ExifReadResult& result) {

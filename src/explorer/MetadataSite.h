@@ -1,10 +1,13 @@
 #pragma once
 
 #include "ExifProcess.h"
+#include "ToolOutputRows.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
+
+#include <vector>
 
 class QPlainTextEdit;
 
@@ -29,11 +32,17 @@ public:
     // Makes every read still under way stale (the table now shows something else).
     void outdatePendingReads();
 
+    // Replaces the table's rows with the media information of `fileName`. The table is emptied at
+    // once; the library reads the file on a worker thread and its rows land when it is done
+    // (unless a newer read has been started by then). Earlier reads still under way are dropped.
+    void ShowMediaInfo(const QString& fileName);
+
 signals:
     // A read has ended and its result was shown (`shown`) or dropped as stale or failed.
     void readFinished(bool shown);
 
 private:
+    void applyMediaInfo(quint64 ticket, const std::vector<TableRow>& rows);
     void apply(quint64 ticket, const ExifReadResult& result);
 
     QPointer<QPlainTextEdit> memo_;

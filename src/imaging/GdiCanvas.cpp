@@ -301,13 +301,20 @@ void GdiCanvas::draw(const QPainterPath& logicalPath, bool fill, bool stroke) {
     const QPen pen = devicePen();
     const double margin = stroke && pen.style() != Qt::NoPen ? pen.widthF() / 2 : 0;
     const QRectF extent = device.boundingRect().adjusted(-margin, -margin, margin, margin);
-    bounds_ = bounds_.united(extent);
-    if (painter_ && spendWork(extent)) {
-        applyClip();
+    if (beginPaint(extent)) {
         painter_->setPen(stroke ? pen : QPen(Qt::NoPen));
         painter_->setBrush(fill ? brush_ : QBrush(Qt::NoBrush));
         painter_->drawPath(device);
     }
+}
+
+bool GdiCanvas::beginPaint(const QRectF& deviceExtent) {
+    bounds_ = bounds_.united(deviceExtent);
+    if (!painter_ || !spendWork(deviceExtent)) {
+        return false;
+    }
+    applyClip();
+    return true;
 }
 
 void GdiCanvas::saveDc() {
@@ -540,11 +547,9 @@ void GdiCanvas::drawImage(const QImage& source, QRectF sourceRect, const QTransf
     if (!sane(extent)) {
         return;
     }
-    bounds_ = bounds_.united(extent);
-    if (!painter_ || !spendWork(extent)) {
+    if (!beginPaint(extent)) {
         return;
     }
-    applyClip();
     painter_->save();
     // GDI does not smooth edges; stretching smooths only in HALFTONE mode.
     painter_->setRenderHint(QPainter::Antialiasing, false);
@@ -592,11 +597,9 @@ void GdiCanvas::patBlt(const QRectF& dest, quint32 rop) {
     if (!sane(extent)) {
         return;
     }
-    bounds_ = bounds_.united(extent);
-    if (!painter_ || !spendWork(extent)) {
+    if (!beginPaint(extent)) {
         return;
     }
-    applyClip();
     painter_->save();
     painter_->setRenderHint(QPainter::Antialiasing, false);
     painter_->setCompositionMode(mode);

@@ -142,6 +142,9 @@ private:
     // False once the drawing has filled more area than a metafile can honestly need: a hostile
     // file of many page-sized shapes would otherwise keep the renderer busy for minutes.
     bool spendWork(const QRectF& deviceRect);
+    // Records what a drawing covers; true when it is to be painted (a painter, work left), with
+    // the clip handed to the painter.
+    bool beginPaint(const QRectF& deviceExtent);
     QTransform toDevice() const { return world_ * pageTransform(); }
     QPen devicePen() const;
     void draw(const QPainterPath& logicalPath, bool fill, bool stroke);

@@ -5,6 +5,7 @@
 #include "QrSymbol.h"
 
 #include "app/Dialogs.h"
+#include "controls/DarkLook.h"
 #include "controls/TColor.h"
 #include "controls/TOKRButton.h"
 
@@ -25,37 +26,10 @@ namespace lumeno::tools {
 
 namespace {
 
-const QColor kText(0xE6, 0xE6, 0xE6);
-const QColor kFace = controls::fromTColor(0x201717);
-const QColor kHover = controls::fromTColor(0x4A3A3A);
-
-// The main window's dark look.
-QPalette darkPalette() {
-    QPalette pal;
-    pal.setColor(QPalette::Window, Qt::black);
-    pal.setColor(QPalette::WindowText, kText);
-    pal.setColor(QPalette::Base, controls::fromTColor(0x262020));
-    pal.setColor(QPalette::Text, kText);
-    pal.setColor(QPalette::Button, controls::fromTColor(0x353535));
-    pal.setColor(QPalette::ButtonText, kText);
-    pal.setColor(QPalette::Highlight, controls::fromTColor(0xB16300));
-    pal.setColor(QPalette::HighlightedText, Qt::white);
-    return pal;
-}
-
 controls::TOKRButton* commandButton(QWidget* parent, const char* name, const QString& caption) {
     auto* b = new controls::TOKRButton(caption, parent);
     b->setObjectName(QLatin1String(name));
-    b->setTitleOnCenter(true);
-    b->setRoundedCorners(true);
-    b->setShowBorder(true);
-    b->setBorderColor(controls::fromTColor(0x4A3A3A));
-    b->setColorNormal(kFace);
-    b->setColorHover(kHover);
-    b->setColor(Qt::black);
-    QPalette pal = b->palette();
-    pal.setColor(QPalette::WindowText, kText);
-    b->setPalette(pal);
+    controls::applyDarkCommandLook(b);
     b->setMinimumSize(std::max(140, b->fontMetrics().horizontalAdvance(caption) + 24), 34);
     return b;
 }
@@ -70,7 +44,7 @@ QString picturesFolder() {
 TQRForm::TQRForm(QWidget* parent) : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("QRForm"));
     setWindowTitle(QStringLiteral("Lumeno QR Generator"));
-    setPalette(darkPalette());
+    setPalette(controls::darkPalette());
     setAutoFillBackground(true);
 
     Label1 = new QLabel(QStringLiteral("QR Code Text:"), this);
