@@ -14,6 +14,9 @@
 #include "batch/TLQBatchFrm.h"
 #include "explorer/ExplorerPage.h"
 #include "explorer/ScreenCapture.h"
+#include "ext/UpdateCheck.h"
+#include "ext/UpdateFetch.h"
+#include "ext/UpdateVersion.h"
 #include "imaging/ImageViewPage.h"
 #include "media/PdfReaderPage.h"
 #include "tools/TQRForm.h"
@@ -280,7 +283,13 @@ void TAppFrm::showAlbumCreator() {
     albumFrame_->show();
     PageControl1->setCurrentWidget(TS_Frame);
 }
-void TAppFrm::runUpdateCheck() {}
+void TAppFrm::runUpdateCheck() {
+    ext::UpdateCheck check;
+    check.document = ext::updateDocumentAddress(state_.CFGFile);
+    check.ownVersion = ext::ownVersion();
+    check.openAddress = [this](const QString& address) { openAddress(address); };
+    ext::runUpdateCheck(this, check);
+}
 void TAppFrm::openBatchWindow() {
     bringToFront(batchWindow());
 }
