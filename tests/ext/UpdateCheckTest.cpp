@@ -111,6 +111,7 @@ TEST_F(UpdateCheckTest, NewerVersionShowsTheDialogOtherAnswersStaySilent) {
         {"no match", QByteArray("<u><p id=\"1\"><b p=\"Win64\" u=\"x\" v=\"9.9.9.9\"/></p></u>"), false, false},
         {"not found", QByteArray(), false, false},
         {"garbage", QByteArray("\x89PNG\r\n\x1a\n garbage <<<", 17), false, true},
+        {"far too large to be the document", QByteArray(3 << 20, ' '), false, true},
         {"truncated", document("9.0.0.0", "https://example.org/setup.exe", "n").left(60), false, true},
     };
     for (const Case& c : cases) {
