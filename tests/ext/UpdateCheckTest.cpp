@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTcpServer>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -141,6 +142,15 @@ TEST_F(UpdateCheckTest, ServerDownEndsSilently) {
     const auto result = ext::fetchUpdate(nobody, QStringLiteral("0"), QStringLiteral("Win64"), 5000);
     EXPECT_EQ(result.outcome, ext::FetchResult::Outcome::NoAnswer);
     EXPECT_EQ(result.info.version, QStringLiteral("0.0.0.0"));
+}
+
+TEST_F(UpdateCheckTest, ServerThatNeverAnswersIsGivenUp) {
+    QTcpServer silent; // accepts the connection, never sends a byte
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost, 0));
+    const QUrl address(QStringLiteral("http://127.0.0.1:%1/update_v2.xml").arg(silent.serverPort()));
+    const auto result = ext::fetchUpdate(address, QStringLiteral("0"), QStringLiteral("Win64"), 300);
+    EXPECT_EQ(result.outcome, ext::FetchResult::Outcome::NoAnswer);
+    EXPECT_FALSE(result.error.isEmpty());
 }
 
 TEST_F(UpdateCheckTest, OnlyWebAddressesAreFetched) {
