@@ -14,9 +14,9 @@ inline const QString kHomePage = QStringLiteral("https://lumeno.okr-software.org
 inline const QString kSupportForum = QStringLiteral("https://forum.okr-software.org/c/lumeno2/");
 inline const QString kDocumentation = QStringLiteral("https://lumeno.okr-software.org/lumeno2/docs/");
 inline const QString kChangeLog = QStringLiteral("https://lumeno.okr-software.org/lumeno2/changes/");
-// Root of the update server (the settings may name another); fetched over HTTPS so the
-// download address offered cannot be swapped on the way.
-inline const QString kUpdateServer = QStringLiteral("https://update.okr-software.org/");
+// Root of the update server (the settings may name another). The server speaks plain HTTP; the
+// download address it offers is opened only when it is an http or https address.
+inline const QString kUpdateServer = QStringLiteral("http://update.okr-software.org/");
 } // namespace vendor
 
 } // namespace lumeno::app

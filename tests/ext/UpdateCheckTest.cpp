@@ -254,7 +254,7 @@ TEST_F(UpdateCommandTest, Command292ChecksTheConfiguredServerAndOpensTheDownload
 TEST(UpdateAddress, SettingNamesTheServerElseTheBuiltInOne) {
     QTemporaryDir dir;
     const QString cfg = dir.filePath(QStringLiteral("Lumeno2.cfg"));
-    EXPECT_EQ(ext::updateDocumentAddress(cfg), QUrl(QStringLiteral("https://update.okr-software.org/update_v2.xml")));
+    EXPECT_EQ(ext::updateDocumentAddress(cfg), QUrl(QStringLiteral("http://update.okr-software.org/update_v2.xml")));
     app::IniWriteString(QStringLiteral("Update"), QStringLiteral("Server"), QStringLiteral("http://127.0.0.1:8080"), cfg);
     EXPECT_EQ(ext::updateDocumentAddress(cfg), QUrl(QStringLiteral("http://127.0.0.1:8080/update_v2.xml")));
 }
