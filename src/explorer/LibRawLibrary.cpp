@@ -11,7 +11,6 @@
 #include <libraw/libraw.h>
 
 #include <memory>
-#include <mutex>
 
 namespace lumeno::explorer {
 
@@ -33,7 +32,6 @@ struct Binding {
     libraw_processed_image_t* (*makeMemImage)(libraw_data_t*, int*) = nullptr;
     void (*clearMem)(libraw_processed_image_t*) = nullptr;
     void (*close)(libraw_data_t*) = nullptr;
-    bool bound = false;
 
     bool bindAll() {
         return library.bind(init, "libraw_init") && library.bind(setNoAutoBright, "libraw_set_no_auto_bright") &&
@@ -46,30 +44,13 @@ struct Binding {
     }
 };
 
-QString& configuredName() {
-    static QString name = QStringLiteral("libraw.so.20");
-    return name;
-}
-
-std::mutex bindingMutex;
-std::unique_ptr<Binding>& binding() {
-    static std::unique_ptr<Binding> b;
-    return b;
+app::LazyLibrary<Binding>& library() {
+    static app::LazyLibrary<Binding> lib(QStringLiteral("libraw.so.20"));
+    return lib;
 }
 
 Binding* loaded() {
-    std::lock_guard lock(bindingMutex);
-    auto& b = binding();
-    if (b && b->bound) {
-        return b.get();
-    }
-    auto fresh = std::make_unique<Binding>();
-    if (!fresh->library.load(configuredName()) || !fresh->bindAll()) {
-        return nullptr;
-    }
-    fresh->bound = true;
-    b = std::move(fresh);
-    return b.get();
+    return library().get();
 }
 
 struct ProcessorCloser {
@@ -152,14 +133,11 @@ QImage fullDecode(Binding* lr, libraw_data_t* data, const QString& fileName) {
 } // namespace
 
 void LibRawLibrary::setLibraryName(const QString& fileName) {
-    std::lock_guard lock(bindingMutex);
-    configuredName() = fileName;
-    binding().reset();
+    library().setName(fileName);
 }
 
 QString LibRawLibrary::libraryName() {
-    std::lock_guard lock(bindingMutex);
-    return configuredName();
+    return library().name();
 }
 
 bool LibRawLibrary::available() {

@@ -12,7 +12,6 @@
 
 #include <cstring>
 #include <memory>
-#include <mutex>
 
 namespace lumeno::imaging {
 
@@ -33,7 +32,6 @@ struct Binding {
     FIBITMAP* (*ConvertTo32Bits)(FIBITMAP*) = nullptr;
     FREE_IMAGE_TYPE (*GetImageType)(FIBITMAP*) = nullptr;
     FIBITMAP* (*ToneMapping)(FIBITMAP*, FREE_IMAGE_TMO, double, double) = nullptr;
-    bool bound = false;
 
     bool bindAll() {
         return library.bind(GetFileType, "FreeImage_GetFileType") && library.bind(Load, "FreeImage_Load") &&
@@ -46,30 +44,13 @@ struct Binding {
     }
 };
 
-QString& configuredName() {
-    static QString name = QStringLiteral("libfreeimage.so.3");
-    return name;
-}
-
-std::mutex bindingMutex;
-std::unique_ptr<Binding>& binding() {
-    static std::unique_ptr<Binding> b;
-    return b;
+app::LazyLibrary<Binding>& library() {
+    static app::LazyLibrary<Binding> lib(QStringLiteral("libfreeimage.so.3"));
+    return lib;
 }
 
 Binding* loaded() {
-    std::lock_guard lock(bindingMutex);
-    auto& b = binding();
-    if (b && b->bound) {
-        return b.get();
-    }
-    auto fresh = std::make_unique<Binding>();
-    if (!fresh->library.load(configuredName()) || !fresh->bindAll()) {
-        return nullptr;
-    }
-    fresh->bound = true;
-    b = std::move(fresh);
-    return b.get();
+    return library().get();
 }
 
 struct Unloader {
@@ -119,14 +100,11 @@ QImage copyBottomUp(Binding* fi, FIBITMAP* bitmap) {
 } // namespace
 
 void FreeImageLibrary::setLibraryName(const QString& fileName) {
-    std::lock_guard lock(bindingMutex);
-    configuredName() = fileName;
-    binding().reset();
+    library().setName(fileName);
 }
 
 QString FreeImageLibrary::libraryName() {
-    std::lock_guard lock(bindingMutex);
-    return configuredName();
+    return library().name();
 }
 
 bool FreeImageLibrary::available() {
