@@ -1,5 +1,7 @@
 // Opening a 6000 × 4000 JPEG in the image view against a bare libjpeg-turbo decode of the same
 // file. Prints both times and their ratio (target: at most 1.15).
+#include "RatioReporter.h"
+
 #include "app/AppState.h"
 #include "app/TAppFrm.h"
 #include "imaging/codecs/JpegCodec.h"
@@ -86,17 +88,6 @@ void BM_BareLibjpegTurbo(benchmark::State& state) {
 BENCHMARK(BM_OpenFileView)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
 BENCHMARK(BM_BareLibjpegTurbo)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -116,7 +107,7 @@ int main(int argc, char** argv) {
     window = &frm;
 
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    lumeno::bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const double open = reporter.times["BM_OpenFileView/min_time:3.000/real_time"];
     const double bare = reporter.times["BM_BareLibjpegTurbo/min_time:3.000/real_time"];

@@ -1,6 +1,8 @@
 // Showing a camera RAW file: the embedded JPEG preview path against the full decode of the same
 // sensor data, and against LibRaw's own dcraw_emu converting the file (what a user would run
 // otherwise). Prints the times and their ratios; the preview path should be far cheaper.
+#include "RatioReporter.h"
+
 #include "explorer/LibRawLibrary.h"
 
 #include <QCoreApplication>
@@ -41,17 +43,6 @@ BENCHMARK(BM_RawPreviewPath)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRe
 BENCHMARK(BM_RawFullDecode)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(BM_DcrawEmuProcess)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -68,7 +59,7 @@ int main(int argc, char** argv) {
     QProcess::execute(QStringLiteral("python3"), {script, sensorOnly, "1500", "1000"});
 
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    lumeno::bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const double previewPath = reporter.times["BM_RawPreviewPath/min_time:2.000/real_time"];
     const double full = reporter.times["BM_RawFullDecode/min_time:2.000/real_time"];

@@ -544,10 +544,7 @@ void GdiCanvas::drawImage(const QImage& source, QRectF sourceRect, const QTransf
         return;
     }
     const QRectF extent = toDevicePixels.mapRect(cut);
-    if (!sane(extent)) {
-        return;
-    }
-    if (!beginPaint(extent)) {
+    if (!sane(extent) || !beginPaint(extent)) {
         return;
     }
     painter_->save();
@@ -594,10 +591,7 @@ void GdiCanvas::patBlt(const QRectF& dest, quint32 rop) {
     path.addRect(dest.normalized());
     const QPainterPath device = toDevice().map(path);
     const QRectF extent = device.boundingRect();
-    if (!sane(extent)) {
-        return;
-    }
-    if (!beginPaint(extent)) {
+    if (!sane(extent) || !beginPaint(extent)) {
         return;
     }
     painter_->save();
