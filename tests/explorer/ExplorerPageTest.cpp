@@ -26,6 +26,8 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
+#include "support/TestFixtures.h"
+
 #include <gtest/gtest.h>
 
 using namespace lumeno::explorer;
@@ -34,14 +36,7 @@ using lumeno::test::ScriptedDialogs;
 
 namespace {
 
-template <typename Pred> bool spinUntil(Pred done, int ms = 60000) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < ms) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return done();
-}
+using lumeno::test::spinUntil;
 
 void touch(const QString& path, const QByteArray& bytes = "x") {
     QFile file(path);

@@ -31,6 +31,8 @@ QT_END_NAMESPACE
 
 namespace {
 
+using lumeno::test::spinUntil;
+
 // Fixtures come from SoX (audio) and ImageMagick (pictures); the expected values are what those
 // tools were told to write, and the MediaInfo command-line program reads the same files.
 struct MediaFile {
@@ -101,15 +103,6 @@ QString commandLineLibraryVersion() {
         }
     }
     return {};
-}
-
-template <typename Pred> bool spinUntil(Pred done, int ms = 60000) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < ms) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return done();
 }
 
 class MediaInfoTest : public ::testing::Test {

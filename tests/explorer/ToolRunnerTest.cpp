@@ -14,11 +14,15 @@
 #include <cstdio>
 #include <unistd.h>
 
+#include "support/TestFixtures.h"
+
 #include <gtest/gtest.h>
 
 using namespace lumeno::explorer;
 
 namespace {
+
+using lumeno::test::spinUntil;
 
 // Writes an executable script into `dir` and returns its path.
 QString writeScript(const QString& dir, const QString& name, const QByteArray& body) {
@@ -30,16 +34,6 @@ QString writeScript(const QString& dir, const QString& name, const QByteArray& b
     file.close();
     file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return path;
-}
-
-// Lets queued hand-offs run until `done` holds or a minute passes.
-template <typename Pred> bool spinUntil(Pred done) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < 60000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return done();
 }
 
 // A box that lives on the UI thread and records what thread touched it.
