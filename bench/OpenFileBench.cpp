@@ -2,8 +2,8 @@
 // file. Prints both times and their ratio (target: at most 1.15).
 #include "RatioReporter.h"
 
-#include "app/AppState.h"
-#include "app/TAppFrm.h"
+#include "core/AppState.h"
+#include "shell/MainWindow.h"
 #include "imaging/codecs/JpegCodec.h"
 
 #include <QApplication>
@@ -25,7 +25,7 @@ extern "C" {
 namespace {
 
 QString photoPath;
-lumeno::app::TAppFrm* window = nullptr;
+lumeno::shell::MainWindow* window = nullptr;
 
 // Something like a photograph for the entropy coder: gradients, edges and fine noise.
 void makePhoto(const QString& path) {
@@ -54,10 +54,12 @@ void makePhoto(const QString& path) {
     lumeno::imaging::codecs::encodeJpeg(image, path, 90);
 }
 
+lumeno::core::AppState* appState = nullptr;
+
 void BM_OpenFileView(benchmark::State& state) {
     for (auto _ : state) {
-        window->OpenFile(photoPath, lumeno::app::omView);
-        benchmark::DoNotOptimize(lumeno::app::AppState::instance().CurrentPicture.constBits());
+        window->OpenFile(photoPath, lumeno::shell::omView);
+        benchmark::DoNotOptimize(appState->currentPicture.constBits());
     }
 }
 
@@ -101,9 +103,10 @@ int main(int argc, char** argv) {
     registry.close();
     photoPath = dir.path() + "/photo.jpg";
     makePhoto(photoPath);
-    lumeno::app::AppState& state = lumeno::app::AppState::instance();
-    state.CFGFile = dir.path() + "/Lumeno2.cfg";
-    lumeno::app::TAppFrm frm(state);
+    lumeno::core::AppState state;
+    appState = &state;
+    state.cfgFile = dir.path() + "/Lumeno2.cfg";
+    lumeno::shell::MainWindow frm(state);
     window = &frm;
 
     benchmark::Initialize(&argc, argv);

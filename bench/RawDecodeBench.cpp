@@ -3,7 +3,7 @@
 // otherwise). Prints the times and their ratios; the preview path should be far cheaper.
 #include "RatioReporter.h"
 
-#include "explorer/LibRawLibrary.h"
+#include "imaging/LibRawLibrary.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -23,13 +23,13 @@ QString sensorOnly;
 
 void BM_RawPreviewPath(benchmark::State& state) {
     for (auto _ : state) {
-        benchmark::DoNotOptimize(lumeno::explorer::LibRawLibrary::decode(withPreview).picture.constBits());
+        benchmark::DoNotOptimize(lumeno::imaging::LibRawLibrary::decode(withPreview).picture.constBits());
     }
 }
 
 void BM_RawFullDecode(benchmark::State& state) {
     for (auto _ : state) {
-        benchmark::DoNotOptimize(lumeno::explorer::LibRawLibrary::decode(sensorOnly).picture.constBits());
+        benchmark::DoNotOptimize(lumeno::imaging::LibRawLibrary::decode(sensorOnly).picture.constBits());
     }
 }
 

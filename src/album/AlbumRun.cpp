@@ -5,8 +5,8 @@
 #include "Orientation.h"
 #include "ReplaceFile.h"
 
-#include "app/AtomicFile.h"
-#include "app/UserError.h"
+#include "core/AtomicFile.h"
+#include "core/UserError.h"
 #include "imaging/Resampler.h"
 #include "imaging/ScaledDecode.h"
 #include "imaging/codecs/JpegCodec.h"
@@ -37,7 +37,7 @@ bool copyFileReplacing(const QString& source, const QString& target) {
         if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
             return false;
         }
-        app::writeFileAtomically(target, [&](const QString& tempPath) {
+        core::writeFileAtomically(target, [&](const QString& tempPath) {
             QFile out(tempPath);
             if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
                 return false;
@@ -90,7 +90,7 @@ void writeThumbnail(const QImage& thumbnail, const QString& sourceFile, const QS
         return;
     }
     if (thumbFolder.isEmpty()) {
-        throw app::UserError(QStringLiteral("No output folder."));
+        throw core::UserError(QStringLiteral("No output folder."));
     }
     const QString path = QDir(thumbFolder).filePath(name);
     if (name.endsWith(QLatin1String(".jpg"))) {

@@ -2,7 +2,7 @@
 
 #include "ReplaceFile.h"
 
-#include "app/UserError.h"
+#include "core/UserError.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,7 +24,7 @@ struct EntryCloser {
 };
 
 [[noreturn]] void refuse(const QString& archivePath, const QString& why) {
-    throw app::UserError(QStringLiteral("Cannot unpack \"%1\": %2").arg(archivePath, why));
+    throw core::UserError(QStringLiteral("Cannot unpack \"%1\": %2").arg(archivePath, why));
 }
 
 // Entries larger than this are not web assets; refusing them keeps a hostile archive from

@@ -1,13 +1,13 @@
 #include "ReplaceFile.h"
 
-#include "app/AtomicFile.h"
+#include "core/AtomicFile.h"
 
 #include <QFile>
 
 namespace lumeno::album {
 
 void replaceFile(const QString& path, const QByteArray& bytes) {
-    app::writeFileAtomically(path, [&](const QString& tempPath) {
+    core::writeFileAtomically(path, [&](const QString& tempPath) {
         QFile out(tempPath);
         return out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(bytes) == bytes.size() &&
                out.flush();

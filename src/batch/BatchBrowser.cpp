@@ -1,6 +1,6 @@
 #include "BatchBrowser.h"
 
-#include "app/IniFile.h"
+#include "core/IniFile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -13,7 +13,7 @@
 namespace lumeno::batch {
 
 QStringList conversionMask(const QString& formatFile) {
-    const QString mask = app::IniFile(formatFile).readString(QStringLiteral("BatchConverter"),
+    const QString mask = core::IniFile(formatFile).readString(QStringLiteral("BatchConverter"),
                                                               QStringLiteral("Conversion"), QStringLiteral("*.JPG;*.PNG"));
     QStringList patterns;
     for (const QString& p : mask.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {

@@ -1,22 +1,22 @@
 #include "BatchConversionThread.h"
 
-#include "app/UiHandOff.h"
+#include "core/UiHandOff.h"
 
 namespace lumeno::batch {
 
-TBatchConversionThread::TBatchConversionThread(ConversionJob job, Sinks sinks, QObject* receiver)
+BatchConversionThread::BatchConversionThread(ConversionJob job, Sinks sinks, QObject* receiver)
     : job_(std::move(job)), sinks_(std::move(sinks)), receiver_(receiver) {}
 
-void TBatchConversionThread::run() {
+void BatchConversionThread::run() {
     ConversionEvents events;
     events.line = [this](const QString& line) {
         if (sinks_.line) {
-            app::handToUiThread(receiver_, [&] { sinks_.line(line); });
+            core::handToUiThread(receiver_, [&] { sinks_.line(line); });
         }
     };
     events.progress = [this](int done, int total) {
         if (sinks_.progress) {
-            app::handToUiThread(receiver_, [&] { sinks_.progress(done, total); });
+            core::handToUiThread(receiver_, [&] { sinks_.progress(done, total); });
         }
     };
     try {
@@ -26,7 +26,7 @@ void TBatchConversionThread::run() {
     }
     if (outcome_.fatalError && sinks_.fatal) {
         const QString message = *outcome_.fatalError;
-        app::handToUiThread(receiver_, [&] { sinks_.fatal(message); });
+        core::handToUiThread(receiver_, [&] { sinks_.fatal(message); });
     }
 }
 

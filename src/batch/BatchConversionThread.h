@@ -11,7 +11,7 @@ namespace lumeno::batch {
 
 // Runs one conversion off the user-interface thread. Log lines, progress and the error that ends
 // a run are handed to the thread of `receiver` (the window) and applied there, in list order.
-class TBatchConversionThread : public QThread {
+class BatchConversionThread : public QThread {
     Q_OBJECT
 public:
     struct Sinks {
@@ -20,7 +20,7 @@ public:
         std::function<void(const QString& message)> fatal; // the entry that ended the run
     };
 
-    TBatchConversionThread(ConversionJob job, Sinks sinks, QObject* receiver);
+    BatchConversionThread(ConversionJob job, Sinks sinks, QObject* receiver);
 
     // Stops taking new entries; the ones under way finish.
     void cancel() { cancel_ = true; }

@@ -2,7 +2,7 @@
 
 namespace lumeno::batch {
 
-ResizeOptions readResizeForWindow(const app::IniFile& cfg) {
+ResizeOptions readResizeForWindow(const core::IniFile& cfg) {
     const QString& s = kBatchSection;
     ResizeOptions r;
     r.mode = cfg.readInteger(s, QStringLiteral("Batch_Resize_Mode"), 1);
@@ -16,7 +16,7 @@ ResizeOptions readResizeForWindow(const app::IniFile& cfg) {
     return r;
 }
 
-BatchModeSettings readModeForWindow(const app::IniFile& cfg) {
+BatchModeSettings readModeForWindow(const core::IniFile& cfg) {
     const QString& s = kBatchSection;
     BatchModeSettings m;
     m.batchMode = cfg.readInteger(s, QStringLiteral("BatchMode"), 1);
@@ -29,7 +29,7 @@ BatchModeSettings readModeForWindow(const app::IniFile& cfg) {
     return m;
 }
 
-WatermarkWindowSettings readWatermarkForWindow(const app::IniFile& cfg) {
+WatermarkWindowSettings readWatermarkForWindow(const core::IniFile& cfg) {
     const QString& s = kWatermarkSection;
     WatermarkWindowSettings w;
     w.textEnabled = cfg.readBool(s, QStringLiteral("TextWEnabled"), false);
@@ -50,7 +50,7 @@ WatermarkWindowSettings readWatermarkForWindow(const app::IniFile& cfg) {
     return w;
 }
 
-OrganizeSettings readOrganizeForWindow(const app::IniFile& cfg, const QString& picturesFolder) {
+OrganizeSettings readOrganizeForWindow(const core::IniFile& cfg, const QString& picturesFolder) {
     const QString& s = kOrganizeSection;
     OrganizeSettings o;
     o.inputPath = cfg.readString(s, QStringLiteral("InputPath"), picturesFolder);
@@ -59,7 +59,7 @@ OrganizeSettings readOrganizeForWindow(const app::IniFile& cfg, const QString& p
     return o;
 }
 
-TextWatermark readTextWatermarkForRun(const app::IniFile& cfg) {
+TextWatermark readTextWatermarkForRun(const core::IniFile& cfg) {
     const QString& s = kWatermarkSection;
     TextWatermark t;
     t.fontName = cfg.readString(s, QStringLiteral("TextFontName"), kRunDefaultFontName);
@@ -73,7 +73,7 @@ TextWatermark readTextWatermarkForRun(const app::IniFile& cfg) {
     return t;
 }
 
-PictureWatermarkPlacement readPictureWatermarkForRun(const app::IniFile& cfg) {
+PictureWatermarkPlacement readPictureWatermarkForRun(const core::IniFile& cfg) {
     const QString& s = kWatermarkSection;
     PictureWatermarkPlacement p;
     p.anchor = cfg.readInteger(s, QStringLiteral("ImageBasePosition"), 0);
@@ -82,11 +82,11 @@ PictureWatermarkPlacement readPictureWatermarkForRun(const app::IniFile& cfg) {
     return p;
 }
 
-int readFormatIndexForRun(const app::IniFile& cfg) {
+int readFormatIndexForRun(const core::IniFile& cfg) {
     return cfg.readInteger(kBatchSection, QStringLiteral("ImageFormat_Save"), kDefaultFormatIndex);
 }
 
-void writeConverterSettings(app::IniFile& cfg, const ResizeOptions& resize, const WatermarkWindowSettings& watermark,
+void writeConverterSettings(core::IniFile& cfg, const ResizeOptions& resize, const WatermarkWindowSettings& watermark,
                             int anchor) {
     const QString& b = kBatchSection;
     if (resize.mode >= 1 && resize.mode <= 4) {
@@ -116,7 +116,7 @@ void writeConverterSettings(app::IniFile& cfg, const ResizeOptions& resize, cons
     }
 }
 
-void writeFontSettings(app::IniFile& cfg, const TextWatermark& font) {
+void writeFontSettings(core::IniFile& cfg, const TextWatermark& font) {
     const QString& w = kWatermarkSection;
     cfg.writeString(w, QStringLiteral("TextFontName"), font.fontName);
     cfg.writeInteger(w, QStringLiteral("TextFontSize"), font.size);
@@ -125,7 +125,7 @@ void writeFontSettings(app::IniFile& cfg, const TextWatermark& font) {
     cfg.writeBool(w, QStringLiteral("TextFontStyleUnderline"), font.underline);
 }
 
-void writeOrganizeSettings(app::IniFile& cfg, const OrganizeSettings& organize) {
+void writeOrganizeSettings(core::IniFile& cfg, const OrganizeSettings& organize) {
     const QString& o = kOrganizeSection;
     cfg.writeString(o, QStringLiteral("InputPath"), organize.inputPath);
     cfg.writeBool(o, QStringLiteral("IncludeSubDirs"), organize.includeSubDirs);

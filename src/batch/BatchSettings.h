@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/IniFile.h"
+#include "core/IniFile.h"
 
 #include <QString>
 
@@ -84,25 +84,25 @@ struct OrganizeSettings {
 // The run's default for ImageFormat_Save (the same as the window's).
 inline constexpr int kDefaultFormatIndex = 1;
 
-ResizeOptions readResizeForWindow(const app::IniFile& cfg);
-BatchModeSettings readModeForWindow(const app::IniFile& cfg);
-WatermarkWindowSettings readWatermarkForWindow(const app::IniFile& cfg);
+ResizeOptions readResizeForWindow(const core::IniFile& cfg);
+BatchModeSettings readModeForWindow(const core::IniFile& cfg);
+WatermarkWindowSettings readWatermarkForWindow(const core::IniFile& cfg);
 // `picturesFolder` (with its trailing separator) is the input folder's default.
-OrganizeSettings readOrganizeForWindow(const app::IniFile& cfg, const QString& picturesFolder);
+OrganizeSettings readOrganizeForWindow(const core::IniFile& cfg, const QString& picturesFolder);
 
 // What a conversion run reads per entry (run defaults: 18 px, black, at (12, 12), "default").
-TextWatermark readTextWatermarkForRun(const app::IniFile& cfg);
-PictureWatermarkPlacement readPictureWatermarkForRun(const app::IniFile& cfg);
-int readFormatIndexForRun(const app::IniFile& cfg);
+TextWatermark readTextWatermarkForRun(const core::IniFile& cfg);
+PictureWatermarkPlacement readPictureWatermarkForRun(const core::IniFile& cfg);
+int readFormatIndexForRun(const core::IniFile& cfg);
 
 // The converter settings OK: the resize keys (mode only when 1–4), then the watermark keys
 // (the anchor only when `anchor` is 0–4). Changes memory; the caller saves.
-void writeConverterSettings(app::IniFile& cfg, const ResizeOptions& resize, const WatermarkWindowSettings& watermark,
+void writeConverterSettings(core::IniFile& cfg, const ResizeOptions& resize, const WatermarkWindowSettings& watermark,
                             int anchor);
 
 // The font dialog OK: face name, size and the three styles.
-void writeFontSettings(app::IniFile& cfg, const TextWatermark& font);
+void writeFontSettings(core::IniFile& cfg, const TextWatermark& font);
 
-void writeOrganizeSettings(app::IniFile& cfg, const OrganizeSettings& organize);
+void writeOrganizeSettings(core::IniFile& cfg, const OrganizeSettings& organize);
 
 } // namespace lumeno::batch

@@ -1,6 +1,6 @@
 #include "BatchToolCalls.h"
 
-#include "ExactToolWord.h"
+#include "process/ExactToolWord.h"
 
 #include <QRegularExpression>
 
@@ -47,7 +47,7 @@ bool hasPlaceholder(const QString& piece) {
 // A value inside a piece that keeps the template's own quotes: its quotes and the backslashes
 // before them are escaped, so it cannot close or open a quoted part.
 QString escapedForQuotes(const QString& value) {
-    const QString quoted = exactToolWord(value);
+    const QString quoted = process::exactToolWord(value);
     return quoted.mid(1, quoted.size() - 2);
 }
 
@@ -63,7 +63,7 @@ QStringList callArguments(const QStringList& pieces, const Values& plain, bool f
             escaped.program = plain.program.isNull() ? QString() : escapedForQuotes(plain.program);
             QStringList files;
             for (const QString& entry : entries) {
-                files << (filesAreWords ? exactToolWord(entry) : escapedForQuotes(entry));
+                files << (filesAreWords ? process::exactToolWord(entry) : escapedForQuotes(entry));
             }
             escaped.files = files.join(QLatin1Char(' '));
             arguments << substitute(piece, escaped);
@@ -71,16 +71,16 @@ QStringList callArguments(const QStringList& pieces, const Values& plain, bool f
             // The entries become words of their own; so do the folder and the program here, as
             // the piece is now split at its blanks.
             Values words;
-            words.outputDir = exactToolWord(plain.outputDir);
-            words.program = plain.program.isNull() ? QString() : exactToolWord(plain.program);
+            words.outputDir = process::exactToolWord(plain.outputDir);
+            words.program = plain.program.isNull() ? QString() : process::exactToolWord(plain.program);
             QStringList files;
             for (const QString& entry : entries) {
-                files << exactToolWord(entry);
+                files << process::exactToolWord(entry);
             }
             words.files = files.join(QLatin1Char(' '));
             arguments << substitute(piece, words);
         } else {
-            arguments << exactToolWord(substitute(piece, plain));
+            arguments << process::exactToolWord(substitute(piece, plain));
         }
     }
     return arguments;

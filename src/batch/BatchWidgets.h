@@ -3,9 +3,9 @@
 // Small helpers the batch window's files share to build and tell apart their controls.
 
 #include "controls/DarkLook.h"
-#include "controls/TOKRButton.h"
-#include "controls/TOKRPanel.h"
-#include "controls/TOKRToogleButton.h"
+#include "controls/FlatButton.h"
+#include "controls/TitledPanel.h"
+#include "controls/ToggleSwitch.h"
 #include "controls/Tag.h"
 
 #include <QObject>
@@ -37,8 +37,8 @@ inline QSpinBox* spin(QWidget* parent, const char* name, int least, int most, in
 }
 
 // A command button: the own flat button, caption centred, wide enough for its caption.
-inline controls::TOKRButton* button(QWidget* parent, const char* name, const QString& caption, int tag = 0) {
-    auto* b = named(new controls::TOKRButton(caption, parent), name);
+inline controls::FlatButton* button(QWidget* parent, const char* name, const QString& caption, int tag = 0) {
+    auto* b = named(new controls::FlatButton(caption, parent), name);
     setTag(b, tag);
     controls::applyDarkCommandLook(b);
     b->setMinimumSize(std::max(75, b->fontMetrics().horizontalAdvance(caption) + 24), 32);
@@ -46,8 +46,8 @@ inline controls::TOKRButton* button(QWidget* parent, const char* name, const QSt
 }
 
 // An on/off switch; the caption is drawn right of a track twice the height long.
-inline controls::TOKRToogleButton* toggle(QWidget* parent, const char* name, const QString& caption) {
-    auto* t = named(new controls::TOKRToogleButton(parent), name);
+inline controls::ToggleSwitch* toggle(QWidget* parent, const char* name, const QString& caption) {
+    auto* t = named(new controls::ToggleSwitch(parent), name);
     t->setCaption(caption);
     // The switch takes a font's point size as its pixel height; give it the window text's height
     // so its caption reads like the labels beside it.
@@ -62,8 +62,8 @@ inline controls::TOKRToogleButton* toggle(QWidget* parent, const char* name, con
 }
 
 // A framed panel with its caption; the panel's own margins place the children.
-template <typename L> controls::TOKRPanel* panel(QWidget* parent, const char* name, const QString& caption, L*& layout) {
-    auto* p = named(new controls::TOKRPanel(parent), name);
+template <typename L> controls::TitledPanel* panel(QWidget* parent, const char* name, const QString& caption, L*& layout) {
+    auto* p = named(new controls::TitledPanel(parent), name);
     p->setCaption(caption);
     p->setShowBorder(true);
     layout = new L(p);

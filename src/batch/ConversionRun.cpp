@@ -1,11 +1,11 @@
 #include "ConversionRun.h"
 
-#include "OutputFormats.h"
+#include "imaging/OutputFormats.h"
 #include "OutputNaming.h"
 #include "PictureSteps.h"
 #include "Watermark.h"
 
-#include "app/IniFile.h"
+#include "core/IniFile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -28,7 +28,7 @@ enum class Stage { Waiting, Prepared, Finished, Skipped };
 struct Prepared {
     QImage picture;
     int formatIndex = -1;
-    FormatOptions options;
+    imaging::FormatOptions options;
     bool convertible = true; // false: the entry gets an Error line without a save
     QString problem;          // why, when not convertible
 };
@@ -162,7 +162,7 @@ Prepared prepareEntry(const ConversionJob& job, const QString& entry, const imag
                       int resampleThreads) {
     DecodedEntry decoded = decodeForResize(entry, job.resize, registry);
     // The settings file, read once for this entry.
-    const app::IniFile cfg(job.cfgFile);
+    const core::IniFile cfg(job.cfgFile);
     Prepared p;
     if (decoded.target.width() <= 0 || decoded.target.height() <= 0) {
         p.convertible = false;
@@ -187,9 +187,9 @@ Prepared prepareEntry(const ConversionJob& job, const QString& entry, const imag
         putOpaqueOnly(p.picture, mark, at);
     }
     p.formatIndex = job.formatIndex.value_or(readFormatIndexForRun(cfg));
-    p.options = readFormatOptions(cfg);
+    p.options = imaging::readFormatOptions(cfg);
     if (job.quality) {
-        overrideQuality(p.options, p.formatIndex, *job.quality);
+        imaging::overrideQuality(p.options, p.formatIndex, *job.quality);
     }
     return p;
 }
@@ -205,7 +205,7 @@ bool saveEntry(const ConversionJob& job, const ConversionEvents& events, const Q
         tell(events, p.problem);
         return false;
     }
-    const BatchFormat* format = job.formatName ? commandLineFormat(*job.formatName) : batchFormat(p.formatIndex);
+    const imaging::BatchFormat* format = job.formatName ? imaging::commandLineFormat(*job.formatName) : imaging::batchFormat(p.formatIndex);
     if (!format) {
         tell(events, QStringLiteral("%1: output format %2 does not exist").arg(entry).arg(p.formatIndex));
         return false;
@@ -213,7 +213,7 @@ bool saveEntry(const ConversionJob& job, const ConversionEvents& events, const Q
     try {
         const QString name = QFileInfo(entry).fileName();
         const QString path = job.outputDir + replaceExtension(name, QLatin1String(format->extension));
-        encodeByName(QLatin1String(format->name), p.picture, path, p.options);
+        imaging::encodeByName(QLatin1String(format->name), p.picture, path, p.options);
         return true;
     } catch (const std::exception& error) {
         tell(events, QStringLiteral("%1: %2").arg(entry, QString::fromUtf8(error.what())));

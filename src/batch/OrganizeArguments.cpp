@@ -1,8 +1,8 @@
 #include "OrganizeArguments.h"
 
-#include "ExactToolWord.h"
+#include "process/ExactToolWord.h"
 
-#include "app/UserError.h"
+#include "core/UserError.h"
 
 #include <QRegularExpression>
 
@@ -17,7 +17,7 @@ QString literalInDatePattern(const QString& text) {
     static const QRegularExpression fileNameCode(QStringLiteral("%[-+]?\\d*\\.?\\d*:?\\d*[dDfFeEcC]"));
     const QRegularExpressionMatch code = fileNameCode.match(text);
     if (code.hasMatch()) {
-        throw app::UserError(
+        throw core::UserError(
             QStringLiteral("The output folder cannot be used for organizing: its name holds \"%1\".").arg(code.captured()));
     }
     QString escaped = text;
@@ -29,7 +29,7 @@ QString literalInDatePattern(const QString& text) {
 
 QStringList organizeArguments(const OrganizeRequest& request) {
     if (request.inputDir.isEmpty()) {
-        throw app::UserError(QStringLiteral("Choose the folder to organize first."));
+        throw core::UserError(QStringLiteral("Choose the folder to organize first."));
     }
     QStringList arguments;
     if (request.includeSubDirs) {
@@ -43,7 +43,7 @@ QStringList organizeArguments(const OrganizeRequest& request) {
     if (!outputDir.isEmpty() && !outputDir.endsWith(QLatin1Char('/'))) {
         outputDir += QLatin1Char('/');
     }
-    arguments << QStringLiteral("-d") << exactToolWord(literalInDatePattern(outputDir) + QStringLiteral("%Y/%m/%d"));
+    arguments << QStringLiteral("-d") << process::exactToolWord(literalInDatePattern(outputDir) + QStringLiteral("%Y/%m/%d"));
     arguments << QStringLiteral("\"-directory<filemodifydate\"") << QStringLiteral("\"-directory<createdate\"")
               << QStringLiteral("\"-directory<datetimeoriginal\"");
     // A folder named like an option must not be read as one.
@@ -51,7 +51,7 @@ QStringList organizeArguments(const OrganizeRequest& request) {
     if (inputDir.startsWith(QLatin1Char('-'))) {
         inputDir.prepend(QStringLiteral("./"));
     }
-    arguments << exactToolWord(inputDir);
+    arguments << process::exactToolWord(inputDir);
     return arguments;
 }
 

@@ -1,8 +1,8 @@
 #include "RenameSchemes.h"
 
-#include "ExactToolWord.h"
+#include "process/ExactToolWord.h"
 
-#include "app/UserError.h"
+#include "core/UserError.h"
 
 namespace lumeno::batch {
 
@@ -36,10 +36,10 @@ const std::array<RenameScheme, kRenameSchemeCount>& renameSchemes() {
 
 QStringList renameArguments(int scheme, const QString& listFile) {
     if (scheme < 0 || scheme >= kRenameSchemeCount) {
-        throw app::UserError(QStringLiteral("Choose a rename scheme first."));
+        throw core::UserError(QStringLiteral("Choose a rename scheme first."));
     }
     return {QStringLiteral("-progress"), renameSchemes()[static_cast<size_t>(scheme)].argument, QStringLiteral("-@"),
-            exactToolWord(listFile)};
+            process::exactToolWord(listFile)};
 }
 
 } // namespace lumeno::batch

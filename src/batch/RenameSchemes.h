@@ -21,7 +21,7 @@ inline constexpr int kRenameSchemeCount = 9;
 const std::array<RenameScheme, kRenameSchemeCount>& renameSchemes();
 
 // The arguments of a rename run: "-progress", the scheme's argument string, "-@" and the list
-// file's path as one word. Throws app::UserError for a scheme outside the table.
+// file's path as one word. Throws core::UserError for a scheme outside the table.
 QStringList renameArguments(int scheme, const QString& listFile);
 
 } // namespace lumeno::batch

@@ -1,6 +1,6 @@
 #include "ToolFileList.h"
 
-#include "app/UserError.h"
+#include "core/UserError.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,7 +48,7 @@ QByteArray fileListBytes(const QStringList& entries) {
 
 QString writeFileList(const QString& tempDir, const QStringList& entries) {
     const auto failed = [&tempDir] {
-        return app::UserError(QStringLiteral("Cannot write the file list in %1").arg(QDir::toNativeSeparators(tempDir)));
+        return core::UserError(QStringLiteral("Cannot write the file list in %1").arg(QDir::toNativeSeparators(tempDir)));
     };
     if (!QDir().mkpath(tempDir)) {
         throw failed();

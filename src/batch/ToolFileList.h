@@ -17,7 +17,7 @@ QByteArray fileListBytes(const QStringList& entries);
 
 // Writes the list into a new file of its own in `tempDir` (created when missing) and returns its
 // path; every run has its own file, so runs that overlap do not overwrite each other's list.
-// Throws app::UserError when the file cannot be written.
+// Throws core::UserError when the file cannot be written.
 QString writeFileList(const QString& tempDir, const QStringList& entries);
 
 } // namespace lumeno::batch

@@ -1,6 +1,6 @@
 #include "Watermark.h"
 
-#include "controls/TColor.h"
+#include "controls/BgrColor.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -66,7 +66,7 @@ void drawTextWatermark(QImage& picture, const TextWatermark& text) {
     painter.setRenderHint(QPainter::Antialiasing, true);
     const QFont font = watermarkFont(text);
     painter.setFont(font);
-    painter.setPen(controls::fromTColor(static_cast<quint32>(text.color)));
+    painter.setPen(controls::fromBgr(static_cast<quint32>(text.color)));
     const QFontMetricsF metrics(font, &picture);
     painter.drawText(QPointF(text.x, text.y + metrics.ascent()), text.text);
 }

@@ -28,7 +28,7 @@ QFont watermarkFont(const TextWatermark& text);
 // the picture and clipped at its edges.
 void drawTextWatermark(QImage& picture, const TextWatermark& text);
 
-// The colour in the settings' 0x00BBGGRR order (the inverse of controls::fromTColor).
+// The colour in the settings' 0x00BBGGRR order (the inverse of controls::fromBgr).
 int bgrFromColor(const QColor& color);
 
 } // namespace lumeno::batch

@@ -1,7 +1,7 @@
 #include "ConvertCommand.h"
 
-#include "app/Paths.h"
-#include "batch/OutputFormats.h"
+#include "core/Paths.h"
+#include "imaging/OutputFormats.h"
 
 #include <QDir>
 
@@ -63,7 +63,7 @@ QString parseResize(const QString& text, batch::ResizeOptions& resize) {
 ConvertOptions ConvertOptions::programDefaults() {
     ConvertOptions o;
     o.format.clear();
-    o.cfgFile = app::configFileFor(app::computeCfgDir());
+    o.cfgFile = core::configFileFor(core::computeCfgDir());
     return o;
 }
 
@@ -122,7 +122,7 @@ QString parseConvertArguments(const QStringList& arguments, ConvertOptions& opti
         } else if (name == QLatin1String("--out")) {
             options.outDir = v;
         } else if (name == QLatin1String("--format")) {
-            if (!batch::commandLineFormat(v)) {
+            if (!imaging::commandLineFormat(v)) {
                 return QStringLiteral("unknown output format \"%1\"").arg(v);
             }
             options.format = v;
@@ -173,14 +173,14 @@ int runConvert(const ConvertOptions& options, std::FILE* output, std::FILE* erro
     job.pictureWatermark = !options.watermark.isEmpty();
     job.watermarkPath = options.watermark;
     if (!options.format.isEmpty()) {
-        const batch::BatchFormat* format = batch::commandLineFormat(options.format);
+        const imaging::BatchFormat* format = imaging::commandLineFormat(options.format);
         if (!format) {
             print(errors, QStringLiteral("lumeno2-convert: unknown output format \"%1\"").arg(options.format));
             return 2;
         }
         job.formatName = QString::fromLatin1(format->name);
         // The quality override goes to the chosen format's options.
-        job.formatIndex = batch::batchFormatIndex(job.formatName.value());
+        job.formatIndex = imaging::batchFormatIndex(job.formatName.value());
     }
 
     batch::ConversionEvents events;

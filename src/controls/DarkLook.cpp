@@ -1,7 +1,7 @@
 #include "DarkLook.h"
 
-#include "TColor.h"
-#include "TOKRButton.h"
+#include "BgrColor.h"
+#include "FlatButton.h"
 
 namespace lumeno::controls {
 
@@ -14,27 +14,27 @@ QPalette darkPalette() {
     QPalette pal;
     pal.setColor(QPalette::Window, Qt::black);
     pal.setColor(QPalette::WindowText, text);
-    pal.setColor(QPalette::Base, fromTColor(0x262020));
-    pal.setColor(QPalette::AlternateBase, fromTColor(0x2E2828));
+    pal.setColor(QPalette::Base, fromBgr(0x262020));
+    pal.setColor(QPalette::AlternateBase, fromBgr(0x2E2828));
     pal.setColor(QPalette::Text, text);
-    pal.setColor(QPalette::Button, fromTColor(0x353535));
+    pal.setColor(QPalette::Button, fromBgr(0x353535));
     pal.setColor(QPalette::ButtonText, text);
-    pal.setColor(QPalette::Highlight, fromTColor(0xB16300));
+    pal.setColor(QPalette::Highlight, fromBgr(0xB16300));
     pal.setColor(QPalette::HighlightedText, Qt::white);
-    pal.setColor(QPalette::ToolTipBase, fromTColor(0x201717));
+    pal.setColor(QPalette::ToolTipBase, fromBgr(0x201717));
     pal.setColor(QPalette::ToolTipText, text);
     pal.setColor(QPalette::Disabled, QPalette::Text, QColor(0xA0, 0xA0, 0xA0));
     pal.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x90, 0x90, 0x90));
     return pal;
 }
 
-void applyDarkCommandLook(TOKRButton* button) {
+void applyDarkCommandLook(FlatButton* button) {
     button->setTitleOnCenter(true);
     button->setRoundedCorners(true);
     button->setShowBorder(true);
-    button->setBorderColor(fromTColor(0x4A3A3A));
-    button->setColorNormal(fromTColor(0x201717));
-    button->setColorHover(fromTColor(0x4A3A3A));
+    button->setBorderColor(fromBgr(0x4A3A3A));
+    button->setColorNormal(fromBgr(0x201717));
+    button->setColorHover(fromBgr(0x4A3A3A));
     button->setColor(Qt::black);
     QPalette pal = button->palette();
     pal.setColor(QPalette::WindowText, darkLookText());

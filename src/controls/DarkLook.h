@@ -9,8 +9,8 @@ namespace lumeno::controls {
 QColor darkLookText();
 QPalette darkPalette();
 
-class TOKRButton;
+class FlatButton;
 // A framed command button on a dark window: dark face, lighter when the pointer is over it.
-void applyDarkCommandLook(TOKRButton* button);
+void applyDarkCommandLook(FlatButton* button);
 
 } // namespace lumeno::controls

@@ -19,11 +19,11 @@ struct ExifReadResult {
 // One metadata read on its own thread: runs the tool hidden into a buffer private to this run,
 // then hands the text to the user-interface thread and waits until `deliver` has used it. A
 // tool that cannot start is delivered as not started, so the caller can let it go quietly.
-class TExifProcess_SL : public QThread {
+class ExifProcess : public QThread {
     Q_OBJECT
 public:
     using Deliver = std::function<void(const ExifReadResult&)>;
-    TExifProcess_SL(QString executable, QStringList arguments, bool switchPage, Deliver deliver);
+    ExifProcess(QString executable, QStringList arguments, bool switchPage, Deliver deliver);
 
 protected:
     void run() override;
@@ -36,8 +36,8 @@ private:
 };
 
 // Starts a read and returns at once; the thread object deletes itself when it is over.
-TExifProcess_SL* startExifThread(QString executable, QStringList arguments, bool switchPage,
-                                 TExifProcess_SL::Deliver deliver);
+ExifProcess* startExifThread(QString executable, QStringList arguments, bool switchPage,
+                                 ExifProcess::Deliver deliver);
 
 // Overlapping reads finish in any order; only a result at least as new as the newest one shown
 // may replace it, so the display ends on the latest request's result.

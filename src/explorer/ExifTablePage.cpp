@@ -21,7 +21,7 @@ ExifTablePage::ExifTablePage(QWidget* parent) : QWidget(parent), LV_ExifInfo(new
     layout->addWidget(LV_ExifInfo);
 }
 
-void setTableRows(const std::vector<TableRow>& rows, QTreeWidget* table) {
+void setTableRows(const std::vector<process::TableRow>& rows, QTreeWidget* table) {
     table->clear();
     QList<QTreeWidgetItem*> items;
     items.reserve(static_cast<qsizetype>(rows.size()));
@@ -32,11 +32,11 @@ void setTableRows(const std::vector<TableRow>& rows, QTreeWidget* table) {
 }
 
 void FillTableFromLines(const QStringList& lines, QTreeWidget* table) {
-    setTableRows(rowsFromLines(lines), table);
+    setTableRows(process::rowsFromLines(lines), table);
 }
 
-std::vector<TableRow> tableRows(const QTreeWidget* table) {
-    std::vector<TableRow> rows;
+std::vector<process::TableRow> tableRows(const QTreeWidget* table) {
+    std::vector<process::TableRow> rows;
     for (int i = 0; i < table->topLevelItemCount(); ++i) {
         const QTreeWidgetItem* item = table->topLevelItem(i);
         rows.emplace_back(item->text(0), item->text(1));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ToolOutputRows.h"
+#include "process/ToolOutputRows.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -23,8 +23,8 @@ public:
 // Replaces the table's rows with one row per line (cut at ": ").
 void FillTableFromLines(const QStringList& lines, QTreeWidget* table);
 // Replaces the table's rows with the given ones.
-void setTableRows(const std::vector<TableRow>& rows, QTreeWidget* table);
+void setTableRows(const std::vector<process::TableRow>& rows, QTreeWidget* table);
 // The rows the table holds, in order.
-std::vector<TableRow> tableRows(const QTreeWidget* table);
+std::vector<process::TableRow> tableRows(const QTreeWidget* table);
 
 } // namespace lumeno::explorer

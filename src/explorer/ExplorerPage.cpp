@@ -11,12 +11,12 @@
 #include "QuickInfoPanel.h"
 #include "ShellListView.h"
 #include "ToolOutputPage.h"
-#include "ToolRunner.h"
+#include "process/ToolRunner.h"
 #include "TreePopupMenu.h"
 
-#include "app/AppState.h"
-#include "app/Dialogs.h"
-#include "imaging/PreviewImage.h"
+#include "core/AppState.h"
+#include "core/Dialogs.h"
+#include "view/PreviewImage.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -52,13 +52,13 @@ QFrame* separatorLine(QWidget* parent) {
 
 } // namespace
 
-ExplorerPage::ExplorerPage(QWidget* parent)
-    : QWidget(parent), Image3(new imaging::PreviewImage), Panel9(new QuickInfoPanel),
+ExplorerPage::ExplorerPage(core::AppState& state, QWidget* parent)
+    : QWidget(parent), Image3(new view::PreviewImage), Panel9(new QuickInfoPanel),
       FastInfo_Lbl_RawRGB(Panel9->FastInfo_Lbl_RawRGB), Panel11(new QWidget), ShellTreeView1(new QTreeView),
       ShellListView1(new ShellListView), TV_popup(new TreePopupMenu(this)), Panel18(new QFrame(Panel11)),
       Container_Explorer_ViewButtons(new QWidget), Container_Explorer_ButtonGroup1(new QWidget), Panel12(new QWidget),
       CMD_ComboBox(new QComboBox), Edit_cmd_params(new QLineEdit), SpeedButton34(new QPushButton),
-      Image_CMDInput(new QLabel), TS_Exif(new ExifTablePage), TabSheet2(new ToolOutputPage), metadata(nullptr) {
+      Image_CMDInput(new QLabel), TS_Exif(new ExifTablePage), TabSheet2(new ToolOutputPage), metadata(nullptr), state_(state) {
     setObjectName(QStringLiteral("TS_Explorer"));
     Image3->setObjectName(QStringLiteral("Image3"));
     Panel11->setObjectName(QStringLiteral("Panel11"));
@@ -272,7 +272,7 @@ void ExplorerPage::ShellListView1SelectItem() {
         emit openFileRequested(path, kOmPreview);
     } catch (const std::exception& error) {
         // A file the loader cannot decode leaves the preview as it was; the panel still follows.
-        app::Dialogs::current().showError(this, QString::fromUtf8(error.what()));
+        core::Dialogs::current().showError(this, QString::fromUtf8(error.what()));
     }
     const QString extension = QStringLiteral(".") + QFileInfo(path).suffix().toUpper();
     static const QStringList builtIn{QStringLiteral(".JPG"), QStringLiteral(".JPEG"), QStringLiteral(".TIF"),
@@ -282,7 +282,7 @@ void ExplorerPage::ShellListView1SelectItem() {
         Panel9->ShowQuickInfoFromFile(path);
         return;
     }
-    metadata->StartExifRead(app::AppState::instance().ExifToolPath, QuickInfoArguments() + QStringList{path}, false);
+    metadata->StartExifRead(state_.exifToolPath, QuickInfoArguments() + QStringList{path}, false);
 }
 
 void ExplorerPage::ShellListView1DblClick() {
@@ -297,7 +297,7 @@ void ExplorerPage::ShellListView1Edited(const QString& fullPath, const QString& 
     const QString problem = renameEntry(fullPath, text);
     if (!problem.isEmpty()) {
         // The list keeps showing what is on disk.
-        app::Dialogs::current().showError(this, problem);
+        core::Dialogs::current().showError(this, problem);
     }
 }
 
@@ -352,7 +352,7 @@ void ExplorerPage::ExplorerCommand(int tag) {
         break;
     case 102: {
         if (ConfirmAndDeleteFile(path, this) == DeleteOutcome::Failed) {
-            app::Dialogs::current().showError(this, QStringLiteral("Cannot delete \"%1\".").arg(QFileInfo(path).fileName()));
+            core::Dialogs::current().showError(this, QStringLiteral("Cannot delete \"%1\".").arg(QFileInfo(path).fileName()));
         }
         // The list goes back to the tree's folder, listed afresh.
         ShellListView1->setRoot(QString());
@@ -364,7 +364,7 @@ void ExplorerPage::ExplorerCommand(int tag) {
         ShellListView1->startRename();
         break;
     case 104:
-        metadata->StartExifRead(app::AppState::instance().ExifToolPath, {path}, false);
+        metadata->StartExifRead(state_.exifToolPath, {path}, false);
         showExifPage();
         break;
     case 105:
@@ -394,10 +394,10 @@ void ExplorerPage::SpeedButton34Click() {
     // The whole parameter text is one argument, even when empty.
     QStringList arguments{Edit_cmd_params->text()};
     if (tool.useCommandLine) {
-        app::showMessage(tool.toolPath, this);
+        core::showMessage(tool.toolPath, this);
         return;
     }
-    RunToolAsync(tool.toolPath, treeRootFolder(), std::move(arguments), true,
+    process::RunToolAsync(tool.toolPath, treeRootFolder(), std::move(arguments), true,
                  std::make_shared<MemoOutput>(TabSheet2->Memo1));
 }
 

@@ -13,7 +13,11 @@ class QLineEdit;
 class QPushButton;
 class QTreeView;
 
-namespace lumeno::imaging {
+namespace lumeno::core {
+struct AppState;
+}
+
+namespace lumeno::view {
 class PreviewImage;
 }
 
@@ -42,7 +46,7 @@ struct CommandBarTool {
 class ExplorerPage : public QWidget {
     Q_OBJECT
 public:
-    explicit ExplorerPage(QWidget* parent = nullptr);
+    explicit ExplorerPage(core::AppState& state, QWidget* parent = nullptr);
     ~ExplorerPage() override;
 
     // The main window's tag dispatch for the explorer's buttons (1–4, 100–105, 501).
@@ -66,7 +70,7 @@ public:
     QString treeRootFolder() const { return QString(); }
     void setTreePath(const QString& folder);
 
-    imaging::PreviewImage* Image3;
+    view::PreviewImage* Image3;
     QuickInfoPanel* Panel9;
     QLabel* FastInfo_Lbl_RawRGB;
     QWidget* Panel11;
@@ -100,6 +104,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    core::AppState& state_;
     QPushButton* commandButton(QWidget* parent, const char* name, const QString& caption, int tag);
     void buildTree();
     void showExifPage();

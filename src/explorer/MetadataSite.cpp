@@ -1,11 +1,11 @@
 #include "MetadataSite.h"
 
 #include "ExifTablePage.h"
-#include "MediaInfoRows.h"
+#include "media/MediaInfoRows.h"
 #include "QuickInfoPanel.h"
-#include "ToolOutputRows.h"
+#include "process/ToolOutputRows.h"
 
-#include "app/UiHandOff.h"
+#include "core/UiHandOff.h"
 
 #include <QCoreApplication>
 #include <QPlainTextEdit>
@@ -41,9 +41,9 @@ void MetadataSite::ShowMediaInfo(const QString& fileName) {
     QPointer<MetadataSite> self(this);
     // Opening a file can take a while (a slow disk, a large container): the window stays live.
     QThread* worker = QThread::create([self, ticket, fileName] {
-        const std::vector<TableRow> rows = mediaInfoRows(fileName);
+        const std::vector<process::TableRow> rows = media::mediaInfoRows(fileName);
         // The application object outlives every window, so the hand-off always has a receiver.
-        app::handToUiThread(QCoreApplication::instance(), [self, ticket, &rows] {
+        core::handToUiThread(QCoreApplication::instance(), [self, ticket, &rows] {
             if (self) {
                 self->applyMediaInfo(ticket, rows);
             }
@@ -53,7 +53,7 @@ void MetadataSite::ShowMediaInfo(const QString& fileName) {
     worker->start();
 }
 
-void MetadataSite::applyMediaInfo(quint64 ticket, const std::vector<TableRow>& rows) {
+void MetadataSite::applyMediaInfo(quint64 ticket, const std::vector<process::TableRow>& rows) {
     if (!latest_.accept(ticket) || !exifPage_) {
         emit readFinished(false);
         return;
@@ -76,7 +76,7 @@ void MetadataSite::apply(quint64 ticket, const ExifReadResult& result) {
         memo_->setPlainText(result.output);
     }
     if (exifPage_) {
-        FillTableFromLines(outputLines(result.output), exifPage_->LV_ExifInfo);
+        FillTableFromLines(process::outputLines(result.output), exifPage_->LV_ExifInfo);
         if (result.switchPage) {
             if (auto* pages = qobject_cast<QStackedWidget*>(exifPage_->parentWidget())) {
                 pages->setCurrentWidget(exifPage_);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ExifProcess.h"
-#include "ToolOutputRows.h"
+#include "process/ToolOutputRows.h"
 
 #include <QObject>
 #include <QPointer>
@@ -24,7 +24,7 @@ class MetadataSite : public QObject {
 public:
     MetadataSite(QPlainTextEdit* memo, ExifTablePage* exifPage, QuickInfoPanel* panel, QObject* parent = nullptr);
 
-    // Runs the tool with `arguments` on a TExifProcess_SL thread and returns at once. When it has
+    // Runs the tool with `arguments` on a ExifProcess thread and returns at once. When it has
     // finished: Memo1 holds its text, the table its rows, `TS_Exif` is shown if `switchPage`, and
     // the panel is filled from the table. A tool that cannot start changes nothing.
     void StartExifRead(const QString& executable, QStringList arguments, bool switchPage);
@@ -42,7 +42,7 @@ signals:
     void readFinished(bool shown);
 
 private:
-    void applyMediaInfo(quint64 ticket, const std::vector<TableRow>& rows);
+    void applyMediaInfo(quint64 ticket, const std::vector<process::TableRow>& rows);
     void apply(quint64 ticket, const ExifReadResult& result);
 
     QPointer<QPlainTextEdit> memo_;

@@ -1,6 +1,6 @@
 #include "OsServices.h"
 
-#include "app/Dialogs.h"
+#include "core/Dialogs.h"
 
 #include <QDir>
 #include <QFile>
@@ -145,8 +145,8 @@ QString screenshotFileName(const QDateTime& when) {
 }
 
 DeleteOutcome ConfirmAndDeleteFile(const QString& path, QWidget* parent) {
-    const auto answer = app::Dialogs::current().askYesNo(parent, QStringLiteral("Remove File"), QStringLiteral("Remove File?"));
-    if (answer != app::Dialogs::Answer::Yes) {
+    const auto answer = core::Dialogs::current().askYesNo(parent, QStringLiteral("Remove File"), QStringLiteral("Remove File?"));
+    if (answer != core::Dialogs::Answer::Yes) {
         return DeleteOutcome::Declined;
     }
     const QFileInfo info(path);

@@ -132,7 +132,7 @@ QString padded(const char* description) {
 
 } // namespace
 
-QuickInfo quickInfoFromRows(const std::vector<TableRow>& rows) {
+QuickInfo quickInfoFromRows(const std::vector<process::TableRow>& rows) {
     enum Field { Camera, Date, Iso, Aperture, Shutter, Compensation, Length, Width, Height, Author, Copyright,
                  Flash, Program, Metering };
     static const std::map<QString, Field> byName{

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ToolOutputRows.h"
+#include "process/ToolOutputRows.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -46,6 +46,6 @@ QString captureDateText(const QDateTime& when, const QLocale& locale = QLocale::
 
 // The panel filled from table rows: names are compared exactly with the tool's descriptions
 // padded to 32 characters; a later matching row overwrites an earlier one.
-QuickInfo quickInfoFromRows(const std::vector<TableRow>& rows);
+QuickInfo quickInfoFromRows(const std::vector<process::TableRow>& rows);
 
 } // namespace lumeno::explorer

@@ -2,8 +2,8 @@
 
 #include "OsServices.h"
 
-#include "app/Dialogs.h"
-#include "app/UserError.h"
+#include "core/Dialogs.h"
+#include "core/UserError.h"
 #include "imaging/codecs/JpegCodec.h"
 
 #include <QDateTime>
@@ -28,7 +28,7 @@ bool screenCanBeGrabbed() {
 
 QString CaptureScreen(QWidget* mainWindow, int delayMs) {
     if (!screenCanBeGrabbed()) {
-        app::showMessage(QStringLiteral("The screen cannot be captured on this display."), mainWindow);
+        core::showMessage(QStringLiteral("The screen cannot be captured on this display."), mainWindow);
         return {};
     }
     const bool wasVisible = mainWindow != nullptr && mainWindow->isVisible();
@@ -50,16 +50,16 @@ QString CaptureScreen(QWidget* mainWindow, int delayMs) {
         mainWindow->show();
     }
     if (shot.isNull()) {
-        app::showMessage(QStringLiteral("The screen cannot be captured on this display."), mainWindow);
+        core::showMessage(QStringLiteral("The screen cannot be captured on this display."), mainWindow);
         return {};
     }
     const QString folder = SpecialFolderPath(CSIDL_MYPICTURES);
     if (folder.isEmpty() || !QDir().mkpath(folder)) {
-        throw app::UserError(QStringLiteral("The Pictures folder cannot be created."));
+        throw core::UserError(QStringLiteral("The Pictures folder cannot be created."));
     }
     const QString path = folder + QLatin1Char('/') + screenshotFileName(QDateTime::currentDateTime());
     imaging::codecs::encodeJpeg(shot, path, 100);
-    app::Dialogs::current().showMessage(mainWindow, QString::fromLatin1(rs_screencapturedescription));
+    core::Dialogs::current().showMessage(mainWindow, QString::fromLatin1(rs_screencapturedescription));
     return path;
 }
 

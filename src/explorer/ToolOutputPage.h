@@ -1,6 +1,6 @@
 #pragma once
 
-#include "OutputBox.h"
+#include "process/OutputBox.h"
 
 #include <QPointer>
 #include <QStringDecoder>
@@ -24,7 +24,7 @@ public:
 
 // A text box as an output box: chunks are appended on the box's thread, and a character cut
 // between two chunks is joined again. A box whose window is gone takes nothing.
-class MemoOutput final : public OutputBox {
+class MemoOutput final : public process::OutputBox {
 public:
     explicit MemoOutput(QPlainTextEdit* memo);
     void clear() override;

@@ -5,9 +5,9 @@
 
 #include "PictureLimits.h"
 
-#include "codecs/ByteCursor.h"
-#include "codecs/DibReader.h"
-#include "codecs/QtReaderCodec.h"
+#include "imaging/codecs/ByteCursor.h"
+#include "imaging/codecs/DibReader.h"
+#include "imaging/codecs/QtReaderCodec.h"
 
 #include <algorithm>
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "app/UserError.h"
+#include "core/UserError.h"
 
 namespace lumeno::imaging {
 
 // A file a reader cannot turn into a picture: damaged, truncated, too large or not its format.
-class DecodeError : public app::UserError {
+class DecodeError : public core::UserError {
 public:
-    using app::UserError::UserError;
+    using core::UserError::UserError;
 };
 
 } // namespace lumeno::imaging

@@ -1,14 +1,14 @@
 #include "FormatRegistry.h"
 
-#include "app/IniFile.h"
+#include "core/IniFile.h"
 
 namespace lumeno::imaging {
 
 FormatRegistry::FormatRegistry(const QString& fileName) : fileName_(fileName) {
-    const app::IniFile ini(fileName);
+    const core::IniFile ini(fileName);
     for (const auto& [key, value] : ini.sectionEntries(QStringLiteral("Formats"))) {
         keys_ << key;
-        kinds_ << app::IniFile::parseInteger(value).value_or(fkUnknown);
+        kinds_ << core::IniFile::parseInteger(value).value_or(fkUnknown);
     }
 }
 

@@ -4,7 +4,7 @@
 #include "FileBytes.h"
 #include "PictureLimits.h"
 
-#include "app/DynamicLibrary.h"
+#include "core/DynamicLibrary.h"
 
 #include <QFile>
 
@@ -20,7 +20,7 @@ namespace {
 // The Linux build has no working …U (wide-character) entry points; the 8-bit ones take the
 // file system's encoding.
 struct Binding {
-    app::DynamicLibrary library;
+    core::DynamicLibrary library;
     FREE_IMAGE_FORMAT (*GetFileType)(const char*, int) = nullptr;
     FIBITMAP* (*Load)(FREE_IMAGE_FORMAT, const char*, int) = nullptr;
     void (*Unload)(FIBITMAP*) = nullptr;
@@ -44,8 +44,8 @@ struct Binding {
     }
 };
 
-app::LazyLibrary<Binding>& library() {
-    static app::LazyLibrary<Binding> lib(QStringLiteral("libfreeimage.so.3"));
+core::LazyLibrary<Binding>& library() {
+    static core::LazyLibrary<Binding> lib(QStringLiteral("libfreeimage.so.3"));
     return lib;
 }
 

@@ -6,14 +6,14 @@
 #include "FileBytes.h"
 #include "WmfRenderer.h"
 
-#include "codecs/ApngCodec.h"
-#include "codecs/GeneralReader.h"
-#include "codecs/GifCodec.h"
-#include "codecs/OraCodec.h"
-#include "codecs/OxoCodec.h"
-#include "codecs/PdnCodec.h"
-#include "codecs/PngCodec.h"
-#include "codecs/TiffCodec.h"
+#include "imaging/codecs/ApngCodec.h"
+#include "imaging/codecs/GeneralReader.h"
+#include "imaging/codecs/GifCodec.h"
+#include "imaging/codecs/OraCodec.h"
+#include "imaging/codecs/OxoCodec.h"
+#include "imaging/codecs/PdnCodec.h"
+#include "imaging/codecs/PngCodec.h"
+#include "imaging/codecs/TiffCodec.h"
 
 namespace lumeno::imaging {
 

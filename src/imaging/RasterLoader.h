@@ -11,7 +11,7 @@ namespace lumeno::imaging {
 
 // What the raster family decoded from one file.
 struct RasterResult {
-    QImage picture;                               // the new CurrentPicture; null when none (an
+    QImage picture;                               // the new currentPicture; null when none (an
                                                   // empty metafile page): keep the old one
     std::shared_ptr<const Animation> animation;   // set for GIF, APNG and animated PNG
 };

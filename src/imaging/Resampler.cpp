@@ -2,7 +2,7 @@
 
 #include "PictureLimits.h"
 
-#include "app/UserError.h"
+#include "core/UserError.h"
 
 #include <algorithm>
 #include <cmath>
@@ -212,7 +212,7 @@ struct RowBuffers {
 
 QImage resampleLanczos3(const QImage& source, int width, int height, int threads) {
     if (source.isNull() || width <= 0 || height <= 0) {
-        throw app::UserError(QStringLiteral("Cannot resize the picture to %1 × %2.").arg(width).arg(height));
+        throw core::UserError(QStringLiteral("Cannot resize the picture to %1 × %2.").arg(width).arg(height));
     }
     const QImage in = source.format() == QImage::Format_ARGB32 ? source
                                                                 : source.convertToFormat(QImage::Format_ARGB32);
@@ -270,7 +270,7 @@ QImage resampleLanczos3(const QImage& source, int width, int height, int threads
             }
         });
     } catch (const std::bad_alloc&) {
-        throw app::UserError(QStringLiteral("Not enough memory to resize the picture to %1 × %2.")
+        throw core::UserError(QStringLiteral("Not enough memory to resize the picture to %1 × %2.")
                                  .arg(width)
                                  .arg(height));
     }

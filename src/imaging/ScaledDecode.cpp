@@ -2,8 +2,8 @@
 
 #include "FileBytes.h"
 
-#include "codecs/GeneralReader.h"
-#include "codecs/JpegCodec.h"
+#include "imaging/codecs/GeneralReader.h"
+#include "imaging/codecs/JpegCodec.h"
 
 #include <QFile>
 

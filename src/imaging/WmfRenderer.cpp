@@ -4,8 +4,8 @@
 #include "GdiCanvas.h"
 #include "PictureLimits.h"
 
-#include "codecs/ByteCursor.h"
-#include "codecs/DibReader.h"
+#include "imaging/codecs/ByteCursor.h"
+#include "imaging/codecs/DibReader.h"
 
 #include <QStringDecoder>
 

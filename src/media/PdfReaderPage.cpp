@@ -3,7 +3,7 @@
 #include "PdfLoadError.h"
 #include "PdfPageView.h"
 
-#include "app/UserError.h"
+#include "core/UserError.h"
 #include "controls/Tag.h"
 
 #include <QHBoxLayout>
@@ -79,7 +79,7 @@ void PdfReaderPage::openDocument(const QString& fileName) {
     view_->show();
     const int code = view_->load(fileName);
     if (code != 0) {
-        throw app::UserError(pdfErrorMessage(code));
+        throw core::UserError(pdfErrorMessage(code));
     }
     connect(view_, &PdfPageView::webLinkClicked, this, &PdfReaderPage::webLinkClicked);
     // The new view already shows the first page; the selector follows without moving it again.

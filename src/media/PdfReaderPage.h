@@ -18,7 +18,7 @@ class PdfReaderPage : public QWidget {
 public:
     explicit PdfReaderPage(QWidget* parent = nullptr);
 
-    // Replaces the view by a new one on `fileName`. A load that fails throws app::UserError with
+    // Replaces the view by a new one on `fileName`. A load that fails throws core::UserError with
     // the engine's message; the new, empty view stays and the selector keeps its values.
     void openDocument(const QString& fileName);
 

@@ -15,7 +15,7 @@ public:
 
     const QString& text() const { return text_; }
     // Re-encodes and repaints only when `text` differs from the current one. A text that cannot
-    // be encoded throws app::UserError and leaves the text and the symbol as they were.
+    // be encoded throws core::UserError and leaves the text and the symbol as they were.
     void setText(const QString& text);
 
     const QrSymbol& symbol() const { return symbol_; }

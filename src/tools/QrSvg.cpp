@@ -1,6 +1,6 @@
 #include "QrSvg.h"
 
-#include "app/AtomicFile.h"
+#include "core/AtomicFile.h"
 
 namespace lumeno::tools {
 
@@ -41,7 +41,7 @@ QByteArray qrSymbolToSvg(const QrSymbol& symbol) {
 }
 
 void saveQrSvg(const QString& path, const QrSymbol& symbol) {
-    app::writeFileAtomically(path, qrSymbolToSvg(symbol));
+    core::writeFileAtomically(path, qrSymbolToSvg(symbol));
 }
 
 } // namespace lumeno::tools

@@ -21,7 +21,7 @@ inline constexpr const char* kQrBackground = "#FFFFFF";
 QByteArray qrSymbolToSvg(const QrSymbol& symbol);
 
 // Writes the drawing to `path` atomically (the file is whole or untouched); throws
-// app::UserError when it cannot be written.
+// core::UserError when it cannot be written.
 void saveQrSvg(const QString& path, const QrSymbol& symbol);
 
 } // namespace lumeno::tools

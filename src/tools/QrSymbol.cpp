@@ -1,6 +1,6 @@
 #include "QrSymbol.h"
 
-#include "app/UserError.h"
+#include "core/UserError.h"
 
 #include <qrencode.h>
 
@@ -56,17 +56,17 @@ QrSymbol toSymbol(const QRcode& code, QrLevel level) {
 
 QrSymbol encodeQrBytes(const QByteArray& bytes) {
     if (bytes.isEmpty()) {
-        throw app::UserError(QStringLiteral("Type the text for the QR Code first."));
+        throw core::UserError(QStringLiteral("Type the text for the QR Code first."));
     }
     QrcodePtr smallest = encodeAt(bytes, 0, QrLevel::L);
     if (!smallest) {
         if (errno == ERANGE) {
-            throw app::UserError(QStringLiteral("The text is too long for a QR Code: %1 bytes in UTF-8, more than "
+            throw core::UserError(QStringLiteral("The text is too long for a QR Code: %1 bytes in UTF-8, more than "
                                                 "one QR Code holds (at most %2 bytes of ordinary text).")
                                      .arg(bytes.size())
                                      .arg(kQrMaxBytes));
         }
-        throw app::UserError(QStringLiteral("The QR Code could not be made from this text."));
+        throw core::UserError(QStringLiteral("The QR Code could not be made from this text."));
     }
     const int version = smallest->version;
     // The strongest error correction that still fits the same symbol size.

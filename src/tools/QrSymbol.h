@@ -25,7 +25,7 @@ struct QrSymbol {
 inline constexpr int kQrMaxBytes = 2953;
 
 // Encodes `bytes` in the smallest symbol that holds them at level L, then raises the
-// error-correction level as far as that same symbol size allows. Throws app::UserError for an
+// error-correction level as far as that same symbol size allows. Throws core::UserError for an
 // empty text and for one too long for any symbol.
 QrSymbol encodeQrBytes(const QByteArray& bytes);
 // The same for a text, encoded as UTF-8.

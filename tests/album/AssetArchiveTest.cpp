@@ -1,7 +1,7 @@
 #include "album/AssetArchive.h"
 
 #include "AlbumFixtures.h"
-#include "app/UserError.h"
+#include "core/UserError.h"
 
 #include <QDir>
 #include <QFile>
@@ -43,7 +43,7 @@ TEST(AssetArchive, HostileEntriesWriteNothing) {
                                   QStringLiteral("/tmp/lumeno-album-evil.txt")}) {
         const QString zip = dir.filePath("hostile.zip");
         lumeno::test::writeZip(zip, {{"dist/ok.css", "body{}"}, {hostile, "gotcha"}});
-        EXPECT_THROW(extractArchive(zip, out), lumeno::app::UserError) << hostile.toStdString();
+        EXPECT_THROW(extractArchive(zip, out), lumeno::core::UserError) << hostile.toStdString();
         EXPECT_FALSE(QFile::exists(dir.filePath("evil.txt")));
         EXPECT_FALSE(QFile::exists("/tmp/lumeno-album-evil.txt"));
         EXPECT_FALSE(QFile::exists(out + "/dist/ok.css")) << "checked whole before anything is written";
@@ -52,10 +52,10 @@ TEST(AssetArchive, HostileEntriesWriteNothing) {
 
 TEST(AssetArchive, MissingOrDamagedArchivesAreRefused) {
     QTemporaryDir dir;
-    EXPECT_THROW(extractArchive(dir.filePath("missing.zip"), dir.path()), lumeno::app::UserError);
+    EXPECT_THROW(extractArchive(dir.filePath("missing.zip"), dir.path()), lumeno::core::UserError);
     QFile junk(dir.filePath("junk.zip"));
     ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
     junk.write("PK\x03\x04 this is not an archive");
     junk.close();
-    EXPECT_THROW(extractArchive(junk.fileName(), dir.path()), lumeno::app::UserError);
+    EXPECT_THROW(extractArchive(junk.fileName(), dir.path()), lumeno::core::UserError);
 }

@@ -1,5 +1,5 @@
-#include "album/TFrmAlbumCreator.h"
-#include "album/TMyThread.h"
+#include "album/AlbumWizard.h"
+#include "album/AlbumWorker.h"
 
 #include "AlbumFixtures.h"
 #include "support/ScriptedDialogs.h"
@@ -20,13 +20,13 @@
 #include <gtest/gtest.h>
 
 using namespace lumeno;
-using album::TFrmAlbumCreator;
+using album::AlbumWizard;
 
 namespace {
 
 // Spins the event loop (the worker hands every log line to it) until the frame's run is over.
-bool waitForRun(const TFrmAlbumCreator& frame) {
-    QPointer<album::TMyThread> worker = frame.worker();
+bool waitForRun(const AlbumWizard& frame) {
+    QPointer<album::AlbumWorker> worker = frame.worker();
     QElapsedTimer timer;
     timer.start();
     while (worker && timer.elapsed() < 120000) {
@@ -36,7 +36,7 @@ bool waitForRun(const TFrmAlbumCreator& frame) {
     return !worker;
 }
 
-QStringList logOf(const TFrmAlbumCreator& frame) {
+QStringList logOf(const AlbumWizard& frame) {
     QStringList lines;
     for (int i = 0; i < frame.ListBox2->count(); ++i) {
         lines << frame.ListBox2->item(i)->text();
@@ -45,7 +45,7 @@ QStringList logOf(const TFrmAlbumCreator& frame) {
 }
 
 // Answers the colour dialog with one colour; nothing else is asked in these tests.
-class ColourAnswer final : public app::Dialogs {
+class ColourAnswer final : public core::Dialogs {
 public:
     explicit ColourAnswer(std::optional<QColor> answer) : answer_(answer) {}
     void showMessage(QWidget*, const QString&) override {}
@@ -75,11 +75,11 @@ struct CurrentFolder {
 
 class AlbumFrame : public ::testing::Test {
 protected:
-    void TearDown() override { app::Dialogs::install(nullptr); }
+    void TearDown() override { core::Dialogs::install(nullptr); }
 };
 
 TEST_F(AlbumFrame, StartsOnCustomizeWithTheDefaults) {
-    TFrmAlbumCreator frame;
+    AlbumWizard frame;
     EXPECT_EQ(frame.Notebook1->currentWidget(), frame.Page2);
     struct Caption { const char* object; const char* text; };
     for (const Caption c : {Caption{"WAC_lbl_Customize", "Customize"}, Caption{"WAC_lb_Caption", "Caption:"},
@@ -107,7 +107,7 @@ TEST_F(AlbumFrame, StartsOnCustomizeWithTheDefaults) {
 TEST_F(AlbumFrame, AddFromDiskAppendsInOrderKeepingDuplicates) {
     auto& dialogs = test::ScriptedDialogs::install();
     dialogs.multiFileAnswers = {{"/p/b.jpg", "/p/a.png"}, {"/p/b.jpg"}, {}};
-    TFrmAlbumCreator frame;
+    AlbumWizard frame;
     for (int i = 0; i < 3; ++i) {
         frame.WAC_bt_Next1->click();
     }
@@ -121,8 +121,8 @@ TEST_F(AlbumFrame, AddFromDiskAppendsInOrderKeepingDuplicates) {
 TEST_F(AlbumFrame, SwatchesTakeTheChosenColour) {
     auto answer = std::make_unique<ColourAnswer>(QColor(0x12, 0xAB, 0xEF));
     ColourAnswer* dialogs = answer.get();
-    app::Dialogs::install(std::move(answer));
-    TFrmAlbumCreator frame;
+    core::Dialogs::install(std::move(answer));
+    AlbumWizard frame;
     frame.Panel2Click();
     EXPECT_EQ(dialogs->asked, QColor(0x2A, 0x26, 0x27));
     EXPECT_EQ(frame.WAC_Ed_bgcolor->text(), "#12ABEF");
@@ -130,7 +130,7 @@ TEST_F(AlbumFrame, SwatchesTakeTheChosenColour) {
     frame.Panel3Click();
     EXPECT_EQ(frame.WAC_Ed_textcolor->text(), "#12ABEF");
 
-    app::Dialogs::install(std::make_unique<ColourAnswer>(std::nullopt)); // cancelled
+    core::Dialogs::install(std::make_unique<ColourAnswer>(std::nullopt)); // cancelled
     frame.WAC_Ed_bgcolor->setText("#000"); // typing does not touch the swatch
     frame.Panel2Click();
     EXPECT_EQ(frame.WAC_Ed_bgcolor->text(), "#000");
@@ -142,7 +142,7 @@ TEST_F(AlbumFrame, NextMovesOnePageAndTheLastStartsTheRun) {
     const QString out = dir.filePath("album");
     const QString picture = test::writePicture(dir.filePath("src"), "p.jpg", 640, 480);
     CurrentFolder programFolder(test::albumProgramDir()); // where the program finds WAC.zip
-    TFrmAlbumCreator frame;
+    AlbumWizard frame;
     frame.WAC_Ed_Caption->setText("My <i>trip</i>");
     frame.ListBox1->addItem(picture);
     frame.WAC_ed_output->setText(out);
@@ -178,7 +178,7 @@ TEST_F(AlbumFrame, TwoFramesKeepTheirOwnRunsAndLogs) {
     for (int i = 0; i < 8; ++i) {
         many << test::writePicture(dir.filePath("src"), QStringLiteral("m%1.jpg").arg(i), 1600, 1200);
     }
-    auto first = std::make_unique<TFrmAlbumCreator>();
+    auto first = std::make_unique<AlbumWizard>();
     for (const QString& f : many) {
         first->ListBox1->addItem(f);
     }
@@ -186,7 +186,7 @@ TEST_F(AlbumFrame, TwoFramesKeepTheirOwnRunsAndLogs) {
     first->WAC_bt_Next->click();
     first->WAC_bt_Next->click();
 
-    TFrmAlbumCreator second;
+    AlbumWizard second;
     second.ListBox1->addItem(test::writePicture(dir.filePath("src2"), "s.png", 300, 300));
     second.WAC_ed_output->setText(dir.filePath("two"));
     second.WAC_bt_Next->click();
@@ -207,14 +207,14 @@ TEST_F(AlbumFrame, TwoFramesKeepTheirOwnRunsAndLogs) {
 TEST_F(AlbumFrame, AFrameClosedDuringItsRunDoesNotStopOrCrashIt) {
     QTemporaryDir dir;
     CurrentFolder programFolder(test::albumProgramDir());
-    auto frame = std::make_unique<TFrmAlbumCreator>();
+    auto frame = std::make_unique<AlbumWizard>();
     for (int i = 0; i < 4; ++i) {
         frame->ListBox1->addItem(test::writePicture(dir.filePath("src"), QStringLiteral("c%1.jpg").arg(i), 1200, 900));
     }
     frame->WAC_ed_output->setText(dir.filePath("album"));
     frame->WAC_bt_Next->click();
     frame->WAC_bt_Next->click();
-    QPointer<album::TMyThread> worker = frame->worker();
+    QPointer<album::AlbumWorker> worker = frame->worker();
     frame.reset();
     QElapsedTimer timer;
     timer.start();

@@ -1,5 +1,5 @@
 #include "batch/BatchSettings.h"
-#include "batch/OutputFormats.h"
+#include "imaging/OutputFormats.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@ namespace lumeno::batch {
 namespace {
 
 TEST(BatchSettings, WindowAndRunDefaultsDifferWhereTheyShould) {
-    const app::IniFile empty = app::IniFile::fromText(QString());
+    const core::IniFile empty = core::IniFile::fromText(QString());
 
     const BatchModeSettings mode = readModeForWindow(empty);
     EXPECT_EQ(mode.batchMode, 1);
@@ -58,7 +58,7 @@ TEST(BatchSettings, WindowAndRunDefaultsDifferWhereTheyShould) {
     EXPECT_FALSE(organize.includeSubDirs);
     EXPECT_FALSE(organize.copyFiles);
 
-    const FormatOptions encoder = readFormatOptions(empty);
+    const imaging::FormatOptions encoder = imaging::readFormatOptions(empty);
     EXPECT_EQ(encoder.jpegQuality, 100);
     EXPECT_EQ(encoder.webpQuality, 100);
     EXPECT_TRUE(encoder.pnmBinary);
@@ -67,7 +67,7 @@ TEST(BatchSettings, WindowAndRunDefaultsDifferWhereTheyShould) {
 }
 
 TEST(BatchSettings, ConverterOkSkipsModeAndAnchorWhenNoneIsSelected) {
-    app::IniFile cfg = app::IniFile::fromText(
+    core::IniFile cfg = core::IniFile::fromText(
         QStringLiteral("[BatchConverter]\nBatch_Resize_Mode=3\n[Watermark]\nImageBasePosition=4\n"));
     ResizeOptions resize;
     resize.mode = 0;
@@ -91,21 +91,21 @@ TEST(BatchSettings, ConverterOkSkipsModeAndAnchorWhenNoneIsSelected) {
 TEST(OutputFormats, TableByIndexNameAndExtension) {
     const char* const names[] = {"bmp", "jpg", "png", "pcx", "ppm", "tif", "tga",
                                  "webp", "avif", "pbm", "pgm", "mng", "dds", "jng"};
-    for (int i = 0; i < kBatchFormatCount; ++i) {
-        ASSERT_NE(batchFormat(i), nullptr);
-        EXPECT_STREQ(batchFormat(i)->name, names[i]);
-        EXPECT_EQ(QLatin1Char('.') + QLatin1String(names[i]), QLatin1String(batchFormat(i)->extension));
-        EXPECT_EQ(batchFormatIndex(QLatin1String(names[i])), i);
-        EXPECT_EQ(batchFormatIndex(QString::number(i)), i);
+    for (int i = 0; i < imaging::kBatchFormatCount; ++i) {
+        ASSERT_NE(imaging::batchFormat(i), nullptr);
+        EXPECT_STREQ(imaging::batchFormat(i)->name, names[i]);
+        EXPECT_EQ(QLatin1Char('.') + QLatin1String(names[i]), QLatin1String(imaging::batchFormat(i)->extension));
+        EXPECT_EQ(imaging::batchFormatIndex(QLatin1String(names[i])), i);
+        EXPECT_EQ(imaging::batchFormatIndex(QString::number(i)), i);
     }
-    EXPECT_STREQ(batchFormat(1)->caption, "JPG - JPEG");
-    EXPECT_STREQ(batchFormat(7)->caption, "Webp");
-    EXPECT_EQ(batchFormat(-1), nullptr);
-    EXPECT_EQ(batchFormat(14), nullptr);
-    EXPECT_EQ(batchFormatIndex(QStringLiteral("JPEG")), 1);
-    EXPECT_EQ(batchFormatIndex(QStringLiteral(".TIFF")), 5);
-    EXPECT_EQ(batchFormatIndex(QStringLiteral("gif")), -1) << "GIF exists only in save-as";
-    EXPECT_EQ(batchFormatIndex(QStringLiteral("14")), -1);
+    EXPECT_STREQ(imaging::batchFormat(1)->caption, "JPG - JPEG");
+    EXPECT_STREQ(imaging::batchFormat(7)->caption, "Webp");
+    EXPECT_EQ(imaging::batchFormat(-1), nullptr);
+    EXPECT_EQ(imaging::batchFormat(14), nullptr);
+    EXPECT_EQ(imaging::batchFormatIndex(QStringLiteral("JPEG")), 1);
+    EXPECT_EQ(imaging::batchFormatIndex(QStringLiteral(".TIFF")), 5);
+    EXPECT_EQ(imaging::batchFormatIndex(QStringLiteral("gif")), -1) << "GIF exists only in save-as";
+    EXPECT_EQ(imaging::batchFormatIndex(QStringLiteral("14")), -1);
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 #include "batch/BatchToolCalls.h"
-#include "explorer/CommandLineWords.h"
+#include "process/CommandLineWords.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@ const QString kProgram = QStringLiteral("/opt/tool/convert-it");
 QList<QStringList> wordsOfCalls(const BatchTool& tool, const QStringList& entries, const QString& outputDir) {
     QList<QStringList> words;
     for (const QStringList& call : batchToolCalls(tool, entries, outputDir, QStringLiteral("/usr/lib/lumeno2/lumeno2"))) {
-        words << explorer::toolWords(tool.executable, call);
+        words << process::toolWords(tool.executable, call);
     }
     return words;
 }

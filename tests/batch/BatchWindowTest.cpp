@@ -1,14 +1,14 @@
 #include "batch/BatchBrowser.h"
-#include "batch/FormatOptionDialogs.h"
-#include "batch/OutputFormats.h"
-#include "batch/TLQBatchFrm.h"
-#include "controls/TOKRButton.h"
-#include "controls/TOKRToogleButton.h"
+#include "view/FormatOptionDialogs.h"
+#include "imaging/OutputFormats.h"
+#include "batch/BatchWindow.h"
+#include "controls/FlatButton.h"
+#include "controls/ToggleSwitch.h"
 
-#include "app/AppState.h"
-#include "app/Dialogs.h"
-#include "app/IniFile.h"
-#include "app/UserError.h"
+#include "core/AppState.h"
+#include "core/Dialogs.h"
+#include "core/IniFile.h"
+#include "core/UserError.h"
 #include "TestFixtures.h"
 
 #include <QApplication>
@@ -34,6 +34,7 @@
 #include <deque>
 
 namespace lumeno::batch {
+using namespace lumeno::view;
 namespace {
 
 // A left-button press and release in the middle of one of the own buttons, as a user clicks it;
@@ -47,7 +48,7 @@ void clickOn(QWidget* button) {
 }
 
 // Answers the window's dialogs from queues and records the errors it shows.
-class QueuedDialogs final : public app::Dialogs {
+class QueuedDialogs final : public core::Dialogs {
 public:
     std::deque<QFont> fonts;
     std::deque<QColor> colours;
@@ -89,30 +90,31 @@ private:
     }
 };
 
-class BatchWindow : public testing::Test {
+class BatchWindowTest : public testing::Test {
 protected:
     QTemporaryDir dir;
     QueuedDialogs* dialogs = nullptr;
-    std::unique_ptr<TLQBatchFrm> window;
+    core::AppState state;
+    std::unique_ptr<BatchWindow> window;
 
     void SetUp() override {
         auto owned = std::make_unique<QueuedDialogs>();
         dialogs = owned.get();
-        app::Dialogs::install(std::move(owned));
+        core::Dialogs::install(std::move(owned));
     }
     void TearDown() override {
         window.reset();
-        app::Dialogs::install(nullptr);
+        core::Dialogs::install(nullptr);
     }
 
     QString cfgPath() const { return dir.filePath(QStringLiteral("Lumeno2.cfg")); }
-    app::IniFile cfg() const { return app::IniFile(cfgPath()); }
+    core::IniFile cfg() const { return core::IniFile(cfgPath()); }
 
     void open(const QString& settings = QString()) {
         if (!settings.isNull()) {
             test::writeBytes(cfgPath(), settings.toUtf8());
         }
-        window = std::make_unique<TLQBatchFrm>();
+        window = std::make_unique<BatchWindow>(state);
         window->setSettingsFile(cfgPath());
         window->show();
     }
@@ -129,9 +131,9 @@ protected:
     }
 };
 
-TEST_F(BatchWindow, FirstStartShowsTheWindowDefaults) {
+TEST_F(BatchWindowTest, FirstStartShowsTheWindowDefaults) {
     open();
-    TLQBatchFrm& w = *window;
+    BatchWindow& w = *window;
     EXPECT_EQ(w.windowTitle(), QStringLiteral("OKR :: Lumeno2 :: BatchConverter"));
     EXPECT_TRUE(w.BRB_BatchMode_Rename->isChecked());
     EXPECT_TRUE(w.BRB_BatchMode_Rename_Scheme->isChecked());
@@ -162,13 +164,13 @@ TEST_F(BatchWindow, FirstStartShowsTheWindowDefaults) {
     // Filling the controls writes nothing.
     EXPECT_FALSE(QFileInfo::exists(cfgPath()));
     // Named controls for the tests and the style sheet.
-    EXPECT_NE(w.findChild<controls::TOKRButton*>(QStringLiteral("Btn_StartBatch")), nullptr);
+    EXPECT_NE(w.findChild<controls::FlatButton*>(QStringLiteral("Btn_StartBatch")), nullptr);
     EXPECT_NE(w.findChild<QPlainTextEdit*>(QStringLiteral("Memo_Batch_Output")), nullptr);
 }
 
-TEST_F(BatchWindow, OptionsAndBoxesWriteTheirKeysAtOnce) {
+TEST_F(BatchWindowTest, OptionsAndBoxesWriteTheirKeysAtOnce) {
     open();
-    TLQBatchFrm& w = *window;
+    BatchWindow& w = *window;
     w.BRB_BatchMode_Organize->setChecked(true);
     EXPECT_EQ(cfg().readInteger(kBatchSection, QStringLiteral("BatchMode"), 0), 3);
     w.BRB_BatchMode_Conversion->setChecked(true);
@@ -195,11 +197,11 @@ TEST_F(BatchWindow, OptionsAndBoxesWriteTheirKeysAtOnce) {
     EXPECT_EQ(w.WH_Width->value(), 640);
 }
 
-TEST_F(BatchWindow, SwitchesFlipUnderTheMouseAndOkStoresThem) {
+TEST_F(BatchWindowTest, SwitchesFlipUnderTheMouseAndOkStoresThem) {
     open(QStringLiteral("[BatchConverter_Organize]\nIncludeSubDirs=1\n"));
-    TLQBatchFrm& w = *window;
+    BatchWindow& w = *window;
     clickOn(w.Btn_Advanced);
-    for (controls::TOKRToogleButton* toggle : {w.TBtn_AspectRatio, w.TB_WatermarkText, w.TB_WatermarkImage}) {
+    for (controls::ToggleSwitch* toggle : {w.TBtn_AspectRatio, w.TB_WatermarkText, w.TB_WatermarkImage}) {
         EXPECT_FALSE(toggle->Checked()) << toggle->objectName().toStdString();
         clickOn(toggle);
         EXPECT_TRUE(toggle->Checked()) << toggle->objectName().toStdString();
@@ -223,9 +225,9 @@ TEST_F(BatchWindow, SwitchesFlipUnderTheMouseAndOkStoresThem) {
     EXPECT_TRUE(cfg().readBool(kOrganizeSection, QStringLiteral("CopyFiles"), false));
 }
 
-TEST_F(BatchWindow, ConverterPageReloadsAndOkKeepsTheAnchorWhenNoneIsSelected) {
+TEST_F(BatchWindowTest, ConverterPageReloadsAndOkKeepsTheAnchorWhenNoneIsSelected) {
     open(QStringLiteral("[Watermark]\nImageBasePosition=4\nTextPositionX=77\n"));
-    TLQBatchFrm& w = *window;
+    BatchWindow& w = *window;
     EXPECT_TRUE(w.RB_PosBottomRight->isChecked());
     clickOn(w.Btn_Advanced);
     EXPECT_EQ(w.PageControl1->currentWidget(), w.TS_Batch_ImageConverter);
@@ -243,9 +245,9 @@ TEST_F(BatchWindow, ConverterPageReloadsAndOkKeepsTheAnchorWhenNoneIsSelected) {
     EXPECT_EQ(w.PageControl1->currentWidget(), w.TS_Batch_ImageConverter) << "the page stays shown";
 }
 
-TEST_F(BatchWindow, FontDialogStoresTheFaceSizeAndStylesAndColourOnlyByOk) {
+TEST_F(BatchWindowTest, FontDialogStoresTheFaceSizeAndStylesAndColourOnlyByOk) {
     open();
-    TLQBatchFrm& w = *window;
+    BatchWindow& w = *window;
     QFont pixelFont(QStringLiteral("DejaVu Serif"));
     pixelFont.setPixelSize(22); // no point size: 22 × 72 / 96 = 16.5 → 16 (ties to even)
     pixelFont.setBold(true);
@@ -284,7 +286,7 @@ TEST(FontSize, FromPixelHeightWhenThePointSizeIsZero) {
     EXPECT_EQ(fontSizeFromDialog(0, -25, 120), 15);
 }
 
-TEST_F(BatchWindow, FileListCommandsByTagAndTheBrowserOrderAndMask) {
+TEST_F(BatchWindowTest, FileListCommandsByTagAndTheBrowserOrderAndMask) {
     const QString folder = dir.filePath(QStringLiteral("pics"));
     QDir().mkpath(folder);
     for (const char* name : {"b.JPG", "a.png", "README", "c.txt", ".hidden.jpg", "Z.jpg"}) {
@@ -307,7 +309,7 @@ TEST_F(BatchWindow, FileListCommandsByTagAndTheBrowserOrderAndMask) {
     EXPECT_EQ(conversionMask(dir.filePath(QStringLiteral("none.ini"))), (QStringList{"*.JPG", "*.PNG"}));
 
     open();
-    TLQBatchFrm& w = *window;
+    BatchWindow& w = *window;
     w.setBrowserFolder(folder);
     EXPECT_EQ(w.ShellListView1->count(), 6) << "all files outside conversion mode";
     clickOn(w.Btn_File_AddAll);
@@ -334,9 +336,9 @@ TEST_F(BatchWindow, FileListCommandsByTagAndTheBrowserOrderAndMask) {
     EXPECT_EQ(w.ShellListView1->count(), 4) << "the conversion mask (default *.JPG;*.PNG), any case";
 }
 
-TEST_F(BatchWindow, EmptyListCreatesAndNormalisesTheFolderAndShowsTheLog) {
+TEST_F(BatchWindowTest, EmptyListCreatesAndNormalisesTheFolderAndShowsTheLog) {
     open();
-    TLQBatchFrm& w = *window;
+    BatchWindow& w = *window;
     w.BRB_BatchMode_Conversion->setChecked(true);
     w.Memo_Batch_Output->setPlainText(QStringLiteral("old"));
     const QString out = dir.filePath(QStringLiteral("made/here"));
@@ -351,12 +353,12 @@ TEST_F(BatchWindow, EmptyListCreatesAndNormalisesTheFolderAndShowsTheLog) {
 
     // An empty box is refused instead of writing into the root folder.
     w.Edt_OutputDir->clear();
-    EXPECT_THROW(w.Btn_StartBatchClick(), app::UserError);
+    EXPECT_THROW(w.Btn_StartBatchClick(), core::UserError);
 }
 
-TEST_F(BatchWindow, RunTakesTogglesLiveButTextSettingsOnlyAfterOk) {
+TEST_F(BatchWindowTest, RunTakesTogglesLiveButTextSettingsOnlyAfterOk) {
     open(QStringLiteral("[BatchConverter]\nImageFormat_Save=2\n"));
-    TLQBatchFrm& w = *window;
+    BatchWindow& w = *window;
     w.BRB_BatchMode_Conversion->setChecked(true);
     w.FormDropFiles({picture(QStringLiteral("in/white.png"), 800, 60)});
     clickOn(w.Btn_Advanced);
@@ -389,9 +391,9 @@ TEST_F(BatchWindow, RunTakesTogglesLiveButTextSettingsOnlyAfterOk) {
     EXPECT_LT(ink.right(), 799) << "not the long edited text";
 }
 
-TEST_F(BatchWindow, ProgressCancelAndAFolderEntryEndingTheRun) {
+TEST_F(BatchWindowTest, ProgressCancelAndAFolderEntryEndingTheRun) {
     open(QStringLiteral("[BatchConverter]\nImageFormat_Save=1\n"));
-    TLQBatchFrm& w = *window;
+    BatchWindow& w = *window;
     w.BRB_BatchMode_Conversion->setChecked(true);
     w.CB_Resize_Percent->setChecked(true);
     w.Percent_Width->setValue(50);
@@ -440,14 +442,14 @@ TEST_F(BatchWindow, ProgressCancelAndAFolderEntryEndingTheRun) {
     EXPECT_TRUE(dialogs->errors[0].contains(QStringLiteral("folder")));
 }
 
-TEST_F(BatchWindow, OptionsOpensTheDialogOfTheSelectedFormatByCaption) {
+TEST_F(BatchWindowTest, OptionsOpensTheDialogOfTheSelectedFormatByCaption) {
     open();
-    TLQBatchFrm& w = *window;
-    FormatDialogs d = FormatDialogs::create(&w);
+    BatchWindow& w = *window;
+    view::FormatDialogs d = FormatDialogs::create(QString(), &w);
     w.setFormatDialogs(d);
-    for (TFormatOptionsDialog* dialog : {static_cast<TFormatOptionsDialog*>(d.jpeg), static_cast<TFormatOptionsDialog*>(d.webp),
-                                         static_cast<TFormatOptionsDialog*>(d.pnm), static_cast<TFormatOptionsDialog*>(d.jng),
-                                         static_cast<TFormatOptionsDialog*>(d.mng)}) {
+    for (view::FormatOptionsDialog* dialog : {static_cast<FormatOptionsDialog*>(d.jpeg), static_cast<FormatOptionsDialog*>(d.webp),
+                                         static_cast<FormatOptionsDialog*>(d.pnm), static_cast<FormatOptionsDialog*>(d.jng),
+                                         static_cast<FormatOptionsDialog*>(d.mng)}) {
         dialog->setSettingsFile(cfgPath());
     }
     const struct {
@@ -470,13 +472,13 @@ TEST_F(BatchWindow, OptionsOpensTheDialogOfTheSelectedFormatByCaption) {
     }
 }
 
-TEST_F(BatchWindow, OptionDialogsShowTheirDefaultsAndWriteOnlyOnOk) {
+TEST_F(BatchWindowTest, OptionDialogsShowTheirDefaultsAndWriteOnlyOnOk) {
     const QString file = dir.filePath(QStringLiteral("Lumeno2.cfg"));
-    FormatDialogs d = FormatDialogs::create();
+    view::FormatDialogs d = FormatDialogs::create(QString());
     std::unique_ptr<QWidget> owner(d.jpeg); // the others are freed below
-    for (TFormatOptionsDialog* dialog : {static_cast<TFormatOptionsDialog*>(d.jpeg), static_cast<TFormatOptionsDialog*>(d.webp),
-                                         static_cast<TFormatOptionsDialog*>(d.pnm), static_cast<TFormatOptionsDialog*>(d.jng),
-                                         static_cast<TFormatOptionsDialog*>(d.mng), static_cast<TFormatOptionsDialog*>(d.avif)}) {
+    for (view::FormatOptionsDialog* dialog : {static_cast<FormatOptionsDialog*>(d.jpeg), static_cast<FormatOptionsDialog*>(d.webp),
+                                         static_cast<FormatOptionsDialog*>(d.pnm), static_cast<FormatOptionsDialog*>(d.jng),
+                                         static_cast<FormatOptionsDialog*>(d.mng), static_cast<FormatOptionsDialog*>(d.avif)}) {
         dialog->setSettingsFile(file);
         dialog->FormShow();
     }
@@ -492,13 +494,13 @@ TEST_F(BatchWindow, OptionDialogsShowTheirDefaultsAndWriteOnlyOnOk) {
     EXPECT_EQ(d.pnm->windowTitle(), QStringLiteral("Frm_PNM"));
     EXPECT_EQ(d.jng->windowTitle(), QStringLiteral("FRM_JNG"));
     EXPECT_EQ(d.jng->SpinEdit_CompressionLevel->value(), 100) << "the dialog shows 100";
-    EXPECT_EQ(readFormatOptions(app::IniFile(file)).jngQuality, 90) << "while the encoder uses 90";
+    EXPECT_EQ(imaging::readFormatOptions(core::IniFile(file)).jngQuality, 90) << "while the encoder uses 90";
     EXPECT_EQ(d.mng->SpinEdit_CompressionLevel->value(), 100);
 
     // Cancel writes nothing; OK unchanged stores 100 for JNG.
     d.jng->SpinEdit_CompressionLevel->setValue(40);
     d.jng->OKRButton2Click();
-    EXPECT_EQ(readFormatOptions(app::IniFile(file)).jngQuality, 90);
+    EXPECT_EQ(imaging::readFormatOptions(core::IniFile(file)).jngQuality, 90);
     d.jng->FormShow();
     // A real click on the own OK button.
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
@@ -507,7 +509,7 @@ TEST_F(BatchWindow, OptionDialogsShowTheirDefaultsAndWriteOnlyOnOk) {
                         Qt::NoModifier);
     QCoreApplication::sendEvent(d.jng->OKRButton1, &press);
     QCoreApplication::sendEvent(d.jng->OKRButton1, &release);
-    EXPECT_EQ(readFormatOptions(app::IniFile(file)).jngQuality, 100);
+    EXPECT_EQ(imaging::readFormatOptions(core::IniFile(file)).jngQuality, 100);
 
     d.jpeg->SpinEdit_CompressionLevel->setValue(55);
     d.jpeg->TB_GrayScale->setChecked(true);
@@ -516,7 +518,7 @@ TEST_F(BatchWindow, OptionDialogsShowTheirDefaultsAndWriteOnlyOnOk) {
     d.pnm->OKRButton1Click();
     d.webp->TB_GrayScale->setChecked(true);
     d.webp->OKRButton1Click();
-    const FormatOptions stored = readFormatOptions(app::IniFile(file));
+    const imaging::FormatOptions stored = imaging::readFormatOptions(core::IniFile(file));
     EXPECT_EQ(stored.jpegQuality, 55);
     EXPECT_TRUE(stored.jpegGrayScale);
     EXPECT_FALSE(stored.pnmBinary);
@@ -536,22 +538,12 @@ namespace {
 
 // The rename and organise runs with the real metadata tool from the program folder; the list
 // file goes to the test's own data folder.
-class BatchToolRuns : public BatchWindow {
+class BatchToolRuns : public BatchWindowTest {
 protected:
-    QString savedTool;
-    QString savedCfgDir;
-
     void SetUp() override {
-        BatchWindow::SetUp();
-        savedTool = app::AppState::instance().ExifToolPath;
-        savedCfgDir = app::AppState::instance().CfgDir;
-        app::AppState::instance().ExifToolPath = test::programDir() + QStringLiteral("/bin/exiftool");
-        app::AppState::instance().CfgDir = dir.filePath(QStringLiteral("cfg/"));
-    }
-    void TearDown() override {
-        BatchWindow::TearDown();
-        app::AppState::instance().ExifToolPath = savedTool;
-        app::AppState::instance().CfgDir = savedCfgDir;
+        BatchWindowTest::SetUp();
+        state.exifToolPath = test::programDir() + QStringLiteral("/bin/exiftool");
+        state.cfgDir = dir.filePath(QStringLiteral("cfg/"));
     }
 
     QString dated(const QString& name, const char* when) {
@@ -569,7 +561,7 @@ protected:
 
 TEST_F(BatchToolRuns, RenameRunsInTheBackgroundLogsAndRemovesItsList) {
     open();
-    TLQBatchFrm& w = *window;
+    BatchWindow& w = *window;
     const QString a = dated(QStringLiteral("pics/a b.jpg"), "2024:05:17 10:11:12");
     const QString q = dated(QStringLiteral("pics/-q'\"x.jpg"), "2023:01:02 03:04:05");
     w.BRB_BatchMode_Rename->setChecked(true);
@@ -602,7 +594,7 @@ TEST_F(BatchToolRuns, RenameRunsInTheBackgroundLogsAndRemovesItsList) {
 
 TEST_F(BatchToolRuns, OtherRenameMethodsAndAMissingToolRunNothing) {
     open();
-    TLQBatchFrm& w = *window;
+    BatchWindow& w = *window;
     const QString a = dated(QStringLiteral("pics/a.jpg"), "2024:05:17 10:11:12");
     w.BRB_BatchMode_Rename->setChecked(true);
     w.FormDropFiles({a});
@@ -615,20 +607,20 @@ TEST_F(BatchToolRuns, OtherRenameMethodsAndAMissingToolRunNothing) {
     w.BRB_BatchMode_Rename_Scheme->setChecked(true);
     // A stored scheme outside the list leaves none selected.
     w.CB_BatchMode_Rename_Scheme->setCurrentIndex(-1);
-    EXPECT_THROW(w.Btn_StartBatchClick(), app::UserError);
+    EXPECT_THROW(w.Btn_StartBatchClick(), core::UserError);
     w.CB_BatchMode_Rename_Scheme->setCurrentIndex(0);
-    app::AppState::instance().ExifToolPath = dir.filePath(QStringLiteral("no/exiftool"));
-    EXPECT_THROW(w.Btn_StartBatchClick(), app::UserError);
+    state.exifToolPath = dir.filePath(QStringLiteral("no/exiftool"));
+    EXPECT_THROW(w.Btn_StartBatchClick(), core::UserError);
     w.BRB_BatchMode_Organize->setChecked(true);
     w.Organize_Edt_InputPath->setText(dir.filePath(QStringLiteral("pics")));
-    EXPECT_THROW(w.Btn_StartBatchClick(), app::UserError);
+    EXPECT_THROW(w.Btn_StartBatchClick(), core::UserError);
     EXPECT_TRUE(QFileInfo::exists(a));
     EXPECT_TRUE(tempFiles().isEmpty());
 }
 
 TEST_F(BatchToolRuns, OrganizeMovesOrCopiesIntoDatedFolders) {
     open();
-    TLQBatchFrm& w = *window;
+    BatchWindow& w = *window;
     const QString in = dir.filePath(QStringLiteral("in box"));
     dated(QStringLiteral("in box/p.jpg"), "2024:05:17 10:11:12");
     dated(QStringLiteral("in box/deeper/d.jpg"), "2022:02:22 22:22:22");

@@ -1,11 +1,11 @@
-#include "batch/ExactToolWord.h"
+#include "process/ExactToolWord.h"
 #include "batch/OrganizeArguments.h"
 #include "batch/RenameSchemes.h"
 #include "batch/ToolFileList.h"
-#include "explorer/CommandLineWords.h"
-#include "explorer/ToolRunner.h"
+#include "process/CommandLineWords.h"
+#include "process/ToolRunner.h"
 
-#include "app/UserError.h"
+#include "core/UserError.h"
 #include "TestFixtures.h"
 
 #include <QDateTime>
@@ -23,7 +23,7 @@ const QString kTool = QStringLiteral("/opt/bin/exiftool");
 
 // The words the metadata tool receives for the arguments the window hands to the bridge.
 QStringList wordsOf(const QStringList& arguments) {
-    return explorer::toolWords(kTool, arguments);
+    return process::toolWords(kTool, arguments);
 }
 
 QString exifTool() {
@@ -33,7 +33,7 @@ QString exifTool() {
 // Runs the real tool the way a rename or organise run does (working folder set, output read).
 QString runExifTool(const QStringList& arguments, const QString& workingFolder) {
     QByteArray output;
-    explorer::runTool({exifTool(), workingFolder, arguments, false}, true,
+    process::runTool({exifTool(), workingFolder, arguments, false}, true,
                       [&output](const QByteArray& chunk) { output += chunk; });
     return QString::fromUtf8(output);
 }
@@ -83,10 +83,10 @@ TEST(ExactToolWord, EveryWordReachesTheToolUnchanged) {
          {QStringLiteral("/plain/path.jpg"), QStringLiteral("/with space/a b.jpg"), QStringLiteral("q\"uote"),
           QStringLiteral("ends with\\"), QStringLiteral("a\\\\\"b"), QStringLiteral("tab\there"), QString(),
           QStringLiteral("\" -r \""), QStringLiteral("%Y/%m/%d")}) {
-        EXPECT_EQ(wordsOf({exactToolWord(word)}), QStringList{word}) << word.toStdString();
+        EXPECT_EQ(wordsOf({process::exactToolWord(word)}), QStringList{word}) << word.toStdString();
     }
     // A plain path is simply put between double quotes.
-    EXPECT_EQ(exactToolWord(QStringLiteral("/cfg/Temp/TempFileList.txt")), QStringLiteral("\"/cfg/Temp/TempFileList.txt\""));
+    EXPECT_EQ(process::exactToolWord(QStringLiteral("/cfg/Temp/TempFileList.txt")), QStringLiteral("\"/cfg/Temp/TempFileList.txt\""));
 }
 
 TEST(RenameSchemes, EachSchemeGivesTheToolItsWords) {
@@ -123,7 +123,7 @@ TEST(RenameSchemes, EachSchemeGivesTheToolItsWords) {
               QStringLiteral("-d %Y%m%d_%H%M%S%%-c_%%f.%%e \"-filename<filemodifydate\" \"-filename<createdate\" "
                              "\"-filename<DateTimeOriginal\""));
     for (int outside : {-1, 9}) {
-        EXPECT_THROW(renameArguments(outside, list), app::UserError);
+        EXPECT_THROW(renameArguments(outside, list), core::UserError);
     }
 }
 
@@ -158,10 +158,10 @@ TEST(OrganizeArguments, TogglesFoldersAndOddNames) {
                   expected)
             << c.output << " " << c.input;
     }
-    EXPECT_THROW(organizeArguments({false, false, QStringLiteral("/pics/"), QString()}), app::UserError);
+    EXPECT_THROW(organizeArguments({false, false, QStringLiteral("/pics/"), QString()}), core::UserError);
     // The tool's file name codes have no escape: such an output folder cannot be named to it.
     for (const char* folder : {"/a%d/", "/a%-2fb/", "/x%.3e", "/y%c"}) {
-        EXPECT_THROW(organizeArguments({false, false, QString::fromUtf8(folder), QStringLiteral("/in")}), app::UserError)
+        EXPECT_THROW(organizeArguments({false, false, QString::fromUtf8(folder), QStringLiteral("/in")}), core::UserError)
             << folder;
     }
 }
@@ -201,7 +201,7 @@ TEST(ToolFileList, OneSafeLinePerEntry) {
     EXPECT_EQ(QFileInfo(first).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
 
     test::writeBytes(dir.filePath(QStringLiteral("blocker")), "x");
-    EXPECT_THROW(writeFileList(dir.filePath(QStringLiteral("blocker/Temp")), entries), app::UserError);
+    EXPECT_THROW(writeFileList(dir.filePath(QStringLiteral("blocker/Temp")), entries), core::UserError);
 }
 
 // With the real metadata tool: every scheme on a picture taken 2024-05-17 10:11:12, 4 x 3 pixels.

@@ -1,6 +1,6 @@
-#include "batch/SaveAs.h"
+#include "view/SaveAs.h"
 
-#include "app/Dialogs.h"
+#include "core/Dialogs.h"
 #include "TestFixtures.h"
 
 #include <QApplication>
@@ -15,10 +15,11 @@
 #include <deque>
 
 namespace lumeno::batch {
+using namespace lumeno::view;
 namespace {
 
 // Answers the save dialog with a name and a filter, and records the filter offered.
-class SaveDialogs final : public app::Dialogs {
+class SaveDialogs final : public core::Dialogs {
 public:
     QString name;
     QString filter;
@@ -44,20 +45,20 @@ public:
 };
 
 TEST(SaveAs, FilterListIndexesAndTheirDialogs) {
-    EXPECT_EQ(saveAsFilter().split(QStringLiteral(";;")).size(), 15);
-    EXPECT_TRUE(saveAsFilter().startsWith(QStringLiteral("AVif (*.Avif);;Bitmap (*.bmp);;JPEG (*.jpg);;")));
-    EXPECT_TRUE(saveAsFilter().endsWith(QStringLiteral("DirectDraw Surface File Format (*.dds)")));
-    EXPECT_EQ(saveAsFilterIndex(QStringLiteral("Portable Bitmap (*.pbm)")), 4);
-    EXPECT_EQ(saveAsFilterIndex(QStringLiteral("WebP (*.WebP)")), 11);
-    EXPECT_EQ(saveAsFilterIndex(QStringLiteral("nothing")), 0);
-    FormatDialogs d = FormatDialogs::create();
+    EXPECT_EQ(view::saveAsFilter().split(QStringLiteral(";;")).size(), 15);
+    EXPECT_TRUE(view::saveAsFilter().startsWith(QStringLiteral("AVif (*.Avif);;Bitmap (*.bmp);;JPEG (*.jpg);;")));
+    EXPECT_TRUE(view::saveAsFilter().endsWith(QStringLiteral("DirectDraw Surface File Format (*.dds)")));
+    EXPECT_EQ(view::saveAsFilterIndex(QStringLiteral("Portable Bitmap (*.pbm)")), 4);
+    EXPECT_EQ(view::saveAsFilterIndex(QStringLiteral("WebP (*.WebP)")), 11);
+    EXPECT_EQ(view::saveAsFilterIndex(QStringLiteral("nothing")), 0);
+    view::FormatDialogs d = FormatDialogs::create(QString());
     const struct {
         int index;
         QDialog* dialog;
     } cases[] = {{1, nullptr}, {2, nullptr}, {3, d.jpeg}, {4, d.pnm},  {5, nullptr},  {6, d.pnm},  {7, nullptr}, {8, d.pnm},
                  {9, nullptr}, {10, nullptr}, {11, d.webp}, {12, nullptr}, {13, d.jng}, {14, d.mng}, {15, nullptr}};
     for (const auto& c : cases) {
-        EXPECT_EQ(saveAsOptionsDialog(c.index, d), c.dialog) << c.index;
+        EXPECT_EQ(view::saveAsOptionsDialog(c.index, d), c.dialog) << c.index;
     }
     for (QDialog* dialog : std::initializer_list<QDialog*>{d.jpeg, d.webp, d.pnm, d.jng, d.mng, d.avif}) {
         delete dialog;
@@ -74,10 +75,10 @@ protected:
     void SetUp() override {
         auto d = std::make_unique<SaveDialogs>();
         dialogs = d.get();
-        app::Dialogs::install(std::move(d));
-        formatDialogs = FormatDialogs::create(&owner);
+        core::Dialogs::install(std::move(d));
+        formatDialogs = FormatDialogs::create(QString(), &owner);
     }
-    void TearDown() override { app::Dialogs::install(nullptr); }
+    void TearDown() override { core::Dialogs::install(nullptr); }
 
     QString cfg() const { return dir.filePath(QStringLiteral("Lumeno2.cfg")); }
 
@@ -85,17 +86,17 @@ protected:
     QString saveCancellingOptions(const QString& name, const QString& filter, QString* opened) {
         dialogs->name = name;
         dialogs->filter = filter;
-        for (TFormatOptionsDialog* d : {static_cast<TFormatOptionsDialog*>(formatDialogs.jpeg),
-                                        static_cast<TFormatOptionsDialog*>(formatDialogs.pnm)}) {
+        for (view::FormatOptionsDialog* d : {static_cast<FormatOptionsDialog*>(formatDialogs.jpeg),
+                                        static_cast<FormatOptionsDialog*>(formatDialogs.pnm)}) {
             d->setSettingsFile(cfg());
         }
         QTimer::singleShot(0, &owner, [opened] {
-            if (auto* modal = qobject_cast<TFormatOptionsDialog*>(QApplication::activeModalWidget())) {
+            if (auto* modal = qobject_cast<view::FormatOptionsDialog*>(QApplication::activeModalWidget())) {
                 *opened = modal->objectName();
                 modal->OKRButton2Click();
             }
         });
-        return SaveShownPictureAs(&owner, test::cornerPicture(40, 30), formatDialogs, cfg());
+        return view::SaveShownPictureAs(&owner, test::cornerPicture(40, 30), formatDialogs, cfg());
     }
 };
 

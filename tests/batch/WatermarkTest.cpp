@@ -1,7 +1,7 @@
 #include "batch/Watermark.h"
-#include "controls/TColor.h"
+#include "controls/BgrColor.h"
 
-#include "app/IniFile.h"
+#include "core/IniFile.h"
 
 #include <gtest/gtest.h>
 
@@ -106,7 +106,7 @@ Ink inkOf(const QImage& image) {
 }
 
 TEST(TextWatermark, RunDefaultsDrawEighteenPixelBlackTextAtTwelveTwelve) {
-    const app::IniFile empty = app::IniFile::fromText(QString());
+    const core::IniFile empty = core::IniFile::fromText(QString());
     const TextWatermark text = readTextWatermarkForRun(empty);
     EXPECT_EQ(text.size, 18);
     EXPECT_EQ(text.color, 0);
@@ -143,9 +143,9 @@ TEST(TextWatermark, RunDefaultsDrawEighteenPixelBlackTextAtTwelveTwelve) {
 }
 
 TEST(TextWatermark, StoredColourIsReadAsBgrAndTextIsClippedAtTheEdge) {
-    app::IniFile cfg = app::IniFile::fromText(QStringLiteral("[Watermark]\nTextFontColor=16711680\nTextPositionX=390\n"));
+    core::IniFile cfg = core::IniFile::fromText(QStringLiteral("[Watermark]\nTextFontColor=16711680\nTextPositionX=390\n"));
     const TextWatermark text = readTextWatermarkForRun(cfg);
-    EXPECT_EQ(controls::fromTColor(static_cast<quint32>(text.color)), QColor(0, 0, 255)) << "0xFF0000 in BBGGRR order is blue";
+    EXPECT_EQ(controls::fromBgr(static_cast<quint32>(text.color)), QColor(0, 0, 255)) << "0xFF0000 in BBGGRR order is blue";
     EXPECT_EQ(bgrFromColor(QColor(0x17, 0x17, 0x20)), 0x201717);
     QImage picture(400, 60, QImage::Format_ARGB32);
     picture.fill(Qt::white);

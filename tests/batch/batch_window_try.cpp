@@ -8,11 +8,11 @@
 //   batch_window_try SETTINGS --organize OUTDIR INDIR
 //     moves INDIR's pictures into dated folders under OUTDIR.
 // It quits 4 s after the run. The tool is bin/exiftool under the current folder.
-#include "batch/TLQBatchFrm.h"
+#include "batch/BatchWindow.h"
 
-#include "app/AppState.h"
-#include "controls/TOKRButton.h"
-#include "controls/TOKRToogleButton.h"
+#include "core/AppState.h"
+#include "controls/FlatButton.h"
+#include "controls/ToggleSwitch.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -38,12 +38,11 @@ static void clickOn(QWidget* button) {
 }
 
 // A rename or organise run: Start, then the log once the tool has ended.
-static int tryToolRun(QApplication& app, QStringList args) {
-    lumeno::app::AppState& state = lumeno::app::AppState::instance();
-    state.ExifToolPath = QDir::currentPath() + QStringLiteral("/bin/exiftool");
-    state.CfgDir = QFileInfo(state.CFGFile).absolutePath() + QLatin1Char('/');
+static int tryToolRun(QApplication& app, lumeno::core::AppState& state, QStringList args) {
+    state.exifToolPath = QDir::currentPath() + QStringLiteral("/bin/exiftool");
+    state.cfgDir = QFileInfo(state.cfgFile).absolutePath() + QLatin1Char('/');
     const bool rename = args.takeFirst() == QLatin1String("--rename");
-    lumeno::batch::TLQBatchFrm window;
+    lumeno::batch::BatchWindow window(state);
     window.show();
     if (rename) {
         window.BRB_BatchMode_Rename->setChecked(true);
@@ -74,9 +73,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: batch_window_try SETTINGS OUTDIR [--cancel-after N] FILE...\n");
         return 2;
     }
-    lumeno::app::AppState::instance().CFGFile = args.takeFirst();
+    lumeno::core::AppState state;
+    state.cfgFile = args.takeFirst();
     if (args.value(0) == QLatin1String("--rename") || args.value(0) == QLatin1String("--organize")) {
-        return tryToolRun(app, args);
+        return tryToolRun(app, state, args);
     }
     const QString out = args.takeFirst();
     int cancelAfter = -1;
@@ -84,7 +84,7 @@ int main(int argc, char** argv) {
         args.removeFirst();
         cancelAfter = args.takeFirst().toInt();
     }
-    lumeno::batch::TLQBatchFrm window;
+    lumeno::batch::BatchWindow window(state);
     window.show();
     window.BRB_BatchMode_Conversion->setChecked(true);
     window.CB_Resize_L->setChecked(true);

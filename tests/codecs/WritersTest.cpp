@@ -6,8 +6,8 @@
 #include "imaging/codecs/NetpbmCodec.h"
 #include "imaging/codecs/Writers.h"
 
-#include "app/IniFile.h"
-#include "app/UserError.h"
+#include "core/IniFile.h"
+#include "core/UserError.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -239,9 +239,9 @@ TEST(Writers, OptionsComeFromTheSettingsWithTheEncoderDefaults) {
     EXPECT_TRUE(missing.pnmBinary);
     EXPECT_EQ(missing.jng.quality, 90);
     EXPECT_EQ(missing.mng.quality, 90);
-    app::IniWriteInteger(QStringLiteral("Format_JNG"), QStringLiteral("Compression_Level"), 100, cfg);
-    app::IniWriteBool(QStringLiteral("Format_JPEG"), QStringLiteral("GrayScale"), true, cfg);
-    app::IniWriteBool(QStringLiteral("Format_PNM"), QStringLiteral("Binary"), false, cfg);
+    core::IniWriteInteger(QStringLiteral("Format_JNG"), QStringLiteral("Compression_Level"), 100, cfg);
+    core::IniWriteBool(QStringLiteral("Format_JPEG"), QStringLiteral("GrayScale"), true, cfg);
+    core::IniWriteBool(QStringLiteral("Format_PNM"), QStringLiteral("Binary"), false, cfg);
     const WriteOptions stored = WriteOptions::fromSettings(cfg);
     EXPECT_EQ(stored.jng.quality, 100);
     EXPECT_TRUE(stored.jpeg.grayScale);
@@ -270,9 +270,9 @@ TEST(Writers, FailureLeavesThePreviousFile) {
     test::writeBytes(path, "previous");
     QImage tooWide(70000, 1, QImage::Format_ARGB32);
     tooWide.fill(Qt::red);
-    EXPECT_THROW(encodeByFormat(QStringLiteral("jpg"), tooWide, path, WriteOptions{}), app::UserError);
+    EXPECT_THROW(encodeByFormat(QStringLiteral("jpg"), tooWide, path, WriteOptions{}), core::UserError);
     EXPECT_EQ(fileBytes(path), QByteArray("previous"));
-    EXPECT_THROW(encodeByFormat(QStringLiteral("nope"), test::cornerPicture(4, 4), path, WriteOptions{}), app::UserError);
+    EXPECT_THROW(encodeByFormat(QStringLiteral("nope"), test::cornerPicture(4, 4), path, WriteOptions{}), core::UserError);
 }
 
 } // namespace

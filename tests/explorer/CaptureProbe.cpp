@@ -22,6 +22,6 @@ int main(int argc, char** argv) {
     for (const QString& message : dialogs.record->messages) {
         std::printf("message=%s\n", message.toLocal8Bit().constData());
     }
-    lumeno::app::Dialogs::install(nullptr);
+    lumeno::core::Dialogs::install(nullptr);
     return 0;
 }

@@ -1,6 +1,6 @@
 #include "explorer/QuickInfo.h"
-#include "explorer/ToolOutputRows.h"
-#include "explorer/ToolRunner.h"
+#include "process/ToolOutputRows.h"
+#include "process/ToolRunner.h"
 
 #include "MetadataFixtures.h"
 
@@ -8,15 +8,17 @@
 
 #include <gtest/gtest.h>
 
+using namespace lumeno;
 using namespace lumeno::explorer;
+using namespace lumeno::process;
 
 TEST(ToolOutputRows, SplitAtEveryColonSpace) {
     const QString name = QStringLiteral("Copyright").leftJustified(32, QLatin1Char(' '));
-    EXPECT_EQ(splitToolLine(name + QStringLiteral(": (c) Ann: 2024: all")), (TableRow{name, QStringLiteral("(c) Ann")}));
-    EXPECT_EQ(splitToolLine(QStringLiteral("no separator")), (TableRow{QStringLiteral("no separator"), QString()}));
-    EXPECT_EQ(splitToolLine(QString()), (TableRow{QString(), QString()}));
-    EXPECT_EQ(splitToolLine(QStringLiteral("Time: 12:30:00")), (TableRow{QStringLiteral("Time"), QStringLiteral("12:30:00")}));
-    EXPECT_EQ(outputLines(QStringLiteral("a: 1\r\n\nb: 2\n")),
+    EXPECT_EQ(process::splitToolLine(name + QStringLiteral(": (c) Ann: 2024: all")), (process::TableRow{name, QStringLiteral("(c) Ann")}));
+    EXPECT_EQ(process::splitToolLine(QStringLiteral("no separator")), (process::TableRow{QStringLiteral("no separator"), QString()}));
+    EXPECT_EQ(process::splitToolLine(QString()), (process::TableRow{QString(), QString()}));
+    EXPECT_EQ(process::splitToolLine(QStringLiteral("Time: 12:30:00")), (process::TableRow{QStringLiteral("Time"), QStringLiteral("12:30:00")}));
+    EXPECT_EQ(process::outputLines(QStringLiteral("a: 1\r\n\nb: 2\n")),
               (QStringList{QStringLiteral("a: 1"), QString(), QStringLiteral("b: 2")}));
 }
 
@@ -25,9 +27,9 @@ class RealExifTool : public ::testing::Test {
 protected:
     QTemporaryDir temp;
 
-    std::vector<TableRow> read(const QStringList& arguments) {
-        TextBuffer box;
-        RunToolCaptured(lumeno::test::exifToolInProgramFolder(), arguments, false, box);
+    std::vector<process::TableRow> read(const QStringList& arguments) {
+        process::TextBuffer box;
+        process::RunToolCaptured(lumeno::test::exifToolInProgramFolder(), arguments, false, box);
         return rowsFromLines(outputLines(box.text()));
     }
 };
@@ -54,7 +56,7 @@ TEST_F(RealExifTool, QuickReadOfAPngInAFolderWithSpaces) {
 TEST_F(RealExifTool, FullReadListsEveryTagOfAJpeg) {
     const QString path = lumeno::test::makeTaggedPicture(
         temp.filePath(QStringLiteral("p.jpg")), {QStringLiteral("-Model=Cam"), QStringLiteral("-CreateDate=2023:01:02 03:04:05")});
-    const std::vector<TableRow> rows = read({path});
+    const std::vector<process::TableRow> rows = read({path});
     ASSERT_GT(rows.size(), 10u);
     const auto padded = [](const char* name) { return QString::fromLatin1(name).leftJustified(32, QLatin1Char(' ')); };
     EXPECT_EQ(rows.front().first, padded("ExifTool Version Number"));

@@ -6,7 +6,7 @@
 #include "explorer/ShellListView.h"
 #include "explorer/ToolOutputPage.h"
 
-#include "app/AppState.h"
+#include "core/AppState.h"
 #include "support/ScriptedDialogs.h"
 
 #include "MetadataFixtures.h"
@@ -31,7 +31,7 @@
 #include <gtest/gtest.h>
 
 using namespace lumeno::explorer;
-using lumeno::app::AppState;
+using lumeno::core::AppState;
 using lumeno::test::ScriptedDialogs;
 
 namespace {
@@ -62,8 +62,7 @@ class ExplorerPageTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dialogs = &ScriptedDialogs::install();
-        savedToolPath = AppState::instance().ExifToolPath;
-        AppState::instance().ExifToolPath = lumeno::test::exifToolInProgramFolder();
+        state.exifToolPath = lumeno::test::exifToolInProgramFolder();
         folder = temp.filePath(QStringLiteral("my pictures"));
         QDir().mkpath(folder + QStringLiteral("/photos.2020"));
         QDir().mkpath(folder + QStringLiteral("/Documents"));
@@ -88,8 +87,7 @@ protected:
             << page.ShellListView1->captions().join(QLatin1Char(',')).toStdString();
     }
     void TearDown() override {
-        lumeno::app::Dialogs::install(nullptr);
-        AppState::instance().ExifToolPath = savedToolPath;
+        lumeno::core::Dialogs::install(nullptr);
     }
 
     QString at(const char* name) const { return folder + QLatin1Char('/') + QString::fromUtf8(name); }
@@ -103,11 +101,11 @@ protected:
     }
 
     ScriptedDialogs* dialogs = nullptr;
-    QString savedToolPath;
     QTemporaryDir temp;
     QString folder;
     QStackedWidget pages;
-    ExplorerPage page;
+    AppState state;
+    ExplorerPage page{state};
     std::vector<OpenRequest> opened;
 };
 
@@ -153,7 +151,7 @@ TEST_F(ExplorerPageTest, SelectingAFolderChangesNothing) {
 
 TEST_F(ExplorerPageTest, OverlappingReadsEndOnTheLatestSelection) {
     // A stand-in tool that answers slowly for the first file and quickly for the second.
-    AppState::instance().ExifToolPath = writeScript(
+    state.exifToolPath = writeScript(
         temp.filePath(QStringLiteral("slow tool")),
         "import sys, time\npath = sys.argv[-1]\ntime.sleep(1.5 if path.endswith('one.png') else 0.1)\n"
         "print('Camera Model Name'.ljust(32) + ': ' + path.split('/')[-1])\n");
@@ -172,7 +170,7 @@ TEST_F(ExplorerPageTest, OverlappingReadsEndOnTheLatestSelection) {
 
 TEST_F(ExplorerPageTest, AMissingToolDoesNothingVisible) {
     select("b.JPG");
-    AppState::instance().ExifToolPath = temp.filePath(QStringLiteral("no exiftool"));
+    state.exifToolPath = temp.filePath(QStringLiteral("no exiftool"));
     select("A.png");
     ASSERT_TRUE(waitForRead());
     EXPECT_EQ(page.Panel9->Exif_Lbl_Camera->text(), QStringLiteral("JPEG Cam"));
@@ -211,20 +209,20 @@ TEST_F(ExplorerPageTest, DeleteAnsweredNoKeepsTheFileAndYesDeletesIt) {
     page.ShellListView1DblClick();
     ASSERT_TRUE(spinUntil([this] { return page.ShellListView1->captions().size() == 1; }));
     page.ShellListView1->selectPath(at("sub/inner.txt"));
-    dialogs->answers.push_back(lumeno::app::Dialogs::Answer::No);
+    dialogs->answers.push_back(lumeno::core::Dialogs::Answer::No);
     page.ExplorerCommand(102);
     EXPECT_EQ(dialogs->record->questions, QStringList{QStringLiteral("Remove File?")});
     EXPECT_TRUE(QFile::exists(at("sub/inner.txt")));
     EXPECT_EQ(page.ShellListView1->root(), folder) << "the list goes back to the tree's folder";
 
     select("README");
-    dialogs->answers.push_back(lumeno::app::Dialogs::Answer::Yes);
+    dialogs->answers.push_back(lumeno::core::Dialogs::Answer::Yes);
     page.ExplorerCommand(102);
     EXPECT_FALSE(QFile::exists(at("README")));
     EXPECT_TRUE(spinUntil([this] { return !page.ShellListView1->captions().contains(QStringLiteral("README")); }));
 
     select("Documents");
-    dialogs->answers.push_back(lumeno::app::Dialogs::Answer::Yes);
+    dialogs->answers.push_back(lumeno::core::Dialogs::Answer::Yes);
     page.ExplorerCommand(102);
     EXPECT_TRUE(QFileInfo(at("Documents")).isDir()) << "folders are not deleted";
     EXPECT_EQ(dialogs->record->messages.size(), 1) << "and the user is told";

@@ -85,13 +85,13 @@ TEST(OsServices, ConfirmAndDeleteFileDeletesOnlyOnYes) {
     QTemporaryDir temp;
     const QString path = temp.filePath(QStringLiteral("a.jpg"));
     QFile(path).open(QIODevice::WriteOnly);
-    dialogs.answers = {lumeno::app::Dialogs::Answer::No, lumeno::app::Dialogs::Answer::Yes};
+    dialogs.answers = {lumeno::core::Dialogs::Answer::No, lumeno::core::Dialogs::Answer::Yes};
     EXPECT_EQ(ConfirmAndDeleteFile(path), DeleteOutcome::Declined);
     EXPECT_TRUE(QFile::exists(path));
     EXPECT_EQ(ConfirmAndDeleteFile(path), DeleteOutcome::Deleted);
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_EQ(dialogs.record->questions, (QStringList{QStringLiteral("Remove File?"), QStringLiteral("Remove File?")}));
-    lumeno::app::Dialogs::install(nullptr);
+    lumeno::core::Dialogs::install(nullptr);
 }
 
 TEST(ScreenCapture, WithoutAWindowSystemNothingIsSavedAndTheUserIsTold) {
@@ -103,7 +103,7 @@ TEST(ScreenCapture, WithoutAWindowSystemNothingIsSavedAndTheUserIsTold) {
     EXPECT_TRUE(window.isVisible());
     EXPECT_FALSE(QDir(xdg.home() + QStringLiteral("/Shots")).exists());
     EXPECT_EQ(dialogs.record->messages, QStringList{QStringLiteral("The screen cannot be captured on this display.")});
-    lumeno::app::Dialogs::install(nullptr);
+    lumeno::core::Dialogs::install(nullptr);
 }
 
 TEST(ScreenCapture, UnderXvfbWritesAJpegOfTheScreenSize) {

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 using namespace lumeno::explorer;
+using namespace lumeno::process;
 
 TEST(QuickInfoTexts, CameraValuesAsTheBuiltInReaderShowsThem) {
     EXPECT_EQ(exposureTimeText(1.0 / 250), QStringLiteral("1/250s"));

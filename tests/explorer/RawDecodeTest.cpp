@@ -1,8 +1,8 @@
 // The camera RAW decoder against files written by a checked-in script (make-hand-written-dng),
 // with ImageMagick's JPEGs as embedded previews, djpeg as the preview's reference and LibRaw's
 // own dcraw_emu as the reference of the full decode.
-#include "app/AppState.h"
-#include "explorer/LibRawLibrary.h"
+#include "core/Trace.h"
+#include "imaging/LibRawLibrary.h"
 #include "imaging/DecodeError.h"
 #include "imaging/PictureLimits.h"
 #include "support/TestFixtures.h"
@@ -12,8 +12,8 @@
 
 #include <gtest/gtest.h>
 
-using lumeno::explorer::LibRawLibrary;
-using lumeno::explorer::RawPicture;
+using lumeno::imaging::LibRawLibrary;
+using lumeno::imaging::RawPicture;
 using lumeno::imaging::DecodeError;
 namespace test = lumeno::test;
 
@@ -25,7 +25,7 @@ protected:
     void TearDown() override {
         LibRawLibrary::setLibraryName(QStringLiteral("libraw.so.20"));
         lumeno::imaging::setPixelBudget(lumeno::imaging::kDefaultPixelBudget);
-        lumeno::app::AppState::instance().DebugMode = false;
+        lumeno::core::setTraceEnabled(false);
     }
     QString file(const QString& name) const { return dir.path() + "/" + name; }
 
@@ -157,7 +157,7 @@ TEST_F(RawDecode, DamagedFilesAreRefused) {
 TEST_F(RawDecode, DebugModeTracesTheFileAndLibRawsError) {
     const QString path = file("damaged.nef");
     test::writeBytes(path, QByteArray(300, 'x'));
-    lumeno::app::AppState::instance().DebugMode = true;
+    lumeno::core::setTraceEnabled(true);
     testing::internal::CaptureStdout();
     EXPECT_THROW(LibRawLibrary::decode(path), DecodeError);
     const std::string trace = testing::internal::GetCapturedStdout();

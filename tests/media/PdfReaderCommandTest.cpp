@@ -2,9 +2,9 @@
 // handler, the page selector, the loader's hand-over, and a broken file's message.
 #include "HandWrittenPdf.h"
 
-#include "app/AppState.h"
-#include "app/LumenoApplication.h"
-#include "app/TAppFrm.h"
+#include "core/AppState.h"
+#include "shell/LumenoApplication.h"
+#include "shell/MainWindow.h"
 #include "controls/Tag.h"
 #include "explorer/ExplorerPage.h"
 #include "media/PdfPageView.h"
@@ -28,9 +28,9 @@ using lumeno::test::PdfFixturePage;
 namespace {
 
 // The main window with web addresses recorded instead of handed to the system.
-class AddressRecordingAppFrm : public app::TAppFrm {
+class AddressRecordingAppFrm : public shell::MainWindow {
 public:
-    using app::TAppFrm::TAppFrm;
+    using shell::MainWindow::MainWindow;
     QStringList addresses;
     void openAddress(const QString& address) override { addresses << address; }
 };
@@ -43,10 +43,10 @@ protected:
         // The program folder holds the format registry the loader reads.
         ASSERT_TRUE(QDir::setCurrent(test::programDir()));
         dialogs = &test::ScriptedDialogs::install();
-        state.CfgDir = dir.path() + QStringLiteral("/cfg/");
-        state.CFGFile = state.CfgDir + QStringLiteral("Lumeno2.cfg");
+        state.cfgDir = dir.path() + QStringLiteral("/cfg/");
+        state.cfgFile = state.cfgDir + QStringLiteral("Lumeno2.cfg");
         frm = std::make_unique<AddressRecordingAppFrm>(state);
-        state.AppFrm = frm.get();
+        state.mainWindow = frm.get();
         frm->resize(950, 600);
         reader = frm->findChild<media::PdfReaderPage*>(QStringLiteral("TS_PDF"));
         ASSERT_NE(reader, nullptr);
@@ -55,7 +55,7 @@ protected:
     }
     void TearDown() override {
         frm.reset();
-        app::Dialogs::install(nullptr);
+        core::Dialogs::install(nullptr);
         QDir::setCurrent(previousDir);
     }
 
@@ -87,7 +87,7 @@ protected:
         try {
             frm->Btn_TitlePanel_ImgViewClick(button);
         } catch (const std::exception& error) {
-            app::reportError(error);
+            shell::reportError(error);
         }
     }
     // The current page the user sees, 0-based (-1 without a view or page).
@@ -96,7 +96,7 @@ protected:
 
     QTemporaryDir dir;
     QString previousDir;
-    app::AppState state;
+    core::AppState state;
     test::ScriptedDialogs* dialogs = nullptr;
     std::unique_ptr<AddressRecordingAppFrm> frm;
     media::PdfReaderPage* reader = nullptr;
@@ -210,10 +210,10 @@ TEST_F(PdfReaderCommandTest, OneDocumentReplacesTheOtherAndTheSelectorStartsAgai
 TEST_F(PdfReaderCommandTest, TheLoaderHandsPdfOverInViewModeOnly) {
     const QString path = document(QStringLiteral("Upper.PDF"), 2);
     frm->PageControl1->setCurrentWidget(frm->TS_Explorer);
-    frm->OpenFile(path, app::omPreview);
+    frm->OpenFile(path, shell::omPreview);
     EXPECT_EQ(reader->view(), nullptr);
     EXPECT_EQ(frm->PageControl1->currentWidget(), frm->TS_Explorer);
-    frm->OpenFile(path, app::omView);
+    frm->OpenFile(path, shell::omView);
     ASSERT_NE(reader->view(), nullptr);
     EXPECT_EQ(reader->view()->pageCount(), 2);
     EXPECT_TRUE(onPdfPage());

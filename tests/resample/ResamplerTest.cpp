@@ -1,6 +1,6 @@
 #include "imaging/Resampler.h"
 
-#include "app/UserError.h"
+#include "core/UserError.h"
 #include "support/TestFixtures.h"
 
 #include <QTemporaryDir>
@@ -144,9 +144,9 @@ TEST(Resampler, OtherFormatsAreConvertedAndBadSizesRefused) {
     const QImage out = resampleLanczos3(rgb, 4, 4);
     EXPECT_EQ(out.format(), QImage::Format_ARGB32);
     EXPECT_EQ(out.pixel(2, 2), qRgb(10, 20, 30));
-    EXPECT_THROW(resampleLanczos3(rgb, 0, 4), lumeno::app::UserError);
-    EXPECT_THROW(resampleLanczos3(rgb, 4, -1), lumeno::app::UserError);
-    EXPECT_THROW(resampleLanczos3(QImage(), 4, 4), lumeno::app::UserError);
+    EXPECT_THROW(resampleLanczos3(rgb, 0, 4), lumeno::core::UserError);
+    EXPECT_THROW(resampleLanczos3(rgb, 4, -1), lumeno::core::UserError);
+    EXPECT_THROW(resampleLanczos3(QImage(), 4, 4), lumeno::core::UserError);
 }
 
 TEST(Resampler, AgreesWithImageMagicksLanczos) {

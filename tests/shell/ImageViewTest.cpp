@@ -1,11 +1,11 @@
 // The image view: the display rule on screen, the transforms of the current picture, the side
 // bar's toggling and file list, paste and copy through the clipboard, and the scroll-bar toggle.
 #include "imaging/DisplayRule.h"
-#include "imaging/ImageViewPage.h"
+#include "view/ImageViewPage.h"
 #include "imaging/PictureTransform.h"
-#include "imaging/PictureView.h"
+#include "view/PictureView.h"
 #include "imaging/SideBarRule.h"
-#include "imaging/SpriteAnimation.h"
+#include "view/SpriteAnimation.h"
 
 #include "support/TestFixtures.h"
 
@@ -23,7 +23,9 @@
 
 #include <gtest/gtest.h>
 
+using namespace lumeno;
 using namespace lumeno::imaging;
+using namespace lumeno::view;
 using lumeno::test::cornerPicture;
 
 namespace {
@@ -53,7 +55,7 @@ TEST(ImageViewDisplay, WorkedExamplesOnScreen) {
         {{1000, 100}, {0, 210, 800, 80}},
     };
     for (const Case& c : cases) {
-        PictureView view;
+        view::PictureView view;
         view.resize(800, 500);
         view.setPicture(cornerPicture(c.picture.width(), c.picture.height()));
         EXPECT_EQ(view.pictureRect(), c.drawn) << c.picture.width() << "x" << c.picture.height();
@@ -65,14 +67,14 @@ TEST(ImageViewDisplay, WorkedExamplesOnScreen) {
             EXPECT_NE(shot.pixel(r.left() - 1, r.top() + 1), kRed);
         }
     }
-    PictureView empty;
+    view::PictureView empty;
     empty.resize(800, 500);
     EXPECT_TRUE(empty.pictureRect().isEmpty());
 }
 
 TEST(ImageViewDisplay, RecomputedWhenTheAreaChanges) {
     QImage current;
-    ImageViewPage page(&current);
+    view::ImageViewPage page(current);
     page.resize(1000, 600);
     page.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
@@ -119,7 +121,7 @@ TEST(ImageViewTransform, RotationsAndMirrorsMoveTheCorners) {
 TEST(ImageViewTransform, ButtonsTransformTheCurrentPictureAndLeaveTheAnimation) {
     QImage current = cornerPicture(30, 20);
     const QImage original = current;
-    ImageViewPage page(&current);
+    view::ImageViewPage page(current);
     page.Image8->setPicture(current);
     // A playing two-frame animation in front of the still picture.
     auto animation = std::make_shared<Animation>();
@@ -145,7 +147,7 @@ TEST(ImageViewTransform, ButtonsTransformTheCurrentPictureAndLeaveTheAnimation) 
     EXPECT_EQ(animation->frames[0], cornerPicture(8, 8)); // the frames are not transformed
 
     QImage none;
-    ImageViewPage emptyPage(&none);
+    view::ImageViewPage emptyPage(none);
     emptyPage.SpeedButton22->click();
     EXPECT_TRUE(none.isNull());
     EXPECT_TRUE(emptyPage.Image8->picture().isNull());
@@ -163,7 +165,7 @@ TEST(ImageViewSideBar, ToggleAndSwitchRule) {
     };
     SideBarState state;
     QImage current;
-    ImageViewPage page(&current);
+    view::ImageViewPage page(current);
     for (const Step& s : steps) {
         state = pressSideBarButton(state, s.tag);
         EXPECT_EQ(state, s.after) << "tag " << s.tag;
@@ -196,7 +198,7 @@ TEST(ImageViewSideBar, FileListMaskFromTheRegistryInFileOrder) {
     }
 
     QImage current;
-    ImageViewPage page(&current);
+    view::ImageViewPage page(current);
     page.setRegistryFileName(registry);
     auto* model = qobject_cast<QFileSystemModel*>(page.ShellListView2->model());
     ASSERT_NE(model, nullptr);
@@ -237,7 +239,7 @@ TEST(ImageViewSideBar, FileListMaskFromTheRegistryInFileOrder) {
 
 TEST(ImageViewClipboard, PasteReplacesTheCurrentPictureCopyTakesTheShownOne) {
     QImage current = cornerPicture(10, 10);
-    ImageViewPage page(&current);
+    view::ImageViewPage page(current);
     page.Image8->setPicture(current);
     page.BGRASpriteAnimation1->show();
 
@@ -264,7 +266,7 @@ TEST(ImageViewClipboard, PasteReplacesTheCurrentPictureCopyTakesTheShownOne) {
 
 TEST(ImageViewScrollBars, ToggleFlipsTheBarsAndAsksForAFreshLayout) {
     QImage current;
-    ImageViewPage page(&current);
+    view::ImageViewPage page(current);
     QSignalSpy relayout(&page, &ImageViewPage::relayoutRequested);
     EXPECT_EQ(page.ScrollBox1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     page.SpeedButton25->click();
@@ -281,7 +283,7 @@ TEST(ImageViewScrollBars, ToggleFlipsTheBarsAndAsksForAFreshLayout) {
 
 TEST(ImageViewToolBar, ButtonsInOrderWithTheirTags) {
     QImage current;
-    ImageViewPage page(&current);
+    view::ImageViewPage page(current);
     const std::pair<const char*, int> expected[] = {
         {"SpeedButton17", 312}, {"SpeedButton18", 0}, {"SpeedButton20", 1}, {"SpeedButton19", 2},
         {"SpeedButton25", 3},   {"SpeedButton21", 1}, {"SpeedButton22", 2}, {"SpeedButton23", 4},

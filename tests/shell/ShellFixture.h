@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/AppState.h"
-#include "app/TAppFrm.h"
+#include "core/AppState.h"
+#include "shell/MainWindow.h"
 
 #include "support/ScriptedDialogs.h"
 #include "support/TestFixtures.h"
@@ -17,9 +17,9 @@ namespace lumeno::test {
 
 // The main window with the entry points of other parts recorded instead of run, so a test sees
 // where each command went.
-class RecordingAppFrm : public app::TAppFrm {
+class RecordingAppFrm : public shell::MainWindow {
 public:
-    using app::TAppFrm::TAppFrm;
+    using shell::MainWindow::MainWindow;
 
     QStringList calls;
 
@@ -60,14 +60,14 @@ protected:
         const QString folder = programFolder();
         ASSERT_TRUE(QDir::setCurrent(folder)) << folder.toStdString();
         dialogs = &ScriptedDialogs::install();
-        state.CfgDir = dir.path() + QStringLiteral("/cfg/");
-        state.CFGFile = state.CfgDir + QStringLiteral("Lumeno2.cfg");
+        state.cfgDir = dir.path() + QStringLiteral("/cfg/");
+        state.cfgFile = state.cfgDir + QStringLiteral("Lumeno2.cfg");
         frm = std::make_unique<RecordingAppFrm>(state);
-        state.AppFrm = frm.get();
+        state.mainWindow = frm.get();
     }
     void TearDown() override {
         frm.reset();
-        app::Dialogs::install(nullptr);
+        core::Dialogs::install(nullptr);
         QDir::setCurrent(previousDir);
     }
 
@@ -82,7 +82,7 @@ protected:
 
     QTemporaryDir dir;
     QString previousDir;
-    app::AppState state;
+    core::AppState state;
     ScriptedDialogs* dialogs = nullptr;
     std::unique_ptr<RecordingAppFrm> frm;
 };

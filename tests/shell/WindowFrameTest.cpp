@@ -2,8 +2,8 @@
 // dragging the title bar, resized from its zones, maximised to the work area and restored.
 #include "ShellFixture.h"
 
-#include "app/TitleBar.h"
-#include "controls/TColor.h"
+#include "shell/TitleBar.h"
+#include "controls/BgrColor.h"
 
 #include <QLabel>
 #include <QScreen>
@@ -25,7 +25,7 @@ TEST_F(ShellTest, FrameHasTheDocumentedLook) {
     EXPECT_EQ(frm->Label12->text(), QStringLiteral("-"));
     // The title bar's 0x201717 is red 0x17, green 0x17, blue 0x20.
     EXPECT_EQ(frm->TitleBar_->palette().color(QPalette::Window), QColor(0x17, 0x17, 0x20));
-    EXPECT_EQ(controls::rgbFromTColor(0x00E17D04), qRgb(0x04, 0x7D, 0xE1));
+    EXPECT_EQ(controls::rgbFromBgr(0x00E17D04), qRgb(0x04, 0x7D, 0xE1));
 }
 
 TEST_F(ShellTest, CentredInTheWorkAreaAtFirstShow) {
@@ -99,8 +99,8 @@ TEST_F(ShellTest, DraggingAResizeZoneResizesNeverBelowTheMinimum) {
 }
 
 TEST(AppImageList, WidthFollowsTheScreenDensity) {
-    EXPECT_EQ(app::TAppFrm::AppImgList16GetWidthForPPI(96), 16);
-    EXPECT_EQ(app::TAppFrm::AppImgList16GetWidthForPPI(144), 24);
-    EXPECT_EQ(app::TAppFrm::AppImgList16GetWidthForPPI(100), 16); // 1600 div 96
-    EXPECT_EQ(app::TAppFrm::AppImgList16GetWidthForPPI(192), 32);
+    EXPECT_EQ(shell::MainWindow::AppImgList16GetWidthForPPI(96), 16);
+    EXPECT_EQ(shell::MainWindow::AppImgList16GetWidthForPPI(144), 24);
+    EXPECT_EQ(shell::MainWindow::AppImgList16GetWidthForPPI(100), 16); // 1600 div 96
+    EXPECT_EQ(shell::MainWindow::AppImgList16GetWidthForPPI(192), 32);
 }

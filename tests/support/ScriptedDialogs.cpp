@@ -5,7 +5,7 @@ namespace lumeno::test {
 ScriptedDialogs& ScriptedDialogs::install() {
     auto dialogs = std::make_unique<ScriptedDialogs>();
     ScriptedDialogs& ref = *dialogs;
-    app::Dialogs::install(std::move(dialogs));
+    core::Dialogs::install(std::move(dialogs));
     return ref;
 }
 
@@ -17,7 +17,7 @@ void ScriptedDialogs::showError(QWidget*, const QString& text) {
     record->messages << text;
 }
 
-app::Dialogs::Answer ScriptedDialogs::askYesNo(QWidget*, const QString&, const QString& text) {
+core::Dialogs::Answer ScriptedDialogs::askYesNo(QWidget*, const QString&, const QString& text) {
     record->questions << text;
     if (answers.empty()) {
         return Answer::No;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Dialogs.h"
+#include "core/Dialogs.h"
 
 #include <QStringList>
 
@@ -10,7 +10,7 @@
 namespace lumeno::test {
 
 // Answers dialogs from queues and records every question, so tests can drive modal paths.
-class ScriptedDialogs final : public app::Dialogs {
+class ScriptedDialogs final : public core::Dialogs {
 public:
     struct Record {
         QStringList messages;  // showMessage and showError texts, in order

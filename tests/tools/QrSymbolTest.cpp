@@ -1,7 +1,7 @@
 // QR Code symbols and their SVG drawing, read back with an independent renderer and decoder.
 #include "QrDecode.h"
 
-#include "app/UserError.h"
+#include "core/UserError.h"
 #include "support/TestFixtures.h"
 #include "tools/QrSvg.h"
 #include "tools/QrSymbol.h"
@@ -109,7 +109,7 @@ TEST(QrSymbolTest, TextsNoSymbolHoldsAreRefusedWithAMessage) {
         try {
             tools::encodeQrText(c.text);
             ADD_FAILURE() << "accepted " << c.text.size() << " characters";
-        } catch (const app::UserError& error) {
+        } catch (const core::UserError& error) {
             EXPECT_TRUE(error.message().startsWith(QString::fromUtf8(c.message))) << error.message().toStdString();
         }
     }
@@ -259,7 +259,7 @@ TEST(QrSymbolTest, SavingReplacesAWholeFileOrLeavesEverythingAsItWas) {
         try {
             tools::saveQrSvg(path, symbol);
             ADD_FAILURE() << "saved to " << path.toStdString();
-        } catch (const app::UserError& error) {
+        } catch (const core::UserError& error) {
             EXPECT_FALSE(error.message().isEmpty());
         }
     }

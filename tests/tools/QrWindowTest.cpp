@@ -1,15 +1,15 @@
 // The QR Code generator window driven as a user does, and the main window's command that shows it.
 #include "QrDecode.h"
 
-#include "app/AppState.h"
-#include "app/TAppFrm.h"
-#include "app/UserError.h"
-#include "controls/TOKRButton.h"
+#include "core/AppState.h"
+#include "shell/MainWindow.h"
+#include "core/UserError.h"
+#include "controls/FlatButton.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestFixtures.h"
 #include "tools/QrCodeView.h"
 #include "tools/QrSymbol.h"
-#include "tools/TQRForm.h"
+#include "tools/QrWindow.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,7 +26,7 @@
 #include <memory>
 
 using namespace lumeno;
-using tools::TQRForm;
+using tools::QrWindow;
 
 namespace {
 
@@ -35,16 +35,16 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         dialogs = &test::ScriptedDialogs::install();
-        form = std::make_unique<TQRForm>();
+        form = std::make_unique<QrWindow>();
         form->show();
     }
     void TearDown() override {
         form.reset();
-        app::Dialogs::install(nullptr);
+        core::Dialogs::install(nullptr);
     }
 
     // Presses one of the window's own buttons with the mouse.
-    static void click(controls::TOKRButton* button) {
+    static void click(controls::FlatButton* button) {
         QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
     }
 
@@ -71,7 +71,7 @@ protected:
 
     QTemporaryDir dir;
     test::ScriptedDialogs* dialogs = nullptr;
-    std::unique_ptr<TQRForm> form;
+    std::unique_ptr<QrWindow> form;
 };
 
 TEST_F(QrWindowTest, OpensWithItsControlsAndSavesTheFirstSymbol) {
@@ -139,7 +139,7 @@ TEST_F(QrWindowTest, RefusedTextsKeepTheMemoAndTheShownSymbol) {
         try {
             form->BGRASpeedButton1Click();
             ADD_FAILURE() << "accepted " << c.memo.size() << " characters";
-        } catch (const app::UserError& error) {
+        } catch (const core::UserError& error) {
             EXPECT_TRUE(error.message().startsWith(QLatin1String(c.message))) << error.message().toStdString();
         }
         EXPECT_EQ(form->Memo1->toPlainText(), c.memo);
@@ -155,7 +155,7 @@ TEST_F(QrWindowTest, CancelledOrFailedSavesWriteNothing) {
 
     test::writeBytes(dir.filePath(QStringLiteral("plain")), "keep me");
     dialogs->fileAnswers.push_back(dir.filePath(QStringLiteral("plain/code.svg")));
-    EXPECT_THROW(form->BGRASpeedButton2Click(), app::UserError);
+    EXPECT_THROW(form->BGRASpeedButton2Click(), core::UserError);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
               QStringList{QStringLiteral("plain")});
 }
@@ -163,7 +163,7 @@ TEST_F(QrWindowTest, CancelledOrFailedSavesWriteNothing) {
 TEST_F(QrWindowTest, ClosingOnlyHidesAndKeepsTextAndSymbol) {
     form->Memo1->setPlainText(QStringLiteral("line one\nline two"));
     click(form->BGRASpeedButton1);
-    QPointer<TQRForm> alive(form.get());
+    QPointer<QrWindow> alive(form.get());
     EXPECT_TRUE(form->close());
     QCoreApplication::processEvents();
     ASSERT_FALSE(alive.isNull());
@@ -182,17 +182,17 @@ TEST(QrCommandTest, TitleBarButtonShowsTheQrWindow) {
     const QString previous = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(test::programDir()));
     test::ScriptedDialogs::install();
-    app::AppState state;
-    state.CfgDir = dir.path() + QStringLiteral("/");
-    state.CFGFile = state.CfgDir + QStringLiteral("Lumeno2.cfg");
+    core::AppState state;
+    state.cfgDir = dir.path() + QStringLiteral("/");
+    state.cfgFile = state.cfgDir + QStringLiteral("Lumeno2.cfg");
     {
-        app::TAppFrm frm(state);
-        state.AppFrm = &frm;
+        shell::MainWindow frm(state);
+        state.mainWindow = &frm;
         frm.show();
         QToolButton* button = frm.findChild<QToolButton*>(QStringLiteral("Btn_TitlePanel_QR"));
         ASSERT_NE(button, nullptr);
         button->click();
-        auto* qr = qobject_cast<TQRForm*>(state.QRForm);
+        auto* qr = qobject_cast<QrWindow*>(state.qrWindow);
         ASSERT_NE(qr, nullptr);
         EXPECT_TRUE(qr->isVisible());
         EXPECT_TRUE(qr->isWindow());
@@ -201,12 +201,12 @@ TEST(QrCommandTest, TitleBarButtonShowsTheQrWindow) {
         qr->Memo1->setPlainText(QStringLiteral("still here"));
         qr->close();
         button->click();
-        EXPECT_EQ(state.QRForm, qr);
+        EXPECT_EQ(state.qrWindow, qr);
         EXPECT_TRUE(qr->isVisible());
         EXPECT_EQ(qr->Memo1->toPlainText(), QStringLiteral("still here"));
     }
-    EXPECT_EQ(state.QRForm, nullptr);
-    app::Dialogs::install(nullptr);
+    EXPECT_EQ(state.qrWindow, nullptr);
+    core::Dialogs::install(nullptr);
     QDir::setCurrent(previous);
 }
 

@@ -60,8 +60,8 @@ QImage decodeAvif(const QByteArray& data) {
 
 } // namespace lumeno::imaging::codecs
 
-#include "app/AtomicFile.h"
-#include "app/UserError.h"
+#include "core/AtomicFile.h"
+#include "core/UserError.h"
 #include "Transparency.h"
 
 namespace lumeno::imaging::codecs {
@@ -75,20 +75,20 @@ struct ImageDeleter {
 };
 
 [[noreturn]] void encodeFailed(avifResult result) {
-    throw app::UserError(QStringLiteral("AVIF: %1").arg(QString::fromLatin1(avifResultToString(result))));
+    throw core::UserError(QStringLiteral("AVIF: %1").arg(QString::fromLatin1(avifResultToString(result))));
 }
 } // namespace
 
 void encodeAvif(const QImage& picture, const QString& path) {
     const QImage source = picture.convertToFormat(QImage::Format_ARGB32);
     if (source.isNull()) {
-        throw app::UserError(QStringLiteral("AVIF: the picture is empty."));
+        throw core::UserError(QStringLiteral("AVIF: the picture is empty."));
     }
     std::unique_ptr<avifImage, ImageDeleter> image(avifImageCreate(static_cast<uint32_t>(source.width()),
                                                                    static_cast<uint32_t>(source.height()), 8,
                                                                    AVIF_PIXEL_FORMAT_YUV444));
     if (!image) {
-        throw app::UserError(QStringLiteral("AVIF: out of memory."));
+        throw core::UserError(QStringLiteral("AVIF: out of memory."));
     }
     image->yuvRange = AVIF_RANGE_FULL;
     avifRGBImage rgb;
@@ -104,7 +104,7 @@ void encodeAvif(const QImage& picture, const QString& path) {
     }
     std::unique_ptr<avifEncoder, EncoderDeleter> encoder(avifEncoderCreate());
     if (!encoder) {
-        throw app::UserError(QStringLiteral("AVIF: the encoder cannot start."));
+        throw core::UserError(QStringLiteral("AVIF: the encoder cannot start."));
     }
     encoder->maxThreads = 2;
     encoder->speed = 8;
@@ -120,7 +120,7 @@ void encodeAvif(const QImage& picture, const QString& path) {
     }
     const QByteArray bytes(reinterpret_cast<const char*>(output.data), static_cast<qsizetype>(output.size));
     avifRWDataFree(&output);
-    app::writeFileAtomically(path, bytes);
+    core::writeFileAtomically(path, bytes);
 }
 
 } // namespace lumeno::imaging::codecs

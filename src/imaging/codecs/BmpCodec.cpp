@@ -3,15 +3,15 @@
 #include "ByteCursor.h"
 #include "Transparency.h"
 
-#include "app/AtomicFile.h"
-#include "app/UserError.h"
+#include "core/AtomicFile.h"
+#include "core/UserError.h"
 
 namespace lumeno::imaging::codecs {
 
 QByteArray encodeBmpBytes(const QImage& picture) {
     const QImage source = picture.convertToFormat(QImage::Format_ARGB32);
     if (source.isNull()) {
-        throw app::UserError(QStringLiteral("BMP: the picture is empty."));
+        throw core::UserError(QStringLiteral("BMP: the picture is empty."));
     }
     const bool alpha = anyTransparent(source);
     const int bytesPerPixel = alpha ? 4 : 3;
@@ -20,7 +20,7 @@ QByteArray encodeBmpBytes(const QImage& picture) {
     const qint64 pixelBytes = stride * source.height();
     const qint64 fileSize = 14 + infoSize + pixelBytes;
     if (fileSize > 0x7FFFFFFF) {
-        throw app::UserError(QStringLiteral("BMP: the picture is too large for a bitmap file."));
+        throw core::UserError(QStringLiteral("BMP: the picture is too large for a bitmap file."));
     }
     QByteArray out;
     out.reserve(static_cast<qsizetype>(fileSize));
@@ -64,7 +64,7 @@ QByteArray encodeBmpBytes(const QImage& picture) {
 }
 
 void encodeBmp(const QImage& picture, const QString& path) {
-    app::writeFileAtomically(path, encodeBmpBytes(picture));
+    core::writeFileAtomically(path, encodeBmpBytes(picture));
 }
 
 } // namespace lumeno::imaging::codecs

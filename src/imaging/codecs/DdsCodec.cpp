@@ -2,8 +2,8 @@
 
 #include "ByteCursor.h"
 
-#include "app/AtomicFile.h"
-#include "app/UserError.h"
+#include "core/AtomicFile.h"
+#include "core/UserError.h"
 #include "imaging/PictureLimits.h"
 
 #include <bit>
@@ -212,7 +212,7 @@ QImage decodeDds(const QByteArray& data) {
 QByteArray encodeDdsBytes(const QImage& picture) {
     const QImage source = picture.convertToFormat(QImage::Format_ARGB32);
     if (source.isNull()) {
-        throw app::UserError(QStringLiteral("DDS: the picture is empty."));
+        throw core::UserError(QStringLiteral("DDS: the picture is empty."));
     }
     QByteArray out("DDS ");
     appendLe32(out, 124);
@@ -241,7 +241,7 @@ QByteArray encodeDdsBytes(const QImage& picture) {
 }
 
 void encodeDds(const QImage& picture, const QString& path) {
-    app::writeFileAtomically(path, encodeDdsBytes(picture));
+    core::writeFileAtomically(path, encodeDdsBytes(picture));
 }
 
 } // namespace lumeno::imaging::codecs

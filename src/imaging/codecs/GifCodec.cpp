@@ -184,8 +184,8 @@ Animation decodeGif(const QByteArray& data) {
 
 } // namespace lumeno::imaging::codecs
 
-#include "app/AtomicFile.h"
-#include "app/UserError.h"
+#include "core/AtomicFile.h"
+#include "core/UserError.h"
 
 #include <unordered_map>
 #include <vector>
@@ -200,7 +200,7 @@ int appendToBytes(GifFileType* gif, const GifByteType* buffer, int length) {
 }
 
 [[noreturn]] void gifWriteFailed(int error) {
-    throw app::UserError(QStringLiteral("GIF: %1").arg(QString::fromLatin1(GifErrorString(error))));
+    throw core::UserError(QStringLiteral("GIF: %1").arg(QString::fromLatin1(GifErrorString(error))));
 }
 
 } // namespace
@@ -208,7 +208,7 @@ int appendToBytes(GifFileType* gif, const GifByteType* buffer, int length) {
 void encodeGif(const QImage& picture, const QString& path) {
     const QImage source = picture.convertToFormat(QImage::Format_ARGB32);
     if (source.isNull() || source.width() > 65535 || source.height() > 65535) {
-        throw app::UserError(QStringLiteral("GIF: the picture is empty or larger than GIF allows."));
+        throw core::UserError(QStringLiteral("GIF: the picture is empty or larger than GIF allows."));
     }
     const int width = source.width();
     const int height = source.height();
@@ -257,7 +257,7 @@ void encodeGif(const QImage& picture, const QString& path) {
         int size = limit;
         if (GifQuantizeBuffer(static_cast<unsigned>(width), static_cast<unsigned>(height), &size, red.data(),
                               green.data(), blue.data(), indices.data(), colours) == GIF_ERROR) {
-            throw app::UserError(QStringLiteral("GIF: the colours could not be reduced."));
+            throw core::UserError(QStringLiteral("GIF: the colours could not be reduced."));
         }
     }
     if (transparent) {
@@ -298,7 +298,7 @@ void encodeGif(const QImage& picture, const QString& path) {
     if (!ok) {
         gifWriteFailed(lastError);
     }
-    app::writeFileAtomically(path, bytes);
+    core::writeFileAtomically(path, bytes);
 }
 
 } // namespace lumeno::imaging::codecs

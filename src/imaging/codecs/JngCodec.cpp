@@ -5,8 +5,8 @@
 #include "PngCodec.h"
 #include "Transparency.h"
 
-#include "app/AtomicFile.h"
-#include "app/UserError.h"
+#include "core/AtomicFile.h"
+#include "core/UserError.h"
 #include "imaging/DecodeError.h"
 
 #include <cstring>
@@ -109,7 +109,7 @@ QImage decodeJng(const QByteArray& data) {
 QByteArray jngChunks(const QImage& picture, const JngOptions& options) {
     const QImage source = picture.convertToFormat(QImage::Format_ARGB32);
     if (source.isNull()) {
-        throw app::UserError(QStringLiteral("JNG: the picture is empty."));
+        throw core::UserError(QStringLiteral("JNG: the picture is empty."));
     }
     const bool alpha = anyTransparent(source);
     JpegOptions jpeg;
@@ -149,7 +149,7 @@ QByteArray encodeJngBytes(const QImage& picture, const JngOptions& options) {
 }
 
 void encodeJng(const QImage& picture, const QString& path, const JngOptions& options) {
-    app::writeFileAtomically(path, encodeJngBytes(picture, options));
+    core::writeFileAtomically(path, encodeJngBytes(picture, options));
 }
 
 } // namespace lumeno::imaging::codecs

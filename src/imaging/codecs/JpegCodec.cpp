@@ -1,6 +1,6 @@
 #include "JpegCodec.h"
 
-#include "app/AtomicFile.h"
+#include "core/AtomicFile.h"
 #include "imaging/DecodeError.h"
 #include "imaging/PictureLimits.h"
 
@@ -192,7 +192,7 @@ bool runEncode(EncodeState* s, const QImage* picture, const JpegOptions* options
 
 QByteArray encodeJpegBytes(const QImage& picture, const JpegOptions& options) {
     if (picture.isNull() || picture.width() > 65500 || picture.height() > 65500) {
-        throw app::UserError(QStringLiteral("JPEG: the picture is empty or larger than JPEG allows."));
+        throw core::UserError(QStringLiteral("JPEG: the picture is empty or larger than JPEG allows."));
     }
     const QImage source = picture.convertToFormat(QImage::Format_ARGB32);
     EncodeState s{};
@@ -203,13 +203,13 @@ QByteArray encodeJpegBytes(const QImage& picture, const JpegOptions& options) {
     }
     std::free(s.buffer);
     if (!ok) {
-        throw app::UserError(QStringLiteral("JPEG: %1").arg(QString::fromLatin1(s.err.message)));
+        throw core::UserError(QStringLiteral("JPEG: %1").arg(QString::fromLatin1(s.err.message)));
     }
     return bytes;
 }
 
 void encodeJpeg(const QImage& picture, const QString& path, const JpegOptions& options) {
-    app::writeFileAtomically(path, encodeJpegBytes(picture, options));
+    core::writeFileAtomically(path, encodeJpegBytes(picture, options));
 }
 
 void encodeJpeg(const QImage& picture, const QString& path, int quality) {

@@ -4,7 +4,7 @@
 #include "PngChunks.h"
 #include "PngCodec.h"
 
-#include "app/AtomicFile.h"
+#include "core/AtomicFile.h"
 #include "imaging/DecodeError.h"
 
 #include <cstring>
@@ -79,7 +79,7 @@ QByteArray encodeMngBytes(const QImage& picture, const MngOptions& options) {
 }
 
 void encodeMng(const QImage& picture, const QString& path, const MngOptions& options) {
-    app::writeFileAtomically(path, encodeMngBytes(picture, options));
+    core::writeFileAtomically(path, encodeMngBytes(picture, options));
 }
 
 } // namespace lumeno::imaging::codecs

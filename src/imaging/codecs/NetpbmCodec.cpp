@@ -2,8 +2,8 @@
 
 #include "ByteCursor.h"
 
-#include "app/AtomicFile.h"
-#include "app/UserError.h"
+#include "core/AtomicFile.h"
+#include "core/UserError.h"
 #include "imaging/PictureLimits.h"
 
 #include <cmath>
@@ -341,7 +341,7 @@ bool netpbmIsWhite(QRgb colour) {
 QByteArray encodeNetpbmBytes(const QImage& picture, const NetpbmOptions& options) {
     const QImage source = picture.convertToFormat(QImage::Format_ARGB32);
     if (source.isNull()) {
-        throw app::UserError(QStringLiteral("Netpbm: the picture is empty."));
+        throw core::UserError(QStringLiteral("Netpbm: the picture is empty."));
     }
     NetpbmDepth depth = options.depth;
     if (depth == NetpbmDepth::Auto) {
@@ -427,7 +427,7 @@ QByteArray encodeNetpbmBytes(const QImage& picture, const NetpbmOptions& options
 }
 
 void encodeNetpbm(const QImage& picture, const QString& path, const NetpbmOptions& options) {
-    app::writeFileAtomically(path, encodeNetpbmBytes(picture, options));
+    core::writeFileAtomically(path, encodeNetpbmBytes(picture, options));
 }
 
 } // namespace lumeno::imaging::codecs

@@ -2,8 +2,8 @@
 
 #include "ByteCursor.h"
 
-#include "app/AtomicFile.h"
-#include "app/UserError.h"
+#include "core/AtomicFile.h"
+#include "core/UserError.h"
 #include "imaging/PictureLimits.h"
 
 #include <vector>
@@ -135,7 +135,7 @@ QImage decodePcx(const QByteArray& data) {
 QByteArray encodePcxBytes(const QImage& picture) {
     const QImage source = picture.convertToFormat(QImage::Format_ARGB32);
     if (source.isNull() || source.width() > 65535 || source.height() > 65535) {
-        throw app::UserError(QStringLiteral("PCX: the picture is empty or larger than PCX allows."));
+        throw core::UserError(QStringLiteral("PCX: the picture is empty or larger than PCX allows."));
     }
     const int width = source.width();
     const int bytesPerLine = (width + 1) & ~1; // even, as the format asks
@@ -184,7 +184,7 @@ QByteArray encodePcxBytes(const QImage& picture) {
 }
 
 void encodePcx(const QImage& picture, const QString& path) {
-    app::writeFileAtomically(path, encodePcxBytes(picture));
+    core::writeFileAtomically(path, encodePcxBytes(picture));
 }
 
 } // namespace lumeno::imaging::codecs

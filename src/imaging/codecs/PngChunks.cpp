@@ -1,6 +1,6 @@
 #include "PngChunks.h"
 
-#include "app/UserError.h"
+#include "core/UserError.h"
 
 #include <zlib.h>
 
@@ -70,7 +70,7 @@ QByteArray deflatedRows(const QImage& picture, int channels) {
     QByteArray packed(static_cast<qsizetype>(size), Qt::Uninitialized);
     if (compress2(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(raw.constData()),
                   static_cast<uLong>(raw.size()), Z_BEST_COMPRESSION) != Z_OK) {
-        throw app::UserError(QStringLiteral("The picture data could not be compressed."));
+        throw core::UserError(QStringLiteral("The picture data could not be compressed."));
     }
     packed.truncate(static_cast<qsizetype>(size));
     return packed;

@@ -2,7 +2,7 @@
 
 #include "PngChunks.h"
 
-#include "app/AtomicFile.h"
+#include "core/AtomicFile.h"
 #include "imaging/DecodeError.h"
 #include "imaging/PictureLimits.h"
 
@@ -100,7 +100,7 @@ bool pngIsAnimated(const QByteArray& data) {
 
 void encodePng(const QImage& picture, const QString& path) {
     const QImage source = picture.convertToFormat(QImage::Format_ARGB32);
-    app::writeFileAtomically(path, [&](const QString& tempPath) {
+    core::writeFileAtomically(path, [&](const QString& tempPath) {
         png_image image;
         std::memset(&image, 0, sizeof image);
         image.version = PNG_IMAGE_VERSION;

@@ -145,8 +145,8 @@ QImage decodeTga(const QByteArray& data) {
 
 } // namespace lumeno::imaging::codecs
 
-#include "app/AtomicFile.h"
-#include "app/UserError.h"
+#include "core/AtomicFile.h"
+#include "core/UserError.h"
 #include "Transparency.h"
 
 namespace lumeno::imaging::codecs {
@@ -154,7 +154,7 @@ namespace lumeno::imaging::codecs {
 QByteArray encodeTgaBytes(const QImage& picture) {
     const QImage source = picture.convertToFormat(QImage::Format_ARGB32);
     if (source.isNull() || source.width() > 65535 || source.height() > 65535) {
-        throw app::UserError(QStringLiteral("TGA: the picture is empty or larger than Targa allows."));
+        throw core::UserError(QStringLiteral("TGA: the picture is empty or larger than Targa allows."));
     }
     const bool alpha = anyTransparent(source);
     QByteArray out(18, '\0');
@@ -185,7 +185,7 @@ QByteArray encodeTgaBytes(const QImage& picture) {
 }
 
 void encodeTga(const QImage& picture, const QString& path) {
-    app::writeFileAtomically(path, encodeTgaBytes(picture));
+    core::writeFileAtomically(path, encodeTgaBytes(picture));
 }
 
 } // namespace lumeno::imaging::codecs

@@ -113,8 +113,8 @@ QImage decodeTiff(const QByteArray& data) {
 
 } // namespace lumeno::imaging::codecs
 
-#include "app/AtomicFile.h"
-#include "app/UserError.h"
+#include "core/AtomicFile.h"
+#include "core/UserError.h"
 #include "Transparency.h"
 
 #include <QFile>
@@ -126,11 +126,11 @@ namespace lumeno::imaging::codecs {
 void encodeTiff(const QImage& picture, const QString& path) {
     const QImage source = picture.convertToFormat(QImage::Format_ARGB32);
     if (source.isNull()) {
-        throw app::UserError(QStringLiteral("TIFF: the picture is empty."));
+        throw core::UserError(QStringLiteral("TIFF: the picture is empty."));
     }
     const bool alpha = anyTransparent(source);
     const int channels = alpha ? 4 : 3;
-    app::writeFileAtomically(path, [&](const QString& tempPath) {
+    core::writeFileAtomically(path, [&](const QString& tempPath) {
         TIFF* tif = TIFFOpen(QFile::encodeName(tempPath).constData(), "w");
         if (!tif) {
             return false;

@@ -66,8 +66,8 @@ QImage decodeWebp(const QByteArray& data) {
 
 } // namespace lumeno::imaging::codecs
 
-#include "app/AtomicFile.h"
-#include "app/UserError.h"
+#include "core/AtomicFile.h"
+#include "core/UserError.h"
 
 #include <webp/encode.h>
 
@@ -76,7 +76,7 @@ namespace lumeno::imaging::codecs {
 void encodeWebp(const QImage& picture, const QString& path, const WebpOptions& options) {
     const QImage source = picture.convertToFormat(QImage::Format_ARGB32);
     if (source.isNull() || source.width() > WEBP_MAX_DIMENSION || source.height() > WEBP_MAX_DIMENSION) {
-        throw app::UserError(QStringLiteral("WebP: the picture is empty or larger than WebP allows."));
+        throw core::UserError(QStringLiteral("WebP: the picture is empty or larger than WebP allows."));
     }
     uint8_t* output = nullptr;
     const float quality = std::clamp(options.quality, 0.0f, 100.0f);
@@ -88,11 +88,11 @@ void encodeWebp(const QImage& picture, const QString& path, const WebpOptions& o
                              quality, &output);
     if (size == 0 || !output) {
         WebPFree(output);
-        throw app::UserError(QStringLiteral("WebP: the encoder failed."));
+        throw core::UserError(QStringLiteral("WebP: the encoder failed."));
     }
     const QByteArray bytes(reinterpret_cast<const char*>(output), static_cast<qsizetype>(size));
     WebPFree(output);
-    app::writeFileAtomically(path, bytes);
+    core::writeFileAtomically(path, bytes);
 }
 
 } // namespace lumeno::imaging::codecs

@@ -10,8 +10,8 @@
 #include "TgaCodec.h"
 #include "TiffCodec.h"
 
-#include "app/IniFile.h"
-#include "app/UserError.h"
+#include "core/IniFile.h"
+#include "core/UserError.h"
 
 namespace lumeno::imaging::codecs {
 
@@ -53,8 +53,8 @@ QString canonicalName(const QString& nameOrExtension) {
 } // namespace
 
 WriteOptions WriteOptions::fromSettings(const QString& settingsFile) {
-    using app::IniReadBool;
-    using app::IniReadInteger;
+    using core::IniReadBool;
+    using core::IniReadInteger;
     WriteOptions o;
     const QString jpeg = QStringLiteral("Format_JPEG");
     o.jpeg.quality = IniReadInteger(jpeg, QStringLiteral("Compression_Level"), 100, settingsFile);
@@ -110,10 +110,10 @@ const OutputFormat* saveAsOutputFormat(int filterIndex) {
 void encodeByFormat(const QString& name, const QImage& picture, const QString& path, const WriteOptions& options) {
     const OutputFormat* format = findOutputFormat(name);
     if (!format) {
-        throw app::UserError(QStringLiteral("\"%1\" is not an output format.").arg(name));
+        throw core::UserError(QStringLiteral("\"%1\" is not an output format.").arg(name));
     }
     if (picture.isNull()) {
-        throw app::UserError(QStringLiteral("There is no picture to write."));
+        throw core::UserError(QStringLiteral("There is no picture to write."));
     }
     const QString n = QLatin1String(format->name);
     auto netpbm = [&](NetpbmDepth depth) {

@@ -1,0 +1,32 @@
+#include "AlbumWorker.h"
+
+#include "AlbumWizard.h"
+
+#include "core/UiHandOff.h"
+
+namespace lumeno::album {
+
+AlbumWorker::AlbumWorker(AlbumWizard* frame, AlbumInputs inputs) : frame_(frame), inputs_(std::move(inputs)) {
+    setObjectName(QStringLiteral("AlbumWorker"));
+    connect(this, &QThread::finished, this, &QObject::deleteLater);
+}
+
+void AlbumWorker::Log(const QString& line) {
+    Status = line;
+    // This object lives on the user-interface thread, so the hand-over runs there.
+    core::handToUiThread(this, [this] {
+        if (frame_) {
+            frame_->appendLog(Status);
+        }
+    });
+}
+
+void AlbumWorker::run() {
+    try {
+        pageWritten_ = runAlbum(inputs_, [this](const QString& line) { Log(line); });
+    } catch (...) {
+        // A failure ends the run where it happened; the log shows how far it came.
+    }
+}
+
+} // namespace lumeno::album

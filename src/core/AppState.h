@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <QWidget>
+
+namespace lumeno::core {
+
+// Process-wide state every part of the program reads: paths, the debug flag, the picture the
+// image view shows and the long-lived windows. Created once by the entry and handed to whatever
+// reads it; tests make their own.
+struct AppState {
+    bool debugMode = false;
+    QString cfgDir;       // per-user data folder, ends with '/'; empty when none could be found
+    QString cfgFile;      // the settings file
+    QString exifToolPath; // the external metadata tool beside the executable
+    QImage currentPicture; // QImage::Format_ARGB32
+    QString fileOption;   // the file named on the command line, empty when none
+
+    // The long-lived windows, owned by the main window; null until made.
+    QWidget* mainWindow = nullptr;
+    QWidget* batchWindow = nullptr;
+    QWidget* qrWindow = nullptr;
+
+    QString tempDir() const { return cfgDir + QStringLiteral("Temp"); }
+};
+
+} // namespace lumeno::core

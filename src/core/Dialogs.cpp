@@ -1,0 +1,84 @@
+#include "Dialogs.h"
+
+#include "QtDialogs.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QMessageBox>
+
+namespace lumeno::core {
+
+namespace {
+
+std::unique_ptr<Dialogs>& installed() {
+    static std::unique_ptr<Dialogs> dialogs;
+    return dialogs;
+}
+
+QString applicationTitle() {
+    return QApplication::applicationDisplayName().isEmpty() ? QStringLiteral("Lumeno2")
+                                                            : QApplication::applicationDisplayName();
+}
+
+} // namespace
+
+Dialogs& Dialogs::current() {
+    auto& d = installed();
+    if (!d) {
+        d = std::make_unique<QtDialogs>();
+    }
+    return *d;
+}
+
+void Dialogs::install(std::unique_ptr<Dialogs> dialogs) {
+    installed() = std::move(dialogs);
+}
+
+void QtDialogs::showMessage(QWidget* parent, const QString& text) {
+    QMessageBox::information(parent, applicationTitle(), text);
+}
+
+void QtDialogs::showError(QWidget* parent, const QString& text) {
+    QMessageBox::critical(parent, applicationTitle(), text);
+}
+
+Dialogs::Answer QtDialogs::askYesNo(QWidget* parent, const QString& title, const QString& text) {
+    return QMessageBox::question(parent, title.isEmpty() ? applicationTitle() : title, text,
+                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes
+               ? Answer::Yes
+               : Answer::No;
+}
+
+QString QtDialogs::openFileName(QWidget* parent, const QString& title, const QString& folder,
+                                const QString& filter, QString* selectedFilter) {
+    return QFileDialog::getOpenFileName(parent, title, folder, filter, selectedFilter);
+}
+
+QStringList QtDialogs::openFileNames(QWidget* parent, const QString& title, const QString& folder,
+                                     const QString& filter) {
+    return QFileDialog::getOpenFileNames(parent, title, folder, filter);
+}
+
+QString QtDialogs::saveFileName(QWidget* parent, const QString& title, const QString& fileName,
+                                const QString& filter, QString* selectedFilter) {
+    return QFileDialog::getSaveFileName(parent, title, fileName, filter, selectedFilter);
+}
+
+QString QtDialogs::folderName(QWidget* parent, const QString& title, const QString& folder) {
+    return QFileDialog::getExistingDirectory(parent, title, folder);
+}
+
+std::optional<QFont> QtDialogs::chooseFont(QWidget* parent, const QFont& initial) {
+    bool ok = false;
+    const QFont font = QFontDialog::getFont(&ok, initial, parent);
+    return ok ? std::optional<QFont>(font) : std::nullopt;
+}
+
+std::optional<QColor> QtDialogs::chooseColor(QWidget* parent, const QColor& initial) {
+    const QColor c = QColorDialog::getColor(initial, parent);
+    return c.isValid() ? std::optional<QColor>(c) : std::nullopt;
+}
+
+} // namespace lumeno::core

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+class QWidget;
+
+namespace lumeno::core {
+
+// Every message box and standard dialog of the program goes through this interface, so tests can
+// answer modal questions from a script instead of a person.
+class Dialogs {
+public:
+    enum class Answer { Yes, No, Ok, Cancel };
+
+    virtual ~Dialogs() = default;
+
+    virtual void showMessage(QWidget* parent, const QString& text) = 0;
+    virtual void showError(QWidget* parent, const QString& text) = 0;
+    virtual Answer askYesNo(QWidget* parent, const QString& title, const QString& text) = 0;
+
+    // Empty result (or list) when the user cancels. `selectedFilter` is in/out where given.
+    virtual QString openFileName(QWidget* parent, const QString& title, const QString& folder,
+                                 const QString& filter, QString* selectedFilter = nullptr) = 0;
+    virtual QStringList openFileNames(QWidget* parent, const QString& title, const QString& folder,
+                                      const QString& filter) = 0;
+    virtual QString saveFileName(QWidget* parent, const QString& title, const QString& fileName,
+                                 const QString& filter, QString* selectedFilter = nullptr) = 0;
+    virtual QString folderName(QWidget* parent, const QString& title, const QString& folder) = 0;
+    virtual std::optional<QFont> chooseFont(QWidget* parent, const QFont& initial) = 0;
+    virtual std::optional<QColor> chooseColor(QWidget* parent, const QColor& initial) = 0;
+
+    // The dialogs in use; the real Qt ones unless a test installed others.
+    static Dialogs& current();
+    // Installs `dialogs` (nullptr restores the real ones).
+    static void install(std::unique_ptr<Dialogs> dialogs);
+};
+
+// Shorthands for the common calls.
+inline void showMessage(const QString& text, QWidget* parent = nullptr) {
+    Dialogs::current().showMessage(parent, text);
+}
+
+} // namespace lumeno::core

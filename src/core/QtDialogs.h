@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Dialogs.h"
+
+namespace lumeno::core {
+
+// The dialogs a person answers.
+class QtDialogs final : public Dialogs {
+public:
+    void showMessage(QWidget* parent, const QString& text) override;
+    void showError(QWidget* parent, const QString& text) override;
+    Answer askYesNo(QWidget* parent, const QString& title, const QString& text) override;
+    QString openFileName(QWidget* parent, const QString& title, const QString& folder, const QString& filter,
+                         QString* selectedFilter) override;
+    QStringList openFileNames(QWidget* parent, const QString& title, const QString& folder,
+                              const QString& filter) override;
+    QString saveFileName(QWidget* parent, const QString& title, const QString& fileName, const QString& filter,
+                         QString* selectedFilter) override;
+    QString folderName(QWidget* parent, const QString& title, const QString& folder) override;
+    std::optional<QFont> chooseFont(QWidget* parent, const QFont& initial) override;
+    std::optional<QColor> chooseColor(QWidget* parent, const QColor& initial) override;
+};
+
+} // namespace lumeno::core

@@ -1,0 +1,29 @@
+#include "LumenoApplication.h"
+
+#include "core/Dialogs.h"
+#include "core/UserError.h"
+
+namespace lumeno::shell {
+
+LumenoApplication::LumenoApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    setApplicationName(QStringLiteral("Lumeno2"));
+    setOrganizationName(QStringLiteral("OKR"));
+    setApplicationVersion(QStringLiteral(LUMENO_VERSION));
+}
+
+bool LumenoApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& error) {
+        shell::reportError(error);
+    }
+    return false;
+}
+
+void reportError(const std::exception& error) {
+    const auto* user = dynamic_cast<const core::UserError*>(&error);
+    core::Dialogs::current().showError(QApplication::activeWindow(),
+                                 user ? user->message() : QString::fromLocal8Bit(error.what()));
+}
+
+} // namespace lumeno::shell

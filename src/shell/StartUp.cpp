@@ -1,0 +1,52 @@
+#include "StartUp.h"
+
+#include "core/AppState.h"
+#include "core/Paths.h"
+#include "SplashWindow.h"
+#include "MainWindow.h"
+#include "core/Trace.h"
+
+#include <QApplication>
+
+namespace lumeno::shell {
+
+bool displayAvailable() {
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (!platform.isEmpty() && !platform.startsWith("xcb") && !platform.startsWith("wayland")) {
+        return true; // offscreen, minimal, vnc, …
+    }
+    return !qgetenv("DISPLAY").isEmpty() || !qgetenv("WAYLAND_DISPLAY").isEmpty();
+}
+
+std::unique_ptr<MainWindow> startUp(const CommandLineOptions& options, core::AppState& state, int splashMs) {
+    state.debugMode = options.debug;
+    core::setTraceEnabled(options.debug);
+    state.fileOption = options.hasFile ? options.file : QString();
+    state.cfgDir = core::computeCfgDir();
+    state.cfgFile = core::configFileFor(state.cfgDir);
+    core::debugTrace(QStringLiteral("Lumeno2 %1: settings in %2").arg(QStringLiteral(LUMENO_VERSION), state.cfgFile));
+
+    auto splash = std::make_unique<SplashWindow>(splashMs);
+    splash->show();
+    splash->repaint();
+    QApplication::processEvents();
+
+    auto appFrm = std::make_unique<MainWindow>(state);
+    state.mainWindow = appFrm.get();
+    appFrm->batchWindow();
+    appFrm->qrWindow();
+
+    while (!splash->completed()) {
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    splash->hide();
+    splash.reset();
+
+    // The output format option dialogs, hidden until save-as or the batch window asks.
+    appFrm->formatDialogs();
+
+    appFrm->show();
+    return appFrm;
+}
+
+} // namespace lumeno::shell

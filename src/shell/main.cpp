@@ -1,0 +1,28 @@
+#include "LumenoApplication.h"
+#include "StartUp.h"
+#include "MainWindow.h"
+
+#include "core/AppState.h"
+
+#include <QStringList>
+
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    using namespace lumeno::shell;
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    const CommandLineOptions options = parseCommandLine(arguments);
+    if (!displayAvailable()) {
+        std::fputs("lumeno2: no display to show windows on (DISPLAY is not set).\n"
+                   "Start it inside a desktop session, or on a virtual one: xvfb-run -a scripts/run\n",
+                   stderr);
+        return 2;
+    }
+    LumenoApplication app(argc, argv);
+    lumeno::core::AppState state;
+    auto mainWindow = startUp(options, state);
+    return app.exec();
+}

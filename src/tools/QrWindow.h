@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+class QLabel;
+class QPlainTextEdit;
+
+namespace lumeno::controls {
+class FlatButton;
+}
+
+namespace lumeno::tools {
+
+class QrCodeView;
+
+// The QR Code generator: the text typed in the memo becomes a QR Code, shown in the view and
+// saved as an SVG drawing. Closing only hides the window; text and symbol stay until the end.
+class QrWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit QrWindow(QWidget* parent = nullptr);
+
+    // The window the form centres itself on when shown (the main window).
+    void setCentreOn(QWidget* window) { centreOn_ = window; }
+
+    // What the save dialog is given; the file name is the one offered next.
+    struct SaveDialog {
+        QString title;
+        QString filter;
+        QString fileName;
+    };
+
+    // The memo's text, lines joined by CR LF, becomes the view's text. An empty memo and a text
+    // too long for a QR Code throw core::UserError; nothing changes then.
+    void BGRASpeedButton1Click();
+    // Asks for a file and writes the shown symbol into it as SVG; cancelling writes nothing.
+    void BGRASpeedButton2Click();
+
+    QLabel* Label1 = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+    QrCodeView* BarcodeQR1 = nullptr;
+    controls::FlatButton* BGRASpeedButton1 = nullptr;
+    controls::FlatButton* BGRASpeedButton2 = nullptr;
+    SaveDialog SavePictureDialog1;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void centreOnMainWindow();
+
+    QPointer<QWidget> centreOn_;
+};
+
+} // namespace lumeno::tools

@@ -1,0 +1,38 @@
+#include "UpdateCheck.h"
+
+#include "core/Dialogs.h"
+#include "UpdateDialog.h"
+#include "UpdateFetch.h"
+#include "UpdateVersion.h"
+
+#include <memory>
+
+namespace lumeno::update {
+
+void runUpdateCheck(QWidget* parent, const UpdateCheck& check) {
+    const FetchResult result =
+        fetchUpdate(check.document, QStringLiteral("0"), QStringLiteral("Win64"), check.timeoutMs);
+    if (result.outcome == FetchResult::Outcome::BadDocument) {
+        core::Dialogs::current().showError(parent, result.error);
+        return;
+    }
+    if (result.outcome != FetchResult::Outcome::Found || !isNewer(check.ownVersion, result.info.version)) {
+        return;
+    }
+    const QString address = result.info.downloadAddress;
+    auto download = [parent, address, open = check.openAddress] {
+        if (!isWebAddress(QUrl(address))) {
+            core::Dialogs::current().showError(
+                parent, QStringLiteral("The download address is not a web address: %1").arg(address));
+            return;
+        }
+        if (open) {
+            open(address);
+        }
+    };
+    // Owned by the main window while shown, freed when it closes.
+    auto dialog = std::make_unique<UpdateDialog>(result.info.version, result.info.notes, download, parent);
+    dialog->exec();
+}
+
+} // namespace lumeno::update

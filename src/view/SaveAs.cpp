@@ -1,0 +1,127 @@
+#include "SaveAs.h"
+
+#include "core/AtomicFile.h"
+#include "core/Dialogs.h"
+#include "core/IniFile.h"
+#include "core/UserError.h"
+
+#include <QImageWriter>
+
+namespace lumeno::view {
+
+namespace {
+
+// Writes with one of the toolkit's own image writers, atomically.
+void writeWithToolkit(const QImage& picture, const QString& fileName, const char* format) {
+    core::writeFileAtomically(fileName, [&](const QString& tempPath) {
+        QImageWriter writer(tempPath, format);
+        if (!writer.write(picture)) {
+            throw core::UserError(QStringLiteral("Cannot write \"%1\": %2").arg(fileName, writer.errorString()));
+        }
+        return true;
+    });
+}
+
+} // namespace
+
+const QList<SaveAsFormat>& saveAsFormats() {
+    static const QList<SaveAsFormat> formats = {
+        {1, "AVif", "*.Avif", 8},
+        {2, "Bitmap", "*.bmp", -1},
+        {3, "JPEG", "*.jpg", 1},
+        {4, "Portable Bitmap", "*.pbm", 9},
+        {5, "PCX", "*.pcx", 3},
+        {6, "Portable GrayMap", "*.pgm", 10},
+        {7, "Portable Network Graphic", "*.png", -1},
+        {8, "Portable PixMap", "*.ppm", -1},
+        {9, "Truevision TGA", "*.tga", 6},
+        {10, "Tagged Image File Format", "*.tif", -1},
+        {11, "WebP", "*.WebP", 7},
+        {12, "Graphics Interchange Format", "*.gif", -1},
+        {13, "JPEG Network Graphics File Format", "*.jng", 13},
+        {14, "Multiple Network Graphics File Format", "*.mng", 11},
+        {15, "DirectDraw Surface File Format", "*.dds", 12},
+    };
+    return formats;
+}
+
+QString saveAsFilter() {
+    QStringList filters;
+    for (const SaveAsFormat& f : saveAsFormats()) {
+        filters << QStringLiteral("%1 (%2)").arg(QLatin1String(f.filterName), QLatin1String(f.pattern));
+    }
+    return filters.join(QStringLiteral(";;"));
+}
+
+int saveAsFilterIndex(const QString& selectedFilter) {
+    for (const SaveAsFormat& f : saveAsFormats()) {
+        const QString full = QStringLiteral("%1 (%2)").arg(QLatin1String(f.filterName), QLatin1String(f.pattern));
+        if (selectedFilter == full || selectedFilter == QLatin1String(f.filterName)) {
+            return f.filterIndex;
+        }
+    }
+    return 0;
+}
+
+FormatOptionsDialog* saveAsOptionsDialog(int filterIndex, const FormatDialogs& dialogs) {
+    switch (filterIndex) {
+    case 3: return dialogs.jpeg;
+    case 4:
+    case 6:
+    case 8: return dialogs.pnm;
+    case 11: return dialogs.webp;
+    case 13: return dialogs.jng;
+    case 14: return dialogs.mng;
+    default: return nullptr;
+    }
+}
+
+void writeSaveAs(int filterIndex, const QImage& picture, const QString& fileName, const imaging::FormatOptions& options) {
+    if (picture.isNull()) {
+        throw core::UserError(QStringLiteral("There is no picture to save."));
+    }
+    switch (filterIndex) {
+    case 2: writeWithToolkit(picture, fileName, "bmp"); return;
+    case 7: writeWithToolkit(picture, fileName, "png"); return;
+    case 8:
+        // The writer chooses the depth.
+        imaging::encodeByName(QStringLiteral("pnm"), picture, fileName, options);
+        return;
+    case 10:
+        if (QImageWriter::supportedImageFormats().contains("tiff")) {
+            writeWithToolkit(picture, fileName, "tiff");
+        } else {
+            imaging::encodeBatchFormat(5, picture, fileName, options);
+        }
+        return;
+    case 12: imaging::encodeByName(QStringLiteral("gif"), picture, fileName, options); return;
+    default: break;
+    }
+    for (const SaveAsFormat& f : saveAsFormats()) {
+        if (f.filterIndex == filterIndex && f.batchIndex >= 0) {
+            imaging::encodeBatchFormat(f.batchIndex, picture, fileName, options);
+            return;
+        }
+    }
+    throw core::UserError(QStringLiteral("Save-as format %1 does not exist.").arg(filterIndex));
+}
+
+QString SaveShownPictureAs(QWidget* parent, const QImage& picture, const FormatDialogs& dialogs,
+                           const QString& settingsFile) {
+    QString selected = saveAsFilter().split(QStringLiteral(";;")).value(2); // "JPEG" preselected
+    const QString fileName =
+        core::Dialogs::current().saveFileName(parent, QStringLiteral("Save as"), QString(), saveAsFilter(), &selected);
+    if (fileName.isEmpty()) {
+        return {};
+    }
+    const int index = saveAsFilterIndex(selected);
+    if (FormatOptionsDialog* dialog = saveAsOptionsDialog(index, dialogs)) {
+        dialog->exec();
+    }
+    // The stored options, whether the dialog ended with OK or Cancel.
+    const imaging::FormatOptions options = imaging::readFormatOptions(core::IniFile(settingsFile));
+    writeSaveAs(index, picture, fileName, options);
+    return fileName;
+}
+
+} // namespace lumeno::view

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "FormatOptionDialogs.h"
+#include "imaging/OutputFormats.h"
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace lumeno::view {
+
+// The image view's "Save as": the save dialog's filter list (index 3, "JPEG", preselected), the
+// option dialog shown for the chosen filter, and the writer. The name is written as typed; no
+// extension is added.
+struct SaveAsFormat {
+    int filterIndex;       // 1-based position in the filter list
+    const char* filterName;
+    const char* pattern;
+    int batchIndex;        // the batch writer with the same output, -1 when save-as differs
+};
+
+// The 15 save-as formats in filter order.
+const QList<SaveAsFormat>& saveAsFormats();
+
+// The filter list for Dialogs::saveFileName ("AVif (*.Avif);;Bitmap (*.bmp);;…").
+QString saveAsFilter();
+
+// The 1-based index of a filter as the save dialog returns it; 0 when unknown.
+int saveAsFilterIndex(const QString& selectedFilter);
+
+// The option dialog shown before writing, nullptr for formats without options.
+FormatOptionsDialog* saveAsOptionsDialog(int filterIndex, const FormatDialogs& dialogs);
+
+// Writes `picture` with the writer of the filter and `options`, atomically. Throws UserError.
+void writeSaveAs(int filterIndex, const QImage& picture, const QString& fileName, const imaging::FormatOptions& options);
+
+// The whole command (SpeedButton18Click of the main window): save dialog, options dialog
+// (whose stored options are used whether it ended with OK or Cancel), then the write. Errors
+// are thrown for the application's error report. Returns the written name, empty when the
+// user cancelled the save dialog.
+QString SaveShownPictureAs(QWidget* parent, const QImage& picture, const FormatDialogs& dialogs,
+                           const QString& settingsFile);
+
+} // namespace lumeno::view

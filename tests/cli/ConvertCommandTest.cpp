@@ -1,0 +1,130 @@
+#include "cli/ConvertCommand.h"
+
+#include "support/TestFixtures.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace lumeno::cli {
+namespace {
+
+TEST(ConvertArguments, ResizeAndFormatChoices) {
+    const struct {
+        QStringList args;
+        int mode;
+        QSize first; // the mode's one or two numbers
+    } cases[] = {
+        {{"--resize", "wh:640:480"}, 1, {640, 480}},
+        {{"--resize=long:1600"}, 2, {1600, 0}},
+        {{"--resize", "short:100"}, 3, {100, 0}},
+        {{"--resize", "percent:25:50"}, 4, {25, 50}},
+        {{}, 0, {0, 0}},
+    };
+    for (const auto& c : cases) {
+        ConvertOptions o;
+        ASSERT_EQ(parseConvertArguments(c.args + QStringList{"a.jpg"}, o), QString()) << c.args.join(' ').toStdString();
+        EXPECT_EQ(o.resize.mode, c.mode);
+        switch (c.mode) {
+        case 1: EXPECT_EQ(QSize(o.resize.width, o.resize.height), c.first); break;
+        case 2: EXPECT_EQ(o.resize.longSide, c.first.width()); break;
+        case 3: EXPECT_EQ(o.resize.shortSide, c.first.width()); break;
+        case 4: EXPECT_EQ(QSize(o.resize.percentWidth, o.resize.percentHeight), c.first); break;
+        default: break;
+        }
+    }
+    for (const QStringList& bad : {QStringList{"--resize", "long"}, QStringList{"--resize", "percent:101:5"},
+                                   QStringList{"--resize", "side:5"}, QStringList{"--format", "xyz"},
+                                   QStringList{"--format", "14"}, QStringList{"--quality", "0"},
+                                   QStringList{"--threads", "x"}, QStringList{"--bogus"}, QStringList{"--out"}}) {
+        ConvertOptions o;
+        EXPECT_FALSE(parseConvertArguments(bad + QStringList{"a.jpg"}, o).isEmpty()) << bad.join(' ').toStdString();
+    }
+    ConvertOptions o;
+    EXPECT_FALSE(parseConvertArguments({"--keep-aspect"}, o).isEmpty()) << "no input files";
+    ASSERT_TRUE(parseConvertArguments({"--keep-aspect", "--format", "WEBP", "--text", "hi", "--", "--odd.jpg"}, o).isEmpty());
+    EXPECT_TRUE(o.resize.keepAspect);
+    EXPECT_EQ(o.files, QStringList{"--odd.jpg"});
+    EXPECT_EQ(o.text, QStringLiteral("hi"));
+}
+
+// The real program, as a user runs it.
+class ConvertProgram : public testing::Test {
+protected:
+    QTemporaryDir dir;
+
+    int run(const QStringList& args, QByteArray* out) {
+        QProcess p;
+        p.setWorkingDirectory(dir.path());
+        p.start(test::programDir() + QStringLiteral("/lumeno2-convert"), args);
+        EXPECT_TRUE(p.waitForFinished(120000));
+        *out = p.readAllStandardOutput();
+        return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    }
+
+    QString picture(const QString& name, const QString& size, const QString& fill) {
+        const QString path = dir.filePath(name);
+        EXPECT_EQ(test::runTool(QStringLiteral("convert"), {QStringLiteral("-size"), size, fill, path}), 0);
+        return path;
+    }
+};
+
+TEST_F(ConvertProgram, PrintsTheLogLinesAndFailsWhenAnyEntryFails) {
+    const QString cfg = dir.filePath(QStringLiteral("Lumeno2.cfg"));
+    test::writeBytes(cfg, "[BatchConverter]\nImageFormat_Save=2\n[Format_JPEG]\nCompression_Level=20\n");
+    const QString a = picture(QStringLiteral("a.jpg"), QStringLiteral("400x300"), QStringLiteral("plasma:"));
+    const QString b = picture(QStringLiteral("b.png"), QStringLiteral("40x40"), QStringLiteral("xc:white"));
+    QByteArray out;
+    // Stored format (PNG) by default, percentage 1 % makes b 0 × 0: an Error line, exit 1.
+    EXPECT_EQ(run({"--config", cfg, "--out", "o1", "--resize", "percent:1:1", a, b}, &out), 1);
+    EXPECT_EQ(out, "Conversion File: a.jpg - OK\nConversion File: b.png - Error\n");
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath("o1/a.png")));
+
+    // Every entry written: exit 0; --format by index, --quality over the stored 20.
+    EXPECT_EQ(run({"--config", cfg, "--out", "o2", "--format", "1", "--quality", "95", a}, &out), 0);
+    EXPECT_EQ(out, "Conversion File: a.jpg - OK\n");
+    QByteArray quality;
+    ASSERT_EQ(test::runTool("identify", {"-format", "%Q", dir.filePath("o2/a.jpg")}, &quality), 0);
+    EXPECT_EQ(quality.trimmed(), "95");
+    ASSERT_EQ(run({"--config", cfg, "--out", "o3", "--format", "jpg", a}, &out), 0);
+    ASSERT_EQ(test::runTool("identify", {"-format", "%Q", dir.filePath("o3/a.jpg")}, &quality), 0);
+    EXPECT_EQ(quality.trimmed(), "20") << "the stored quality without --quality";
+
+    // An unreadable entry is an Error line and the run goes on; with --stop-on-error it ends the
+    // run there as in the batch window. Exit 1 either way.
+    QDir(dir.path()).mkdir(QStringLiteral("sub"));
+    EXPECT_EQ(run({"--config", cfg, "--out", "o4", a, dir.filePath("sub"), b}, &out), 1);
+    EXPECT_EQ(out, "Conversion File: a.jpg - OK\nConversion File: sub - Error\nConversion File: b.png - OK\n");
+    EXPECT_EQ(run({"--config", cfg, "--out", "o5", "--stop-on-error", a, dir.filePath("sub"), b}, &out), 1);
+    EXPECT_EQ(out, "Conversion File: a.jpg - OK\n");
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("o5/b.png")));
+}
+
+TEST_F(ConvertProgram, TextAndPictureWatermarksWithTheStoredPlacement) {
+    const QString cfg = dir.filePath(QStringLiteral("Lumeno2.cfg"));
+    test::writeBytes(cfg, "[Watermark]\nImageBasePosition=4\nImagePositionX=-2\nImagePositionY=-2\nTextFontColor=65280\n");
+    const QString white = picture(QStringLiteral("w.png"), QStringLiteral("200x100"), QStringLiteral("xc:white"));
+    const QString mark = picture(QStringLiteral("m.png"), QStringLiteral("10x10"), QStringLiteral("xc:blue"));
+    QByteArray out;
+    ASSERT_EQ(run({"--config", cfg, "--format", "png", "--text", "MMMM", "--watermark", mark, white}, &out), 0);
+    EXPECT_EQ(out, "Conversion File: w.png - OK\n") << "the current folder by default";
+    const QImage result = QImage(dir.filePath("w.png")).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(result.size(), QSize(200, 100));
+    EXPECT_EQ(result.pixel(188, 88), qRgb(0, 0, 255));
+    EXPECT_EQ(result.pixel(197, 97), qRgb(0, 0, 255));
+    EXPECT_EQ(result.pixel(198, 98), qRgb(255, 255, 255));
+    EXPECT_EQ(result.pixel(187, 87), qRgb(255, 255, 255));
+    bool green = false;
+    for (int y = 12; y < 40 && !green; ++y) {
+        for (int x = 12; x < 100 && !green; ++x) {
+            green = result.pixel(x, y) == qRgb(0, 255, 0);
+        }
+    }
+    EXPECT_TRUE(green) << "text in the stored colour at the run's default place";
+}
+
+} // namespace
+} // namespace lumeno::cli
