@@ -4,12 +4,15 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdlib>
+#include <stdexcept>
+#include <string>
 
 namespace lumeno::test {
 
@@ -52,6 +55,17 @@ template <typename Pred> bool spinUntil(Pred done, int ms = 60000) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
     return done();
+}
+
+// The widget (or other object) below `parent` with the object name `name`. Windows keep their
+// widgets private; tests find them by the names the windows give them. Throws when there is no
+// such child, so a renamed widget fails the test with its name instead of crashing it.
+template <typename T> T* child(const QObject& parent, const char* name) {
+    T* found = parent.findChild<T*>(QString::fromLatin1(name));
+    if (!found) {
+        throw std::runtime_error(std::string("no child named ") + name + " of the expected type");
+    }
+    return found;
 }
 
 } // namespace lumeno::test
