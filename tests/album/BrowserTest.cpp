@@ -31,8 +31,10 @@ TEST(AlbumBrowser, ChromiumShowsThumbnailsAndTheLightbox) {
     const QStringList log = test::runAlbumLogged(test::albumInputs(files, out));
     ASSERT_EQ(log.value(log.size() - 2), "Web Album created! ");
 
-    const QString screenshot = QDir::current().absoluteFilePath("album-browser.png");
-    QFile::remove(screenshot);
+    // The screenshot stays with the album in the test's own folder; LUMENO_KEEP_TEST_OUTPUT keeps
+    // that folder for a look afterwards.
+    dir.setAutoRemove(qEnvironmentVariableIsEmpty("LUMENO_KEEP_TEST_OUTPUT"));
+    const QString screenshot = dir.filePath("album-browser.png");
     QProcess node;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("NODE_PATH", ALBUM_BROWSER_MODULES);
