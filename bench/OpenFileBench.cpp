@@ -58,7 +58,7 @@ lumeno::core::AppState* appState = nullptr;
 
 void BM_OpenFileView(benchmark::State& state) {
     for (auto _ : state) {
-        window->OpenFile(photoPath, lumeno::shell::omView);
+        window->openFile(photoPath, lumeno::shell::OpenMode::View);
         benchmark::DoNotOptimize(appState->currentPicture.constBits());
     }
 }

@@ -1,11 +1,10 @@
 #include "AppPanel.h"
 
-#include "core/VendorLinks.h"
-
-#include "controls/ProgramIcons.h"
-#include "controls/FlatButton.h"
-#include "controls/Tag.h"
 #include "controls/BgrColor.h"
+#include "controls/FlatButton.h"
+#include "controls/ProgramIcons.h"
+#include "controls/Tag.h"
+#include "core/VendorLinks.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -64,7 +63,8 @@ QLabel* label(const char* name, const QString& text, int tag = 0) {
 controls::ImageList panelIcons() {
     controls::ImageList l({16, 16});
     using controls::Glyph;
-    for (Glyph g : {Glyph::Open, Glyph::Exit, Glyph::Help, Glyph::Settings, Glyph::Batch, Glyph::Update, Glyph::Link}) {
+    for (Glyph g :
+         {Glyph::Open, Glyph::Exit, Glyph::Help, Glyph::Settings, Glyph::Batch, Glyph::Update, Glyph::Link}) {
         l.add(controls::glyphIcon(g));
     }
     return l;
@@ -73,120 +73,128 @@ controls::ImageList panelIcons() {
 } // namespace
 
 AppPanel::AppPanel(QWidget* parent) : QWidget(parent), icons_(panelIcons()) {
-    setObjectName(QStringLiteral("AppPanel"));
+    setObjectName(QStringLiteral("appPanel"));
     resize(628, 263);
     colourise(this, kPanel);
     const controls::ImageList* icons = &icons_;
 
-    Panel2 = new QWidget(this);
-    Panel2->setObjectName(QStringLiteral("Panel2"));
-    Panel2->setFixedWidth(210);
-    colourise(Panel2, kColumn);
-    Bnt_AppPanel_Open = commandButton("Bnt_AppPanel_Open", QStringLiteral("Open"), 312, icons, 0, kColumn);
-    Bnt_AppPanel_Close =
-        commandButton("Bnt_AppPanel_Close", QStringLiteral("Close"), 310, icons, 1, kColumn);
-    Bnt_AppPanel_Help = commandButton("Bnt_AppPanel_Help", QStringLiteral("Help"), 311, icons, 2, kColumn);
-    Bnt_AppPanel_Settings =
-        commandButton("Bnt_AppPanel_Settings", QStringLiteral("Settings"), 291, icons, 3, kColumn);
-    Bnt_AppPanel_Batch = commandButton("Bnt_AppPanel_Batch", QStringLiteral("Batch Rename/Conversion"), 293, icons, 4, kColumn);
-    Bnt_AppPanel_Update =
-        commandButton("Bnt_AppPanel_Update", QStringLiteral("Check for update"), 292, icons, 5, kColumn);
-    auto* column = new QVBoxLayout(Panel2);
+    commandColumn_ = new QWidget(this);
+    commandColumn_->setObjectName(QStringLiteral("commandColumn"));
+    commandColumn_->setFixedWidth(210);
+    colourise(commandColumn_, kColumn);
+    openFileButton_ = commandButton("openFileButton", QStringLiteral("Open"), 312, icons, 0, kColumn);
+    exitButton_ = commandButton("exitButton", QStringLiteral("Close"), 310, icons, 1, kColumn);
+    helpButton_ = commandButton("helpButton", QStringLiteral("Help"), 311, icons, 2, kColumn);
+    settingsButton_ = commandButton("settingsButton", QStringLiteral("Settings"), 291, icons, 3, kColumn);
+    batchButton_ =
+        commandButton("batchButton", QStringLiteral("Batch Rename/Conversion"), 293, icons, 4, kColumn);
+    updateButton_ = commandButton("updateButton", QStringLiteral("Check for update"), 292, icons, 5, kColumn);
+    auto* column = new QVBoxLayout(commandColumn_);
     column->setContentsMargins(0, 4, 0, 4);
     column->setSpacing(0);
-    column->addWidget(Bnt_AppPanel_Open);
-    column->addWidget(Bnt_AppPanel_Close);
+    column->addWidget(openFileButton_);
+    column->addWidget(exitButton_);
     column->addStretch(1);
-    column->addWidget(Bnt_AppPanel_Help);
-    column->addWidget(Bnt_AppPanel_Settings);
-    column->addWidget(Bnt_AppPanel_Batch);
-    column->addWidget(Bnt_AppPanel_Update);
+    column->addWidget(helpButton_);
+    column->addWidget(settingsButton_);
+    column->addWidget(batchButton_);
+    column->addWidget(updateButton_);
 
-    PageControl2 = new QStackedWidget(this);
-    PageControl2->setObjectName(QStringLiteral("PageControl2"));
-    TS_Help = new QWidget;
-    TS_Help->setObjectName(QStringLiteral("TS_Help"));
-    Bnt_AppPanel_Help_Homepage = commandButton("Bnt_AppPanel_Help_Homepage", QStringLiteral("Lumeno Home Page"), 300, icons, 6, kPanel);
-    Bnt_AppPanel_Help_Support = commandButton("Bnt_AppPanel_Help_Support", QStringLiteral("Lumeno Help and Support"),
-                                              301, icons, 6, kPanel);
-    Bnt_AppPanel_Help_Docs = commandButton("Bnt_AppPanel_Help_Docs", QStringLiteral("Lumeno Documentation"), 302, icons, 6, kPanel);
-    Bnt_AppPanel_Help_History = commandButton("Bnt_AppPanel_Help_History", QStringLiteral("Lumeno Revision History"),
-                                              303, icons, 6, kPanel);
-    auto* help = new QVBoxLayout(TS_Help);
+    panelPages_ = new QStackedWidget(this);
+    panelPages_->setObjectName(QStringLiteral("panelPages"));
+    helpPage_ = new QWidget;
+    helpPage_->setObjectName(QStringLiteral("helpPage"));
+    homePageButton_ =
+        commandButton("homePageButton", QStringLiteral("Lumeno Home Page"), 300, icons, 6, kPanel);
+    supportButton_ =
+        commandButton("supportButton", QStringLiteral("Lumeno Help and Support"), 301, icons, 6, kPanel);
+    documentationButton_ =
+        commandButton("documentationButton", QStringLiteral("Lumeno Documentation"), 302, icons, 6, kPanel);
+    historyButton_ =
+        commandButton("historyButton", QStringLiteral("Lumeno Revision History"), 303, icons, 6, kPanel);
+    auto* help = new QVBoxLayout(helpPage_);
     help->setContentsMargins(12, 12, 12, 12);
     help->setSpacing(2);
-    for (auto* b : {Bnt_AppPanel_Help_Homepage, Bnt_AppPanel_Help_Support, Bnt_AppPanel_Help_Docs,
-                    Bnt_AppPanel_Help_History}) {
+    for (auto* b : {homePageButton_, supportButton_, documentationButton_, historyButton_}) {
         help->addWidget(b);
     }
     help->addStretch(1);
 
-    TS_About = new QWidget;
-    TS_About->setObjectName(QStringLiteral("TS_About"));
-    Label10 = label("Label10", QStringLiteral("OKR :: Lumeno2"));
-    QFont title = Label10->font();
+    aboutPage_ = new QWidget;
+    aboutPage_->setObjectName(QStringLiteral("aboutPage"));
+    aboutTitleLabel_ = label("aboutTitleLabel", QStringLiteral("OKR :: Lumeno2"));
+    QFont title = aboutTitleLabel_->font();
     title.setPointSizeF(title.pointSizeF() * 1.6);
     title.setBold(true);
-    Label10->setFont(title);
-    lbl_apppanel_about_version = label("lbl_apppanel_about_version", QStringLiteral("Version:"));
-    lbl_apppanel_about_appver_value = label("lbl_apppanel_about_appver_value", QString());
-    lbl_apppanel_about_author = label("lbl_apppanel_about_author", QStringLiteral("Author:"));
-    lbl_apppanel_about_authorvalue = label("lbl_apppanel_about_authorvalue", core::vendor::kAuthor);
-    lbl_apppanel_about_www = label("lbl_apppanel_about_www", QStringLiteral("WWW:"));
-    lbl_apppanel_about_wwwvalue = label("lbl_apppanel_about_wwwvalue", core::vendor::kWebSite, 1);
-    lbl_apppanel_about_email = label("lbl_apppanel_about_email", QStringLiteral("E-Mail:"));
-    lbl_apppanel_about_emailvalue = label("lbl_apppanel_about_emailvalue", core::vendor::kEmail, 2);
-    auto* about = new QGridLayout(TS_About);
+    aboutTitleLabel_->setFont(title);
+    versionCaptionLabel_ = label("versionCaptionLabel", QStringLiteral("Version:"));
+    aboutVersionLabel_ = label("aboutVersionLabel", QString());
+    authorCaptionLabel_ = label("authorCaptionLabel", QStringLiteral("Author:"));
+    authorLabel_ = label("authorLabel", core::vendor::kAuthor);
+    webSiteCaptionLabel_ = label("webSiteCaptionLabel", QStringLiteral("WWW:"));
+    webSiteLabel_ = label("webSiteLabel", core::vendor::kWebSite, 1);
+    emailCaptionLabel_ = label("emailCaptionLabel", QStringLiteral("E-Mail:"));
+    emailLabel_ = label("emailLabel", core::vendor::kEmail, 2);
+    auto* about = new QGridLayout(aboutPage_);
     about->setContentsMargins(16, 14, 16, 12);
     about->setHorizontalSpacing(14);
-    about->addWidget(Label10, 0, 0, 1, 2);
+    about->addWidget(aboutTitleLabel_, 0, 0, 1, 2);
     about->setRowMinimumHeight(1, 12);
     int row = 2;
-    for (auto [name, value] : {std::pair{lbl_apppanel_about_version, lbl_apppanel_about_appver_value},
-                               std::pair{lbl_apppanel_about_author, lbl_apppanel_about_authorvalue},
-                               std::pair{lbl_apppanel_about_www, lbl_apppanel_about_wwwvalue},
-                               std::pair{lbl_apppanel_about_email, lbl_apppanel_about_emailvalue}}) {
+    for (auto [name, value] :
+         {std::pair{versionCaptionLabel_, aboutVersionLabel_}, std::pair{authorCaptionLabel_, authorLabel_},
+          std::pair{webSiteCaptionLabel_, webSiteLabel_}, std::pair{emailCaptionLabel_, emailLabel_}}) {
         about->addWidget(name, row, 0);
         about->addWidget(value, row, 1);
         ++row;
     }
     about->setColumnStretch(1, 1);
     about->setRowStretch(row, 1);
-    PageControl2->addWidget(TS_Help);
-    PageControl2->addWidget(TS_About);
-    PageControl2->setCurrentWidget(TS_About);
+    panelPages_->addWidget(helpPage_);
+    panelPages_->addWidget(aboutPage_);
+    panelPages_->setCurrentWidget(aboutPage_);
 
-    Panel3 = new QWidget(this);
-    Panel3->setObjectName(QStringLiteral("Panel3"));
-    Panel3->setFixedHeight(26);
-    colourise(Panel3, kColumn);
-    lbl_apppanel_down_webpage = label("lbl_apppanel_down_webpage", core::vendor::kWebSite, 1);
-    auto* strip = new QHBoxLayout(Panel3);
+    linkStrip_ = new QWidget(this);
+    linkStrip_->setObjectName(QStringLiteral("linkStrip"));
+    linkStrip_->setFixedHeight(26);
+    colourise(linkStrip_, kColumn);
+    stripWebSiteLabel_ = label("stripWebSiteLabel", core::vendor::kWebSite, 1);
+    auto* strip = new QHBoxLayout(linkStrip_);
     strip->setContentsMargins(10, 0, 10, 0);
     strip->addStretch(1);
-    strip->addWidget(lbl_apppanel_down_webpage);
+    strip->addWidget(stripWebSiteLabel_);
 
     auto* right = new QVBoxLayout;
     right->setContentsMargins(0, 0, 0, 0);
     right->setSpacing(0);
-    right->addWidget(PageControl2, 1);
-    right->addWidget(Panel3);
+    right->addWidget(panelPages_, 1);
+    right->addWidget(linkStrip_);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(Panel2);
+    layout->addWidget(commandColumn_);
     layout->addLayout(right, 1);
 }
 
 QList<controls::FlatButton*> AppPanel::commandButtons() const {
-    return {Bnt_AppPanel_Open,          Bnt_AppPanel_Close,        Bnt_AppPanel_Help,
-            Bnt_AppPanel_Settings,      Bnt_AppPanel_Batch,        Bnt_AppPanel_Update,
-            Bnt_AppPanel_Help_Homepage, Bnt_AppPanel_Help_Support, Bnt_AppPanel_Help_Docs,
-            Bnt_AppPanel_Help_History};
+    return {openFileButton_, exitButton_,     helpButton_,    settingsButton_,      batchButton_,
+            updateButton_,   homePageButton_, supportButton_, documentationButton_, historyButton_};
+}
+
+void AppPanel::setVersion(const QString& version) {
+    aboutVersionLabel_->setText(version);
+}
+
+void AppPanel::showAbout() {
+    panelPages_->setCurrentWidget(aboutPage_);
+}
+
+void AppPanel::showHelp() {
+    panelPages_->setCurrentWidget(helpPage_);
 }
 
 QList<QLabel*> AppPanel::clickableLabels() const {
-    return {lbl_apppanel_about_wwwvalue, lbl_apppanel_about_emailvalue, lbl_apppanel_down_webpage};
+    return {webSiteLabel_, emailLabel_, stripWebSiteLabel_};
 }
 
 } // namespace lumeno::shell

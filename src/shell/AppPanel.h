@@ -13,7 +13,7 @@ class FlatButton;
 
 namespace lumeno::shell {
 
-// The application panel `AppPanel` (the "File" menu): commands at the left, the Help links and
+// The application panel (the "File" menu): commands at the left, the Help links and
 // the About page at the right, the web address at the bottom. Its buttons and labels carry the
 // tags of the main window's shared handler; the window connects them.
 class AppPanel : public QWidget {
@@ -21,37 +21,41 @@ class AppPanel : public QWidget {
 public:
     explicit AppPanel(QWidget* parent = nullptr);
 
-    QWidget* Panel2;
-    controls::FlatButton* Bnt_AppPanel_Open;
-    controls::FlatButton* Bnt_AppPanel_Close;
-    controls::FlatButton* Bnt_AppPanel_Help;
-    controls::FlatButton* Bnt_AppPanel_Settings;
-    controls::FlatButton* Bnt_AppPanel_Batch;
-    controls::FlatButton* Bnt_AppPanel_Update;
-    QStackedWidget* PageControl2;
-    QWidget* TS_Help;
-    QWidget* TS_About;
-    controls::FlatButton* Bnt_AppPanel_Help_Homepage;
-    controls::FlatButton* Bnt_AppPanel_Help_Support;
-    controls::FlatButton* Bnt_AppPanel_Help_Docs;
-    controls::FlatButton* Bnt_AppPanel_Help_History;
-    QLabel* Label10;
-    QLabel* lbl_apppanel_about_version;
-    QLabel* lbl_apppanel_about_appver_value;
-    QLabel* lbl_apppanel_about_author;
-    QLabel* lbl_apppanel_about_authorvalue;
-    QLabel* lbl_apppanel_about_www;
-    QLabel* lbl_apppanel_about_wwwvalue;
-    QLabel* lbl_apppanel_about_email;
-    QLabel* lbl_apppanel_about_emailvalue;
-    QWidget* Panel3;
-    QLabel* lbl_apppanel_down_webpage;
+    void setVersion(const QString& version);
+    void showAbout();
+    void showHelp();
 
     // Every button and clickable label of the panel that goes to the shared handler.
     QList<controls::FlatButton*> commandButtons() const;
     QList<QLabel*> clickableLabels() const;
 
 private:
+    QWidget* commandColumn_;
+    controls::FlatButton* openFileButton_;
+    controls::FlatButton* exitButton_;
+    controls::FlatButton* helpButton_;
+    controls::FlatButton* settingsButton_;
+    controls::FlatButton* batchButton_;
+    controls::FlatButton* updateButton_;
+    QStackedWidget* panelPages_;
+    QWidget* helpPage_;
+    QWidget* aboutPage_;
+    controls::FlatButton* homePageButton_;
+    controls::FlatButton* supportButton_;
+    controls::FlatButton* documentationButton_;
+    controls::FlatButton* historyButton_;
+    QLabel* aboutTitleLabel_;
+    QLabel* versionCaptionLabel_;
+    QLabel* aboutVersionLabel_;
+    QLabel* authorCaptionLabel_;
+    QLabel* authorLabel_;
+    QLabel* webSiteCaptionLabel_;
+    QLabel* webSiteLabel_;
+    QLabel* emailCaptionLabel_;
+    QLabel* emailLabel_;
+    QWidget* linkStrip_;
+    QLabel* stripWebSiteLabel_;
+
     controls::ImageList icons_; // the commands' icons; the buttons point at it
 };
 

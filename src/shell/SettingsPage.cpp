@@ -1,9 +1,10 @@
 #include "SettingsPage.h"
 
-#include "controls/FlatButton.h"
-#include "controls/TitledPanel.h"
-#include "controls/Tag.h"
 #include "controls/BgrColor.h"
+#include "controls/FlatButton.h"
+#include "controls/Tag.h"
+#include "controls/TitledPanel.h"
+#include "core/IniFile.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -67,126 +68,187 @@ controls::TitledPanel* group(const QString& caption) {
 } // namespace
 
 SettingsPage::SettingsPage(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("TS_Settings"));
+    setObjectName(QStringLiteral("settingsPage"));
 
     auto* column = new QWidget;
-    column->setObjectName(QStringLiteral("Panel_SettingsSections"));
+    column->setObjectName(QStringLiteral("sectionColumn"));
     column->setFixedWidth(200);
     column->setAutoFillBackground(true);
     QPalette pal = column->palette();
     pal.setColor(QPalette::Window, kColumn);
     column->setPalette(pal);
-    SpeedButton44 = sectionButton("SpeedButton44", QStringLiteral("Start and Exit"), 400);
-    SpeedButton14 = sectionButton("SpeedButton14", QStringLiteral("Paths"), 401);
-    SpeedButton43 = sectionButton("SpeedButton43", QStringLiteral("Plugins"), 402);
-    SpeedButtonOther = sectionButton("SpeedButton45", QStringLiteral("Other"), 0);
-    SpeedButtonOther->hide();
+    startSectionButton_ = sectionButton("startSectionButton", QStringLiteral("Start and Exit"), 400);
+    pathsSectionButton_ = sectionButton("pathsSectionButton", QStringLiteral("Paths"), 401);
+    pluginsSectionButton_ = sectionButton("pluginsSectionButton", QStringLiteral("Plugins"), 402);
+    otherSectionButton_ = sectionButton("otherSectionButton", QStringLiteral("Other"), 0);
+    otherSectionButton_->hide();
     auto* sections = new QVBoxLayout(column);
     sections->setContentsMargins(0, 8, 0, 8);
     sections->setSpacing(0);
-    for (auto* b : {SpeedButton44, SpeedButton14, SpeedButton43, SpeedButtonOther}) {
+    for (auto* b : {startSectionButton_, pathsSectionButton_, pluginsSectionButton_, otherSectionButton_}) {
         sections->addWidget(b);
     }
     sections->addStretch(1);
 
-    PageControl3 = new QStackedWidget;
-    PageControl3->setObjectName(QStringLiteral("PageControl3"));
-    PageControl3->setAutoFillBackground(true);
-    QPalette pagesPalette = PageControl3->palette();
+    sections_ = new QStackedWidget;
+    sections_->setObjectName(QStringLiteral("sections"));
+    sections_->setAutoFillBackground(true);
+    QPalette pagesPalette = sections_->palette();
     pagesPalette.setColor(QPalette::Window, controls::fromBgr(0x1C1818));
-    PageControl3->setPalette(pagesPalette);
+    sections_->setPalette(pagesPalette);
 
     // "Start and Exit"
-    TS_Opt_Start = page("TS_Opt_Start");
+    startSection_ = page("startSection");
     auto* startGroup = group(QStringLiteral("Start and Exit"));
     auto* start = new QFormLayout(startGroup);
     start->setContentsMargins(10, 10, 10, 10);
     start->setHorizontalSpacing(12);
     start->setVerticalSpacing(10);
     auto* defaultView = new QLabel(QStringLiteral("Default View:"));
-    defaultView->setObjectName(QStringLiteral("LBL_Settings_Start_DefautView"));
-    ComboBox2 = new QComboBox;
-    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
-    ComboBox2->addItems({QStringLiteral("Explorer"), QStringLiteral("Image View")});
-    ComboBox2->setCurrentIndex(-1);
+    defaultView->setObjectName(QStringLiteral("defaultViewLabel"));
+    startPageBox_ = new QComboBox;
+    startPageBox_->setObjectName(QStringLiteral("startPageBox"));
+    startPageBox_->addItems({QStringLiteral("Explorer"), QStringLiteral("Image View")});
+    startPageBox_->setCurrentIndex(-1);
     auto* cfgLabel = new QLabel(QStringLiteral("Configuration File:"));
-    cfgLabel->setObjectName(QStringLiteral("LBL_Settings_Start_CfgFile"));
-    Edit_Settings_Start_CfgFile = new QLineEdit;
-    Edit_Settings_Start_CfgFile->setObjectName(QStringLiteral("Edit_Settings_Start_CfgFile"));
-    Edit_Settings_Start_CfgFile->setReadOnly(true);
-    Edit_Settings_Start_CfgFile->setEnabled(false);
-    start->addRow(defaultView, ComboBox2);
-    start->addRow(cfgLabel, Edit_Settings_Start_CfgFile);
-    auto* startLayout = new QVBoxLayout(TS_Opt_Start);
+    cfgLabel->setObjectName(QStringLiteral("configFileLabel"));
+    configFileEdit_ = new QLineEdit;
+    configFileEdit_->setObjectName(QStringLiteral("configFileEdit"));
+    configFileEdit_->setReadOnly(true);
+    configFileEdit_->setEnabled(false);
+    start->addRow(defaultView, startPageBox_);
+    start->addRow(cfgLabel, configFileEdit_);
+    auto* startLayout = new QVBoxLayout(startSection_);
     startLayout->setContentsMargins(16, 16, 16, 16);
     startLayout->addWidget(startGroup);
     startLayout->addStretch(1);
 
     // "Paths"
-    TS_Opt_Paths = page("TS_Opt_Paths");
-    LV_Paths = new QTreeWidget;
-    LV_Paths->setObjectName(QStringLiteral("LV_Paths"));
-    LV_Paths->setColumnCount(2);
-    LV_Paths->setHeaderHidden(true);
-    LV_Paths->setRootIsDecorated(false);
-    LV_Paths->setColumnWidth(0, 133);
-    LV_Paths->setColumnWidth(1, 333);
+    pathsSection_ = page("pathsSection");
+    pathsList_ = new QTreeWidget;
+    pathsList_->setObjectName(QStringLiteral("pathsList"));
+    pathsList_->setColumnCount(2);
+    pathsList_->setHeaderHidden(true);
+    pathsList_->setRootIsDecorated(false);
+    pathsList_->setColumnWidth(0, 133);
+    pathsList_->setColumnWidth(1, 333);
     auto* pathsGroup = group(QStringLiteral("Paths"));
     auto* pathsInner = new QVBoxLayout(pathsGroup);
     pathsInner->setContentsMargins(10, 10, 10, 10);
-    pathsInner->addWidget(LV_Paths);
-    auto* paths = new QVBoxLayout(TS_Opt_Paths);
+    pathsInner->addWidget(pathsList_);
+    auto* paths = new QVBoxLayout(pathsSection_);
     paths->setContentsMargins(16, 16, 16, 16);
     paths->addWidget(pathsGroup);
 
     // "Plugins": the list is filled by the plug-in machinery.
-    TS_Opt_PlugList = page("TS_Opt_PlugList");
-    LV_Plugin_List = new QTreeWidget;
-    LV_Plugin_List->setObjectName(QStringLiteral("LV_Plugin_List"));
-    LV_Plugin_List->setRootIsDecorated(false);
-    LV_Plugin_List->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Description")});
-    LV_Plugin_List->setColumnWidth(0, 200);
-    SpeedButton3 = pageButton("SpeedButton3", QStringLiteral("Configure"), 0);
+    pluginsSection_ = page("pluginsSection");
+    pluginList_ = new QTreeWidget;
+    pluginList_->setObjectName(QStringLiteral("pluginList"));
+    pluginList_->setRootIsDecorated(false);
+    pluginList_->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Description")});
+    pluginList_->setColumnWidth(0, 200);
+    configurePluginButton_ = pageButton("configurePluginButton", QStringLiteral("Configure"), 0);
     auto* plugGroup = group(QStringLiteral("Plugins"));
     auto* plugInner = new QVBoxLayout(plugGroup);
     plugInner->setContentsMargins(10, 10, 10, 10);
-    plugInner->addWidget(LV_Plugin_List, 1);
-    plugInner->addWidget(SpeedButton3, 0, Qt::AlignRight);
-    auto* plugs = new QVBoxLayout(TS_Opt_PlugList);
+    plugInner->addWidget(pluginList_, 1);
+    plugInner->addWidget(configurePluginButton_, 0, Qt::AlignRight);
+    auto* plugs = new QVBoxLayout(pluginsSection_);
     plugs->setContentsMargins(16, 16, 16, 16);
     plugs->addWidget(plugGroup);
 
     // A plug-in's own settings page, built by its script.
-    TS_Cfg_Plugin = page("TS_Cfg_Plugin");
-    ScrollBox_PluginPage = new QScrollArea;
-    ScrollBox_PluginPage->setObjectName(QStringLiteral("ScrollBox_PluginPage"));
-    ScrollBox_PluginPage->setWidgetResizable(true);
-    SpeedButton1 = pageButton("SpeedButton1", QStringLiteral("Save Settings"), 350);
-    SpeedButton2 = pageButton("SpeedButton2", QStringLiteral("Read Settings"), 351);
-    SpeedButton4 = pageButton("SpeedButton4", QStringLiteral("About plugin"), 352);
+    pluginSettingsSection_ = page("pluginSettingsSection");
+    pluginPageArea_ = new QScrollArea;
+    pluginPageArea_->setObjectName(QStringLiteral("pluginPageArea"));
+    pluginPageArea_->setWidgetResizable(true);
+    savePluginSettingsButton_ = pageButton("savePluginSettingsButton", QStringLiteral("Save Settings"), 350);
+    readPluginSettingsButton_ = pageButton("readPluginSettingsButton", QStringLiteral("Read Settings"), 351);
+    aboutPluginButton_ = pageButton("aboutPluginButton", QStringLiteral("About plugin"), 352);
     auto* cfgButtons = new QHBoxLayout;
-    cfgButtons->addWidget(SpeedButton1);
-    cfgButtons->addWidget(SpeedButton2);
+    cfgButtons->addWidget(savePluginSettingsButton_);
+    cfgButtons->addWidget(readPluginSettingsButton_);
     cfgButtons->addStretch(1);
-    cfgButtons->addWidget(SpeedButton4);
-    auto* cfg = new QVBoxLayout(TS_Cfg_Plugin);
+    cfgButtons->addWidget(aboutPluginButton_);
+    auto* cfg = new QVBoxLayout(pluginSettingsSection_);
     cfg->setContentsMargins(16, 16, 16, 16);
-    cfg->addWidget(ScrollBox_PluginPage, 1);
+    cfg->addWidget(pluginPageArea_, 1);
     cfg->addLayout(cfgButtons);
 
-    for (QWidget* p : {TS_Opt_Start, TS_Opt_Paths, TS_Opt_PlugList, TS_Cfg_Plugin}) {
-        PageControl3->addWidget(p);
+    for (QWidget* p : {startSection_, pathsSection_, pluginsSection_, pluginSettingsSection_}) {
+        sections_->addWidget(p);
     }
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(column);
-    layout->addWidget(PageControl3, 1);
+    layout->addWidget(sections_, 1);
+
+    connect(configurePluginButton_, &controls::FlatButton::OnClick, this,
+            &SettingsPage::configurePluginClicked);
+    connect(startPageBox_, &QComboBox::activated, this, &SettingsPage::onStartPageChanged);
+    connect(sections_, &QStackedWidget::currentChanged, this, [this](int) {
+        if (sections_->currentWidget() == pathsSection_) {
+            fillPathsList();
+        }
+    });
+    sections_->setCurrentWidget(startSection_);
+}
+
+void SettingsPage::setSettingsFile(const QString& cfgFile) {
+    cfgFile_ = cfgFile;
+    configFileEdit_->setText(cfgFile);
+}
+
+StartPage SettingsPage::loadStartPage() {
+    const QString startup = core::IniReadString(QStringLiteral("Settings"), QStringLiteral("Startup"),
+                                                QStringLiteral("Explorer"), cfgFile_);
+    if (startup == QLatin1String("Explorer")) {
+        startPageBox_->setCurrentIndex(0);
+        return StartPage::Explorer;
+    }
+    if (startup == QLatin1String("Image")) {
+        startPageBox_->setCurrentIndex(1);
+        return StartPage::ImageView;
+    }
+    return StartPage::Unknown;
+}
+
+void SettingsPage::onStartPageChanged(int index) {
+    if (index == 0) {
+        core::IniWriteString(QStringLiteral("Settings"), QStringLiteral("Startup"),
+                             QStringLiteral("Explorer"), cfgFile_);
+    } else if (index == 1) {
+        core::IniWriteString(QStringLiteral("Settings"), QStringLiteral("Startup"), QStringLiteral("Image"),
+                             cfgFile_);
+    }
+}
+
+void SettingsPage::showStartSection() {
+    sections_->setCurrentWidget(startSection_);
+}
+
+void SettingsPage::showPathsSection() {
+    sections_->setCurrentWidget(pathsSection_);
+    // Refilled on every press, also when the section is already showing.
+    fillPathsList();
+}
+
+void SettingsPage::showPluginSection() {
+    sections_->setCurrentWidget(pluginsSection_);
+}
+
+void SettingsPage::fillPathsList() {
+    pathsList_->clear();
+    for (const auto& [name, value] : core::IniFile(cfgFile_).sectionEntries(QStringLiteral("Paths"))) {
+        pathsList_->addTopLevelItem(new QTreeWidgetItem({name, value}));
+    }
 }
 
 QList<controls::FlatButton*> SettingsPage::commandButtons() const {
-    return {SpeedButton44, SpeedButton14, SpeedButton43, SpeedButton1, SpeedButton2, SpeedButton4};
+    return {startSectionButton_,       pathsSectionButton_,       pluginsSectionButton_,
+            savePluginSettingsButton_, readPluginSettingsButton_, aboutPluginButton_};
 }
 
 } // namespace lumeno::shell

@@ -3,7 +3,6 @@
 #include <QWidget>
 
 class QComboBox;
-class QLabel;
 class QLineEdit;
 class QStackedWidget;
 class QTreeWidget;
@@ -15,35 +14,56 @@ class FlatButton;
 
 namespace lumeno::shell {
 
-// The settings page `TS_Settings`: section buttons at the left, the section pages at the right
-// ("Start and Exit", "Paths", the plug-in list and a plug-in's own settings page). The section
-// buttons and the plug-in page's buttons carry the shared handler's tags.
+// The page that the stored "Startup" setting opens first.
+enum class StartPage { Explorer, ImageView, Unknown };
+
+// The settings page: section buttons at the left, the section pages at the right ("Start and
+// Exit", "Paths", the plug-in list and a plug-in's own settings page). The section buttons and
+// the plug-in page's buttons carry the shared handler's tags.
 class SettingsPage : public QWidget {
     Q_OBJECT
 public:
     explicit SettingsPage(QWidget* parent = nullptr);
 
-    controls::FlatButton* SpeedButton44;
-    controls::FlatButton* SpeedButton14;
-    controls::FlatButton* SpeedButton43;
-    controls::FlatButton* SpeedButtonOther; // "Other": never shown
-    QStackedWidget* PageControl3;
-    QWidget* TS_Opt_Start;
-    QWidget* TS_Opt_Paths;
-    QWidget* TS_Opt_PlugList;
-    QWidget* TS_Cfg_Plugin;
-    QComboBox* ComboBox2;
-    QLineEdit* Edit_Settings_Start_CfgFile;
-    QTreeWidget* LV_Paths;
-    QTreeWidget* LV_Plugin_List;
-    controls::FlatButton* SpeedButton3;
-    controls::FlatButton* SpeedButton1;
-    controls::FlatButton* SpeedButton2;
-    controls::FlatButton* SpeedButton4;
-    QScrollArea* ScrollBox_PluginPage;
+    // The settings file the page shows and writes the start page to.
+    void setSettingsFile(const QString& cfgFile);
+    // Reads the stored start page and shows it in the start page box (an exact match, else none).
+    StartPage loadStartPage();
+
+    void showStartSection();
+    // Shows the paths section, its list filled afresh from the settings file.
+    void showPathsSection();
+    void showPluginSection();
 
     // Buttons that go to the shared handler.
     QList<controls::FlatButton*> commandButtons() const;
+
+signals:
+    void configurePluginClicked();
+
+private:
+    void onStartPageChanged(int index);
+    void fillPathsList();
+
+    QString cfgFile_;
+    controls::FlatButton* startSectionButton_;
+    controls::FlatButton* pathsSectionButton_;
+    controls::FlatButton* pluginsSectionButton_;
+    controls::FlatButton* otherSectionButton_; // "Other": never shown
+    QStackedWidget* sections_;
+    QWidget* startSection_;
+    QWidget* pathsSection_;
+    QWidget* pluginsSection_;
+    QWidget* pluginSettingsSection_;
+    QComboBox* startPageBox_;
+    QLineEdit* configFileEdit_;
+    QTreeWidget* pathsList_;
+    QTreeWidget* pluginList_;
+    controls::FlatButton* configurePluginButton_;
+    controls::FlatButton* savePluginSettingsButton_;
+    controls::FlatButton* readPluginSettingsButton_;
+    controls::FlatButton* aboutPluginButton_;
+    QScrollArea* pluginPageArea_;
 };
 
 } // namespace lumeno::shell

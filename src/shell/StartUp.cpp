@@ -1,9 +1,9 @@
 #include "StartUp.h"
 
+#include "MainWindow.h"
+#include "SplashWindow.h"
 #include "core/AppState.h"
 #include "core/Paths.h"
-#include "SplashWindow.h"
-#include "MainWindow.h"
 #include "core/Trace.h"
 
 #include <QApplication>
@@ -24,17 +24,18 @@ std::unique_ptr<MainWindow> startUp(const CommandLineOptions& options, core::App
     state.fileOption = options.hasFile ? options.file : QString();
     state.cfgDir = core::computeCfgDir();
     state.cfgFile = core::configFileFor(state.cfgDir);
-    core::debugTrace(QStringLiteral("Lumeno2 %1: settings in %2").arg(QStringLiteral(LUMENO_VERSION), state.cfgFile));
+    core::debugTrace(
+        QStringLiteral("Lumeno2 %1: settings in %2").arg(QStringLiteral(LUMENO_VERSION), state.cfgFile));
 
     auto splash = std::make_unique<SplashWindow>(splashMs);
     splash->show();
     splash->repaint();
     QApplication::processEvents();
 
-    auto appFrm = std::make_unique<MainWindow>(state);
-    state.mainWindow = appFrm.get();
-    appFrm->batchWindow();
-    appFrm->qrWindow();
+    auto mainWindow = std::make_unique<MainWindow>(state);
+    state.mainWindow = mainWindow.get();
+    mainWindow->batchWindow();
+    mainWindow->qrWindow();
 
     while (!splash->completed()) {
         QApplication::processEvents(QEventLoop::WaitForMoreEvents);
@@ -43,10 +44,10 @@ std::unique_ptr<MainWindow> startUp(const CommandLineOptions& options, core::App
     splash.reset();
 
     // The output format option dialogs, hidden until save-as or the batch window asks.
-    appFrm->formatDialogs();
+    mainWindow->formatDialogs();
 
-    appFrm->show();
-    return appFrm;
+    mainWindow->show();
+    return mainWindow;
 }
 
 } // namespace lumeno::shell

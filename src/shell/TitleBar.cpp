@@ -1,20 +1,100 @@
 #include "TitleBar.h"
 
+#include "Command.h"
 #include "controls/BgrColor.h"
+#include "controls/ProgramIcons.h"
+#include "controls/Tag.h"
 
+#include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolButton>
 
 namespace lumeno::shell {
 
+namespace {
+
+QToolButton* titleButton(const char* name, int tag, const QString& hint, controls::Glyph glyph) {
+    auto* b = new QToolButton;
+    b->setObjectName(QLatin1String(name));
+    controls::setTag(b, tag);
+    b->setToolTip(hint);
+    b->setAutoRaise(true);
+    b->setFixedSize(30, 36);
+    b->setIconSize(QSize(20, 20));
+    b->setIcon(controls::glyphIcon(glyph));
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+QToolButton* commandButton(const char* name, Command command, const QString& hint, controls::Glyph glyph) {
+    return titleButton(name, static_cast<int>(command), hint, glyph);
+}
+
+} // namespace
+
 TitleBar::TitleBar(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("TitleBar"));
+    setObjectName(QStringLiteral("titleBar"));
     setFixedHeight(36);
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, controls::fromBgr(0x201717));
     pal.setColor(QPalette::WindowText, QColor(0xE6, 0xE6, 0xE6));
     setPalette(pal);
+
+    using controls::Glyph;
+    appPanelButton_ = titleButton("appPanelButton", 0, QStringLiteral("File"), Glyph::Menu);
+    imageViewButton_ = commandButton("imageViewButton", Command::ShowImageView, QStringLiteral("Image View"),
+                                     Glyph::ImageView);
+    explorerButton_ = commandButton("explorerButton", Command::ShowExplorer, QStringLiteral("Explorer View"),
+                                    Glyph::Explorer);
+    qrButton_ =
+        commandButton("qrButton", Command::ShowQrWindow, QStringLiteral("QR Code Generator"), Glyph::QrCode);
+    printScreenButton_ = commandButton("printScreenButton", Command::CaptureScreen,
+                                       QStringLiteral("Print Screen"), Glyph::PrintScreen);
+    playerButton_ =
+        commandButton("playerButton", Command::ShowPlayer, QStringLiteral("Player"), Glyph::Player);
+    pdfReaderButton_ =
+        commandButton("pdfReaderButton", Command::ShowPdfReader, QStringLiteral("PDF Reader"), Glyph::Pdf);
+    albumCreatorButton_ = commandButton("albumCreatorButton", Command::ShowAlbumCreator,
+                                        QStringLiteral("Web Album Creator"), Glyph::Album);
+    // The window buttons keep their tags: 0 minimise, 1 maximise or restore, 2 close.
+    minimizeButton_ = titleButton("minimizeButton", 0, QString(), Glyph::Minimize);
+    maximizeButton_ = titleButton("maximizeButton", 1, QString(), Glyph::Maximize);
+    closeButton_ = titleButton("closeButton", 2, QString(), Glyph::Close);
+
+    auto* bar = new QHBoxLayout(this);
+    bar->setContentsMargins(0, 0, 0, 0);
+    bar->setSpacing(0);
+    bar->addWidget(appPanelButton_);
+    for (QToolButton* b : commandButtons()) {
+        bar->addWidget(b);
+    }
+    bar->addStretch(1);
+    for (QToolButton* b : {minimizeButton_, maximizeButton_, closeButton_}) {
+        b->setFixedSize(48, 36);
+        b->setVisible(false); // shown when the title bar becomes the caption
+        bar->addWidget(b);
+    }
+    connect(appPanelButton_, &QToolButton::clicked, this, &TitleBar::appPanelToggled);
+    connect(minimizeButton_, &QToolButton::clicked, this, &TitleBar::minimizeClicked);
+    connect(maximizeButton_, &QToolButton::clicked, this, &TitleBar::maximizeClicked);
+    connect(closeButton_, &QToolButton::clicked, this, &TitleBar::closeClicked);
+}
+
+QList<QToolButton*> TitleBar::commandButtons() const {
+    return {imageViewButton_, explorerButton_,  qrButton_,          printScreenButton_,
+            playerButton_,    pdfReaderButton_, albumCreatorButton_};
+}
+
+void TitleBar::showWindowButtons() {
+    for (QToolButton* b : {minimizeButton_, maximizeButton_, closeButton_}) {
+        b->setVisible(true);
+    }
+}
+
+void TitleBar::setMaximizeIcon(const QIcon& icon) {
+    maximizeButton_->setIcon(icon);
 }
 
 void TitleBar::setCaption(const QString& caption) {

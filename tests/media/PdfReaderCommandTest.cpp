@@ -27,14 +27,6 @@ using lumeno::test::PdfFixturePage;
 
 namespace {
 
-// The main window with web addresses recorded instead of handed to the system.
-class AddressRecordingAppFrm : public shell::MainWindow {
-public:
-    using shell::MainWindow::MainWindow;
-    QStringList addresses;
-    void openAddress(const QString& address) override { addresses << address; }
-};
-
 class PdfReaderCommandTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -45,8 +37,10 @@ protected:
         dialogs = &test::ScriptedDialogs::install();
         state.cfgDir = dir.path() + QStringLiteral("/cfg/");
         state.cfgFile = state.cfgDir + QStringLiteral("Lumeno2.cfg");
-        frm = std::make_unique<AddressRecordingAppFrm>(state);
+        frm = std::make_unique<shell::MainWindow>(state);
         state.mainWindow = frm.get();
+        // Web addresses recorded instead of handed to the system.
+        frm->commands().setAddressOpener([this](const QString& address) { addresses << address; });
         frm->resize(950, 600);
         reader = frm->findChild<media::PdfReaderPage*>(QStringLiteral("TS_PDF"));
         ASSERT_NE(reader, nullptr);
@@ -85,20 +79,23 @@ protected:
             return;
         }
         try {
-            frm->Btn_TitlePanel_ImgViewClick(button);
+            frm->commands().dispatch(button);
         } catch (const std::exception& error) {
             shell::reportError(error);
         }
     }
+    QStackedWidget* pages() const { return test::child<QStackedWidget>(*frm, "pages"); }
+    QWidget* explorerPage() const { return test::child<QWidget>(*frm, "TS_Explorer"); }
     // The current page the user sees, 0-based (-1 without a view or page).
     int page() const { return reader->view() ? reader->view()->currentPage() : -1; }
-    bool onPdfPage() const { return frm->PageControl1->currentWidget() == frm->TS_PDF; }
+    bool onPdfPage() const { return pages()->currentWidget() == reader; }
 
     QTemporaryDir dir;
     QString previousDir;
     core::AppState state;
     test::ScriptedDialogs* dialogs = nullptr;
-    std::unique_ptr<AddressRecordingAppFrm> frm;
+    QStringList addresses;
+    std::unique_ptr<shell::MainWindow> frm;
     media::PdfReaderPage* reader = nullptr;
     QSpinBox* selector = nullptr;
 };
@@ -121,13 +118,13 @@ TEST_F(PdfReaderCommandTest, ToolBarButtonsCarryTheirTags) {
 }
 
 TEST_F(PdfReaderCommandTest, CommandsWithoutADocumentDoNothing) {
-    frm->PageControl1->setCurrentWidget(frm->TS_Explorer);
+    pages()->setCurrentWidget(explorerPage());
     for (const char* name : {"PDF_sb_prevpage", "PDF_sb_nextpage", "PDF_sb_scale", "PDF_sb_print"}) {
         press(name);
     }
     selector->setValue(1);
     EXPECT_EQ(reader->view(), nullptr);
-    EXPECT_EQ(frm->PageControl1->currentWidget(), frm->TS_Explorer);
+    EXPECT_EQ(pages()->currentWidget(), explorerPage());
     // A cancelled open dialog changes nothing either.
     press("PDF_sb_open");
     EXPECT_EQ(reader->view(), nullptr);
@@ -137,7 +134,7 @@ TEST_F(PdfReaderCommandTest, CommandsWithoutADocumentDoNothing) {
 
 TEST_F(PdfReaderCommandTest, OpenNavigateAndCycleFitModesByTag) {
     dialogs->fileAnswers.push_back(document(QStringLiteral("four.pdf"), 4));
-    frm->PageControl1->setCurrentWidget(frm->TS_Explorer);
+    pages()->setCurrentWidget(explorerPage());
     press("PDF_sb_open");
     ASSERT_NE(reader->view(), nullptr);
     EXPECT_TRUE(onPdfPage());
@@ -209,11 +206,11 @@ TEST_F(PdfReaderCommandTest, OneDocumentReplacesTheOtherAndTheSelectorStartsAgai
 
 TEST_F(PdfReaderCommandTest, TheLoaderHandsPdfOverInViewModeOnly) {
     const QString path = document(QStringLiteral("Upper.PDF"), 2);
-    frm->PageControl1->setCurrentWidget(frm->TS_Explorer);
-    frm->OpenFile(path, shell::omPreview);
+    pages()->setCurrentWidget(explorerPage());
+    frm->openFile(path, shell::OpenMode::Preview);
     EXPECT_EQ(reader->view(), nullptr);
-    EXPECT_EQ(frm->PageControl1->currentWidget(), frm->TS_Explorer);
-    frm->OpenFile(path, shell::omView);
+    EXPECT_EQ(pages()->currentWidget(), explorerPage());
+    frm->openFile(path, shell::OpenMode::View);
     ASSERT_NE(reader->view(), nullptr);
     EXPECT_EQ(reader->view()->pageCount(), 2);
     EXPECT_TRUE(onPdfPage());
@@ -223,7 +220,7 @@ TEST_F(PdfReaderCommandTest, TheLoaderHandsPdfOverInViewModeOnly) {
 TEST_F(PdfReaderCommandTest, BrokenFilesShowTheEngineMessageAndKeepTheSelector) {
     frm->openPdfFile(document(QStringLiteral("four.pdf"), 4));
     selector->setValue(3);
-    frm->PageControl1->setCurrentWidget(frm->TS_Explorer);
+    pages()->setCurrentWidget(explorerPage());
     struct Case {
         const char* name;
         QByteArray bytes;
@@ -249,7 +246,7 @@ TEST_F(PdfReaderCommandTest, BrokenFilesShowTheEngineMessageAndKeepTheSelector) 
         EXPECT_EQ(reader->view()->pageCount(), 0);
         EXPECT_EQ(selector->maximum(), 4);
         EXPECT_EQ(selector->value(), 3);
-        EXPECT_EQ(frm->PageControl1->currentWidget(), frm->TS_Explorer);
+        EXPECT_EQ(pages()->currentWidget(), explorerPage());
         press("PDF_sb_nextpage");
         press("PDF_sb_scale");
         EXPECT_EQ(page(), -1);
@@ -261,7 +258,7 @@ TEST_F(PdfReaderCommandTest, WebLinksGoToTheSystemPageLinksJump) {
     media::PdfPageView* view = reader->view();
     const double scale = view->pageImage().width() / 200.0;
     EXPECT_TRUE(view->clickAt(QPointF(170, 70) * scale));
-    EXPECT_EQ(frm->addresses, QStringList{QStringLiteral("http://example.org/from-pdf")});
+    EXPECT_EQ(addresses, QStringList{QStringLiteral("http://example.org/from-pdf")});
     EXPECT_TRUE(view->clickAt(QPointF(170, 20) * scale));
     EXPECT_EQ(page(), 3);
 }

@@ -1,21 +1,20 @@
 // Every tag of the main window's shared click handler reaching its action: pressed through the
 // real buttons where the window has them, through the handler with a tagged sender otherwise.
 #include "ShellFixture.h"
-
-#include "shell/AppPanel.h"
-#include "core/IniFile.h"
-#include "core/VendorLinks.h"
 #include "controls/FlatButton.h"
 #include "controls/Tag.h"
+#include "core/IniFile.h"
+#include "core/VendorLinks.h"
 #include "explorer/ExplorerPage.h"
+#include "shell/AppPanel.h"
 #include "view/ImageViewPage.h"
 
+#include <QComboBox>
 #include <QDragEnterEvent>
 #include <QLabel>
-#include <QComboBox>
 #include <QLineEdit>
-#include <QScrollArea>
 #include <QMimeData>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTest>
 #include <QToolButton>
@@ -39,10 +38,6 @@ void press(QWidget* root, const char* name) {
     }
 }
 
-QString currentPage(const shell::MainWindow& frm) {
-    return frm.PageControl1->currentWidget()->objectName();
-}
-
 } // namespace
 
 TEST_F(ShellTest, TitleBarButtonsCarryTheirTagsAndHints) {
@@ -52,10 +47,14 @@ TEST_F(ShellTest, TitleBarButtonsCarryTheirTagsAndHints) {
         const char* hint;
     };
     const Button buttons[] = {
-        {"Btn_TitleBar_AppPanel_File", 0, "File"},         {"Btn_TitlePanel_ImgView", 200, "Image View"},
-        {"Btn_TitlePanel_Explorer", 201, "Explorer View"}, {"Btn_TitlePanel_QR", 202, "QR Code Generator"},
-        {"Btn_TitlePanel_PrintScreen", 203, "Print Screen"}, {"Btn_TitlePanel_Player", 204, "Player"},
-        {"Btn_TitlePanel_PDF", 205, "PDF Reader"},         {"Btn_TitlePanel_AlbumCreator", 206, "Web Album Creator"},
+        {"appPanelButton", 0, "File"},
+        {"imageViewButton", 200, "Image View"},
+        {"explorerButton", 201, "Explorer View"},
+        {"qrButton", 202, "QR Code Generator"},
+        {"printScreenButton", 203, "Print Screen"},
+        {"playerButton", 204, "Player"},
+        {"pdfReaderButton", 205, "PDF Reader"},
+        {"albumCreatorButton", 206, "Web Album Creator"},
     };
     for (const Button& b : buttons) {
         auto* w = frm->findChild<QToolButton*>(QLatin1String(b.name));
@@ -64,7 +63,8 @@ TEST_F(ShellTest, TitleBarButtonsCarryTheirTagsAndHints) {
         EXPECT_EQ(w->toolTip(), QLatin1String(b.hint));
         EXPECT_EQ(w->size(), QSize(30, 36));
     }
-    for (auto [name, tag] : {std::pair{"bMinimize", 0}, std::pair{"bMaximize", 1}, std::pair{"bClose", 2}}) {
+    for (auto [name, tag] :
+         {std::pair{"minimizeButton", 0}, std::pair{"maximizeButton", 1}, std::pair{"closeButton", 2}}) {
         auto* w = frm->findChild<QToolButton*>(QLatin1String(name));
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(controls::tagOf(w), tag);
@@ -78,12 +78,12 @@ TEST_F(ShellTest, PageButtonsSwitchPages) {
         const char* button;
         const char* page;
     };
-    for (const Case& c : {Case{"Btn_TitlePanel_Explorer", "TS_Explorer"}, Case{"Btn_TitlePanel_ImgView", "TS_ImgView"},
-                          Case{"Btn_TitlePanel_Player", "TS_player"}, Case{"Btn_TitlePanel_PDF", "TS_PDF"}}) {
+    for (const Case& c : {Case{"explorerButton", "TS_Explorer"}, Case{"imageViewButton", "TS_ImgView"},
+                          Case{"playerButton", "playerPage"}, Case{"pdfReaderButton", "TS_PDF"}}) {
         press(frm.get(), c.button);
-        EXPECT_EQ(currentPage(*frm), QLatin1String(c.page)) << c.button;
+        EXPECT_EQ(currentPage(), QLatin1String(c.page)) << c.button;
     }
-    EXPECT_TRUE(frm->calls.isEmpty());
+    EXPECT_TRUE(calls.isEmpty());
 }
 
 TEST_F(ShellTest, CommandsOfOtherWindowsReachTheirEntryPoints) {
@@ -121,122 +121,125 @@ TEST_F(ShellTest, CommandsOfOtherWindowsReachTheirEntryPoints) {
         {603, "pdfPrint"},
     };
     for (const Case& c : cases) {
-        frm->calls.clear();
+        calls.clear();
         QToolButton sender;
         controls::setTag(&sender, c.tag);
-        frm->Btn_TitlePanel_ImgViewClick(&sender);
-        EXPECT_EQ(frm->calls, QStringList{QLatin1String(c.call)}) << "tag " << c.tag;
+        frm->commands().dispatch(&sender);
+        EXPECT_EQ(calls, QStringList{QLatin1String(c.call)}) << "tag " << c.tag;
     }
     // Through the real buttons as well.
-    frm->calls.clear();
-    press(frm.get(), "Btn_TitlePanel_QR");
-    press(frm.get(), "Btn_TitlePanel_PrintScreen");
-    press(frm.get(), "Btn_TitlePanel_AlbumCreator");
-    press(frm.get(), "Bnt_AppPanel_Batch");
-    press(frm.get(), "Bnt_AppPanel_Update");
-    press(frm.get(), "SpeedButton1");
-    press(frm.get(), "SpeedButton2");
-    press(frm.get(), "SpeedButton4");
-    press(frm.get(), "SpeedButton3");
+    calls.clear();
+    press(frm.get(), "qrButton");
+    press(frm.get(), "printScreenButton");
+    press(frm.get(), "albumCreatorButton");
+    press(frm.get(), "batchButton");
+    press(frm.get(), "updateButton");
+    press(frm.get(), "savePluginSettingsButton");
+    press(frm.get(), "readPluginSettingsButton");
+    press(frm.get(), "aboutPluginButton");
+    press(frm.get(), "configurePluginButton");
     press(frm.get(), "SpeedButton18");
-    EXPECT_EQ(frm->calls, (QStringList{"showQRWindow", "captureScreen", "showAlbumCreator", "openBatchWindow",
-                                       "runUpdateCheck", "pluginSetSettings", "pluginGetSettings", "pluginShowAbout",
-                                       "configureSelectedPlugin", "saveAs"}));
+    EXPECT_EQ(calls, (QStringList{"showQRWindow", "captureScreen", "showAlbumCreator", "openBatchWindow",
+                                  "runUpdateCheck", "pluginSetSettings", "pluginGetSettings",
+                                  "pluginShowAbout", "configureSelectedPlugin", "saveAs"}));
     // Tags outside the table do nothing.
-    frm->calls.clear();
+    calls.clear();
     for (int tag : {0, 5, 99, 207, 290, 313, 499, 502, 604}) {
         QToolButton sender;
         controls::setTag(&sender, tag);
-        const QString page = currentPage(*frm);
-        frm->Btn_TitlePanel_ImgViewClick(&sender);
-        EXPECT_EQ(currentPage(*frm), page);
+        const QString page = currentPage();
+        frm->commands().dispatch(&sender);
+        EXPECT_EQ(currentPage(), page);
     }
-    EXPECT_TRUE(frm->calls.isEmpty());
+    EXPECT_TRUE(calls.isEmpty());
 }
 
 TEST_F(ShellTest, AnyClickClearsTheStatusBar) {
-    EXPECT_EQ(frm->Label12->text(), QStringLiteral("-"));
-    press(frm.get(), "Btn_TitlePanel_Explorer");
-    EXPECT_TRUE(frm->Label12->text().isEmpty());
-    frm->Label12->setText(QStringLiteral("busy"));
+    EXPECT_EQ(test::child<QLabel>(*frm, "statusLabel")->text(), QStringLiteral("-"));
+    press(frm.get(), "explorerButton");
+    EXPECT_TRUE(test::child<QLabel>(*frm, "statusLabel")->text().isEmpty());
+    test::child<QLabel>(*frm, "statusLabel")->setText(QStringLiteral("busy"));
     QToolButton unknown;
     controls::setTag(&unknown, 4242);
-    frm->Btn_TitlePanel_ImgViewClick(&unknown);
-    EXPECT_TRUE(frm->Label12->text().isEmpty());
+    frm->commands().dispatch(&unknown);
+    EXPECT_TRUE(test::child<QLabel>(*frm, "statusLabel")->text().isEmpty());
 }
 
 TEST_F(ShellTest, ApplicationPanelTogglesAndItsCommandsHideIt) {
     frm->show();
-    shell::AppPanel* panel = frm->AppPanel_;
+    auto* panel = test::child<shell::AppPanel>(*frm, "appPanel");
+    auto* panelPages = test::child<QStackedWidget>(*frm, "panelPages");
     EXPECT_FALSE(panel->isVisible());
     EXPECT_EQ(panel->pos(), QPoint(0, 36));
     EXPECT_EQ(panel->size(), QSize(628, 263));
-    press(frm.get(), "Btn_TitleBar_AppPanel_File");
+    press(frm.get(), "appPanelButton");
     EXPECT_TRUE(panel->isVisible());
     EXPECT_EQ(panel->parentWidget(), frm.get());
-    EXPECT_EQ(panel->PageControl2->currentWidget(), panel->TS_About);
-    EXPECT_EQ(panel->lbl_apppanel_about_appver_value->text(), QStringLiteral(LUMENO_VERSION));
+    EXPECT_EQ(panelPages->currentWidget(), test::child<QWidget>(*frm, "aboutPage"));
+    EXPECT_EQ(test::child<QLabel>(*frm, "aboutVersionLabel")->text(), QStringLiteral(LUMENO_VERSION));
 
-    press(frm.get(), "Bnt_AppPanel_Help");
-    EXPECT_EQ(panel->PageControl2->currentWidget(), panel->TS_Help);
+    press(frm.get(), "helpButton");
+    EXPECT_EQ(panelPages->currentWidget(), test::child<QWidget>(*frm, "helpPage"));
     EXPECT_TRUE(panel->isVisible());
-    press(frm.get(), "Bnt_AppPanel_Help_Docs");
+    press(frm.get(), "documentationButton");
     EXPECT_FALSE(panel->isVisible());
-    EXPECT_EQ(frm->calls.last(), QStringLiteral("open ") + core::vendor::kDocumentation);
+    EXPECT_EQ(calls.last(), QStringLiteral("open ") + core::vendor::kDocumentation);
 
-    press(frm.get(), "Btn_TitleBar_AppPanel_File");
-    EXPECT_EQ(panel->PageControl2->currentWidget(), panel->TS_About); // every toggle shows About
-    press(frm.get(), "Bnt_AppPanel_Settings");
+    press(frm.get(), "appPanelButton");
+    EXPECT_EQ(panelPages->currentWidget(),
+              test::child<QWidget>(*frm, "aboutPage")); // every toggle shows About
+    press(frm.get(), "settingsButton");
     EXPECT_FALSE(panel->isVisible());
-    EXPECT_EQ(currentPage(*frm), QStringLiteral("TS_Settings"));
+    EXPECT_EQ(currentPage(), QStringLiteral("settingsPage"));
 
     // The web and mail labels, clicked.
-    press(frm.get(), "Btn_TitleBar_AppPanel_File");
-    QTest::mouseClick(panel->lbl_apppanel_about_emailvalue, Qt::LeftButton);
-    EXPECT_EQ(frm->calls.last(), QStringLiteral("open mailto:") + core::vendor::kEmail);
+    press(frm.get(), "appPanelButton");
+    QTest::mouseClick(test::child<QLabel>(*frm, "emailLabel"), Qt::LeftButton);
+    EXPECT_EQ(calls.last(), QStringLiteral("open mailto:") + core::vendor::kEmail);
     EXPECT_FALSE(panel->isVisible());
-    press(frm.get(), "Btn_TitleBar_AppPanel_File");
-    QTest::mouseClick(panel->lbl_apppanel_down_webpage, Qt::LeftButton);
-    EXPECT_EQ(frm->calls.last(), QStringLiteral("open ") + core::vendor::kWebSite);
+    press(frm.get(), "appPanelButton");
+    QTest::mouseClick(test::child<QLabel>(*frm, "stripWebSiteLabel"), Qt::LeftButton);
+    EXPECT_EQ(calls.last(), QStringLiteral("open ") + core::vendor::kWebSite);
     EXPECT_FALSE(panel->isVisible());
     // A label without a link tag does nothing and leaves the panel.
-    press(frm.get(), "Btn_TitleBar_AppPanel_File");
-    const int before = frm->calls.size();
-    frm->Btn_TitlePanel_ImgViewClick(panel->Label10);
-    EXPECT_EQ(frm->calls.size(), before);
+    press(frm.get(), "appPanelButton");
+    const int before = calls.size();
+    frm->commands().dispatch(test::child<QLabel>(*frm, "aboutTitleLabel"));
+    EXPECT_EQ(calls.size(), before);
     EXPECT_TRUE(panel->isVisible());
 
-    press(frm.get(), "Btn_TitleBar_AppPanel_File");
+    press(frm.get(), "appPanelButton");
     EXPECT_FALSE(panel->isVisible());
 }
 
 TEST_F(ShellTest, OpenDialogOpensTheChosenFileInTheView) {
     const QString file = pngFile(QStringLiteral("chosen.png"), 40, 30);
-    press(frm.get(), "Btn_TitleBar_AppPanel_File");
+    press(frm.get(), "appPanelButton");
     dialogs->fileAnswers.push_back(file);
-    press(frm.get(), "Bnt_AppPanel_Open");
+    press(frm.get(), "openFileButton");
     EXPECT_EQ(dialogs->record->fileDialogs.size(), 1);
     EXPECT_EQ(state.currentPicture.size(), QSize(40, 30));
-    EXPECT_EQ(currentPage(*frm), QStringLiteral("TS_ImgView"));
-    EXPECT_FALSE(frm->AppPanel_->isVisible());
-    EXPECT_EQ(frm->calls.last(), QStringLiteral("redrawPrintPreview"));
+    EXPECT_EQ(currentPage(), QStringLiteral("TS_ImgView"));
+    EXPECT_FALSE(test::child<shell::AppPanel>(*frm, "appPanel")->isVisible());
+    EXPECT_EQ(calls.last(), QStringLiteral("redrawPrintPreview"));
 
     // Cancelled (from the image view's own open button): nothing changes, the panel still hides.
-    press(frm.get(), "Btn_TitleBar_AppPanel_File");
-    frm->calls.clear();
+    press(frm.get(), "appPanelButton");
+    calls.clear();
     press(frm.get(), "SpeedButton17");
     EXPECT_EQ(dialogs->record->fileDialogs.size(), 2);
     EXPECT_EQ(state.currentPicture.size(), QSize(40, 30));
-    EXPECT_FALSE(frm->AppPanel_->isVisible());
-    EXPECT_EQ(frm->calls, QStringList{QStringLiteral("redrawPrintPreview")});
-    EXPECT_TRUE(shell::MainWindow::openDialogFilter().startsWith(QStringLiteral("All Files (*);;Avif (*.avif);;")));
+    EXPECT_FALSE(test::child<shell::AppPanel>(*frm, "appPanel")->isVisible());
+    EXPECT_EQ(calls, QStringList{QStringLiteral("redrawPrintPreview")});
+    EXPECT_TRUE(
+        shell::MainWindow::openDialogFilter().startsWith(QStringLiteral("All Files (*);;Avif (*.avif);;")));
 }
 
 TEST_F(ShellTest, CloseEntryClosesTheWindow) {
     frm->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(frm.get()));
-    press(frm.get(), "Btn_TitleBar_AppPanel_File");
-    press(frm.get(), "Bnt_AppPanel_Close");
+    press(frm.get(), "appPanelButton");
+    press(frm.get(), "exitButton");
     EXPECT_FALSE(frm->isVisible());
 }
 
@@ -245,43 +248,49 @@ TEST_F(ShellTest, SettingsSectionsAndPathsList) {
     cfg.writeString(QStringLiteral("Paths"), QStringLiteral("python"), QStringLiteral("/usr/bin/python3"));
     cfg.writeString(QStringLiteral("Paths"), QStringLiteral("gimp"), QStringLiteral("/usr/bin/gimp"));
     cfg.save();
-    press(frm.get(), "Bnt_AppPanel_Settings");
-    EXPECT_EQ(frm->PageControl3->currentWidget(), frm->TS_Opt_Start);
-    press(frm.get(), "SpeedButton14");
-    EXPECT_EQ(frm->PageControl3->currentWidget(), frm->TS_Opt_Paths);
-    ASSERT_EQ(frm->LV_Paths->topLevelItemCount(), 2);
-    EXPECT_EQ(frm->LV_Paths->topLevelItem(0)->text(0), QStringLiteral("python"));
-    EXPECT_EQ(frm->LV_Paths->topLevelItem(1)->text(1), QStringLiteral("/usr/bin/gimp"));
+    press(frm.get(), "settingsButton");
+    auto* sections = test::child<QStackedWidget>(*frm, "sections");
+    auto* pathsList = test::child<QTreeWidget>(*frm, "pathsList");
+    EXPECT_EQ(sections->currentWidget(), test::child<QWidget>(*frm, "startSection"));
+    press(frm.get(), "pathsSectionButton");
+    EXPECT_EQ(sections->currentWidget(), test::child<QWidget>(*frm, "pathsSection"));
+    ASSERT_EQ(pathsList->topLevelItemCount(), 2);
+    EXPECT_EQ(pathsList->topLevelItem(0)->text(0), QStringLiteral("python"));
+    EXPECT_EQ(pathsList->topLevelItem(1)->text(1), QStringLiteral("/usr/bin/gimp"));
     // Refilled on every press, not appended.
-    press(frm.get(), "SpeedButton14");
-    EXPECT_EQ(frm->LV_Paths->topLevelItemCount(), 2);
-    press(frm.get(), "SpeedButton43");
-    EXPECT_EQ(frm->PageControl3->currentWidget(), frm->TS_Opt_PlugList);
-    press(frm.get(), "SpeedButton44");
-    EXPECT_EQ(frm->PageControl3->currentWidget(), frm->TS_Opt_Start);
-    EXPECT_EQ(frm->Edit_Settings_Start_CfgFile->text(), state.cfgFile);
-    EXPECT_TRUE(frm->findChild<QWidget*>(QStringLiteral("SpeedButton45"))->isHidden()); // "Other"
+    press(frm.get(), "pathsSectionButton");
+    EXPECT_EQ(pathsList->topLevelItemCount(), 2);
+    press(frm.get(), "pluginsSectionButton");
+    EXPECT_EQ(sections->currentWidget(), test::child<QWidget>(*frm, "pluginsSection"));
+    press(frm.get(), "startSectionButton");
+    EXPECT_EQ(sections->currentWidget(), test::child<QWidget>(*frm, "startSection"));
+    EXPECT_EQ(test::child<QLineEdit>(*frm, "configFileEdit")->text(), state.cfgFile);
+    EXPECT_TRUE(frm->findChild<QWidget*>(QStringLiteral("otherSectionButton"))->isHidden()); // "Other"
     // The start page box writes through at once.
-    emit frm->ComboBox2->activated(1);
+    emit test::child<QComboBox>(*frm, "startPageBox")->activated(1);
     EXPECT_EQ(core::IniReadString(QStringLiteral("Settings"), QStringLiteral("Startup"), {}, state.cfgFile),
               QStringLiteral("Image"));
-    emit frm->ComboBox2->activated(0);
+    emit test::child<QComboBox>(*frm, "startPageBox")->activated(0);
     EXPECT_EQ(core::IniReadString(QStringLiteral("Settings"), QStringLiteral("Startup"), {}, state.cfgFile),
               QStringLiteral("Explorer"));
 }
 
 TEST_F(ShellTest, OpenWithPanelShowsOnlyHeaderAndCancelWithoutPlugins) {
     frm->show();
-    EXPECT_FALSE(frm->Panel_OpenWith->isVisible());
+    EXPECT_FALSE(test::child<QWidget>(*frm, "openWithPanel")->isVisible());
     QToolButton openWith;
     controls::setTag(&openWith, 501);
-    frm->Btn_TitlePanel_ImgViewClick(&openWith);
-    EXPECT_TRUE(frm->Panel_OpenWith->isVisible());
-    EXPECT_EQ(frm->Panel_OpenWith->size(), QSize(312, 296));
-    EXPECT_EQ(frm->Dlg_OpenWidth_Header->text(), QStringLiteral("How do you want to open this file?"));
-    EXPECT_TRUE(frm->ScrollBox3->widget()->findChildren<controls::FlatButton*>().isEmpty());
-    press(frm.get(), "OpenWith_CancelBtn");
-    EXPECT_FALSE(frm->Panel_OpenWith->isVisible());
+    frm->commands().dispatch(&openWith);
+    EXPECT_TRUE(test::child<QWidget>(*frm, "openWithPanel")->isVisible());
+    EXPECT_EQ(test::child<QWidget>(*frm, "openWithPanel")->size(), QSize(312, 296));
+    EXPECT_EQ(test::child<QLabel>(*frm, "openWithHeader")->text(),
+              QStringLiteral("How do you want to open this file?"));
+    EXPECT_TRUE(test::child<QScrollArea>(*frm, "openWithList")
+                    ->widget()
+                    ->findChildren<controls::FlatButton*>()
+                    .isEmpty());
+    press(frm.get(), "openWithCancelButton");
+    EXPECT_FALSE(test::child<QWidget>(*frm, "openWithPanel")->isVisible());
 }
 
 TEST_F(ShellTest, DroppedFilesOpenOnlyTheFirst) {
@@ -290,7 +299,7 @@ TEST_F(ShellTest, DroppedFilesOpenOnlyTheFirst) {
     const QString third = pngFile(QStringLiteral("third.png"), 60, 60);
     frm->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(frm.get()));
-    frm->PageControl1->setCurrentWidget(frm->TS_Explorer);
+    test::child<QStackedWidget>(*frm, "pages")->setCurrentWidget(test::child<QWidget>(*frm, "TS_Explorer"));
 
     QMimeData mime;
     mime.setUrls({QUrl::fromLocalFile(first), QUrl::fromLocalFile(second), QUrl::fromLocalFile(third)});
@@ -301,10 +310,10 @@ TEST_F(ShellTest, DroppedFilesOpenOnlyTheFirst) {
     QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(frm.get(), &drop);
     EXPECT_EQ(state.currentPicture.size(), QSize(21, 13));
-    EXPECT_EQ(currentPage(*frm), QStringLiteral("TS_ImgView"));
-    EXPECT_EQ(frm->TS_ImgView->sideBarFolder(), dir.path());
+    EXPECT_EQ(currentPage(), QStringLiteral("TS_ImgView"));
+    EXPECT_EQ(test::child<view::ImageViewPage>(*frm, "TS_ImgView")->sideBarFolder(), dir.path());
 
     // Nothing dropped: nothing opened.
-    frm->FormDropFiles({});
+    frm->openDroppedFiles({});
     EXPECT_EQ(state.currentPicture.size(), QSize(21, 13));
 }

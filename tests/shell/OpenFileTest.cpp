@@ -1,27 +1,25 @@
 #include "core/AppState.h"
-#include "shell/MainWindow.h"
 #include "core/UserError.h"
 #include "explorer/ExplorerPage.h"
-#include "imaging/LibRawLibrary.h"
 #include "imaging/DecodeError.h"
 #include "imaging/FreeImageLibrary.h"
+#include "imaging/LibRawLibrary.h"
+#include "shell/MainWindow.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestFixtures.h"
 #include "view/ImageViewPage.h"
 #include "view/PictureView.h"
 #include "view/PreviewImage.h"
 #include "view/SpriteAnimation.h"
-#include "support/ScriptedDialogs.h"
-#include "support/TestFixtures.h"
 
 #include <QDir>
 #include <QLabel>
 #include <QStackedWidget>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 using namespace lumeno;
-using shell::omPreview;
-using shell::omView;
+using shell::OpenMode;
 
 namespace {
 
@@ -42,7 +40,7 @@ protected:
         frm->resize(1000, 700);
         frm->show();
         // The image view is the page before any file is opened; the tests watch it change.
-        frm->PageControl1->setCurrentWidget(frm->TS_Explorer);
+        pages()->setCurrentWidget(explorerPage());
     }
     void TearDown() override {
         frm.reset();
@@ -58,7 +56,17 @@ protected:
         EXPECT_TRUE(image.save(path, format));
         return path;
     }
-    bool onImageView() const { return frm->PageControl1->currentWidget() == frm->TS_ImgView; }
+    QStackedWidget* pages() const { return test::child<QStackedWidget>(*frm, "pages"); }
+    explorer::ExplorerPage* explorerPage() const {
+        return test::child<explorer::ExplorerPage>(*frm, "TS_Explorer");
+    }
+    view::ImageViewPage* imageViewPage() const {
+        return test::child<view::ImageViewPage>(*frm, "TS_ImgView");
+    }
+    view::PictureView* imageView() const { return imageViewPage()->Image8; }
+    view::PreviewImage* preview() const { return explorerPage()->Image3; }
+    QLabel* previewKindLabel() const { return explorerPage()->FastInfo_Lbl_RawRGB; }
+    bool onImageView() const { return pages()->currentWidget() == imageViewPage(); }
 
     QTemporaryDir dir;
     QString previousCwd;
@@ -69,21 +77,21 @@ protected:
 
 TEST_F(OpenFileTest, ViewModeDecodesIntoTheImageView) {
     const QString path = savePicture("photo.Jpg", test::cornerPicture(64, 48), "JPEG"); // mixed case
-    frm->OpenFile(path, omView);
+    frm->openFile(path, OpenMode::View);
     EXPECT_EQ(state.currentPicture.size(), QSize(64, 48));
-    EXPECT_EQ(frm->Image8->picture().size(), QSize(64, 48));
+    EXPECT_EQ(imageView()->picture().size(), QSize(64, 48));
     EXPECT_TRUE(onImageView());
-    EXPECT_EQ(QDir(frm->TS_ImgView->sideBarFolder()), QDir(dir.path()));
-    EXPECT_TRUE(frm->BGRASpriteAnimation1->isHidden());
+    EXPECT_EQ(QDir(imageViewPage()->sideBarFolder()), QDir(dir.path()));
+    EXPECT_TRUE(imageViewPage()->BGRASpriteAnimation1->isHidden());
 }
 
 TEST_F(OpenFileTest, PreviewModeFillsThePreviewAndCurrentPictureOnly) {
     const QString path = savePicture("photo.png", test::cornerPicture(40, 30), "PNG");
-    frm->OpenFile(path, omPreview);
-    EXPECT_EQ(frm->Image3->picture().size(), QSize(40, 30));
-    EXPECT_EQ(frm->FastInfo_Lbl_RawRGB->text(), "RGB");
+    frm->openFile(path, OpenMode::Preview);
+    EXPECT_EQ(preview()->picture().size(), QSize(40, 30));
+    EXPECT_EQ(previewKindLabel()->text(), "RGB");
     EXPECT_EQ(state.currentPicture.size(), QSize(40, 30));
-    EXPECT_TRUE(frm->Image8->picture().isNull()); // the image view keeps what it showed
+    EXPECT_TRUE(imageView()->picture().isNull()); // the image view keeps what it showed
     EXPECT_FALSE(onImageView());
 }
 
@@ -94,16 +102,16 @@ TEST_F(OpenFileTest, KindsWithoutAPictureDecoder) {
     };
     // Unknown, no extension, an unknown kind and icon libraries hand over elsewhere (or nowhere);
     // view mode still moves to the image view for kinds below media, except icons.
-    const Case cases[] = {{"a.unknown", true}, {"noextension", true}, {"x.odd", true}, {"d.dll", false},
-                          {"e.mp4", false}};
+    const Case cases[] = {
+        {"a.unknown", true}, {"noextension", true}, {"x.odd", true}, {"d.dll", false}, {"e.mp4", false}};
     for (const Case& c : cases) {
         const QString path = file(c.name);
         test::writeBytes(path, "not a picture");
-        frm->PageControl1->setCurrentWidget(frm->TS_Explorer);
-        frm->OpenFile(path, omPreview);
+        pages()->setCurrentWidget(explorerPage());
+        frm->openFile(path, OpenMode::Preview);
         EXPECT_FALSE(onImageView()) << c.name;
-        EXPECT_TRUE(frm->Image3->picture().isNull()) << c.name;
-        frm->OpenFile(path, omView);
+        EXPECT_TRUE(preview()->picture().isNull()) << c.name;
+        frm->openFile(path, OpenMode::View);
         EXPECT_EQ(onImageView(), c.viewSwitchesPage) << c.name;
         EXPECT_TRUE(state.currentPicture.isNull()) << c.name;
     }
@@ -113,18 +121,18 @@ TEST_F(OpenFileTest, KindsWithoutAPictureDecoder) {
 TEST_F(OpenFileTest, PdfOpensInTheReaderInViewModeOnly) {
     const QString path = file("f.pdf");
     test::writeBytes(path, "not a picture");
-    frm->OpenFile(path, omPreview);
-    EXPECT_EQ(frm->PageControl1->currentWidget(), frm->TS_Explorer);
+    frm->openFile(path, OpenMode::Preview);
+    EXPECT_EQ(pages()->currentWidget(), explorerPage());
     // In view mode the reader loads it; a file that is no PDF raises and no page switches.
-    EXPECT_THROW(frm->OpenFile(path, omView), core::UserError);
-    EXPECT_EQ(frm->PageControl1->currentWidget(), frm->TS_Explorer);
+    EXPECT_THROW(frm->openFile(path, OpenMode::View), core::UserError);
+    EXPECT_EQ(pages()->currentWidget(), explorerPage());
     EXPECT_TRUE(state.currentPicture.isNull());
 }
 
 TEST_F(OpenFileTest, MissingRegistryMakesEveryFileUnknown) {
     QFile::remove(dir.path() + "/lqformats.ini");
     const QString path = savePicture("photo.png", test::cornerPicture(8, 8), "PNG");
-    frm->OpenFile(path, omView);
+    frm->openFile(path, OpenMode::View);
     EXPECT_TRUE(state.currentPicture.isNull());
     EXPECT_TRUE(onImageView());
 }
@@ -132,39 +140,42 @@ TEST_F(OpenFileTest, MissingRegistryMakesEveryFileUnknown) {
 TEST_F(OpenFileTest, ADamagedFileRaisesAndStopsBeforeThePageSwitch) {
     const QString path = file("broken.png");
     test::writeBytes(path, QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(20, 'x'));
-    EXPECT_THROW(frm->OpenFile(path, omView), imaging::DecodeError);
+    EXPECT_THROW(frm->openFile(path, OpenMode::View), imaging::DecodeError);
     EXPECT_FALSE(onImageView());
 }
 
 TEST_F(OpenFileTest, SingleFrameGifPlaysThroughTheAnimationControl) {
     const QString path = file("one.gif");
-    ASSERT_EQ(test::runTool("convert", {savePicture("src.png", test::cornerPicture(20, 10), "PNG"), path}), 0);
-    frm->OpenFile(path, omPreview); // preview also loads the image view's animation control
-    EXPECT_FALSE(frm->BGRASpriteAnimation1->isHidden());
-    ASSERT_TRUE(frm->BGRASpriteAnimation1->animation());
-    EXPECT_EQ(frm->BGRASpriteAnimation1->animation()->frames.size(), 1u);
+    ASSERT_EQ(test::runTool("convert", {savePicture("src.png", test::cornerPicture(20, 10), "PNG"), path}),
+              0);
+    frm->openFile(path, OpenMode::Preview); // preview also loads the image view's animation control
+    EXPECT_FALSE(imageViewPage()->BGRASpriteAnimation1->isHidden());
+    ASSERT_TRUE(imageViewPage()->BGRASpriteAnimation1->animation());
+    EXPECT_EQ(imageViewPage()->BGRASpriteAnimation1->animation()->frames.size(), 1u);
     EXPECT_EQ(state.currentPicture.size(), QSize(20, 10));
     EXPECT_EQ(test::pixelAt(state.currentPicture, 1, 1), qRgb(255, 0, 0));
     EXPECT_FALSE(onImageView());
     // The next file hides it again.
-    frm->OpenFile(savePicture("still.png", test::cornerPicture(4, 4), "PNG"), omView);
-    EXPECT_TRUE(frm->BGRASpriteAnimation1->isHidden());
+    frm->openFile(savePicture("still.png", test::cornerPicture(4, 4), "PNG"), OpenMode::View);
+    EXPECT_TRUE(imageViewPage()->BGRASpriteAnimation1->isHidden());
 }
 
 TEST_F(OpenFileTest, SvgIsRasterisedAtThePreviewSizeInBothModes) {
     const QString path = file("shape.svg");
-    test::writeBytes(path, "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100' viewBox='0 0 100 100'>"
-                           "<rect width='100' height='100' fill='#0000ff'/></svg>");
-    frm->OpenFile(path, omView);
-    const QSize preview = frm->Image3->size();
-    EXPECT_EQ(state.currentPicture.size(), preview);
+    test::writeBytes(path,
+                     "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100' viewBox='0 0 100 100'>"
+                     "<rect width='100' height='100' fill='#0000ff'/></svg>");
+    frm->openFile(path, OpenMode::View);
+    const QSize previewSize = preview()->size();
+    EXPECT_EQ(state.currentPicture.size(), previewSize);
     EXPECT_TRUE(onImageView());
     // Square document in a wider area: blue in the middle, silver bands left and right.
-    EXPECT_EQ(test::pixelAt(state.currentPicture, preview.width() / 2, preview.height() / 2), qRgb(0, 0, 255));
+    EXPECT_EQ(test::pixelAt(state.currentPicture, previewSize.width() / 2, previewSize.height() / 2),
+              qRgb(0, 0, 255));
     EXPECT_EQ(test::pixelAt(state.currentPicture, 1, 1), qRgb(192, 192, 192));
-    frm->OpenFile(path, omPreview);
-    EXPECT_EQ(frm->FastInfo_Lbl_RawRGB->text(), "SVG");
-    EXPECT_EQ(frm->Image3->picture().size(), preview);
+    frm->openFile(path, OpenMode::Preview);
+    EXPECT_EQ(previewKindLabel()->text(), "SVG");
+    EXPECT_EQ(preview()->picture().size(), previewSize);
 }
 
 TEST_F(OpenFileTest, FallbackLibraryDecodesBothDepths) {
@@ -174,14 +185,14 @@ TEST_F(OpenFileTest, FallbackLibraryDecodesBothDepths) {
     const QString rgba = file("rgba.fip");
     ASSERT_EQ(test::runTool("convert", {src, "-alpha", "off", "-type", "TrueColor", "PNG24:" + rgb}), 0);
     ASSERT_EQ(test::runTool("convert", {src, "-alpha", "on", "-type", "TrueColorAlpha", "PNG32:" + rgba}), 0);
-    frm->OpenFile(rgba, omPreview);
-    EXPECT_EQ(frm->Image3->picture().size(), QSize(16, 8));
-    EXPECT_EQ(frm->FastInfo_Lbl_RawRGB->text(), ""); // only the other depths say "RGB"
-    EXPECT_TRUE(state.currentPicture.isNull());       // the fallback preview leaves it alone
-    frm->OpenFile(rgb, omPreview);
-    EXPECT_EQ(frm->FastInfo_Lbl_RawRGB->text(), "RGB");
+    frm->openFile(rgba, OpenMode::Preview);
+    EXPECT_EQ(preview()->picture().size(), QSize(16, 8));
+    EXPECT_EQ(previewKindLabel()->text(), "");  // only the other depths say "RGB"
+    EXPECT_TRUE(state.currentPicture.isNull()); // the fallback preview leaves it alone
+    frm->openFile(rgb, OpenMode::Preview);
+    EXPECT_EQ(previewKindLabel()->text(), "RGB");
     for (const QString& path : {rgb, rgba}) {
-        frm->OpenFile(path, omView);
+        frm->openFile(path, OpenMode::View);
         ASSERT_EQ(state.currentPicture.size(), QSize(16, 8));
         // Bottom-up rows turned the right way: red at the top left, white at the bottom right.
         EXPECT_EQ(test::pixelAt(state.currentPicture, 0, 0), qRgb(255, 0, 0));
@@ -191,7 +202,7 @@ TEST_F(OpenFileTest, FallbackLibraryDecodesBothDepths) {
     // A Targa is taken as Targa by its extension when the content test does not find it.
     const QString tga = file("a.tga");
     ASSERT_EQ(test::runTool("convert", {src, "-alpha", "off", tga}), 0);
-    frm->OpenFile(tga, omView);
+    frm->openFile(tga, OpenMode::View);
     EXPECT_EQ(state.currentPicture.size(), QSize(16, 8));
 }
 
@@ -199,11 +210,13 @@ TEST_F(OpenFileTest, FallbackUnrecognisedFileIsReported) {
     const QString path = file("mystery.xyz");
     test::writeBytes(path, QByteArray(64, '\x01'));
     try {
-        frm->OpenFile(path, omView);
+        frm->openFile(path, OpenMode::View);
         FAIL() << "expected an error";
     } catch (const imaging::DecodeError& e) {
-        EXPECT_EQ(e.message(), QStringLiteral("The file \"%1\" cannot be displayed because does not recognise the file type.")
-                                   .arg(path));
+        EXPECT_EQ(
+            e.message(),
+            QStringLiteral("The file \"%1\" cannot be displayed because does not recognise the file type.")
+                .arg(path));
     }
     EXPECT_FALSE(onImageView());
 }
@@ -212,7 +225,7 @@ TEST_F(OpenFileTest, MissingFallbackLibrarySaysSoAndStillSwitches) {
     imaging::FreeImageLibrary::setLibraryName("libfreeimage-not-here.so.0");
     const QString path = file("any.tga");
     test::writeBytes(path, "whatever");
-    frm->OpenFile(path, omView);
+    frm->openFile(path, OpenMode::View);
     EXPECT_EQ(dialogs->record->messages, QStringList({"FreeImage library not found"}));
     EXPECT_TRUE(state.currentPicture.isNull());
     EXPECT_TRUE(onImageView());
@@ -223,10 +236,11 @@ class OpenRawFileTest : public OpenFileTest {
 protected:
     QString makeDng(const QString& name, const QStringList& extra = {}) {
         const QString path = file(name);
-        EXPECT_EQ(test::runTool("python3", QStringList{test::sourceDir() + "/tests/explorer/make-hand-written-dng",
-                                                       path, "64", "40"} +
-                                               extra),
-                  0);
+        EXPECT_EQ(
+            test::runTool("python3", QStringList{test::sourceDir() + "/tests/explorer/make-hand-written-dng",
+                                                 path, "64", "40"} +
+                                         extra),
+            0);
         return path;
     }
     QString makeDngWithPreview(const QString& name) {
@@ -238,35 +252,35 @@ protected:
 
 TEST_F(OpenRawFileTest, PreviewShowsTheEmbeddedPreviewAndViewShowsItInTheImageView) {
     const QString path = makeDngWithPreview("camera.NEF");
-    frm->OpenFile(path, omPreview);
-    EXPECT_EQ(frm->Image3->picture().size(), QSize(48, 32));
-    EXPECT_EQ(frm->FastInfo_Lbl_RawRGB->text(), "RAW");
+    frm->openFile(path, OpenMode::Preview);
+    EXPECT_EQ(preview()->picture().size(), QSize(48, 32));
+    EXPECT_EQ(previewKindLabel()->text(), "RAW");
     EXPECT_TRUE(state.currentPicture.isNull()); // the preview alone
     EXPECT_FALSE(onImageView());
-    frm->OpenFile(path, omView);
+    frm->openFile(path, OpenMode::View);
     ASSERT_EQ(state.currentPicture.size(), QSize(48, 32));
     EXPECT_LE(test::channelDistance(test::pixelAt(state.currentPicture, 24, 16), qRgb(255, 165, 0)), 2);
-    EXPECT_EQ(frm->Image8->picture().size(), QSize(48, 32));
+    EXPECT_EQ(imageView()->picture().size(), QSize(48, 32));
     EXPECT_TRUE(onImageView());
-    EXPECT_EQ(QDir(frm->TS_ImgView->sideBarFolder()), QDir(dir.path()));
+    EXPECT_EQ(QDir(imageViewPage()->sideBarFolder()), QDir(dir.path()));
 }
 
 TEST_F(OpenRawFileTest, FileWithoutPreviewIsDecodedInFull) {
     const QString path = makeDng("sensor.nef");
-    frm->OpenFile(path, omView);
+    frm->openFile(path, OpenMode::View);
     ASSERT_EQ(state.currentPicture.size(), QSize(64, 40));
     EXPECT_EQ(test::pixelAt(state.currentPicture, 2, 2), qRgb(255, 51, 51));
     EXPECT_TRUE(onImageView());
 }
 
 TEST_F(OpenRawFileTest, DamagedFileRaisesAndLeavesTheTargetsAlone) {
-    frm->OpenFile(savePicture("before.png", test::cornerPicture(10, 6), "PNG"), omPreview);
+    frm->openFile(savePicture("before.png", test::cornerPicture(10, 6), "PNG"), OpenMode::Preview);
     const QString path = file("damaged.nef");
     test::writeBytes(path, QByteArray(500, 7));
-    EXPECT_THROW(frm->OpenFile(path, omPreview), imaging::DecodeError);
-    EXPECT_EQ(frm->Image3->picture().size(), QSize(10, 6));
-    EXPECT_EQ(frm->FastInfo_Lbl_RawRGB->text(), "RGB");
-    EXPECT_THROW(frm->OpenFile(path, omView), imaging::DecodeError);
+    EXPECT_THROW(frm->openFile(path, OpenMode::Preview), imaging::DecodeError);
+    EXPECT_EQ(preview()->picture().size(), QSize(10, 6));
+    EXPECT_EQ(previewKindLabel()->text(), "RGB");
+    EXPECT_THROW(frm->openFile(path, OpenMode::View), imaging::DecodeError);
     EXPECT_EQ(state.currentPicture.size(), QSize(10, 6));
     EXPECT_FALSE(onImageView());
 }
@@ -274,10 +288,10 @@ TEST_F(OpenRawFileTest, DamagedFileRaisesAndLeavesTheTargetsAlone) {
 TEST_F(OpenRawFileTest, MissingLibraryShowsNothingAndSaysNothing) {
     imaging::LibRawLibrary::setLibraryName("libraw-not-here.so.0");
     const QString path = makeDngWithPreview("camera.nef");
-    frm->OpenFile(path, omPreview);
-    EXPECT_TRUE(frm->Image3->picture().isNull());
-    EXPECT_EQ(frm->FastInfo_Lbl_RawRGB->text(), "");
-    frm->OpenFile(path, omView);
+    frm->openFile(path, OpenMode::Preview);
+    EXPECT_TRUE(preview()->picture().isNull());
+    EXPECT_EQ(previewKindLabel()->text(), "");
+    frm->openFile(path, OpenMode::View);
     EXPECT_TRUE(state.currentPicture.isNull());
     EXPECT_TRUE(onImageView()); // a picture kind: the loader still moves to the image view
     EXPECT_TRUE(dialogs->record->messages.isEmpty());

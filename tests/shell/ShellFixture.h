@@ -1,57 +1,66 @@
 #pragma once
 
 #include "core/AppState.h"
+#include "shell/Command.h"
 #include "shell/MainWindow.h"
-
 #include "support/ScriptedDialogs.h"
 #include "support/TestFixtures.h"
 
 #include <QDir>
+#include <QStackedWidget>
 #include <QTemporaryDir>
-
+#include <algorithm>
 #include <gtest/gtest.h>
-
 #include <memory>
 
 namespace lumeno::test {
 
-// The main window with the entry points of other parts recorded instead of run, so a test sees
-// where each command went.
-class RecordingAppFrm : public shell::MainWindow {
-public:
-    using shell::MainWindow::MainWindow;
-
-    QStringList calls;
-
-    void setExplorerViewStyle(int style) override { calls << QStringLiteral("viewStyle %1").arg(style); }
-    void openExplorerSelection() override { calls << QStringLiteral("openExplorerSelection"); }
-    void showExplorerFileProperties() override { calls << QStringLiteral("showExplorerFileProperties"); }
-    void deleteExplorerSelection() override { calls << QStringLiteral("deleteExplorerSelection"); }
-    void renameExplorerSelection() override { calls << QStringLiteral("renameExplorerSelection"); }
-    void showExplorerExif() override { calls << QStringLiteral("showExplorerExif"); }
-    void showExplorerMediaInfo() override { calls << QStringLiteral("showExplorerMediaInfo"); }
-    void openPdfDocument() override { calls << QStringLiteral("openPdfDocument"); }
-    void showQRWindow() override { calls << QStringLiteral("showQRWindow"); }
-    void captureScreen() override { calls << QStringLiteral("captureScreen"); }
-    void showAlbumCreator() override { calls << QStringLiteral("showAlbumCreator"); }
-    void runUpdateCheck() override { calls << QStringLiteral("runUpdateCheck"); }
-    void openBatchWindow() override { calls << QStringLiteral("openBatchWindow"); }
-    void pluginSetSettings() override { calls << QStringLiteral("pluginSetSettings"); }
-    void pluginGetSettings() override { calls << QStringLiteral("pluginGetSettings"); }
-    void pluginShowAbout() override { calls << QStringLiteral("pluginShowAbout"); }
-    void configureSelectedPlugin() override { calls << QStringLiteral("configureSelectedPlugin"); }
-    void pdfPreviousPage() override { calls << QStringLiteral("pdfPreviousPage"); }
-    void pdfNextPage() override { calls << QStringLiteral("pdfNextPage"); }
-    void pdfNextScaleMode() override { calls << QStringLiteral("pdfNextScaleMode"); }
-    void pdfPrint() override { calls << QStringLiteral("pdfPrint"); }
-    void saveAs() override { calls << QStringLiteral("saveAs"); }
-    void fillPrintControls() override { calls << QStringLiteral("fillPrintControls"); }
-    void redrawPrintPreview() override { calls << QStringLiteral("redrawPrintPreview"); }
-    void openAddress(const QString& address) override { calls << QStringLiteral("open ") + address; }
-};
+// Replaces the main window's commands that reach other parts (and its address opener) by
+// recorders, so a test sees where each command went; the commands in `keep` still run.
+inline void recordCommands(shell::MainWindow& window, QStringList& calls,
+                           std::initializer_list<shell::Command> keep = {}) {
+    using shell::Command;
+    const std::pair<Command, const char*> recorded[] = {
+        {Command::IconsView, "viewStyle 1"},
+        {Command::SmallIconsView, "viewStyle 2"},
+        {Command::ListView, "viewStyle 3"},
+        {Command::DetailsView, "viewStyle 4"},
+        {Command::OpenSelection, "openExplorerSelection"},
+        {Command::ShowFileProperties, "showExplorerFileProperties"},
+        {Command::DeleteSelection, "deleteExplorerSelection"},
+        {Command::RenameSelection, "renameExplorerSelection"},
+        {Command::ShowExif, "showExplorerExif"},
+        {Command::ShowMediaInfo, "showExplorerMediaInfo"},
+        {Command::OpenPdfDocument, "openPdfDocument"},
+        {Command::ShowQrWindow, "showQRWindow"},
+        {Command::CaptureScreen, "captureScreen"},
+        {Command::ShowAlbumCreator, "showAlbumCreator"},
+        {Command::CheckForUpdate, "runUpdateCheck"},
+        {Command::OpenBatchWindow, "openBatchWindow"},
+        {Command::PluginSetSettings, "pluginSetSettings"},
+        {Command::PluginGetSettings, "pluginGetSettings"},
+        {Command::PluginShowAbout, "pluginShowAbout"},
+        {Command::ConfigurePlugin, "configureSelectedPlugin"},
+        {Command::PdfPreviousPage, "pdfPreviousPage"},
+        {Command::PdfNextPage, "pdfNextPage"},
+        {Command::PdfNextScaleMode, "pdfNextScaleMode"},
+        {Command::PdfPrint, "pdfPrint"},
+        {Command::SaveAs, "saveAs"},
+        {Command::FillPrintControls, "fillPrintControls"},
+        {Command::RedrawPrintPreview, "redrawPrintPreview"},
+    };
+    for (const auto& [command, name] : recorded) {
+        if (std::find(keep.begin(), keep.end(), command) == keep.end()) {
+            window.commands().setHandler(command, [&calls, name] { calls << QLatin1String(name); });
+        }
+    }
+    // The hide steps of the panel commands that open addresses stay; only the address is recorded.
+    window.commands().setAddressOpener(
+        [&calls](const QString& address) { calls << QStringLiteral("open ") + address; });
+}
 
 // A main window on its own settings folder, started from the program folder (where the format
-// registry lives), with scripted dialogs.
+// registry lives), with scripted dialogs, and with the commands that reach other parts recorded.
 class ShellTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -62,8 +71,9 @@ protected:
         dialogs = &ScriptedDialogs::install();
         state.cfgDir = dir.path() + QStringLiteral("/cfg/");
         state.cfgFile = state.cfgDir + QStringLiteral("Lumeno2.cfg");
-        frm = std::make_unique<RecordingAppFrm>(state);
+        frm = std::make_unique<shell::MainWindow>(state);
         state.mainWindow = frm.get();
+        recordCommands(*frm, calls);
     }
     void TearDown() override {
         frm.reset();
@@ -80,11 +90,17 @@ protected:
         return path;
     }
 
+    // The page the window shows, by its object name.
+    QString currentPage() const {
+        return child<QStackedWidget>(*frm, "pages")->currentWidget()->objectName();
+    }
+
     QTemporaryDir dir;
     QString previousDir;
     core::AppState state;
     ScriptedDialogs* dialogs = nullptr;
-    std::unique_ptr<RecordingAppFrm> frm;
+    QStringList calls;
+    std::unique_ptr<shell::MainWindow> frm;
 };
 
 } // namespace lumeno::test

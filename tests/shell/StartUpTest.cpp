@@ -1,21 +1,21 @@
-#include "core/AppState.h"
-#include "core/Trace.h"
-#include "core/IniFile.h"
 #include "shell/StartUp.h"
+
+#include "core/AppState.h"
+#include "core/IniFile.h"
+#include "core/Trace.h"
 #include "shell/MainWindow.h"
-#include "view/ImageViewPage.h"
-#include "view/PictureView.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestFixtures.h"
+#include "view/ImageViewPage.h"
+#include "view/PictureView.h"
 
 #include <QComboBox>
-#include <QLineEdit>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTreeWidget>
-
 #include <gtest/gtest.h>
 
 using namespace lumeno;
@@ -44,12 +44,9 @@ TEST_F(StartPageTest, StartupSettingChoosesThePage) {
         int boxIndex;
     };
     const Case cases[] = {
-        {nullptr, "TS_Explorer", 0},
-        {"Explorer", "TS_Explorer", 0},
-        {"Image", "TS_ImgView", 1},
-        {"image", "TS_ImgView", -1},    // exact comparison: the page stays, the box shows nothing
-        {"EXPLORER", "TS_ImgView", -1},
-        {"Settings", "TS_ImgView", -1},
+        {nullptr, "TS_Explorer", 0},    {"Explorer", "TS_Explorer", 0}, {"Image", "TS_ImgView", 1},
+        {"image", "TS_ImgView", -1}, // exact comparison: the page stays, the box shows nothing
+        {"EXPLORER", "TS_ImgView", -1}, {"Settings", "TS_ImgView", -1},
     };
     for (const Case& c : cases) {
         QFile::remove(state.cfgFile);
@@ -57,30 +54,34 @@ TEST_F(StartPageTest, StartupSettingChoosesThePage) {
             core::IniWriteString("Settings", "Startup", c.stored, state.cfgFile);
         }
         auto frm = shownWindow();
-        EXPECT_EQ(frm->PageControl1->currentWidget()->objectName(), c.page) << (c.stored ? c.stored : "(none)");
-        EXPECT_EQ(frm->ComboBox2->currentIndex(), c.boxIndex) << (c.stored ? c.stored : "(none)");
+        EXPECT_EQ(test::child<QStackedWidget>(*frm, "pages")->currentWidget()->objectName(), c.page)
+            << (c.stored ? c.stored : "(none)");
+        EXPECT_EQ(test::child<QComboBox>(*frm, "startPageBox")->currentIndex(), c.boxIndex)
+            << (c.stored ? c.stored : "(none)");
     }
 }
 
 TEST_F(StartPageTest, ChoosingTheDefaultViewWritesItAtOnce) {
     auto frm = shownWindow();
-    emit frm->ComboBox2->activated(1);
+    emit test::child<QComboBox>(*frm, "startPageBox")->activated(1);
     EXPECT_EQ(core::IniReadString("Settings", "Startup", "", state.cfgFile), "Image");
-    emit frm->ComboBox2->activated(0);
+    emit test::child<QComboBox>(*frm, "startPageBox")->activated(0);
     EXPECT_EQ(core::IniReadString("Settings", "Startup", "", state.cfgFile), "Explorer");
     // Restarted, the stored choice is the first page.
     core::IniWriteString("Settings", "Startup", "Image", state.cfgFile);
-    EXPECT_EQ(shownWindow()->PageControl1->currentWidget()->objectName(), "TS_ImgView");
+    EXPECT_EQ(test::child<QStackedWidget>(*shownWindow(), "pages")->currentWidget()->objectName(),
+              "TS_ImgView");
 }
 
 TEST_F(StartPageTest, PathsPageListsTheSectionInFileOrder) {
     test::writeBytes(state.cfgFile, "[Paths]\r\nPython=/usr/bin/python3\r\nGimp=/usr/bin/gimp\r\n");
     auto frm = shownWindow();
-    frm->PageControl3->setCurrentWidget(frm->TS_Opt_Paths);
-    ASSERT_EQ(frm->LV_Paths->topLevelItemCount(), 2);
-    EXPECT_EQ(frm->LV_Paths->topLevelItem(0)->text(0), "Python");
-    EXPECT_EQ(frm->LV_Paths->topLevelItem(1)->text(1), "/usr/bin/gimp");
-    EXPECT_EQ(frm->Edit_Settings_Start_CfgFile->text(), state.cfgFile);
+    test::child<QStackedWidget>(*frm, "sections")
+        ->setCurrentWidget(test::child<QWidget>(*frm, "pathsSection"));
+    ASSERT_EQ(test::child<QTreeWidget>(*frm, "pathsList")->topLevelItemCount(), 2);
+    EXPECT_EQ(test::child<QTreeWidget>(*frm, "pathsList")->topLevelItem(0)->text(0), "Python");
+    EXPECT_EQ(test::child<QTreeWidget>(*frm, "pathsList")->topLevelItem(1)->text(1), "/usr/bin/gimp");
+    EXPECT_EQ(test::child<QLineEdit>(*frm, "configFileEdit")->text(), state.cfgFile);
 }
 
 TEST(StartUp, FileOptionOpensThePictureAfterTheSplash) {
@@ -104,9 +105,10 @@ TEST(StartUp, FileOptionOpensThePictureAfterTheSplash) {
     EXPECT_GE(timer.elapsed(), 400); // the splash stays its time
     EXPECT_EQ(state.cfgFile, dir.path() + "/data/OKR/Lumeno2/Lumeno2.cfg");
     EXPECT_TRUE(QFileInfo(dir.path() + "/data/OKR/Lumeno2/Temp").isDir());
-    EXPECT_EQ(frm->Image8->picture().size(), QSize(300, 200));
-    EXPECT_EQ(frm->PageControl1->currentWidget(), frm->TS_ImgView);
-    EXPECT_EQ(frm->Image8->pictureRect().size(), QSize(300, 200)); // fits, so never enlarged
+    auto* imageViewPage = test::child<view::ImageViewPage>(*frm, "TS_ImgView");
+    EXPECT_EQ(imageViewPage->Image8->picture().size(), QSize(300, 200));
+    EXPECT_EQ(test::child<QStackedWidget>(*frm, "pages")->currentWidget(), imageViewPage);
+    EXPECT_EQ(imageViewPage->Image8->pictureRect().size(), QSize(300, 200)); // fits, so never enlarged
     // The QR window is made with the other windows, hidden until its command.
     auto* qrWindow = qobject_cast<QWidget*>(state.qrWindow);
     ASSERT_NE(qrWindow, nullptr);

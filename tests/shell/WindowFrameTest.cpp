@@ -1,9 +1,8 @@
 // The main window's frame: borderless with the documented sizes, centred at first show, moved by
 // dragging the title bar, resized from its zones, maximised to the work area and restored.
 #include "ShellFixture.h"
-
-#include "shell/TitleBar.h"
 #include "controls/BgrColor.h"
+#include "shell/TitleBar.h"
 
 #include <QLabel>
 #include <QScreen>
@@ -19,12 +18,13 @@ TEST_F(ShellTest, FrameHasTheDocumentedLook) {
     EXPECT_EQ(frm->size(), QSize(950, 600));
     EXPECT_EQ(frm->minimumSize(), QSize(850, 600));
     EXPECT_TRUE(frm->acceptDrops());
-    EXPECT_EQ(frm->TitleBar_->caption(), QStringLiteral("OKR :: Lumeno2"));
-    EXPECT_EQ(frm->TitleBar_->height(), 36);
-    EXPECT_EQ(frm->Panel1->height(), 24);
-    EXPECT_EQ(frm->Label12->text(), QStringLiteral("-"));
+    EXPECT_EQ(test::child<shell::TitleBar>(*frm, "titleBar")->caption(), QStringLiteral("OKR :: Lumeno2"));
+    EXPECT_EQ(test::child<shell::TitleBar>(*frm, "titleBar")->height(), 36);
+    EXPECT_EQ(test::child<QWidget>(*frm, "statusBar")->height(), 24);
+    EXPECT_EQ(test::child<QLabel>(*frm, "statusLabel")->text(), QStringLiteral("-"));
     // The title bar's 0x201717 is red 0x17, green 0x17, blue 0x20.
-    EXPECT_EQ(frm->TitleBar_->palette().color(QPalette::Window), QColor(0x17, 0x17, 0x20));
+    EXPECT_EQ(test::child<shell::TitleBar>(*frm, "titleBar")->palette().color(QPalette::Window),
+              QColor(0x17, 0x17, 0x20));
     EXPECT_EQ(controls::rgbFromBgr(0x00E17D04), qRgb(0x04, 0x7D, 0xE1));
 }
 
@@ -42,11 +42,12 @@ TEST_F(ShellTest, DraggingTheTitleBarMovesTheWindow) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(frm.get()));
     frm->move(40, 30);
     const QPoint start = frm->pos();
-    QWidget* bar = frm->TitleBar_;
+    QWidget* bar = test::child<shell::TitleBar>(*frm, "titleBar");
     const QPoint grab(400, 18); // clear of the buttons and of the resize zones
     QTest::mousePress(bar, Qt::LeftButton, {}, grab);
-    QMouseEvent move(QEvent::MouseMove, QPointF(grab + QPoint(25, 12)), bar->mapToGlobal(QPointF(grab + QPoint(25, 12))),
-                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(grab + QPoint(25, 12)),
+                     bar->mapToGlobal(QPointF(grab + QPoint(25, 12))), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
     QApplication::sendEvent(bar, &move);
     QTest::mouseRelease(bar, Qt::LeftButton, {}, grab + QPoint(25, 12));
     EXPECT_EQ(frm->pos(), start + QPoint(25, 12));
@@ -62,15 +63,15 @@ TEST_F(ShellTest, MaximiseFillsTheWorkAreaAndSwitchesTheButtonImage) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(frm.get()));
     const QRect normal = frm->geometry();
     EXPECT_EQ(frm->maximizeButtonImageIndex(), 2);
-    frm->bMaximize->click();
+    test::child<QToolButton>(*frm, "maximizeButton")->click();
     EXPECT_TRUE(frm->isWindowMaximised());
     EXPECT_EQ(frm->geometry(), frm->screen()->availableGeometry());
     EXPECT_EQ(frm->maximizeButtonImageIndex(), 0);
-    frm->bMaximize->click();
+    test::child<QToolButton>(*frm, "maximizeButton")->click();
     EXPECT_FALSE(frm->isWindowMaximised());
     EXPECT_EQ(frm->geometry(), normal);
     EXPECT_EQ(frm->maximizeButtonImageIndex(), 2);
-    frm->bClose->click();
+    test::child<QToolButton>(*frm, "closeButton")->click();
     EXPECT_FALSE(frm->isVisible());
 }
 
@@ -82,7 +83,7 @@ TEST_F(ShellTest, DraggingAResizeZoneResizesNeverBelowTheMinimum) {
     frm->setGeometry(50, 50, 500, 400);
     const QRect start = frm->geometry();
     // 5 pixels from the right and the bottom: the bottom-right corner, over the status bar.
-    QWidget* target = frm->Panel1;
+    QWidget* target = test::child<QWidget>(*frm, "statusBar");
     const QPoint local = target->mapFrom(frm.get(), QPoint(start.width() - 5, start.height() - 5));
     QTest::mousePress(target, Qt::LeftButton, {}, local);
     auto moveBy = [&](QPoint delta) {
@@ -99,8 +100,8 @@ TEST_F(ShellTest, DraggingAResizeZoneResizesNeverBelowTheMinimum) {
 }
 
 TEST(AppImageList, WidthFollowsTheScreenDensity) {
-    EXPECT_EQ(shell::MainWindow::AppImgList16GetWidthForPPI(96), 16);
-    EXPECT_EQ(shell::MainWindow::AppImgList16GetWidthForPPI(144), 24);
-    EXPECT_EQ(shell::MainWindow::AppImgList16GetWidthForPPI(100), 16); // 1600 div 96
-    EXPECT_EQ(shell::MainWindow::AppImgList16GetWidthForPPI(192), 32);
+    EXPECT_EQ(shell::MainWindow::imageListWidthForPpi(96), 16);
+    EXPECT_EQ(shell::MainWindow::imageListWidthForPpi(144), 24);
+    EXPECT_EQ(shell::MainWindow::imageListWidthForPpi(100), 16); // 1600 div 96
+    EXPECT_EQ(shell::MainWindow::imageListWidthForPpi(192), 32);
 }

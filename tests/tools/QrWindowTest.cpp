@@ -189,7 +189,7 @@ TEST(QrCommandTest, TitleBarButtonShowsTheQrWindow) {
         shell::MainWindow frm(state);
         state.mainWindow = &frm;
         frm.show();
-        QToolButton* button = frm.findChild<QToolButton*>(QStringLiteral("Btn_TitlePanel_QR"));
+        QToolButton* button = frm.findChild<QToolButton*>(QStringLiteral("qrButton"));
         ASSERT_NE(button, nullptr);
         button->click();
         auto* qr = qobject_cast<QrWindow*>(state.qrWindow);

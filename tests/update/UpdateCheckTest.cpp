@@ -220,13 +220,6 @@ TEST(UpdateDialog, LayoutAsDesigned) {
 
 namespace {
 
-// The main window running its real update check, other entry points still recorded.
-class UpdatingAppFrm : public lumeno::test::RecordingAppFrm {
-public:
-    using RecordingAppFrm::RecordingAppFrm;
-    void runUpdateCheck() override { shell::MainWindow::runUpdateCheck(); }
-};
-
 class UpdateCommandTest : public lumeno::test::ShellTest {};
 
 } // namespace
@@ -236,18 +229,21 @@ TEST_F(UpdateCommandTest, Command292ChecksTheConfiguredServerAndOpensTheDownload
     ASSERT_TRUE(server.isRunning());
     server.put(QStringLiteral("update_v2.xml"), document("99.0.0.0", "https://example.org/lumeno.exe", "Big news"));
     core::IniWriteString(QStringLiteral("Update"), QStringLiteral("Server"), server.root().toString(), state.cfgFile);
-    frm = std::make_unique<UpdatingAppFrm>(state);
+    // The main window running its real update check, other commands still recorded.
+    frm = std::make_unique<shell::MainWindow>(state);
     state.mainWindow = frm.get();
+    calls.clear();
+    lumeno::test::recordCommands(*frm, calls, {shell::Command::CheckForUpdate});
 
     DialogAnswer answer("Btn_Download");
     const Seen& seen = answer.seen;
-    auto* button = frm->findChild<controls::FlatButton*>(QStringLiteral("Bnt_AppPanel_Update"));
+    auto* button = frm->findChild<controls::FlatButton*>(QStringLiteral("updateButton"));
     ASSERT_NE(button, nullptr);
     emit button->OnClick();
     EXPECT_TRUE(seen.shown);
     EXPECT_EQ(seen.version, QStringLiteral("99.0.0.0"));
     EXPECT_EQ(seen.notes, QStringLiteral("Big news"));
-    EXPECT_EQ(frm->calls, QStringList{QStringLiteral("open https://example.org/lumeno.exe")});
+    EXPECT_EQ(calls, QStringList{QStringLiteral("open https://example.org/lumeno.exe")});
     EXPECT_TRUE(dialogs->record->messages.isEmpty());
 }
 

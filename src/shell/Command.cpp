@@ -1,0 +1,57 @@
+#include "Command.h"
+
+namespace lumeno::shell {
+
+std::optional<Command> commandForTag(int tag) {
+    switch (static_cast<Command>(tag)) {
+    case Command::IconsView:
+    case Command::SmallIconsView:
+    case Command::ListView:
+    case Command::DetailsView:
+    case Command::OpenSelection:
+    case Command::ShowFileProperties:
+    case Command::DeleteSelection:
+    case Command::RenameSelection:
+    case Command::ShowExif:
+    case Command::ShowMediaInfo:
+    case Command::OpenPdfDocument:
+    case Command::ShowImageView:
+    case Command::ShowExplorer:
+    case Command::ShowQrWindow:
+    case Command::CaptureScreen:
+    case Command::ShowPlayer:
+    case Command::ShowPdfReader:
+    case Command::ShowAlbumCreator:
+    case Command::ShowSettings:
+    case Command::CheckForUpdate:
+    case Command::OpenBatchWindow:
+    case Command::OpenHomePage:
+    case Command::OpenSupportForum:
+    case Command::OpenDocumentation:
+    case Command::OpenChangeLog:
+    case Command::CloseWindow:
+    case Command::ShowHelp:
+    case Command::OpenFileDialog:
+    case Command::PluginSetSettings:
+    case Command::PluginGetSettings:
+    case Command::PluginShowAbout:
+    case Command::ShowStartSettings:
+    case Command::ShowPathSettings:
+    case Command::ShowPluginList:
+    case Command::HideOpenWith:
+    case Command::ShowOpenWith:
+    case Command::PdfPreviousPage:
+    case Command::PdfNextPage:
+    case Command::PdfNextScaleMode:
+    case Command::PdfPrint:
+        return static_cast<Command>(tag);
+    case Command::ConfigurePlugin:
+    case Command::SaveAs:
+    case Command::FillPrintControls:
+    case Command::RedrawPrintPreview:
+        break;
+    }
+    return std::nullopt;
+}
+
+} // namespace lumeno::shell

@@ -1,0 +1,80 @@
+#include "CommandDispatcher.h"
+
+#include "controls/FlatButton.h"
+#include "controls/Tag.h"
+#include "core/VendorLinks.h"
+
+#include <QDesktopServices>
+#include <QEvent>
+#include <QLabel>
+#include <QToolButton>
+#include <QUrl>
+
+namespace lumeno::shell {
+
+CommandDispatcher::CommandDispatcher(QObject* parent)
+    : QObject(parent),
+      openAddress_([](const QString& address) { QDesktopServices::openUrl(QUrl(address)); }) {}
+
+void CommandDispatcher::setHandler(Command command, Handler handler) {
+    handlers_[command] = std::move(handler);
+}
+
+void CommandDispatcher::setAddressOpener(AddressOpener opener) {
+    openAddress_ = std::move(opener);
+}
+
+void CommandDispatcher::run(Command command) const {
+    const auto found = handlers_.find(command);
+    if (found != handlers_.end() && found->second) {
+        found->second();
+    }
+}
+
+void CommandDispatcher::openAddress(const QString& address) const {
+    openAddress_(address);
+}
+
+void CommandDispatcher::dispatch(QObject* sender) {
+    emit clicked();
+    if (!sender) {
+        return;
+    }
+    const int tag = controls::tagOf(sender);
+    if (qobject_cast<QLabel*>(sender)) {
+        if (tag == 1) {
+            openAddress(core::vendor::kWebSite);
+        } else if (tag == 2) {
+            openAddress(QStringLiteral("mailto:") + core::vendor::kEmail);
+        } else {
+            return;
+        }
+        emit linkOpened();
+        return;
+    }
+    if (const std::optional<Command> command = commandForTag(tag)) {
+        run(*command);
+    }
+}
+
+void CommandDispatcher::connectButton(QToolButton* button) {
+    connect(button, &QToolButton::clicked, this, [this, button] { dispatch(button); });
+}
+
+void CommandDispatcher::connectButton(controls::FlatButton* button) {
+    connect(button, &controls::FlatButton::OnClick, this, [this, button] { dispatch(button); });
+}
+
+void CommandDispatcher::watchLabel(QObject* label) {
+    label->installEventFilter(this);
+}
+
+bool CommandDispatcher::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease && qobject_cast<QLabel*>(watched)) {
+        dispatch(watched);
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace lumeno::shell

@@ -1,0 +1,178 @@
+#include "FileOpener.h"
+
+#include "core/Dialogs.h"
+#include "explorer/ExplorerPage.h"
+#include "imaging/AnimatedCursor.h"
+#include "imaging/DecodeError.h"
+#include "imaging/FileBytes.h"
+#include "imaging/FormatRegistry.h"
+#include "imaging/FreeImageLibrary.h"
+#include "imaging/LibRawLibrary.h"
+#include "imaging/RasterLoader.h"
+#include "imaging/SvgRenderer.h"
+#include "media/PdfReaderPage.h"
+#include "view/ImageViewPage.h"
+#include "view/PictureView.h"
+#include "view/PreviewImage.h"
+#include "view/SpriteAnimation.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QStackedWidget>
+#include <QWidget>
+
+namespace lumeno::shell {
+
+using namespace lumeno::imaging;
+
+FileOpener::FileOpener(core::AppState& state, QStackedWidget& pages, explorer::ExplorerPage& explorerPage,
+                       view::ImageViewPage& imageViewPage, media::PdfReaderPage& pdfReaderPage,
+                       QWidget* dialogParent)
+    : QObject(dialogParent), state_(state), pages_(pages), explorerPage_(explorerPage),
+      imageViewPage_(imageViewPage), pdfReaderPage_(pdfReaderPage), dialogParent_(dialogParent),
+      animatedCursor_(std::make_unique<AnimatedCursorPlayer>()) {
+    animationTimer_.setObjectName(QStringLiteral("animationTimer"));
+    animationTimer_.setInterval(100);
+    connect(&animationTimer_, &QTimer::timeout, this, &FileOpener::stepAnimatedCursor);
+}
+
+FileOpener::~FileOpener() = default;
+
+void FileOpener::stopAnimation() {
+    animationTimer_.stop();
+}
+
+void FileOpener::openPdfFile(const QString& fileName) {
+    pdfReaderPage_.openDocument(fileName);
+    pages_.setCurrentWidget(&pdfReaderPage_);
+}
+
+// Every timer tick: the next frame in the image view and in the explorer preview (whose
+// stretching an animated cursor turns off).
+void FileOpener::stepAnimatedCursor() {
+    if (const std::optional<QImage> frame = animatedCursor_->step()) {
+        imageViewPage_.Image8->setPicture(*frame);
+        explorerPage_.Image3->setPicture(*frame);
+        explorerPage_.Image3->setStretch(false);
+    }
+}
+
+void FileOpener::loadAnimatedCursor(const QString& fileName) {
+    animationTimer_.stop();
+    animatedCursor_->load(fileName);
+    animationTimer_.start();
+}
+
+void FileOpener::openFile(const QString& fileName, OpenMode mode) {
+    imageViewPage_.BGRASpriteAnimation1->hide();
+    const FormatRegistry registry;
+    const QString key = extensionKey(fileName);
+    animationTimer_.stop();
+    explorerPage_.Image3->setStretch(true);
+    const int kind = registry.kindFor(key);
+    switch (kind) {
+    case fkRaster:
+        loadRasterFile(fileName, mode);
+        break;
+    case fkFallback:
+        loadWithFallbackDecoder(fileName, mode);
+        break;
+    case fkVector:
+        loadVectorFile(fileName, mode);
+        break;
+    case fkDocument:
+        // Not in the explorer preview.
+        if (mode == OpenMode::View) {
+            openPdfFile(fileName);
+        }
+        break;
+    case fkCameraRaw:
+        loadRawPicture(fileName, mode);
+        break;
+    case fkIconLibrary:
+    case fkMedia:
+        // Icon libraries and media open in views of their own.
+        break;
+    default:
+        break;
+    }
+    if (mode == OpenMode::View && kind < fkMedia && kind != fkIconLibrary) {
+        imageViewPage_.setSideBarFolder(QFileInfo(fileName).absolutePath(), registry.extensions());
+        pages_.setCurrentWidget(&imageViewPage_);
+    }
+}
+
+void FileOpener::showInView(const QImage& picture) {
+    state_.currentPicture = picture;
+    imageViewPage_.Image8->setPicture(picture);
+    pages_.setCurrentWidget(&imageViewPage_);
+}
+
+void FileOpener::loadRasterFile(const QString& fileName, OpenMode mode) {
+    if (extensionKey(fileName) == QLatin1String(".ANI")) {
+        // The timer shows the frames in both views, whatever the mode.
+        loadAnimatedCursor(fileName);
+        return;
+    }
+    RasterResult result = decodeRasterFile(fileName);
+    if (result.picture.isNull()) {
+        return; // a metafile page of zero size: no picture, nothing changes
+    }
+    state_.currentPicture = result.picture;
+    if (result.animation) {
+        imageViewPage_.BGRASpriteAnimation1->setAnimation(result.animation);
+        imageViewPage_.BGRASpriteAnimation1->show();
+        imageViewPage_.BGRASpriteAnimation1->raise();
+    }
+    if (mode == OpenMode::Preview) {
+        explorerPage_.Image3->setPicture(state_.currentPicture);
+        explorerPage_.FastInfo_Lbl_RawRGB->setText(QStringLiteral("RGB"));
+    } else if (mode == OpenMode::View) {
+        imageViewPage_.Image8->setPicture(state_.currentPicture);
+    }
+}
+
+void FileOpener::loadWithFallbackDecoder(const QString& fileName, OpenMode mode) {
+    if (!FreeImageLibrary::available()) {
+        core::Dialogs::current().showMessage(dialogParent_, QStringLiteral("FreeImage library not found"));
+        return;
+    }
+    const FallbackPicture decoded = FreeImageLibrary::decode(fileName);
+    if (mode == OpenMode::Preview) {
+        explorerPage_.Image3->setPicture(decoded.picture);
+        if (!decoded.wasTrueColourWithAlpha) {
+            explorerPage_.FastInfo_Lbl_RawRGB->setText(QStringLiteral("RGB"));
+        }
+    } else if (mode == OpenMode::View) {
+        showInView(decoded.picture);
+    }
+}
+
+void FileOpener::loadVectorFile(const QString& fileName, OpenMode mode) {
+    // Rasterised at the preview's size in both modes.
+    const QImage picture =
+        renderSvgFile(fileName, explorerPage_.Image3->width(), explorerPage_.Image3->height());
+    if (mode == OpenMode::Preview) {
+        explorerPage_.Image3->setPicture(picture);
+        explorerPage_.FastInfo_Lbl_RawRGB->setText(QStringLiteral("SVG"));
+    } else if (mode == OpenMode::View) {
+        showInView(picture);
+    }
+}
+
+// Camera RAW: the embedded JPEG preview when there is one, else LibRaw's full decode. Without
+// LibRaw nothing is shown and nothing is said; a file LibRaw refuses raises its error.
+void FileOpener::loadRawPicture(const QString& fileName, OpenMode mode) {
+    if (!imaging::LibRawLibrary::available()) {
+        return;
+    }
+    const imaging::RawPicture decoded = imaging::LibRawLibrary::decode(fileName);
+    if (mode == OpenMode::Preview) {
+        explorerPage_.Image3->setPicture(decoded.picture);
+        explorerPage_.FastInfo_Lbl_RawRGB->setText(QStringLiteral("RAW"));
+    } else if (mode == OpenMode::View) {
+        showInView(decoded.picture);
+    }
+}
+
+} // namespace lumeno::shell

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "OpenMode.h"
+#include "core/AppState.h"
+
+#include <QObject>
+#include <QTimer>
+#include <memory>
+
+class QImage;
+class QStackedWidget;
+class QWidget;
+
+namespace lumeno::imaging {
+class AnimatedCursorPlayer;
+}
+
+namespace lumeno::explorer {
+class ExplorerPage;
+}
+
+namespace lumeno::view {
+class ImageViewPage;
+}
+
+namespace lumeno::media {
+class PdfReaderPage;
+}
+
+namespace lumeno::shell {
+
+// The one entry that opens any file: the format registry decides the family (raster, fallback
+// decoder, vector, camera RAW, animated cursor, PDF), the family decodes, and the result goes
+// where the open mode says: the explorer's preview or the image view, or the PDF reader.
+class FileOpener : public QObject {
+    Q_OBJECT
+public:
+    FileOpener(core::AppState& state, QStackedWidget& pages, explorer::ExplorerPage& explorerPage,
+               view::ImageViewPage& imageViewPage, media::PdfReaderPage& pdfReaderPage,
+               QWidget* dialogParent);
+    ~FileOpener() override;
+
+    // Opens a file through the format registry into the preview or the image view.
+    void openFile(const QString& fileName, OpenMode mode);
+    // Opens a PDF document in the PDF reader and shows its page; a failed load throws UserError.
+    void openPdfFile(const QString& fileName);
+    // Stops the animated cursor.
+    void stopAnimation();
+
+private:
+    // The loader's families, applying a decoded file to the targets of `mode`.
+    void loadRasterFile(const QString& fileName, OpenMode mode);
+    void loadWithFallbackDecoder(const QString& fileName, OpenMode mode);
+    void loadVectorFile(const QString& fileName, OpenMode mode);
+    void loadRawPicture(const QString& fileName, OpenMode mode);
+    void loadAnimatedCursor(const QString& fileName);
+    void stepAnimatedCursor();
+    void showInView(const QImage& picture);
+
+    core::AppState& state_;
+    QStackedWidget& pages_;
+    explorer::ExplorerPage& explorerPage_;
+    view::ImageViewPage& imageViewPage_;
+    media::PdfReaderPage& pdfReaderPage_;
+    QWidget* dialogParent_;
+    // The animated cursor, its file name and frame counter; stepped by the timer.
+    std::unique_ptr<imaging::AnimatedCursorPlayer> animatedCursor_;
+    QTimer animationTimer_;
+};
+
+} // namespace lumeno::shell
