@@ -130,22 +130,22 @@ void BatchWindow::connectHandlers() {
     connect(CB_BatchMode_Rename_Scheme, &QComboBox::currentIndexChanged, this,
             [this] { CB_BatchMode_Rename_SchemeChange(); });
     connect(ComboBox2, &QComboBox::currentIndexChanged, this, [this] { ComboBox2Change(); });
-    connect(Btn_Ok, &controls::FlatButton::OnClick, this, [this] { Btn_OkClick(); });
-    connect(SpeedButton5, &controls::FlatButton::OnClick, this, [this] { SpeedButton5Click(); });
-    connect(Panel5, &controls::FlatButton::OnClick, this, [this] { Panel5Click(); });
-    connect(SpeedButton9, &controls::FlatButton::OnClick, this, [this] { SpeedButton9Click(); });
-    connect(Organize_Btn_OK, &controls::FlatButton::OnClick, this, [this] { Organize_Btn_OKClick(); });
+    connect(Btn_Ok, &controls::FlatButton::clicked, this, [this] { Btn_OkClick(); });
+    connect(SpeedButton5, &controls::FlatButton::clicked, this, [this] { SpeedButton5Click(); });
+    connect(Panel5, &controls::FlatButton::clicked, this, [this] { Panel5Click(); });
+    connect(SpeedButton9, &controls::FlatButton::clicked, this, [this] { SpeedButton9Click(); });
+    connect(Organize_Btn_OK, &controls::FlatButton::clicked, this, [this] { Organize_Btn_OKClick(); });
     for (controls::FlatButton* b : {SpeedButton3, Organize_SB_OpenDir}) {
-        connect(b, &controls::FlatButton::OnClick, this, [this, b] { SpeedButton3Click(b); });
+        connect(b, &controls::FlatButton::clicked, this, [this, b] { SpeedButton3Click(b); });
     }
     for (controls::FlatButton* b : {Btn_File_Add, Btn_File_AddAll, Btn_File_Remove, Btn_File_RemoveAll, SpeedButton1,
                            SpeedButton2, SpeedButton4, Organize_Btn_Back, Btn_CancelBatch1, Btn_Advanced,
                            Btn_OrganizeOpt}) {
-        connect(b, &controls::FlatButton::OnClick, this, [this, b] { Btn_File_AddClick(b); });
+        connect(b, &controls::FlatButton::clicked, this, [this, b] { Btn_File_AddClick(b); });
     }
-    connect(Btn_StartBatch, &controls::FlatButton::OnClick, this, [this] { Btn_StartBatchClick(); });
-    connect(Btn_CancelBatch, &controls::FlatButton::OnClick, this, [this] { Btn_CancelBatchClick(); });
-    connect(Btn_Advanced1, &controls::FlatButton::OnClick, this, [this] { Btn_Advanced1Click(); });
+    connect(Btn_StartBatch, &controls::FlatButton::clicked, this, [this] { Btn_StartBatchClick(); });
+    connect(Btn_CancelBatch, &controls::FlatButton::clicked, this, [this] { Btn_CancelBatchClick(); });
+    connect(Btn_Advanced1, &controls::FlatButton::clicked, this, [this] { Btn_Advanced1Click(); });
     connect(ComboBoxEx1, &QComboBox::activated, this, [this](int index) {
         setBrowserFolder(ComboBoxEx1->itemData(index).toString());
     });

@@ -166,7 +166,7 @@ void FlatButton::mouseReleaseEvent(QMouseEvent* event) {
     const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     pressed_ = false;
     if (click) {
-        emit OnClick();
+        emit clicked();
     }
 }
 

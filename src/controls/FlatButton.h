@@ -69,7 +69,7 @@ public:
     QSize sizeHint() const override { return {75, 32}; }
 
 signals:
-    void OnClick();
+    void clicked();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -131,7 +131,7 @@ void ToggleSwitch::mouseReleaseEvent(QMouseEvent* event) {
     const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     pressed_ = false;
     if (click) {
-        emit OnClick();
+        emit clicked();
         setChecked(!checked_);
     }
 }

@@ -7,7 +7,7 @@
 namespace lumeno::controls {
 
 // The program's on/off switch: a rounded track with a round knob and a caption beside it. A click
-// runs OnClick first and flips Checked afterwards, so a handler sees the state before the click.
+// runs clicked first and flips Checked afterwards, so a handler sees the state before the click.
 class ToggleSwitch : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
@@ -44,7 +44,7 @@ public:
     QSize sizeHint() const override { return {60, 30}; }
 
 signals:
-    void OnClick();
+    void clicked();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

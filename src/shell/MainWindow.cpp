@@ -252,7 +252,7 @@ QWidget* MainWindow::buildPages() {
     for (controls::FlatButton* b : SettingsPage_->commandButtons()) {
         connectShared(b);
     }
-    connect(SettingsPage_->SpeedButton3, &controls::FlatButton::OnClick, this, [this] { configureSelectedPlugin(); });
+    connect(SettingsPage_->SpeedButton3, &controls::FlatButton::clicked, this, [this] { configureSelectedPlugin(); });
     connect(ComboBox2, &QComboBox::activated, this, &MainWindow::ComboBox2Change);
     connect(PageControl3, &QStackedWidget::currentChanged, this, [this](int) {
         if (PageControl3->currentWidget() == TS_Opt_Paths) {
@@ -304,7 +304,7 @@ void MainWindow::connectShared(QObject* sender) {
     if (auto* tool = qobject_cast<QToolButton*>(sender)) {
         connect(tool, &QToolButton::clicked, this, [this, tool] { Btn_TitlePanel_ImgViewClick(tool); });
     } else if (auto* own = qobject_cast<controls::FlatButton*>(sender)) {
-        connect(own, &controls::FlatButton::OnClick, this, [this, own] { Btn_TitlePanel_ImgViewClick(own); });
+        connect(own, &controls::FlatButton::clicked, this, [this, own] { Btn_TitlePanel_ImgViewClick(own); });
     }
 }
 

@@ -38,8 +38,8 @@ FormatOptionsDialog::FormatOptionsDialog(const QString& caption, const QString& 
     buttons->addWidget(OKRButton1);
     buttons->addWidget(OKRButton2);
     layout->addLayout(buttons);
-    connect(OKRButton1, &controls::FlatButton::OnClick, this, &FormatOptionsDialog::OKRButton1Click);
-    connect(OKRButton2, &controls::FlatButton::OnClick, this, &FormatOptionsDialog::OKRButton2Click);
+    connect(OKRButton1, &controls::FlatButton::clicked, this, &FormatOptionsDialog::OKRButton1Click);
+    connect(OKRButton2, &controls::FlatButton::clicked, this, &FormatOptionsDialog::OKRButton2Click);
 }
 
 void FormatOptionsDialog::showEvent(QShowEvent* event) {

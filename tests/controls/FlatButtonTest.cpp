@@ -161,7 +161,7 @@ TEST(OKRButton, HoverPaintsAndClickRunsOnClick) {
     button->setGeometry(10, 10, 100, 32);
     host.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
-    QSignalSpy clicks(button, &FlatButton::OnClick);
+    QSignalSpy clicks(button, &FlatButton::clicked);
 
     QTest::mouseMove(button, QPoint(20, 10));
     EXPECT_TRUE(button->hovering());

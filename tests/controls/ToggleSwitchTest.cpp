@@ -1,5 +1,5 @@
 // The switch drawn into a picture: track, knob centre and radius, the caption's place, the grey
-// track of a disabled switch, and the click order (OnClick sees the state before the flip).
+// track of a disabled switch, and the click order (clicked sees the state before the flip).
 #include "controls/BgrColor.h"
 #include "controls/ToggleSwitch.h"
 
@@ -128,7 +128,7 @@ TEST(OKRToogleButton, OnClickSeesTheStateBeforeTheFlip) {
     host.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
     QList<bool> seen;
-    QObject::connect(sw, &ToggleSwitch::OnClick, [&] { seen << sw->Checked(); });
+    QObject::connect(sw, &ToggleSwitch::clicked, [&] { seen << sw->Checked(); });
     QTest::mouseClick(sw, Qt::LeftButton, {}, QPoint(10, 10));
     QTest::mouseClick(sw, Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_EQ(seen, (QList<bool>{false, true}));

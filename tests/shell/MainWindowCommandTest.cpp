@@ -33,7 +33,7 @@ void press(QWidget* root, const char* name) {
     if (auto* tool = qobject_cast<QToolButton*>(w)) {
         tool->click();
     } else if (auto* own = qobject_cast<controls::FlatButton*>(w)) {
-        emit own->OnClick();
+        emit own->clicked();
     } else {
         FAIL() << name << " is not a button";
     }
