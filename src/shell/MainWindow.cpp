@@ -108,8 +108,8 @@ MainWindow::MainWindow(core::AppState& state, QWidget* parent)
 
     Image3 = TS_Explorer->Image3;
     FastInfo_Lbl_RawRGB = TS_Explorer->FastInfo_Lbl_RawRGB;
-    Image8 = TS_ImgView->Image8;
-    BGRASpriteAnimation1 = TS_ImgView->BGRASpriteAnimation1;
+    Image8 = TS_ImgView->pictureView();
+    BGRASpriteAnimation1 = TS_ImgView->animation();
     connect(TS_ImgView, &view::ImageViewPage::sideBarFileChosen, this,
             [this](const QString& path) { OpenFile(path, omView); });
     connect(TS_ImgView, &view::ImageViewPage::commandClicked, this,
@@ -285,10 +285,10 @@ QWidget* MainWindow::buildOpenWithPanel(QWidget* parent) {
     OpenWith_CancelBtn = new controls::FlatButton(QStringLiteral("Cancel"));
     OpenWith_CancelBtn->setObjectName(QStringLiteral("OpenWith_CancelBtn"));
     controls::setTag(OpenWith_CancelBtn, 500);
-    OpenWith_CancelBtn->setTitleOnCenter(true);
-    OpenWith_CancelBtn->setColorNormal(controls::fromBgr(0x353535));
-    OpenWith_CancelBtn->setColor(controls::fromBgr(0x2B2424));
-    OpenWith_CancelBtn->setColorHover(controls::fromBgr(0x4A3A3A));
+    OpenWith_CancelBtn->setCaptionCentered(true);
+    OpenWith_CancelBtn->setNormalColor(controls::fromBgr(0x353535));
+    OpenWith_CancelBtn->setBackgroundColor(controls::fromBgr(0x2B2424));
+    OpenWith_CancelBtn->setHoverColor(controls::fromBgr(0x4A3A3A));
     OpenWith_CancelBtn->setRoundedCorners(true);
     connectShared(OpenWith_CancelBtn);
     auto* layout = new QVBoxLayout(Panel_OpenWith);

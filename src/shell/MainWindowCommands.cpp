@@ -334,7 +334,7 @@ void MainWindow::pdfNextScaleMode() {
 // Printing a document waits for the printing subsystem.
 void MainWindow::pdfPrint() {}
 void MainWindow::saveAs() {
-    view::SaveShownPictureAs(this, state_.currentPicture, formatDialogs(), state_.cfgFile);
+    view::saveShownPictureAs(this, state_.currentPicture, formatDialogs(), state_.cfgFile);
 }
 void MainWindow::fillPrintControls() {}
 void MainWindow::redrawPrintPreview() {}

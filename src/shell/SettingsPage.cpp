@@ -28,10 +28,10 @@ controls::FlatButton* sectionButton(const char* name, const QString& caption, in
     auto* b = new controls::FlatButton(caption);
     b->setObjectName(QLatin1String(name));
     controls::setTag(b, tag);
-    b->setColorNormal(kColumn);
-    b->setColor(kColumn);
-    b->setColorHover(kHover);
-    b->setShowArrow(true);
+    b->setNormalColor(kColumn);
+    b->setBackgroundColor(kColumn);
+    b->setHoverColor(kHover);
+    b->setArrowVisible(true);
     b->setMinimumHeight(36);
     QPalette pal = b->palette();
     pal.setColor(QPalette::WindowText, kText);
@@ -41,12 +41,12 @@ controls::FlatButton* sectionButton(const char* name, const QString& caption, in
 
 controls::FlatButton* pageButton(const char* name, const QString& caption, int tag) {
     auto* b = sectionButton(name, caption, tag);
-    b->setShowArrow(false);
-    b->setTitleOnCenter(true);
+    b->setArrowVisible(false);
+    b->setCaptionCentered(true);
     b->setRoundedCorners(true);
-    b->setShowBorder(true);
+    b->setBorderVisible(true);
     b->setBorderColor(controls::fromBgr(0xB16300));
-    b->setColor(controls::fromBgr(0x2B2424));
+    b->setBackgroundColor(controls::fromBgr(0x2B2424));
     b->setFixedSize(140, 32);
     return b;
 }
@@ -60,7 +60,7 @@ QWidget* page(const char* name) {
 controls::TitledPanel* group(const QString& caption) {
     auto* panel = new controls::TitledPanel;
     panel->setCaption(caption);
-    panel->setShowBorder(true);
+    panel->setBorderVisible(true);
     return panel;
 }
 

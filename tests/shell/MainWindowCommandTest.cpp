@@ -78,8 +78,9 @@ TEST_F(ShellTest, PageButtonsSwitchPages) {
         const char* button;
         const char* page;
     };
-    for (const Case& c : {Case{"Btn_TitlePanel_Explorer", "TS_Explorer"}, Case{"Btn_TitlePanel_ImgView", "TS_ImgView"},
-                          Case{"Btn_TitlePanel_Player", "TS_player"}, Case{"Btn_TitlePanel_PDF", "TS_PDF"}}) {
+    for (const Case& c :
+         {Case{"Btn_TitlePanel_Explorer", "TS_Explorer"}, Case{"Btn_TitlePanel_ImgView", "imageViewPage"},
+          Case{"Btn_TitlePanel_Player", "TS_player"}, Case{"Btn_TitlePanel_PDF", "TS_PDF"}}) {
         press(frm.get(), c.button);
         EXPECT_EQ(currentPage(*frm), QLatin1String(c.page)) << c.button;
     }
@@ -138,7 +139,7 @@ TEST_F(ShellTest, CommandsOfOtherWindowsReachTheirEntryPoints) {
     press(frm.get(), "SpeedButton2");
     press(frm.get(), "SpeedButton4");
     press(frm.get(), "SpeedButton3");
-    press(frm.get(), "SpeedButton18");
+    press(frm.get(), "saveAsButton");
     EXPECT_EQ(frm->calls, (QStringList{"showQRWindow", "captureScreen", "showAlbumCreator", "openBatchWindow",
                                        "runUpdateCheck", "pluginSetSettings", "pluginGetSettings", "pluginShowAbout",
                                        "configureSelectedPlugin", "saveAs"}));
@@ -217,14 +218,14 @@ TEST_F(ShellTest, OpenDialogOpensTheChosenFileInTheView) {
     press(frm.get(), "Bnt_AppPanel_Open");
     EXPECT_EQ(dialogs->record->fileDialogs.size(), 1);
     EXPECT_EQ(state.currentPicture.size(), QSize(40, 30));
-    EXPECT_EQ(currentPage(*frm), QStringLiteral("TS_ImgView"));
+    EXPECT_EQ(currentPage(*frm), QStringLiteral("imageViewPage"));
     EXPECT_FALSE(frm->AppPanel_->isVisible());
     EXPECT_EQ(frm->calls.last(), QStringLiteral("redrawPrintPreview"));
 
     // Cancelled (from the image view's own open button): nothing changes, the panel still hides.
     press(frm.get(), "Btn_TitleBar_AppPanel_File");
     frm->calls.clear();
-    press(frm.get(), "SpeedButton17");
+    press(frm.get(), "openButton");
     EXPECT_EQ(dialogs->record->fileDialogs.size(), 2);
     EXPECT_EQ(state.currentPicture.size(), QSize(40, 30));
     EXPECT_FALSE(frm->AppPanel_->isVisible());
@@ -301,7 +302,7 @@ TEST_F(ShellTest, DroppedFilesOpenOnlyTheFirst) {
     QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(frm.get(), &drop);
     EXPECT_EQ(state.currentPicture.size(), QSize(21, 13));
-    EXPECT_EQ(currentPage(*frm), QStringLiteral("TS_ImgView"));
+    EXPECT_EQ(currentPage(*frm), QStringLiteral("imageViewPage"));
     EXPECT_EQ(frm->TS_ImgView->sideBarFolder(), dir.path());
 
     // Nothing dropped: nothing opened.

@@ -46,10 +46,10 @@ TEST_F(StartPageTest, StartupSettingChoosesThePage) {
     const Case cases[] = {
         {nullptr, "TS_Explorer", 0},
         {"Explorer", "TS_Explorer", 0},
-        {"Image", "TS_ImgView", 1},
-        {"image", "TS_ImgView", -1},    // exact comparison: the page stays, the box shows nothing
-        {"EXPLORER", "TS_ImgView", -1},
-        {"Settings", "TS_ImgView", -1},
+        {"Image", "imageViewPage", 1},
+        {"image", "imageViewPage", -1},    // exact comparison: the page stays, the box shows nothing
+        {"EXPLORER", "imageViewPage", -1},
+        {"Settings", "imageViewPage", -1},
     };
     for (const Case& c : cases) {
         QFile::remove(state.cfgFile);
@@ -70,7 +70,7 @@ TEST_F(StartPageTest, ChoosingTheDefaultViewWritesItAtOnce) {
     EXPECT_EQ(core::IniReadString("Settings", "Startup", "", state.cfgFile), "Explorer");
     // Restarted, the stored choice is the first page.
     core::IniWriteString("Settings", "Startup", "Image", state.cfgFile);
-    EXPECT_EQ(shownWindow()->PageControl1->currentWidget()->objectName(), "TS_ImgView");
+    EXPECT_EQ(shownWindow()->PageControl1->currentWidget()->objectName(), "imageViewPage");
 }
 
 TEST_F(StartPageTest, PathsPageListsTheSectionInFileOrder) {
