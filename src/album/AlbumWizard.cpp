@@ -1,8 +1,8 @@
 #include "AlbumWizard.h"
 
-#include "ColourText.h"
 #include "AlbumWorker.h"
-
+#include "ColourSwatch.h"
+#include "ColourText.h"
 #include "core/Dialogs.h"
 
 #include <QDir>
@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStandardPaths>
@@ -40,101 +39,81 @@ QLabel* heading(const QString& text, const char* name, QWidget* parent) {
 
 } // namespace
 
-ColourSwatch::ColourSwatch(QWidget* parent) : QFrame(parent) {
-    setFrameShape(QFrame::Box);
-    setFixedSize(48, 24);
-    setCursor(Qt::PointingHandCursor);
-    setAutoFillBackground(true);
-}
-
-void ColourSwatch::setColour(const QColor& colour) {
-    colour_ = colour;
-    QPalette p = palette();
-    p.setColor(QPalette::Window, colour);
-    setPalette(p);
-}
-
-void ColourSwatch::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) {
-        emit clicked();
-    }
-    QFrame::mousePressEvent(event);
-}
-
 AlbumWizard::AlbumWizard(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("AlbumWizard"));
+    setObjectName(QStringLiteral("albumWizard"));
     auto* outer = new QVBoxLayout(this);
 
-    Panel1 = named(new QFrame(this), "Panel1");
-    auto* header = new QHBoxLayout(Panel1);
-    header->addWidget(heading(QStringLiteral("Lumeno Web Album Creator"), "Panel1Caption", Panel1), 1);
-    WAC_bt_Next = named(new QPushButton(QStringLiteral("Next"), Panel1), "WAC_bt_Next");
-    header->addWidget(WAC_bt_Next);
-    outer->addWidget(Panel1);
+    auto* header = named(new QFrame(this), "header");
+    auto* headerRow = new QHBoxLayout(header);
+    headerRow->addWidget(heading(QStringLiteral("Lumeno Web Album Creator"), "headerCaption", header), 1);
+    nextButton_ = named(new QPushButton(QStringLiteral("Next"), header), "nextButton");
+    headerRow->addWidget(nextButton_);
+    outer->addWidget(header);
 
-    Notebook1 = named(new QStackedWidget(this), "Notebook1");
-    outer->addWidget(Notebook1, 1);
+    pages_ = named(new QStackedWidget(this), "pages");
+    outer->addWidget(pages_, 1);
 
     // First page: what the album looks like.
-    Page2 = named(new QWidget, "Page2");
-    auto* customize = new QVBoxLayout(Page2);
-    WAC_lbl_Customize = heading(QStringLiteral("Customize"), "WAC_lbl_Customize", Page2);
-    customize->addWidget(WAC_lbl_Customize);
+    customizePage_ = named(new QWidget, "customizePage");
+    auto* customize = new QVBoxLayout(customizePage_);
+    customize->addWidget(heading(QStringLiteral("Customize"), "customizeHeading", customizePage_));
     auto* form = new QFormLayout;
-    WAC_lb_Caption = named(new QLabel(QStringLiteral("Caption:"), Page2), "WAC_lb_Caption");
-    WAC_Ed_Caption = named(new QLineEdit(Page2), "WAC_Ed_Caption");
-    form->addRow(WAC_lb_Caption, WAC_Ed_Caption);
-    WAC_lb_description = named(new QLabel(QStringLiteral("Description:"), Page2), "WAC_lb_description");
-    WAC_Ed_Desc = named(new QLineEdit(Page2), "WAC_Ed_Desc");
-    form->addRow(WAC_lb_description, WAC_Ed_Desc);
-    WAC_lb_color_bg = named(new QLabel(QStringLiteral("Background color:"), Page2), "WAC_lb_color_bg");
-    WAC_Ed_bgcolor = named(new QLineEdit(kBackground, Page2), "WAC_Ed_bgcolor");
-    Panel2 = named(new ColourSwatch(Page2), "Panel2");
+    auto* captionLabel = named(new QLabel(QStringLiteral("Caption:"), customizePage_), "captionLabel");
+    captionEdit_ = named(new QLineEdit(customizePage_), "captionEdit");
+    form->addRow(captionLabel, captionEdit_);
+    auto* descriptionLabel =
+        named(new QLabel(QStringLiteral("Description:"), customizePage_), "descriptionLabel");
+    descriptionEdit_ = named(new QLineEdit(customizePage_), "descriptionEdit");
+    form->addRow(descriptionLabel, descriptionEdit_);
+    auto* backgroundColourLabel =
+        named(new QLabel(QStringLiteral("Background color:"), customizePage_), "backgroundColourLabel");
+    backgroundColourEdit_ = named(new QLineEdit(kBackground, customizePage_), "backgroundColourEdit");
+    backgroundSwatch_ = named(new ColourSwatch(customizePage_), "backgroundSwatch");
     auto* bgRow = new QHBoxLayout;
-    bgRow->addWidget(WAC_Ed_bgcolor, 1);
-    bgRow->addWidget(Panel2);
-    form->addRow(WAC_lb_color_bg, bgRow);
-    WAC_lb_color_txt = named(new QLabel(QStringLiteral("Text color:"), Page2), "WAC_lb_color_txt");
-    WAC_Ed_textcolor = named(new QLineEdit(kText, Page2), "WAC_Ed_textcolor");
-    Panel3 = named(new ColourSwatch(Page2), "Panel3");
+    bgRow->addWidget(backgroundColourEdit_, 1);
+    bgRow->addWidget(backgroundSwatch_);
+    form->addRow(backgroundColourLabel, bgRow);
+    auto* textColourLabel =
+        named(new QLabel(QStringLiteral("Text color:"), customizePage_), "textColourLabel");
+    textColourEdit_ = named(new QLineEdit(kText, customizePage_), "textColourEdit");
+    textSwatch_ = named(new ColourSwatch(customizePage_), "textSwatch");
     auto* textRow = new QHBoxLayout;
-    textRow->addWidget(WAC_Ed_textcolor, 1);
-    textRow->addWidget(Panel3);
-    form->addRow(WAC_lb_color_txt, textRow);
+    textRow->addWidget(textColourEdit_, 1);
+    textRow->addWidget(textSwatch_);
+    form->addRow(textColourLabel, textRow);
     customize->addLayout(form);
     customize->addStretch(1);
-    Panel2->setColour(textToColour(kBackground));
-    Panel3->setColour(textToColour(kText));
-    Notebook1->addWidget(Page2);
+    backgroundSwatch_->setColour(textToColour(kBackground));
+    textSwatch_->setColour(textToColour(kText));
+    pages_->addWidget(customizePage_);
 
     // Second page: the pictures and where the album goes.
-    Page3 = named(new QWidget, "Page3");
-    auto* files = new QVBoxLayout(Page3);
-    WAC_lbl_AddFiles = heading(QStringLiteral("Add files"), "WAC_lbl_AddFiles", Page3);
-    files->addWidget(WAC_lbl_AddFiles);
-    ListBox1 = named(new QListWidget(Page3), "ListBox1");
-    files->addWidget(ListBox1, 1);
+    filesPage_ = named(new QWidget, "filesPage");
+    auto* files = new QVBoxLayout(filesPage_);
+    files->addWidget(heading(QStringLiteral("Add files"), "addFilesHeading", filesPage_));
+    fileList_ = named(new QListWidget(filesPage_), "fileList");
+    files->addWidget(fileList_, 1);
     auto* bottom = new QHBoxLayout;
-    WAC_bt_Next1 = named(new QPushButton(QStringLiteral("Add from disk"), Page3), "WAC_bt_Next1");
-    bottom->addWidget(WAC_bt_Next1);
-    WAC_ed_output = named(new QLineEdit(defaultOutputFolder(), Page3), "WAC_ed_output");
-    bottom->addWidget(WAC_ed_output, 1);
+    addFilesButton_ = named(new QPushButton(QStringLiteral("Add from disk"), filesPage_), "addFilesButton");
+    bottom->addWidget(addFilesButton_);
+    outputFolderEdit_ = named(new QLineEdit(defaultOutputFolder(), filesPage_), "outputFolderEdit");
+    bottom->addWidget(outputFolderEdit_, 1);
     files->addLayout(bottom);
-    Notebook1->addWidget(Page3);
+    pages_->addWidget(filesPage_);
 
     // Third page: the run's log.
-    Page4 = named(new QWidget, "Page4");
-    auto* logPage = new QVBoxLayout(Page4);
-    ListBox2 = named(new QListWidget(Page4), "ListBox2");
-    logPage->addWidget(ListBox2);
-    Notebook1->addWidget(Page4);
+    logPage_ = named(new QWidget, "logPage");
+    auto* log = new QVBoxLayout(logPage_);
+    logList_ = named(new QListWidget(logPage_), "logList");
+    log->addWidget(logList_);
+    pages_->addWidget(logPage_);
 
-    Notebook1->setCurrentWidget(Page2);
+    pages_->setCurrentWidget(customizePage_);
 
-    connect(WAC_bt_Next, &QPushButton::clicked, this, &AlbumWizard::WAC_bt_NextClick);
-    connect(WAC_bt_Next1, &QPushButton::clicked, this, &AlbumWizard::WAC_bt_Next1Click);
-    connect(Panel2, &ColourSwatch::clicked, this, &AlbumWizard::Panel2Click);
-    connect(Panel3, &ColourSwatch::clicked, this, &AlbumWizard::Panel3Click);
+    connect(nextButton_, &QPushButton::clicked, this, &AlbumWizard::nextPage);
+    connect(addFilesButton_, &QPushButton::clicked, this, &AlbumWizard::addFiles);
+    connect(backgroundSwatch_, &ColourSwatch::clicked, this, &AlbumWizard::chooseBackgroundColour);
+    connect(textSwatch_, &ColourSwatch::clicked, this, &AlbumWizard::chooseTextColour);
 }
 
 AlbumWizard::~AlbumWizard() = default;
@@ -149,42 +128,42 @@ QString AlbumWizard::defaultOutputFolder() {
 
 AlbumInputs AlbumWizard::inputs() const {
     AlbumInputs in;
-    in.page.caption = WAC_Ed_Caption->text();
-    in.page.description = WAC_Ed_Desc->text();
-    in.page.backgroundColour = WAC_Ed_bgcolor->text();
-    in.page.textColour = WAC_Ed_textcolor->text();
-    for (int i = 0; i < ListBox1->count(); ++i) {
-        in.sourceFiles << ListBox1->item(i)->text();
+    in.page.caption = captionEdit_->text();
+    in.page.description = descriptionEdit_->text();
+    in.page.backgroundColour = backgroundColourEdit_->text();
+    in.page.textColour = textColourEdit_->text();
+    for (int i = 0; i < fileList_->count(); ++i) {
+        in.sourceFiles << fileList_->item(i)->text();
     }
-    in.outputFolder = WAC_ed_output->text();
+    in.outputFolder = outputFolderEdit_->text();
     // The asset archive sits in the program folder, the current folder of a started program.
     in.assetArchive = QDir::current().absoluteFilePath(QStringLiteral("WAC.zip"));
     return in;
 }
 
 void AlbumWizard::appendLog(const QString& line) {
-    ListBox2->addItem(line);
-    ListBox2->scrollToBottom();
+    logList_->addItem(line);
+    logList_->scrollToBottom();
 }
 
-void AlbumWizard::WAC_bt_NextClick() {
+void AlbumWizard::nextPage() {
     // Checked in this order so one click moves one page.
-    if (Notebook1->currentWidget() == Page3) {
-        Notebook1->setCurrentWidget(Page4);
+    if (pages_->currentWidget() == filesPage_) {
+        pages_->setCurrentWidget(logPage_);
         worker_ = new AlbumWorker(this, inputs());
         worker_->start();
     }
-    if (Notebook1->currentWidget() == Page2) {
-        Notebook1->setCurrentWidget(Page3);
+    if (pages_->currentWidget() == customizePage_) {
+        pages_->setCurrentWidget(filesPage_);
     }
 }
 
-void AlbumWizard::WAC_bt_Next1Click() {
+void AlbumWizard::addFiles() {
     const QStringList chosen = core::Dialogs::current().openFileNames(
         this, QStringLiteral("Add pictures"), QString(),
         QStringLiteral("Graphic (*.png *.jpg *.webp *.PNG *.JPG *.WEBP)"));
     for (const QString& path : chosen) {
-        ListBox1->addItem(path);
+        fileList_->addItem(path);
     }
 }
 
@@ -196,12 +175,12 @@ void AlbumWizard::chooseColour(ColourSwatch* swatch, QLineEdit* edit) {
     }
 }
 
-void AlbumWizard::Panel2Click() {
-    chooseColour(Panel2, WAC_Ed_bgcolor);
+void AlbumWizard::chooseBackgroundColour() {
+    chooseColour(backgroundSwatch_, backgroundColourEdit_);
 }
 
-void AlbumWizard::Panel3Click() {
-    chooseColour(Panel3, WAC_Ed_textcolor);
+void AlbumWizard::chooseTextColour() {
+    chooseColour(textSwatch_, textColourEdit_);
 }
 
 } // namespace lumeno::album

@@ -1,29 +1,28 @@
 #include "AlbumWorker.h"
 
 #include "AlbumWizard.h"
-
 #include "core/UiHandOff.h"
 
 namespace lumeno::album {
 
 AlbumWorker::AlbumWorker(AlbumWizard* frame, AlbumInputs inputs) : frame_(frame), inputs_(std::move(inputs)) {
-    setObjectName(QStringLiteral("AlbumWorker"));
+    setObjectName(QStringLiteral("albumWorker"));
     connect(this, &QThread::finished, this, &QObject::deleteLater);
 }
 
-void AlbumWorker::Log(const QString& line) {
-    Status = line;
+void AlbumWorker::log(const QString& line) {
+    status_ = line;
     // This object lives on the user-interface thread, so the hand-over runs there.
     core::handToUiThread(this, [this] {
         if (frame_) {
-            frame_->appendLog(Status);
+            frame_->appendLog(status_);
         }
     });
 }
 
 void AlbumWorker::run() {
     try {
-        pageWritten_ = runAlbum(inputs_, [this](const QString& line) { Log(line); });
+        pageWritten_ = runAlbum(inputs_, [this](const QString& line) { log(line); });
     } catch (...) {
         // A failure ends the run where it happened; the log shows how far it came.
     }

@@ -18,17 +18,16 @@ class AlbumWorker : public QThread {
 public:
     AlbumWorker(AlbumWizard* frame, AlbumInputs inputs);
 
-    QString Status; // the line being handed over
-
     bool pageWritten() const { return pageWritten_; }
 
 protected:
     void run() override;
 
 private:
-    void Log(const QString& line);
+    void log(const QString& line);
 
     QPointer<AlbumWizard> frame_;
+    QString status_; // the line being handed over
     const AlbumInputs inputs_;
     bool pageWritten_ = false;
 };

@@ -65,7 +65,7 @@ inline controls::ToggleSwitch* toggle(QWidget* parent, const char* name, const Q
 template <typename L> controls::TitledPanel* panel(QWidget* parent, const char* name, const QString& caption, L*& layout) {
     auto* p = named(new controls::TitledPanel(parent), name);
     p->setCaption(caption);
-    p->setShowBorder(true);
+    p->setBorderVisible(true);
     layout = new L(p);
     layout->setContentsMargins(4, 2, 4, 2);
     return p;

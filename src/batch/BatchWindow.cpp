@@ -130,22 +130,22 @@ void BatchWindow::connectHandlers() {
     connect(CB_BatchMode_Rename_Scheme, &QComboBox::currentIndexChanged, this,
             [this] { CB_BatchMode_Rename_SchemeChange(); });
     connect(ComboBox2, &QComboBox::currentIndexChanged, this, [this] { ComboBox2Change(); });
-    connect(Btn_Ok, &controls::FlatButton::OnClick, this, [this] { Btn_OkClick(); });
-    connect(SpeedButton5, &controls::FlatButton::OnClick, this, [this] { SpeedButton5Click(); });
-    connect(Panel5, &controls::FlatButton::OnClick, this, [this] { Panel5Click(); });
-    connect(SpeedButton9, &controls::FlatButton::OnClick, this, [this] { SpeedButton9Click(); });
-    connect(Organize_Btn_OK, &controls::FlatButton::OnClick, this, [this] { Organize_Btn_OKClick(); });
+    connect(Btn_Ok, &controls::FlatButton::clicked, this, [this] { Btn_OkClick(); });
+    connect(SpeedButton5, &controls::FlatButton::clicked, this, [this] { SpeedButton5Click(); });
+    connect(Panel5, &controls::FlatButton::clicked, this, [this] { Panel5Click(); });
+    connect(SpeedButton9, &controls::FlatButton::clicked, this, [this] { SpeedButton9Click(); });
+    connect(Organize_Btn_OK, &controls::FlatButton::clicked, this, [this] { Organize_Btn_OKClick(); });
     for (controls::FlatButton* b : {SpeedButton3, Organize_SB_OpenDir}) {
-        connect(b, &controls::FlatButton::OnClick, this, [this, b] { SpeedButton3Click(b); });
+        connect(b, &controls::FlatButton::clicked, this, [this, b] { SpeedButton3Click(b); });
     }
     for (controls::FlatButton* b : {Btn_File_Add, Btn_File_AddAll, Btn_File_Remove, Btn_File_RemoveAll, SpeedButton1,
                            SpeedButton2, SpeedButton4, Organize_Btn_Back, Btn_CancelBatch1, Btn_Advanced,
                            Btn_OrganizeOpt}) {
-        connect(b, &controls::FlatButton::OnClick, this, [this, b] { Btn_File_AddClick(b); });
+        connect(b, &controls::FlatButton::clicked, this, [this, b] { Btn_File_AddClick(b); });
     }
-    connect(Btn_StartBatch, &controls::FlatButton::OnClick, this, [this] { Btn_StartBatchClick(); });
-    connect(Btn_CancelBatch, &controls::FlatButton::OnClick, this, [this] { Btn_CancelBatchClick(); });
-    connect(Btn_Advanced1, &controls::FlatButton::OnClick, this, [this] { Btn_Advanced1Click(); });
+    connect(Btn_StartBatch, &controls::FlatButton::clicked, this, [this] { Btn_StartBatchClick(); });
+    connect(Btn_CancelBatch, &controls::FlatButton::clicked, this, [this] { Btn_CancelBatchClick(); });
+    connect(Btn_Advanced1, &controls::FlatButton::clicked, this, [this] { Btn_Advanced1Click(); });
     connect(ComboBoxEx1, &QComboBox::activated, this, [this](int index) {
         setBrowserFolder(ComboBoxEx1->itemData(index).toString());
     });
@@ -324,7 +324,7 @@ ResizeOptions BatchWindow::liveResize() const {
     r.shortSide = ShortSide->value();
     r.percentWidth = Percent_Width->value();
     r.percentHeight = Percent_Height->value();
-    r.keepAspect = TBtn_AspectRatio->Checked();
+    r.keepAspect = TBtn_AspectRatio->isChecked();
     return r;
 }
 
@@ -332,11 +332,11 @@ void BatchWindow::Btn_OkClick() {
     WatermarkWindowSettings w;
     w.text.size = Watermark_Lbl_FSize->value();
     w.text.text = Watermark_Text_TextToPrint->text();
-    w.textEnabled = TB_WatermarkText->Checked();
+    w.textEnabled = TB_WatermarkText->isChecked();
     w.text.color = panelColor_;
     w.text.x = TextW_X->value();
     w.text.y = TextW_Y->value();
-    w.imageEnabled = TB_WatermarkImage->Checked();
+    w.imageEnabled = TB_WatermarkImage->isChecked();
     w.imagePath = Watermark_ImagePath->text();
     w.picture.x = ImageW_X->value();
     w.picture.y = ImageW_Y->value();
@@ -357,9 +357,9 @@ void BatchWindow::SpeedButton5Click() {
                         ? QGuiApplication::font()
                         : QFont(Watermark_Lbl_FName->text());
     initial.setPointSize(std::max(1, Watermark_Lbl_FSize->value()));
-    initial.setBold(Watermark_Style_Bold->Checked());
-    initial.setItalic(Watermark_Style_Italic->Checked());
-    initial.setUnderline(Watermark_Style_Underline->Checked());
+    initial.setBold(Watermark_Style_Bold->isChecked());
+    initial.setItalic(Watermark_Style_Italic->isChecked());
+    initial.setUnderline(Watermark_Style_Underline->isChecked());
     const std::optional<QFont> chosen = core::Dialogs::current().chooseFont(this, initial);
     if (!chosen) {
         return;
@@ -391,8 +391,8 @@ void BatchWindow::setPanelColor(int bgr) {
     panelColor_ = bgr;
     const QColor c = controls::fromBgr(static_cast<quint32>(bgr));
     // The button shows the chosen colour, its caption in black or white to stay readable.
-    Panel5->setColorNormal(c);
-    Panel5->setColorHover(c);
+    Panel5->setNormalColor(c);
+    Panel5->setHoverColor(c);
     QPalette caption = Panel5->palette();
     caption.setColor(QPalette::WindowText, c.lightness() > 128 ? Qt::black : Qt::white);
     Panel5->setPalette(caption);
@@ -419,8 +419,8 @@ void BatchWindow::SpeedButton9Click() {
 
 void BatchWindow::Organize_Btn_OKClick() {
     core::IniFile cfg(settingsFile());
-    writeOrganizeSettings(cfg, {Organize_Edt_InputPath->text(), Organize_TB_SubDirs->Checked(),
-                                Organize_TB_CopyFiles->Checked()});
+    writeOrganizeSettings(cfg, {Organize_Edt_InputPath->text(), Organize_TB_SubDirs->isChecked(),
+                                Organize_TB_CopyFiles->isChecked()});
     cfg.save();
 }
 
@@ -569,9 +569,9 @@ void BatchWindow::startRename() {
 }
 
 void BatchWindow::startOrganize() {
-    const QStringList arguments = organizeArguments(
-        {Organize_TB_SubDirs->Checked(), Organize_TB_CopyFiles->Checked(), Edt_OutputDir->text(),
-         Organize_Edt_InputPath->text()});
+    const QStringList arguments =
+        organizeArguments({Organize_TB_SubDirs->isChecked(), Organize_TB_CopyFiles->isChecked(),
+                           Edt_OutputDir->text(), Organize_Edt_InputPath->text()});
     requireTool(state_.exifToolPath, arguments);
     PageControl1->setCurrentWidget(TS_Batch_Output);
     startToolRun(arguments, QString());
@@ -625,8 +625,8 @@ void BatchWindow::startConversion() {
         job.entries << List_BatchFiles->item(i)->text();
     }
     job.resize = liveResize();
-    job.textWatermark = TB_WatermarkText->Checked();
-    job.pictureWatermark = TB_WatermarkImage->Checked();
+    job.textWatermark = TB_WatermarkText->isChecked();
+    job.pictureWatermark = TB_WatermarkImage->isChecked();
     job.watermarkPath = Watermark_ImagePath->text();
     job.cfgFile = settingsFile();
     ProgressBar_Batch->setRange(0, std::max<int>(1, static_cast<int>(job.entries.size())));

@@ -29,13 +29,13 @@ QPalette darkPalette() {
 }
 
 void applyDarkCommandLook(FlatButton* button) {
-    button->setTitleOnCenter(true);
+    button->setCaptionCentered(true);
     button->setRoundedCorners(true);
-    button->setShowBorder(true);
+    button->setBorderVisible(true);
     button->setBorderColor(fromBgr(0x4A3A3A));
-    button->setColorNormal(fromBgr(0x201717));
-    button->setColorHover(fromBgr(0x4A3A3A));
-    button->setColor(Qt::black);
+    button->setNormalColor(fromBgr(0x201717));
+    button->setHoverColor(fromBgr(0x4A3A3A));
+    button->setBackgroundColor(Qt::black);
     QPalette pal = button->palette();
     pal.setColor(QPalette::WindowText, darkLookText());
     pal.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x70, 0x70, 0x70));

@@ -1,13 +1,12 @@
 #include "FlatButton.h"
 
-#include "Surface.h"
 #include "BgrColor.h"
+#include "Surface.h"
 
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
-
 #include <cmath>
 
 namespace lumeno::controls {
@@ -28,8 +27,8 @@ void textOut(QPainter& painter, int x, int y, const QString& text) {
 } // namespace
 
 FlatButton::FlatButton(QWidget* parent)
-    : QWidget(parent), colorNormal_(buttonFace()), colorHover_(fromBgr(0xC0C0C0)), borderColor_(Qt::black),
-      color_(buttonFace()) {
+    : QWidget(parent), normalColor_(buttonFace()), hoverColor_(fromBgr(0xC0C0C0)), borderColor_(Qt::black),
+      backgroundColor_(buttonFace()) {
     resize(width(), 32);
     setMouseTracking(true);
     // Draws every pixel itself; the parent's background never shows through.
@@ -47,23 +46,43 @@ template <typename T> void FlatButton::change(T& field, const T& value) {
     }
 }
 
-void FlatButton::setDescription(const QString& value) { change(description_, value); }
-void FlatButton::setColorNormal(const QColor& value) { change(colorNormal_, value); }
-void FlatButton::setCaption(const QString& value) { change(caption_, value); }
-void FlatButton::setShowDescription(bool value) { change(showDescription_, value); }
-void FlatButton::setShowBorder(bool value) { change(showBorder_, value); }
-void FlatButton::setBorderColor(const QColor& value) { change(borderColor_, value); }
-void FlatButton::setRoundedCorners(bool value) { change(roundedCorners_, value); }
-void FlatButton::setTitleOnCenter(bool value) { change(titleOnCenter_, value); }
-void FlatButton::setShowArrow(bool value) { change(showArrow_, value); }
-void FlatButton::setColor(const QColor& value) { change(color_, value); }
+void FlatButton::setDescription(const QString& value) {
+    change(description_, value);
+}
+void FlatButton::setNormalColor(const QColor& value) {
+    change(normalColor_, value);
+}
+void FlatButton::setCaption(const QString& value) {
+    change(caption_, value);
+}
+void FlatButton::setDescriptionVisible(bool value) {
+    change(descriptionVisible_, value);
+}
+void FlatButton::setBorderVisible(bool value) {
+    change(borderVisible_, value);
+}
+void FlatButton::setBorderColor(const QColor& value) {
+    change(borderColor_, value);
+}
+void FlatButton::setRoundedCorners(bool value) {
+    change(roundedCorners_, value);
+}
+void FlatButton::setCaptionCentered(bool value) {
+    change(captionCentered_, value);
+}
+void FlatButton::setArrowVisible(bool value) {
+    change(arrowVisible_, value);
+}
+void FlatButton::setBackgroundColor(const QColor& value) {
+    change(backgroundColor_, value);
+}
 
 QImage FlatButton::renderToImage(bool hover) const {
     const int w = width();
     const int h = height();
-    const QColor fill = hover ? colorHover_ : colorNormal_;
+    const QColor fill = hover ? hoverColor_ : normalColor_;
     QImage image = surfaceFor(*this);
-    image.fill(color_.rgb());
+    image.fill(backgroundColor_.rgb());
     if (w <= 0 || h <= 0) {
         return image;
     }
@@ -76,7 +95,7 @@ QImage FlatButton::renderToImage(bool hover) const {
     } else {
         painter.fillRect(image.rect(), fill);
     }
-    if (showBorder_) {
+    if (borderVisible_) {
         painter.setBrush(Qt::NoBrush);
         painter.setPen(QPen(borderColor_, 1));
         if (roundedCorners_) {
@@ -96,9 +115,10 @@ QImage FlatButton::renderToImage(bool hover) const {
     painter.setBackground(fill);
     const QFontMetrics captionMetrics(font());
 
-    if (showArrow_) {
+    if (arrowVisible_) {
         const QString arrow = QStringLiteral(">");
-        textOut(painter, w - captionMetrics.horizontalAdvance(arrow) - 10, h / 2 - captionMetrics.height() / 2, arrow);
+        textOut(painter, w - captionMetrics.horizontalAdvance(arrow) - 10,
+                h / 2 - captionMetrics.height() / 2, arrow);
     }
 
     const int captionHeight = captionMetrics.height();
@@ -115,21 +135,22 @@ QImage FlatButton::renderToImage(bool hover) const {
             painter.drawPixmap(static_cast<int>(std::nearbyint(scale * 8)), h / 2 - ih / 2,
                                images_->image(imageIndex_, listWidth));
         }
-        if (showDescription_) {
+        if (descriptionVisible_) {
             textOut(painter, iw + 16, h / 2 - captionHeight - 1, caption_);
-            painter.setFont(fontDescription_);
-            const QFontMetrics descMetrics(fontDescription_);
+            painter.setFont(descriptionFont_);
+            const QFontMetrics descMetrics(descriptionFont_);
             const bool fits = descMetrics.horizontalAdvance(description_) < w - iw - 32;
             textOut(painter, iw + 16, h / 2 + 1, fits ? description_ : QStringLiteral("..."));
         } else {
             textOut(painter, iw + 16, h / 2 - captionHeight / 2, caption_);
         }
-    } else if (showDescription_) {
+    } else if (descriptionVisible_) {
         textOut(painter, 8, h / 2 - captionHeight - 1, caption_);
-        painter.setFont(fontDescription_);
+        painter.setFont(descriptionFont_);
         textOut(painter, 8, h / 2 + 1, description_);
-    } else if (titleOnCenter_) {
-        textOut(painter, w / 2 - captionMetrics.horizontalAdvance(caption_) / 2, h / 2 - captionHeight / 2, caption_);
+    } else if (captionCentered_) {
+        textOut(painter, w / 2 - captionMetrics.horizontalAdvance(caption_) / 2, h / 2 - captionHeight / 2,
+                caption_);
     } else {
         textOut(painter, 8, h / 2 - captionHeight / 2, caption_);
     }
@@ -163,10 +184,11 @@ void FlatButton::mousePressEvent(QMouseEvent* event) {
 }
 
 void FlatButton::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    const bool click =
+        pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     pressed_ = false;
     if (click) {
-        emit OnClick();
+        emit clicked();
     }
 }
 

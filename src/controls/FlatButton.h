@@ -14,52 +14,52 @@ namespace lumeno::controls {
 // completely; the pointer over it paints the hover colour and shows the pointing hand.
 class FlatButton : public QWidget {
     Q_OBJECT
-    Q_PROPERTY(QString Description READ Description WRITE setDescription)
-    Q_PROPERTY(QColor ColorNormal READ ColorNormal WRITE setColorNormal)
-    Q_PROPERTY(QColor ColorHover READ ColorHover WRITE setColorHover)
-    Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
-    Q_PROPERTY(int ImageIndex READ ImageIndex WRITE setImageIndex)
-    Q_PROPERTY(bool ShowDescription READ ShowDescription WRITE setShowDescription)
-    Q_PROPERTY(QFont FontDescription READ FontDescription WRITE setFontDescription)
-    Q_PROPERTY(bool ShowBorder READ ShowBorder WRITE setShowBorder)
-    Q_PROPERTY(QColor BorderColor READ BorderColor WRITE setBorderColor)
-    Q_PROPERTY(bool RoundedCorners READ RoundedCorners WRITE setRoundedCorners)
-    Q_PROPERTY(bool TitleOnCenter READ TitleOnCenter WRITE setTitleOnCenter)
-    Q_PROPERTY(bool ShowArrow READ ShowArrow WRITE setShowArrow)
-    Q_PROPERTY(QColor Color READ Color WRITE setColor)
+    Q_PROPERTY(QString description READ description WRITE setDescription)
+    Q_PROPERTY(QColor normalColor READ normalColor WRITE setNormalColor)
+    Q_PROPERTY(QColor hoverColor READ hoverColor WRITE setHoverColor)
+    Q_PROPERTY(QString caption READ caption WRITE setCaption)
+    Q_PROPERTY(int imageIndex READ imageIndex WRITE setImageIndex)
+    Q_PROPERTY(bool descriptionVisible READ isDescriptionVisible WRITE setDescriptionVisible)
+    Q_PROPERTY(QFont descriptionFont READ descriptionFont WRITE setDescriptionFont)
+    Q_PROPERTY(bool borderVisible READ isBorderVisible WRITE setBorderVisible)
+    Q_PROPERTY(QColor borderColor READ borderColor WRITE setBorderColor)
+    Q_PROPERTY(bool roundedCorners READ hasRoundedCorners WRITE setRoundedCorners)
+    Q_PROPERTY(bool captionCentered READ isCaptionCentered WRITE setCaptionCentered)
+    Q_PROPERTY(bool arrowVisible READ isArrowVisible WRITE setArrowVisible)
+    Q_PROPERTY(QColor backgroundColor READ backgroundColor WRITE setBackgroundColor)
 public:
     explicit FlatButton(QWidget* parent = nullptr);
     FlatButton(const QString& caption, QWidget* parent = nullptr);
 
-    const QString& Description() const { return description_; }
+    const QString& description() const { return description_; }
     void setDescription(const QString& value);
-    const QColor& ColorNormal() const { return colorNormal_; }
-    void setColorNormal(const QColor& value);
-    const QColor& ColorHover() const { return colorHover_; }
-    void setColorHover(const QColor& value) { colorHover_ = value; }
-    const QString& Caption() const { return caption_; }
+    const QColor& normalColor() const { return normalColor_; }
+    void setNormalColor(const QColor& value);
+    const QColor& hoverColor() const { return hoverColor_; }
+    void setHoverColor(const QColor& value) { hoverColor_ = value; }
+    const QString& caption() const { return caption_; }
     void setCaption(const QString& value);
-    const ImageList* Images() const { return images_; }
+    const ImageList* images() const { return images_; }
     void setImages(const ImageList* value) { images_ = value; }
-    int ImageIndex() const { return imageIndex_; }
+    int imageIndex() const { return imageIndex_; }
     void setImageIndex(int value) { imageIndex_ = value; }
-    bool ShowDescription() const { return showDescription_; }
-    void setShowDescription(bool value);
-    const QFont& FontDescription() const { return fontDescription_; }
-    void setFontDescription(const QFont& value) { fontDescription_ = value; }
-    bool ShowBorder() const { return showBorder_; }
-    void setShowBorder(bool value);
-    const QColor& BorderColor() const { return borderColor_; }
+    bool isDescriptionVisible() const { return descriptionVisible_; }
+    void setDescriptionVisible(bool value);
+    const QFont& descriptionFont() const { return descriptionFont_; }
+    void setDescriptionFont(const QFont& value) { descriptionFont_ = value; }
+    bool isBorderVisible() const { return borderVisible_; }
+    void setBorderVisible(bool value);
+    const QColor& borderColor() const { return borderColor_; }
     void setBorderColor(const QColor& value);
-    bool RoundedCorners() const { return roundedCorners_; }
+    bool hasRoundedCorners() const { return roundedCorners_; }
     void setRoundedCorners(bool value);
-    bool TitleOnCenter() const { return titleOnCenter_; }
-    void setTitleOnCenter(bool value);
-    bool ShowArrow() const { return showArrow_; }
-    void setShowArrow(bool value);
+    bool isCaptionCentered() const { return captionCentered_; }
+    void setCaptionCentered(bool value);
+    bool isArrowVisible() const { return arrowVisible_; }
+    void setArrowVisible(bool value);
     // Fills the corners outside a rounded face.
-    const QColor& Color() const { return color_; }
-    void setColor(const QColor& value);
+    const QColor& backgroundColor() const { return backgroundColor_; }
+    void setBackgroundColor(const QColor& value);
 
     bool hovering() const { return hover_; }
 
@@ -69,7 +69,7 @@ public:
     QSize sizeHint() const override { return {75, 32}; }
 
 signals:
-    void OnClick();
+    void clicked();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -82,19 +82,19 @@ private:
     template <typename T> void change(T& field, const T& value);
 
     QString description_;
-    QColor colorNormal_;
-    QColor colorHover_;
+    QColor normalColor_;
+    QColor hoverColor_;
     QString caption_;
     const ImageList* images_ = nullptr;
     int imageIndex_ = -1;
-    bool showDescription_ = false;
-    QFont fontDescription_;
-    bool showBorder_ = false;
+    bool descriptionVisible_ = false;
+    QFont descriptionFont_;
+    bool borderVisible_ = false;
     QColor borderColor_;
     bool roundedCorners_ = false;
-    bool titleOnCenter_ = false;
-    bool showArrow_ = false;
-    QColor color_;
+    bool captionCentered_ = false;
+    bool arrowVisible_ = false;
+    QColor backgroundColor_;
     bool hover_ = false;
     bool pressed_ = false;
 };

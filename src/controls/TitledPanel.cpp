@@ -25,14 +25,14 @@ void TitledPanel::setBorderColor(const QColor& value) {
     }
 }
 
-void TitledPanel::setShowBorder(bool value) {
-    if (showBorder_ != value) {
-        showBorder_ = value;
+void TitledPanel::setBorderVisible(bool value) {
+    if (borderVisible_ != value) {
+        borderVisible_ = value;
         update();
     }
 }
 
-QColor TitledPanel::Color() const {
+QColor TitledPanel::backgroundColor() const {
     if (!autoFillBackground()) {
         const QWidget* from = parentWidget() ? parentWidget() : this;
         return from->palette().color(from->backgroundRole());
@@ -40,7 +40,7 @@ QColor TitledPanel::Color() const {
     return palette().color(backgroundRole());
 }
 
-void TitledPanel::setColor(const QColor& value) {
+void TitledPanel::setBackgroundColor(const QColor& value) {
     QPalette pal = palette();
     pal.setColor(backgroundRole(), value);
     setPalette(pal);
@@ -58,7 +58,7 @@ void TitledPanel::paintEvent(QPaintEvent*) {
     const QFontMetrics metrics(font());
     painter.drawText(QRect(15, 0, metrics.horizontalAdvance(caption_) + 1, metrics.height()),
                      Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, caption_);
-    if (!showBorder_) {
+    if (!borderVisible_) {
         return;
     }
     painter.setPen(QPen(borderColor_, 1));
@@ -72,7 +72,7 @@ void TitledPanel::paintEvent(QPaintEvent*) {
         painter.drawLine(W - 3, mid + 1, W - 3, H - 1);
         painter.drawLine(2, H - 1, W - 3, H - 1);
     } else {
-        painter.setBrush(Color());
+        painter.setBrush(backgroundColor());
         painter.setRenderHint(QPainter::Antialiasing, false);
         // Covers the pixels 2 … W − 3 and 2 … H − 3, corners of 4 × 4.
         painter.drawRoundedRect(QRect(2, 2, W - 5, H - 5), 2, 2);

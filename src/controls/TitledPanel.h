@@ -10,22 +10,22 @@ namespace lumeno::controls {
 // 5 pixels in from the left, right and bottom and 20 pixels down from the top.
 class TitledPanel : public QWidget {
     Q_OBJECT
-    Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
-    Q_PROPERTY(QColor BorderColor READ BorderColor WRITE setBorderColor)
-    Q_PROPERTY(bool ShowBorder READ ShowBorder WRITE setShowBorder)
+    Q_PROPERTY(QString caption READ caption WRITE setCaption)
+    Q_PROPERTY(QColor borderColor READ borderColor WRITE setBorderColor)
+    Q_PROPERTY(bool borderVisible READ isBorderVisible WRITE setBorderVisible)
 public:
     explicit TitledPanel(QWidget* parent = nullptr);
 
-    const QString& Caption() const { return caption_; }
+    const QString& caption() const { return caption_; }
     void setCaption(const QString& value);
-    const QColor& BorderColor() const { return borderColor_; }
+    const QColor& borderColor() const { return borderColor_; }
     void setBorderColor(const QColor& value);
-    bool ShowBorder() const { return showBorder_; }
-    void setShowBorder(bool value);
+    bool isBorderVisible() const { return borderVisible_; }
+    void setBorderVisible(bool value);
 
     // The panel's own colour; setting one stops it taking the parent's background.
-    QColor Color() const;
-    void setColor(const QColor& value);
+    QColor backgroundColor() const;
+    void setBackgroundColor(const QColor& value);
 
     QSize sizeHint() const override { return {60, 28}; }
 
@@ -35,7 +35,7 @@ protected:
 private:
     QString caption_;
     QColor borderColor_;
-    bool showBorder_ = false;
+    bool borderVisible_ = false;
 };
 
 } // namespace lumeno::controls

@@ -1,11 +1,10 @@
 #include "ToggleSwitch.h"
 
-#include "Surface.h"
 #include "BgrColor.h"
+#include "Surface.h"
 
 #include <QMouseEvent>
 #include <QPainter>
-
 #include <cmath>
 
 namespace lumeno::controls {
@@ -21,8 +20,8 @@ void fillCircle(QPainter& painter, int cx, int cy, double radius, const QColor& 
 } // namespace
 
 ToggleSwitch::ToggleSwitch(QWidget* parent)
-    : QWidget(parent), buttonColor_(fromBgr(0xE17D04)), buttonCheckedColor_(fromBgr(0xFFFFFF)),
-      buttonUnCheckedColor_(fromBgr(0x000000)) {
+    : QWidget(parent), trackColor_(fromBgr(0xE17D04)), knobCheckedColor_(fromBgr(0xFFFFFF)),
+      knobUncheckedColor_(fromBgr(0x000000)) {
     resize(60, 30);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -35,43 +34,55 @@ template <typename T> void ToggleSwitch::change(T& field, const T& value) {
     }
 }
 
-void ToggleSwitch::setCaption(const QString& value) { change(caption_, value); }
-void ToggleSwitch::setTextBeforeButton(bool value) { change(textBeforeButton_, value); }
-void ToggleSwitch::setButtonColor(const QColor& value) { change(buttonColor_, value); }
-void ToggleSwitch::setButtonCheckedColor(const QColor& value) { change(buttonCheckedColor_, value); }
-void ToggleSwitch::setButtonUnCheckedColor(const QColor& value) { change(buttonUnCheckedColor_, value); }
+void ToggleSwitch::setCaption(const QString& value) {
+    change(caption_, value);
+}
+void ToggleSwitch::setTextBeforeButton(bool value) {
+    change(textBeforeButton_, value);
+}
+void ToggleSwitch::setTrackColor(const QColor& value) {
+    change(trackColor_, value);
+}
+void ToggleSwitch::setKnobCheckedColor(const QColor& value) {
+    change(knobCheckedColor_, value);
+}
+void ToggleSwitch::setKnobUncheckedColor(const QColor& value) {
+    change(knobUncheckedColor_, value);
+}
 
 void ToggleSwitch::setChecked(bool value) {
     checked_ = value;
     update();
 }
 
-QColor ToggleSwitch::Color() const {
-    if (parentBackground_ || !color_.isValid()) {
+QColor ToggleSwitch::backgroundColor() const {
+    if (parentBackground_ || !backgroundColor_.isValid()) {
         const QWidget* from = parentWidget() ? parentWidget() : this;
         return from->palette().color(from->backgroundRole());
     }
-    return color_;
+    return backgroundColor_;
 }
 
-void ToggleSwitch::setColor(const QColor& value) {
+void ToggleSwitch::setBackgroundColor(const QColor& value) {
     parentBackground_ = false;
-    change(color_, value);
+    change(backgroundColor_, value);
 }
 
-void ToggleSwitch::setParentBackground(bool value) { change(parentBackground_, value); }
+void ToggleSwitch::setParentBackground(bool value) {
+    change(parentBackground_, value);
+}
 
 QImage ToggleSwitch::renderToImage() const {
     const int W = width();
     const int H = height();
     QImage image = surfaceFor(*this);
-    image.fill(Color().rgb());
+    image.fill(backgroundColor().rgb());
     if (W <= 0 || H <= 0) {
         return image;
     }
     const int h = H / 2;
     const int r = H / 3;
-    const QColor track = isEnabled() ? buttonColor_ : fromBgr(0x808080);
+    const QColor track = isEnabled() ? trackColor_ : fromBgr(0x808080);
 
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -91,7 +102,7 @@ QImage ToggleSwitch::renderToImage() const {
         knobX = checked_ ? W - h : W - H - h;
         captionX = 5;
     }
-    fillCircle(painter, knobX, h, r, checked_ ? buttonCheckedColor_ : buttonUnCheckedColor_);
+    fillCircle(painter, knobX, h, r, checked_ ? knobCheckedColor_ : knobUncheckedColor_);
 
     // The font's size in points becomes its em height in pixels at this screen density.
     QFont captionFont = font();
@@ -101,9 +112,9 @@ QImage ToggleSwitch::renderToImage() const {
     painter.setFont(captionFont);
     painter.setPen(palette().color(QPalette::WindowText));
     const QFontMetrics metrics(captionFont);
-    painter.drawText(QRect(captionX, h - metrics.height() / 2, metrics.horizontalAdvance(caption_) + 1,
-                           metrics.height()),
-                     Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, caption_);
+    painter.drawText(
+        QRect(captionX, h - metrics.height() / 2, metrics.horizontalAdvance(caption_) + 1, metrics.height()),
+        Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, caption_);
     return image;
 }
 
@@ -128,10 +139,11 @@ void ToggleSwitch::mousePressEvent(QMouseEvent* event) {
 }
 
 void ToggleSwitch::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    const bool click =
+        pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     pressed_ = false;
     if (click) {
-        emit OnClick();
+        emit clicked();
         setChecked(!checked_);
     }
 }

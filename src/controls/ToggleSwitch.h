@@ -7,36 +7,36 @@
 namespace lumeno::controls {
 
 // The program's on/off switch: a rounded track with a round knob and a caption beside it. A click
-// runs OnClick first and flips Checked afterwards, so a handler sees the state before the click.
+// emits clicked first and flips the checked state afterwards, so a handler sees the state before the click.
 class ToggleSwitch : public QWidget {
     Q_OBJECT
-    Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
-    Q_PROPERTY(bool Checked READ Checked WRITE setChecked)
-    Q_PROPERTY(bool TextBeforeButton READ TextBeforeButton WRITE setTextBeforeButton)
-    Q_PROPERTY(QColor ButtonColor READ ButtonColor WRITE setButtonColor)
-    Q_PROPERTY(QColor ButtonCheckedColor READ ButtonCheckedColor WRITE setButtonCheckedColor)
-    Q_PROPERTY(QColor ButtonUnCheckedColor READ ButtonUnCheckedColor WRITE setButtonUnCheckedColor)
-    Q_PROPERTY(QColor Color READ Color WRITE setColor)
+    Q_PROPERTY(QString caption READ caption WRITE setCaption)
+    Q_PROPERTY(bool checked READ isChecked WRITE setChecked)
+    Q_PROPERTY(bool textBeforeButton READ textBeforeButton WRITE setTextBeforeButton)
+    Q_PROPERTY(QColor trackColor READ trackColor WRITE setTrackColor)
+    Q_PROPERTY(QColor knobCheckedColor READ knobCheckedColor WRITE setKnobCheckedColor)
+    Q_PROPERTY(QColor knobUncheckedColor READ knobUncheckedColor WRITE setKnobUncheckedColor)
+    Q_PROPERTY(QColor backgroundColor READ backgroundColor WRITE setBackgroundColor)
 public:
     explicit ToggleSwitch(QWidget* parent = nullptr);
 
-    const QString& Caption() const { return caption_; }
+    const QString& caption() const { return caption_; }
     void setCaption(const QString& value);
-    bool Checked() const { return checked_; }
+    bool isChecked() const { return checked_; }
     // Always repaints, even when the value does not change.
     void setChecked(bool value);
-    bool TextBeforeButton() const { return textBeforeButton_; }
+    bool textBeforeButton() const { return textBeforeButton_; }
     void setTextBeforeButton(bool value);
-    const QColor& ButtonColor() const { return buttonColor_; }
-    void setButtonColor(const QColor& value);
-    const QColor& ButtonCheckedColor() const { return buttonCheckedColor_; }
-    void setButtonCheckedColor(const QColor& value);
-    const QColor& ButtonUnCheckedColor() const { return buttonUnCheckedColor_; }
-    void setButtonUnCheckedColor(const QColor& value);
-    // The background; the parent's background colour while ParentBackground holds.
-    QColor Color() const;
-    void setColor(const QColor& value);
-    bool ParentBackground() const { return parentBackground_; }
+    const QColor& trackColor() const { return trackColor_; }
+    void setTrackColor(const QColor& value);
+    const QColor& knobCheckedColor() const { return knobCheckedColor_; }
+    void setKnobCheckedColor(const QColor& value);
+    const QColor& knobUncheckedColor() const { return knobUncheckedColor_; }
+    void setKnobUncheckedColor(const QColor& value);
+    // The background; the parent's background colour while it uses the parent background.
+    QColor backgroundColor() const;
+    void setBackgroundColor(const QColor& value);
+    bool usesParentBackground() const { return parentBackground_; }
     void setParentBackground(bool value);
 
     QImage renderToImage() const;
@@ -44,7 +44,7 @@ public:
     QSize sizeHint() const override { return {60, 30}; }
 
 signals:
-    void OnClick();
+    void clicked();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -59,10 +59,10 @@ private:
     QString caption_ = QStringLiteral(" ");
     bool checked_ = false;
     bool textBeforeButton_ = false;
-    QColor buttonColor_;
-    QColor buttonCheckedColor_;
-    QColor buttonUnCheckedColor_;
-    QColor color_;
+    QColor trackColor_;
+    QColor knobCheckedColor_;
+    QColor knobUncheckedColor_;
+    QColor backgroundColor_;
     bool parentBackground_ = true;
     bool pressed_ = false;
 };

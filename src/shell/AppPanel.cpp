@@ -34,9 +34,9 @@ controls::FlatButton* commandButton(const char* name, const QString& caption, in
     auto* b = new controls::FlatButton(caption);
     b->setObjectName(QLatin1String(name));
     controls::setTag(b, tag);
-    b->setColorNormal(face);
-    b->setColor(face);
-    b->setColorHover(kHover);
+    b->setNormalColor(face);
+    b->setBackgroundColor(face);
+    b->setHoverColor(kHover);
     b->setMinimumHeight(34);
     QPalette pal = b->palette();
     pal.setColor(QPalette::WindowText, kText);

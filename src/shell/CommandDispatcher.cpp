@@ -62,7 +62,7 @@ void CommandDispatcher::connectButton(QToolButton* button) {
 }
 
 void CommandDispatcher::connectButton(controls::FlatButton* button) {
-    connect(button, &controls::FlatButton::OnClick, this, [this, button] { dispatch(button); });
+    connect(button, &controls::FlatButton::clicked, this, [this, button] { dispatch(button); });
 }
 
 void CommandDispatcher::watchLabel(QObject* label) {

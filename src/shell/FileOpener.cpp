@@ -51,7 +51,7 @@ void FileOpener::openPdfFile(const QString& fileName) {
 // stretching an animated cursor turns off).
 void FileOpener::stepAnimatedCursor() {
     if (const std::optional<QImage> frame = animatedCursor_->step()) {
-        imageViewPage_.Image8->setPicture(*frame);
+        imageViewPage_.pictureView()->setPicture(*frame);
         explorerPage_.Image3->setPicture(*frame);
         explorerPage_.Image3->setStretch(false);
     }
@@ -64,7 +64,7 @@ void FileOpener::loadAnimatedCursor(const QString& fileName) {
 }
 
 void FileOpener::openFile(const QString& fileName, OpenMode mode) {
-    imageViewPage_.BGRASpriteAnimation1->hide();
+    imageViewPage_.animation()->hide();
     const FormatRegistry registry;
     const QString key = extensionKey(fileName);
     animationTimer_.stop();
@@ -104,7 +104,7 @@ void FileOpener::openFile(const QString& fileName, OpenMode mode) {
 
 void FileOpener::showInView(const QImage& picture) {
     state_.currentPicture = picture;
-    imageViewPage_.Image8->setPicture(picture);
+    imageViewPage_.pictureView()->setPicture(picture);
     pages_.setCurrentWidget(&imageViewPage_);
 }
 
@@ -120,15 +120,15 @@ void FileOpener::loadRasterFile(const QString& fileName, OpenMode mode) {
     }
     state_.currentPicture = result.picture;
     if (result.animation) {
-        imageViewPage_.BGRASpriteAnimation1->setAnimation(result.animation);
-        imageViewPage_.BGRASpriteAnimation1->show();
-        imageViewPage_.BGRASpriteAnimation1->raise();
+        imageViewPage_.animation()->setAnimation(result.animation);
+        imageViewPage_.animation()->show();
+        imageViewPage_.animation()->raise();
     }
     if (mode == OpenMode::Preview) {
         explorerPage_.Image3->setPicture(state_.currentPicture);
         explorerPage_.FastInfo_Lbl_RawRGB->setText(QStringLiteral("RGB"));
     } else if (mode == OpenMode::View) {
-        imageViewPage_.Image8->setPicture(state_.currentPicture);
+        imageViewPage_.pictureView()->setPicture(state_.currentPicture);
     }
 }
 

@@ -226,10 +226,10 @@ void MainWindow::buildOpenWithPanel(QWidget* parent) {
     openWithCancelButton_ = new controls::FlatButton(QStringLiteral("Cancel"));
     openWithCancelButton_->setObjectName(QStringLiteral("openWithCancelButton"));
     controls::setTag(openWithCancelButton_, static_cast<int>(Command::HideOpenWith));
-    openWithCancelButton_->setTitleOnCenter(true);
-    openWithCancelButton_->setColorNormal(controls::fromBgr(0x353535));
-    openWithCancelButton_->setColor(controls::fromBgr(0x2B2424));
-    openWithCancelButton_->setColorHover(controls::fromBgr(0x4A3A3A));
+    openWithCancelButton_->setCaptionCentered(true);
+    openWithCancelButton_->setNormalColor(controls::fromBgr(0x353535));
+    openWithCancelButton_->setBackgroundColor(controls::fromBgr(0x2B2424));
+    openWithCancelButton_->setHoverColor(controls::fromBgr(0x4A3A3A));
     openWithCancelButton_->setRoundedCorners(true);
     commands_.connectButton(openWithCancelButton_);
     auto* layout = new QVBoxLayout(openWithPanel_);
@@ -353,7 +353,7 @@ void MainWindow::openPdfDocument() {
 }
 
 void MainWindow::saveAs() {
-    view::SaveShownPictureAs(this, state_.currentPicture, toolWindows_.formatDialogs(), state_.cfgFile);
+    view::saveShownPictureAs(this, state_.currentPicture, toolWindows_.formatDialogs(), state_.cfgFile);
 }
 
 } // namespace lumeno::shell

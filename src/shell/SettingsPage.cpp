@@ -29,10 +29,10 @@ controls::FlatButton* sectionButton(const char* name, const QString& caption, in
     auto* b = new controls::FlatButton(caption);
     b->setObjectName(QLatin1String(name));
     controls::setTag(b, tag);
-    b->setColorNormal(kColumn);
-    b->setColor(kColumn);
-    b->setColorHover(kHover);
-    b->setShowArrow(true);
+    b->setNormalColor(kColumn);
+    b->setBackgroundColor(kColumn);
+    b->setHoverColor(kHover);
+    b->setArrowVisible(true);
     b->setMinimumHeight(36);
     QPalette pal = b->palette();
     pal.setColor(QPalette::WindowText, kText);
@@ -42,12 +42,12 @@ controls::FlatButton* sectionButton(const char* name, const QString& caption, in
 
 controls::FlatButton* pageButton(const char* name, const QString& caption, int tag) {
     auto* b = sectionButton(name, caption, tag);
-    b->setShowArrow(false);
-    b->setTitleOnCenter(true);
+    b->setArrowVisible(false);
+    b->setCaptionCentered(true);
     b->setRoundedCorners(true);
-    b->setShowBorder(true);
+    b->setBorderVisible(true);
     b->setBorderColor(controls::fromBgr(0xB16300));
-    b->setColor(controls::fromBgr(0x2B2424));
+    b->setBackgroundColor(controls::fromBgr(0x2B2424));
     b->setFixedSize(140, 32);
     return b;
 }
@@ -61,7 +61,7 @@ QWidget* page(const char* name) {
 controls::TitledPanel* group(const QString& caption) {
     auto* panel = new controls::TitledPanel;
     panel->setCaption(caption);
-    panel->setShowBorder(true);
+    panel->setBorderVisible(true);
     return panel;
 }
 
@@ -185,7 +185,7 @@ SettingsPage::SettingsPage(QWidget* parent) : QWidget(parent) {
     layout->addWidget(column);
     layout->addWidget(sections_, 1);
 
-    connect(configurePluginButton_, &controls::FlatButton::OnClick, this,
+    connect(configurePluginButton_, &controls::FlatButton::clicked, this,
             &SettingsPage::configurePluginClicked);
     connect(startPageBox_, &QComboBox::activated, this, &SettingsPage::onStartPageChanged);
     connect(sections_, &QStackedWidget::currentChanged, this, [this](int) {

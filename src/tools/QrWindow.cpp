@@ -75,8 +75,8 @@ QrWindow::QrWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::MSWindows
     // Fixed single border: the size the contents ask for, no resizing.
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(BGRASpeedButton1, &controls::FlatButton::OnClick, this, &QrWindow::BGRASpeedButton1Click);
-    connect(BGRASpeedButton2, &controls::FlatButton::OnClick, this, &QrWindow::BGRASpeedButton2Click);
+    connect(BGRASpeedButton1, &controls::FlatButton::clicked, this, &QrWindow::BGRASpeedButton1Click);
+    connect(BGRASpeedButton2, &controls::FlatButton::clicked, this, &QrWindow::BGRASpeedButton2Click);
 }
 
 void QrWindow::BGRASpeedButton1Click() {

@@ -12,54 +12,50 @@
 
 namespace lumeno::view {
 
-FormatOptionsDialog::FormatOptionsDialog(const QString& caption, const QString& panelTitle, const QString& section,
-                                           QWidget* parent)
+FormatOptionsDialog::FormatOptionsDialog(const QString& caption, const QString& panelTitle,
+                                         const QString& section, QWidget* parent)
     : QDialog(parent), section_(section) {
     setWindowTitle(caption);
     setModal(true);
     auto* layout = new QVBoxLayout(this);
     auto* panel = new controls::TitledPanel(this);
     panel->setCaption(panelTitle);
-    panel->setShowBorder(true);
-    panel->setObjectName(QStringLiteral("OKRPanel1"));
+    panel->setBorderVisible(true);
+    panel->setObjectName(QStringLiteral("optionsPanel"));
     body_ = panel;
     new QVBoxLayout(panel);
     layout->addWidget(panel);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    OKRButton1 = new controls::FlatButton(QStringLiteral("OK"), this);
-    OKRButton1->setObjectName(QStringLiteral("OKRButton1"));
-    OKRButton2 = new controls::FlatButton(QStringLiteral("Cancel"), this);
-    OKRButton2->setObjectName(QStringLiteral("OKRButton2"));
-    for (controls::FlatButton* b : {OKRButton1, OKRButton2}) {
-        b->setTitleOnCenter(true);
+    okButton_ = new controls::FlatButton(QStringLiteral("OK"), this);
+    okButton_->setObjectName(QStringLiteral("okButton"));
+    cancelButton_ = new controls::FlatButton(QStringLiteral("Cancel"), this);
+    cancelButton_->setObjectName(QStringLiteral("cancelButton"));
+    for (controls::FlatButton* b : {okButton_, cancelButton_}) {
+        b->setCaptionCentered(true);
         b->setMinimumSize(90, 32);
     }
-    buttons->addWidget(OKRButton1);
-    buttons->addWidget(OKRButton2);
+    buttons->addWidget(okButton_);
+    buttons->addWidget(cancelButton_);
     layout->addLayout(buttons);
-    connect(OKRButton1, &controls::FlatButton::OnClick, this, &FormatOptionsDialog::OKRButton1Click);
-    connect(OKRButton2, &controls::FlatButton::OnClick, this, &FormatOptionsDialog::OKRButton2Click);
+    connect(okButton_, &controls::FlatButton::clicked, this, &FormatOptionsDialog::accept);
+    connect(cancelButton_, &controls::FlatButton::clicked, this, &FormatOptionsDialog::reject);
 }
 
 void FormatOptionsDialog::showEvent(QShowEvent* event) {
-    FormShow();
+    loadSettings();
     QDialog::showEvent(event);
 }
 
-void FormatOptionsDialog::FormShow() {
+void FormatOptionsDialog::loadSettings() {
     load(core::IniFile(settingsFile()));
 }
 
-void FormatOptionsDialog::OKRButton1Click() {
+void FormatOptionsDialog::accept() {
     core::IniFile cfg(settingsFile());
     store(cfg);
     cfg.save();
-    accept();
-}
-
-void FormatOptionsDialog::OKRButton2Click() {
-    reject();
+    QDialog::accept();
 }
 
 QSpinBox* FormatOptionsDialog::addLevel(const QString& label, const char* name) {
@@ -85,92 +81,92 @@ controls::ToggleSwitch* FormatOptionsDialog::addToggle(const QString& caption, c
 
 JpegOptionsDialog::JpegOptionsDialog(QWidget* parent)
     : FormatOptionsDialog(QStringLiteral("JPEG Settings"), QStringLiteral("JPEG Settings"),
-                           QStringLiteral("Format_JPEG"), parent) {
-    setObjectName(QStringLiteral("Frm_JPEG"));
-    SpinEdit_CompressionLevel = addLevel(QStringLiteral("Compresion level"), "SpinEdit_CompressionLevel");
-    TB_GrayScale = addToggle(QStringLiteral("Save as grayscale"), "TB_GrayScale");
-    TB_Progressive = addToggle(QStringLiteral("Save as progressive"), "TB_Progressive");
+                          QStringLiteral("Format_JPEG"), parent) {
+    setObjectName(QStringLiteral("jpegOptionsDialog"));
+    compressionLevelBox_ = addLevel(QStringLiteral("Compresion level"), "compressionLevelBox");
+    grayScaleSwitch_ = addToggle(QStringLiteral("Save as grayscale"), "grayScaleSwitch");
+    progressiveSwitch_ = addToggle(QStringLiteral("Save as progressive"), "progressiveSwitch");
 }
 
 void JpegOptionsDialog::load(const core::IniFile& cfg) {
-    SpinEdit_CompressionLevel->setValue(cfg.readInteger(section(), QStringLiteral("Compression_Level"), 100));
-    TB_GrayScale->setChecked(cfg.readBool(section(), QStringLiteral("GrayScale"), false));
-    TB_Progressive->setChecked(cfg.readBool(section(), QStringLiteral("Progressive"), false));
+    compressionLevelBox_->setValue(cfg.readInteger(section(), QStringLiteral("Compression_Level"), 100));
+    grayScaleSwitch_->setChecked(cfg.readBool(section(), QStringLiteral("GrayScale"), false));
+    progressiveSwitch_->setChecked(cfg.readBool(section(), QStringLiteral("Progressive"), false));
 }
 
 void JpegOptionsDialog::store(core::IniFile& cfg) const {
-    cfg.writeInteger(section(), QStringLiteral("Compression_Level"), SpinEdit_CompressionLevel->value());
-    cfg.writeBool(section(), QStringLiteral("GrayScale"), TB_GrayScale->Checked());
-    cfg.writeBool(section(), QStringLiteral("Progressive"), TB_Progressive->Checked());
+    cfg.writeInteger(section(), QStringLiteral("Compression_Level"), compressionLevelBox_->value());
+    cfg.writeBool(section(), QStringLiteral("GrayScale"), grayScaleSwitch_->isChecked());
+    cfg.writeBool(section(), QStringLiteral("Progressive"), progressiveSwitch_->isChecked());
 }
 
 WebpOptionsDialog::WebpOptionsDialog(QWidget* parent)
     : FormatOptionsDialog(QStringLiteral("WEBP Settings"), QStringLiteral("WEBP Settings"),
-                           QStringLiteral("Format_WEBP"), parent) {
-    setObjectName(QStringLiteral("Frm_WEBP"));
-    SpinEdit_CompressionLevel = addLevel(QStringLiteral("Quality"), "SpinEdit_CompressionLevel");
-    TB_GrayScale = addToggle(QStringLiteral("Lossless"), "TB_GrayScale");
+                          QStringLiteral("Format_WEBP"), parent) {
+    setObjectName(QStringLiteral("webpOptionsDialog"));
+    qualityBox_ = addLevel(QStringLiteral("Quality"), "qualityBox");
+    losslessSwitch_ = addToggle(QStringLiteral("Lossless"), "losslessSwitch");
 }
 
 void WebpOptionsDialog::load(const core::IniFile& cfg) {
-    SpinEdit_CompressionLevel->setValue(cfg.readInteger(section(), QStringLiteral("Quality"), 100));
-    TB_GrayScale->setChecked(cfg.readBool(section(), QStringLiteral("Lossless"), false));
+    qualityBox_->setValue(cfg.readInteger(section(), QStringLiteral("Quality"), 100));
+    losslessSwitch_->setChecked(cfg.readBool(section(), QStringLiteral("Lossless"), false));
 }
 
 void WebpOptionsDialog::store(core::IniFile& cfg) const {
-    cfg.writeInteger(section(), QStringLiteral("Quality"), SpinEdit_CompressionLevel->value());
-    cfg.writeBool(section(), QStringLiteral("Lossless"), TB_GrayScale->Checked());
+    cfg.writeInteger(section(), QStringLiteral("Quality"), qualityBox_->value());
+    cfg.writeBool(section(), QStringLiteral("Lossless"), losslessSwitch_->isChecked());
 }
 
 PnmOptionsDialog::PnmOptionsDialog(QWidget* parent)
-    : FormatOptionsDialog(QStringLiteral("Frm_PNM"), QStringLiteral("PNM Settings"), QStringLiteral("Format_PNM"),
-                           parent) {
-    setObjectName(QStringLiteral("Frm_PNM"));
-    TB_Binary = addToggle(QStringLiteral("ASCII / Binary"), "TB_Binary");
+    : FormatOptionsDialog(QStringLiteral("Frm_PNM"), QStringLiteral("PNM Settings"),
+                          QStringLiteral("Format_PNM"), parent) {
+    setObjectName(QStringLiteral("pnmOptionsDialog"));
+    binarySwitch_ = addToggle(QStringLiteral("ASCII / Binary"), "binarySwitch");
 }
 
 void PnmOptionsDialog::load(const core::IniFile& cfg) {
-    TB_Binary->setChecked(cfg.readBool(section(), QStringLiteral("Binary"), true));
+    binarySwitch_->setChecked(cfg.readBool(section(), QStringLiteral("Binary"), true));
 }
 
 void PnmOptionsDialog::store(core::IniFile& cfg) const {
-    cfg.writeBool(section(), QStringLiteral("Binary"), TB_Binary->Checked());
+    cfg.writeBool(section(), QStringLiteral("Binary"), binarySwitch_->isChecked());
 }
 
 JpegDataOptionsDialog::JpegDataOptionsDialog(const QString& caption, const QString& panelTitle,
-                                               const QString& section, QWidget* parent)
+                                             const QString& section, QWidget* parent)
     : FormatOptionsDialog(caption, panelTitle, section, parent) {
-    SpinEdit_CompressionLevel = addLevel(QStringLiteral("Compresion level"), "SpinEdit_CompressionLevel");
-    TB_Progressive = addToggle(QStringLiteral("Save as progressive"), "TB_Progressive");
+    compressionLevelBox_ = addLevel(QStringLiteral("Compresion level"), "compressionLevelBox");
+    progressiveSwitch_ = addToggle(QStringLiteral("Save as progressive"), "progressiveSwitch");
 }
 
 void JpegDataOptionsDialog::load(const core::IniFile& cfg) {
     // The dialog shows 100 where the key is missing, though the encoder then uses 90.
-    SpinEdit_CompressionLevel->setValue(cfg.readInteger(section(), QStringLiteral("Compression_Level"), 100));
-    TB_Progressive->setChecked(cfg.readBool(section(), QStringLiteral("Progressive"), false));
+    compressionLevelBox_->setValue(cfg.readInteger(section(), QStringLiteral("Compression_Level"), 100));
+    progressiveSwitch_->setChecked(cfg.readBool(section(), QStringLiteral("Progressive"), false));
 }
 
 void JpegDataOptionsDialog::store(core::IniFile& cfg) const {
-    cfg.writeInteger(section(), QStringLiteral("Compression_Level"), SpinEdit_CompressionLevel->value());
-    cfg.writeBool(section(), QStringLiteral("Progressive"), TB_Progressive->Checked());
+    cfg.writeInteger(section(), QStringLiteral("Compression_Level"), compressionLevelBox_->value());
+    cfg.writeBool(section(), QStringLiteral("Progressive"), progressiveSwitch_->isChecked());
 }
 
 JngOptionsDialog::JngOptionsDialog(QWidget* parent)
-    : JpegDataOptionsDialog(QStringLiteral("FRM_JNG"), QStringLiteral("JNG Settings"), QStringLiteral("Format_JNG"),
-                             parent) {
-    setObjectName(QStringLiteral("FRM_JNG"));
+    : JpegDataOptionsDialog(QStringLiteral("FRM_JNG"), QStringLiteral("JNG Settings"),
+                            QStringLiteral("Format_JNG"), parent) {
+    setObjectName(QStringLiteral("jngOptionsDialog"));
 }
 
 MngOptionsDialog::MngOptionsDialog(QWidget* parent)
-    : JpegDataOptionsDialog(QStringLiteral("FRM_MNG"), QStringLiteral("MNG Settings"), QStringLiteral("Format_MNG"),
-                             parent) {
-    setObjectName(QStringLiteral("FRM_MNG"));
+    : JpegDataOptionsDialog(QStringLiteral("FRM_MNG"), QStringLiteral("MNG Settings"),
+                            QStringLiteral("Format_MNG"), parent) {
+    setObjectName(QStringLiteral("mngOptionsDialog"));
 }
 
 AvifOptionsDialog::AvifOptionsDialog(QWidget* parent)
-    : FormatOptionsDialog(QStringLiteral("AVIF Settings"), QStringLiteral("AVIF Settings"), QStringLiteral("Format_AVIF"),
-                           parent) {
-    setObjectName(QStringLiteral("Frm_Avif"));
+    : FormatOptionsDialog(QStringLiteral("AVIF Settings"), QStringLiteral("AVIF Settings"),
+                          QStringLiteral("Format_AVIF"), parent) {
+    setObjectName(QStringLiteral("avifOptionsDialog"));
     body()->layout()->addWidget(new QLabel(QStringLiteral("AVIF is written without options."), body()));
 }
 
@@ -182,9 +178,10 @@ FormatDialogs FormatDialogs::create(const QString& settingsFile, QWidget* parent
     d.jng = new JngOptionsDialog(parent);
     d.mng = new MngOptionsDialog(parent);
     d.avif = new AvifOptionsDialog(parent);
-    for (FormatOptionsDialog* dialog : {static_cast<FormatOptionsDialog*>(d.jpeg), static_cast<FormatOptionsDialog*>(d.webp),
-                                        static_cast<FormatOptionsDialog*>(d.pnm), static_cast<FormatOptionsDialog*>(d.jng),
-                                        static_cast<FormatOptionsDialog*>(d.mng), static_cast<FormatOptionsDialog*>(d.avif)}) {
+    for (FormatOptionsDialog* dialog :
+         {static_cast<FormatOptionsDialog*>(d.jpeg), static_cast<FormatOptionsDialog*>(d.webp),
+          static_cast<FormatOptionsDialog*>(d.pnm), static_cast<FormatOptionsDialog*>(d.jng),
+          static_cast<FormatOptionsDialog*>(d.mng), static_cast<FormatOptionsDialog*>(d.avif)}) {
         dialog->setSettingsFile(settingsFile);
     }
     return d;
@@ -197,7 +194,8 @@ FormatOptionsDialog* FormatDialogs::forBatchCaption(const QString& caption) cons
     if (caption == QLatin1String("Webp")) {
         return webp;
     }
-    if (caption == QLatin1String("PPM - Portable Pixmap") || caption == QLatin1String("PBM - Portable Bitmap") ||
+    if (caption == QLatin1String("PPM - Portable Pixmap") ||
+        caption == QLatin1String("PBM - Portable Bitmap") ||
         caption == QLatin1String("PGM - Portable GrayMap")) {
         return pnm;
     }

@@ -23,19 +23,17 @@ class FormatOptionsDialog : public QDialog {
 public:
     // `section` is the settings section this dialog edits.
     FormatOptionsDialog(const QString& caption, const QString& panelTitle, const QString& section,
-                         QWidget* parent = nullptr);
-
-    controls::FlatButton* OKRButton1 = nullptr; // "OK"
-    controls::FlatButton* OKRButton2 = nullptr; // "Cancel"
+                        QWidget* parent = nullptr);
 
     // The settings file the dialog reads and writes; empty: AppState's cfgFile.
     void setSettingsFile(const QString& file) { settingsFile_ = file; }
     const QString& settingsFile() const { return settingsFile_; }
     const QString& section() const { return section_; }
 
-    void FormShow();
-    void OKRButton1Click();
-    void OKRButton2Click();
+    // Fills the controls from the settings file (done on every show).
+    void loadSettings();
+    // OK: writes the controls to the settings file, then closes.
+    void accept() override;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -48,6 +46,8 @@ protected:
     virtual void store(core::IniFile& cfg) const = 0;
 
 private:
+    controls::FlatButton* okButton_ = nullptr;
+    controls::FlatButton* cancelButton_ = nullptr;
     QString section_;
     QString settingsFile_;
     QWidget* body_ = nullptr;
@@ -57,36 +57,42 @@ class JpegOptionsDialog : public FormatOptionsDialog {
     Q_OBJECT
 public:
     explicit JpegOptionsDialog(QWidget* parent = nullptr);
-    QSpinBox* SpinEdit_CompressionLevel;
-    controls::ToggleSwitch* TB_GrayScale;
-    controls::ToggleSwitch* TB_Progressive;
 
 protected:
     void load(const core::IniFile& cfg) override;
     void store(core::IniFile& cfg) const override;
+
+private:
+    QSpinBox* compressionLevelBox_;
+    controls::ToggleSwitch* grayScaleSwitch_;
+    controls::ToggleSwitch* progressiveSwitch_;
 };
 
 class WebpOptionsDialog : public FormatOptionsDialog {
     Q_OBJECT
 public:
     explicit WebpOptionsDialog(QWidget* parent = nullptr);
-    QSpinBox* SpinEdit_CompressionLevel;
-    controls::ToggleSwitch* TB_GrayScale; // "Lossless"
 
 protected:
     void load(const core::IniFile& cfg) override;
     void store(core::IniFile& cfg) const override;
+
+private:
+    QSpinBox* qualityBox_;
+    controls::ToggleSwitch* losslessSwitch_;
 };
 
 class PnmOptionsDialog : public FormatOptionsDialog {
     Q_OBJECT
 public:
     explicit PnmOptionsDialog(QWidget* parent = nullptr);
-    controls::ToggleSwitch* TB_Binary; // on: binary
 
 protected:
     void load(const core::IniFile& cfg) override;
     void store(core::IniFile& cfg) const override;
+
+private:
+    controls::ToggleSwitch* binarySwitch_; // on: binary
 };
 
 // JNG and MNG share their controls: the JPEG data's level and progression.
@@ -94,13 +100,15 @@ class JpegDataOptionsDialog : public FormatOptionsDialog {
     Q_OBJECT
 public:
     JpegDataOptionsDialog(const QString& caption, const QString& panelTitle, const QString& section,
-                           QWidget* parent);
-    QSpinBox* SpinEdit_CompressionLevel;
-    controls::ToggleSwitch* TB_Progressive;
+                          QWidget* parent);
 
 protected:
     void load(const core::IniFile& cfg) override;
     void store(core::IniFile& cfg) const override;
+
+private:
+    QSpinBox* compressionLevelBox_;
+    controls::ToggleSwitch* progressiveSwitch_;
 };
 
 class JngOptionsDialog : public JpegDataOptionsDialog {

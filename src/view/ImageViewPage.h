@@ -16,7 +16,7 @@ namespace lumeno::view {
 class PictureView;
 class SpriteAnimation;
 
-// The image view page `TS_ImgView`: the tool bar, the picture area with the still picture and
+// The image view page: the tool bar, the picture area with the still picture and
 // the animation control over it, and the side bar with its scan, print and file list pages.
 // It transforms, pastes and copies the process-wide current picture it is given.
 class ImageViewPage : public QWidget {
@@ -37,40 +37,21 @@ public:
     // The registry the file list's mask is read from (the bare "lqformats.ini" by default).
     void setRegistryFileName(const QString& fileName) { registryFileName_ = fileName; }
 
-    // The button handlers, by tag.
-    void transformClick(int tag);        // SpeedButton21 … 24
-    void scrollBarClick(int tag);        // SpeedButton25 (and the hidden 19/20)
-    void sideBarClick(int tag);          // SpeedButton26, ImageView_sb_Printing, SpeedButton28
-    void pasteClick();                   // SpeedButton30
-    void copyClick();                    // SpeedButton31
+    // The button commands, by tag.
+    void transformPicture(int tag); // rotate left/right, flip, mirror
+    void scrollBarCommand(int tag); // tag 3 toggles the scroll bars; the hidden 1 and 2 only re-lay out
+    void switchSideBar(int tag);    // scan, print, file list
+    void pastePicture();
+    void copyPicture();
 
-    QWidget* Panel17;
-    QToolButton* SpeedButton17;
-    QToolButton* SpeedButton18;
-    QToolButton* SpeedButton20;
-    QToolButton* SpeedButton19;
-    QToolButton* SpeedButton25;
-    QToolButton* SpeedButton21;
-    QToolButton* SpeedButton22;
-    QToolButton* SpeedButton23;
-    QToolButton* SpeedButton24;
-    QToolButton* SpeedButton26;
-    QToolButton* ImageView_sb_Printing;
-    QToolButton* SpeedButton28;
-    QToolButton* SpeedButton30;
-    QToolButton* SpeedButton31;
-    QWidget* Panel29;
-    QWidget* ImgViewSideBar;
-    QStackedWidget* Notebook1;
-    QListView* ShellListView2;
-    QScrollArea* ScrollBox1;
-    PictureView* Image8;
-    SpriteAnimation* BGRASpriteAnimation1;
+    // The still picture and the animation shown over it.
+    PictureView* pictureView() const { return pictureView_; }
+    SpriteAnimation* animation() const { return animation_; }
 
 signals:
     // A file chosen in the side bar's list.
     void sideBarFileChosen(const QString& path);
-    // Commands the window carries out: SpeedButton17 (the shared handler, tag 312), save-as.
+    // Commands the window carries out: the open button (the shared handler, tag 312), save-as.
     void commandClicked(QObject* sender);
     void saveAsClicked();
     // The page wants to be laid out afresh (the window switches away and back).
@@ -85,6 +66,29 @@ protected:
 private:
     QToolButton* addToolButton(const char* name, int tag);
     void sideBarSelectionChanged();
+
+    QWidget* toolBar_;
+    QToolButton* openButton_ = nullptr;
+    QToolButton* saveAsButton_ = nullptr;
+    QToolButton* imageViewButton_ = nullptr;
+    QToolButton* relayoutButton_ = nullptr;
+    QToolButton* scrollBarsButton_ = nullptr;
+    QToolButton* rotateLeftButton_ = nullptr;
+    QToolButton* rotateRightButton_ = nullptr;
+    QToolButton* flipButton_ = nullptr;
+    QToolButton* mirrorButton_ = nullptr;
+    QToolButton* scanButton_ = nullptr;
+    QToolButton* printButton_ = nullptr;
+    QToolButton* fileListButton_ = nullptr;
+    QToolButton* pasteButton_ = nullptr;
+    QToolButton* copyButton_ = nullptr;
+    QWidget* sideBarHost_;
+    QWidget* sideBar_;
+    QStackedWidget* sideBarPages_;
+    QListView* sideBarFiles_;
+    QScrollArea* scrollArea_;
+    PictureView* pictureView_ = nullptr;
+    SpriteAnimation* animation_ = nullptr;
 
     QImage* picture_;
     QFileSystemModel* sideBarModel_;

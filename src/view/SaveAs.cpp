@@ -16,7 +16,8 @@ void writeWithToolkit(const QImage& picture, const QString& fileName, const char
     core::writeFileAtomically(fileName, [&](const QString& tempPath) {
         QImageWriter writer(tempPath, format);
         if (!writer.write(picture)) {
-            throw core::UserError(QStringLiteral("Cannot write \"%1\": %2").arg(fileName, writer.errorString()));
+            throw core::UserError(
+                QStringLiteral("Cannot write \"%1\": %2").arg(fileName, writer.errorString()));
         }
         return true;
     });
@@ -55,7 +56,8 @@ QString saveAsFilter() {
 
 int saveAsFilterIndex(const QString& selectedFilter) {
     for (const SaveAsFormat& f : saveAsFormats()) {
-        const QString full = QStringLiteral("%1 (%2)").arg(QLatin1String(f.filterName), QLatin1String(f.pattern));
+        const QString full =
+            QStringLiteral("%1 (%2)").arg(QLatin1String(f.filterName), QLatin1String(f.pattern));
         if (selectedFilter == full || selectedFilter == QLatin1String(f.filterName)) {
             return f.filterIndex;
         }
@@ -65,24 +67,35 @@ int saveAsFilterIndex(const QString& selectedFilter) {
 
 FormatOptionsDialog* saveAsOptionsDialog(int filterIndex, const FormatDialogs& dialogs) {
     switch (filterIndex) {
-    case 3: return dialogs.jpeg;
+    case 3:
+        return dialogs.jpeg;
     case 4:
     case 6:
-    case 8: return dialogs.pnm;
-    case 11: return dialogs.webp;
-    case 13: return dialogs.jng;
-    case 14: return dialogs.mng;
-    default: return nullptr;
+    case 8:
+        return dialogs.pnm;
+    case 11:
+        return dialogs.webp;
+    case 13:
+        return dialogs.jng;
+    case 14:
+        return dialogs.mng;
+    default:
+        return nullptr;
     }
 }
 
-void writeSaveAs(int filterIndex, const QImage& picture, const QString& fileName, const imaging::FormatOptions& options) {
+void writeSaveAs(int filterIndex, const QImage& picture, const QString& fileName,
+                 const imaging::FormatOptions& options) {
     if (picture.isNull()) {
         throw core::UserError(QStringLiteral("There is no picture to save."));
     }
     switch (filterIndex) {
-    case 2: writeWithToolkit(picture, fileName, "bmp"); return;
-    case 7: writeWithToolkit(picture, fileName, "png"); return;
+    case 2:
+        writeWithToolkit(picture, fileName, "bmp");
+        return;
+    case 7:
+        writeWithToolkit(picture, fileName, "png");
+        return;
     case 8:
         // The writer chooses the depth.
         imaging::encodeByName(QStringLiteral("pnm"), picture, fileName, options);
@@ -94,8 +107,11 @@ void writeSaveAs(int filterIndex, const QImage& picture, const QString& fileName
             imaging::encodeBatchFormat(5, picture, fileName, options);
         }
         return;
-    case 12: imaging::encodeByName(QStringLiteral("gif"), picture, fileName, options); return;
-    default: break;
+    case 12:
+        imaging::encodeByName(QStringLiteral("gif"), picture, fileName, options);
+        return;
+    default:
+        break;
     }
     for (const SaveAsFormat& f : saveAsFormats()) {
         if (f.filterIndex == filterIndex && f.batchIndex >= 0) {
@@ -106,11 +122,11 @@ void writeSaveAs(int filterIndex, const QImage& picture, const QString& fileName
     throw core::UserError(QStringLiteral("Save-as format %1 does not exist.").arg(filterIndex));
 }
 
-QString SaveShownPictureAs(QWidget* parent, const QImage& picture, const FormatDialogs& dialogs,
+QString saveShownPictureAs(QWidget* parent, const QImage& picture, const FormatDialogs& dialogs,
                            const QString& settingsFile) {
     QString selected = saveAsFilter().split(QStringLiteral(";;")).value(2); // "JPEG" preselected
-    const QString fileName =
-        core::Dialogs::current().saveFileName(parent, QStringLiteral("Save as"), QString(), saveAsFilter(), &selected);
+    const QString fileName = core::Dialogs::current().saveFileName(parent, QStringLiteral("Save as"),
+                                                                   QString(), saveAsFilter(), &selected);
     if (fileName.isEmpty()) {
         return {};
     }

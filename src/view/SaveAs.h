@@ -15,10 +15,10 @@ namespace lumeno::view {
 // option dialog shown for the chosen filter, and the writer. The name is written as typed; no
 // extension is added.
 struct SaveAsFormat {
-    int filterIndex;       // 1-based position in the filter list
+    int filterIndex; // 1-based position in the filter list
     const char* filterName;
     const char* pattern;
-    int batchIndex;        // the batch writer with the same output, -1 when save-as differs
+    int batchIndex; // the batch writer with the same output, -1 when save-as differs
 };
 
 // The 15 save-as formats in filter order.
@@ -34,13 +34,14 @@ int saveAsFilterIndex(const QString& selectedFilter);
 FormatOptionsDialog* saveAsOptionsDialog(int filterIndex, const FormatDialogs& dialogs);
 
 // Writes `picture` with the writer of the filter and `options`, atomically. Throws UserError.
-void writeSaveAs(int filterIndex, const QImage& picture, const QString& fileName, const imaging::FormatOptions& options);
+void writeSaveAs(int filterIndex, const QImage& picture, const QString& fileName,
+                 const imaging::FormatOptions& options);
 
-// The whole command (SpeedButton18Click of the main window): save dialog, options dialog
+// The whole command (the image view's save-as button): save dialog, options dialog
 // (whose stored options are used whether it ended with OK or Cancel), then the write. Errors
 // are thrown for the application's error report. Returns the written name, empty when the
 // user cancelled the save dialog.
-QString SaveShownPictureAs(QWidget* parent, const QImage& picture, const FormatDialogs& dialogs,
+QString saveShownPictureAs(QWidget* parent, const QImage& picture, const FormatDialogs& dialogs,
                            const QString& settingsFile);
 
 } // namespace lumeno::view

@@ -1,7 +1,7 @@
+#include "AlbumFixtures.h"
 #include "album/AlbumWizard.h"
 #include "album/AlbumWorker.h"
-
-#include "AlbumFixtures.h"
+#include "album/ColourSwatch.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestFixtures.h"
 
@@ -16,7 +16,6 @@
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 using namespace lumeno;
@@ -38,8 +37,8 @@ bool waitForRun(const AlbumWizard& frame) {
 
 QStringList logOf(const AlbumWizard& frame) {
     QStringList lines;
-    for (int i = 0; i < frame.ListBox2->count(); ++i) {
-        lines << frame.ListBox2->item(i)->text();
+    for (int i = 0; i < test::child<QListWidget>(frame, "logList")->count(); ++i) {
+        lines << test::child<QListWidget>(frame, "logList")->item(i)->text();
     }
     return lines;
 }
@@ -51,9 +50,15 @@ public:
     void showMessage(QWidget*, const QString&) override {}
     void showError(QWidget*, const QString&) override {}
     Answer askYesNo(QWidget*, const QString&, const QString&) override { return Answer::No; }
-    QString openFileName(QWidget*, const QString&, const QString&, const QString&, QString*) override { return {}; }
-    QStringList openFileNames(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
-    QString saveFileName(QWidget*, const QString&, const QString&, const QString&, QString*) override { return {}; }
+    QString openFileName(QWidget*, const QString&, const QString&, const QString&, QString*) override {
+        return {};
+    }
+    QStringList openFileNames(QWidget*, const QString&, const QString&, const QString&) override {
+        return {};
+    }
+    QString saveFileName(QWidget*, const QString&, const QString&, const QString&, QString*) override {
+        return {};
+    }
     QString folderName(QWidget*, const QString&, const QString&) override { return {}; }
     std::optional<QFont> chooseFont(QWidget*, const QFont&) override { return std::nullopt; }
     std::optional<QColor> chooseColor(QWidget*, const QColor& initial) override {
@@ -61,6 +66,7 @@ public:
         return answer_;
     }
     QColor asked;
+
 private:
     std::optional<QColor> answer_;
 };
@@ -80,28 +86,36 @@ protected:
 
 TEST_F(AlbumFrame, StartsOnCustomizeWithTheDefaults) {
     AlbumWizard frame;
-    EXPECT_EQ(frame.Notebook1->currentWidget(), frame.Page2);
-    struct Caption { const char* object; const char* text; };
-    for (const Caption c : {Caption{"WAC_lbl_Customize", "Customize"}, Caption{"WAC_lb_Caption", "Caption:"},
-                            Caption{"WAC_lb_description", "Description:"},
-                            Caption{"WAC_lb_color_bg", "Background color:"},
-                            Caption{"WAC_lb_color_txt", "Text color:"}, Caption{"WAC_lbl_AddFiles", "Add files"}}) {
+    EXPECT_EQ(test::child<QStackedWidget>(frame, "pages")->currentWidget(),
+              test::child<QWidget>(frame, "customizePage"));
+    struct Caption {
+        const char* object;
+        const char* text;
+    };
+    for (const Caption c :
+         {Caption{"customizeHeading", "Customize"}, Caption{"captionLabel", "Caption:"},
+          Caption{"descriptionLabel", "Description:"}, Caption{"backgroundColourLabel", "Background color:"},
+          Caption{"textColourLabel", "Text color:"}, Caption{"addFilesHeading", "Add files"}}) {
         auto* label = frame.findChild<QLabel*>(c.object);
         ASSERT_NE(label, nullptr) << c.object;
         EXPECT_EQ(label->text(), c.text);
     }
-    EXPECT_EQ(frame.findChild<QPushButton*>("WAC_bt_Next")->text(), "Next");
-    EXPECT_EQ(frame.findChild<QPushButton*>("WAC_bt_Next1")->text(), "Add from disk");
-    EXPECT_NE(frame.findChild<QWidget*>("Panel1")->findChild<QLabel*>()->text().indexOf("Lumeno Web Album Creator"), -1);
-    EXPECT_EQ(frame.findChild<QLineEdit*>("WAC_Ed_Caption")->text(), "");
-    EXPECT_EQ(frame.findChild<QLineEdit*>("WAC_Ed_Desc")->text(), "");
-    EXPECT_EQ(frame.findChild<QLineEdit*>("WAC_Ed_bgcolor")->text(), "#2A2627");
-    EXPECT_EQ(frame.findChild<QLineEdit*>("WAC_Ed_textcolor")->text(), "#fff");
-    EXPECT_EQ(frame.Panel2->colour(), QColor(0x2A, 0x26, 0x27));
-    EXPECT_EQ(frame.Panel3->colour(), QColor(255, 255, 255));
+    EXPECT_EQ(frame.findChild<QPushButton*>("nextButton")->text(), "Next");
+    EXPECT_EQ(frame.findChild<QPushButton*>("addFilesButton")->text(), "Add from disk");
+    EXPECT_NE(
+        frame.findChild<QWidget*>("header")->findChild<QLabel*>()->text().indexOf("Lumeno Web Album Creator"),
+        -1);
+    EXPECT_EQ(frame.findChild<QLineEdit*>("captionEdit")->text(), "");
+    EXPECT_EQ(frame.findChild<QLineEdit*>("descriptionEdit")->text(), "");
+    EXPECT_EQ(frame.findChild<QLineEdit*>("backgroundColourEdit")->text(), "#2A2627");
+    EXPECT_EQ(frame.findChild<QLineEdit*>("textColourEdit")->text(), "#fff");
+    EXPECT_EQ(test::child<album::ColourSwatch>(frame, "backgroundSwatch")->colour(),
+              QColor(0x2A, 0x26, 0x27));
+    EXPECT_EQ(test::child<album::ColourSwatch>(frame, "textSwatch")->colour(), QColor(255, 255, 255));
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    EXPECT_EQ(frame.findChild<QLineEdit*>("WAC_ed_output")->text(), QDir::toNativeSeparators(pictures + "/LQ_WACreator"));
-    EXPECT_EQ(frame.ListBox1->count(), 0);
+    EXPECT_EQ(frame.findChild<QLineEdit*>("outputFolderEdit")->text(),
+              QDir::toNativeSeparators(pictures + "/LQ_WACreator"));
+    EXPECT_EQ(test::child<QListWidget>(frame, "fileList")->count(), 0);
 }
 
 TEST_F(AlbumFrame, AddFromDiskAppendsInOrderKeepingDuplicates) {
@@ -109,12 +123,12 @@ TEST_F(AlbumFrame, AddFromDiskAppendsInOrderKeepingDuplicates) {
     dialogs.multiFileAnswers = {{"/p/b.jpg", "/p/a.png"}, {"/p/b.jpg"}, {}};
     AlbumWizard frame;
     for (int i = 0; i < 3; ++i) {
-        frame.WAC_bt_Next1->click();
+        test::child<QPushButton>(frame, "addFilesButton")->click();
     }
-    ASSERT_EQ(frame.ListBox1->count(), 3);
-    EXPECT_EQ(frame.ListBox1->item(0)->text(), "/p/b.jpg");
-    EXPECT_EQ(frame.ListBox1->item(1)->text(), "/p/a.png");
-    EXPECT_EQ(frame.ListBox1->item(2)->text(), "/p/b.jpg");
+    ASSERT_EQ(test::child<QListWidget>(frame, "fileList")->count(), 3);
+    EXPECT_EQ(test::child<QListWidget>(frame, "fileList")->item(0)->text(), "/p/b.jpg");
+    EXPECT_EQ(test::child<QListWidget>(frame, "fileList")->item(1)->text(), "/p/a.png");
+    EXPECT_EQ(test::child<QListWidget>(frame, "fileList")->item(2)->text(), "/p/b.jpg");
     EXPECT_EQ(dialogs.record->fileDialogs.size(), 3);
 }
 
@@ -123,18 +137,21 @@ TEST_F(AlbumFrame, SwatchesTakeTheChosenColour) {
     ColourAnswer* dialogs = answer.get();
     core::Dialogs::install(std::move(answer));
     AlbumWizard frame;
-    frame.Panel2Click();
+    frame.chooseBackgroundColour();
     EXPECT_EQ(dialogs->asked, QColor(0x2A, 0x26, 0x27));
-    EXPECT_EQ(frame.WAC_Ed_bgcolor->text(), "#12ABEF");
-    EXPECT_EQ(frame.Panel2->colour(), QColor(0x12, 0xAB, 0xEF));
-    frame.Panel3Click();
-    EXPECT_EQ(frame.WAC_Ed_textcolor->text(), "#12ABEF");
+    EXPECT_EQ(test::child<QLineEdit>(frame, "backgroundColourEdit")->text(), "#12ABEF");
+    EXPECT_EQ(test::child<album::ColourSwatch>(frame, "backgroundSwatch")->colour(),
+              QColor(0x12, 0xAB, 0xEF));
+    frame.chooseTextColour();
+    EXPECT_EQ(test::child<QLineEdit>(frame, "textColourEdit")->text(), "#12ABEF");
 
     core::Dialogs::install(std::make_unique<ColourAnswer>(std::nullopt)); // cancelled
-    frame.WAC_Ed_bgcolor->setText("#000"); // typing does not touch the swatch
-    frame.Panel2Click();
-    EXPECT_EQ(frame.WAC_Ed_bgcolor->text(), "#000");
-    EXPECT_EQ(frame.Panel2->colour(), QColor(0x12, 0xAB, 0xEF));
+    test::child<QLineEdit>(frame, "backgroundColourEdit")
+        ->setText("#000"); // typing does not touch the swatch
+    frame.chooseBackgroundColour();
+    EXPECT_EQ(test::child<QLineEdit>(frame, "backgroundColourEdit")->text(), "#000");
+    EXPECT_EQ(test::child<album::ColourSwatch>(frame, "backgroundSwatch")->colour(),
+              QColor(0x12, 0xAB, 0xEF));
 }
 
 TEST_F(AlbumFrame, NextMovesOnePageAndTheLastStartsTheRun) {
@@ -143,25 +160,29 @@ TEST_F(AlbumFrame, NextMovesOnePageAndTheLastStartsTheRun) {
     const QString picture = test::writePicture(dir.filePath("src"), "p.jpg", 640, 480);
     CurrentFolder programFolder(test::albumProgramDir()); // where the program finds WAC.zip
     AlbumWizard frame;
-    frame.WAC_Ed_Caption->setText("My <i>trip</i>");
-    frame.ListBox1->addItem(picture);
-    frame.WAC_ed_output->setText(out);
+    test::child<QLineEdit>(frame, "captionEdit")->setText("My <i>trip</i>");
+    test::child<QListWidget>(frame, "fileList")->addItem(picture);
+    test::child<QLineEdit>(frame, "outputFolderEdit")->setText(out);
 
-    frame.WAC_bt_Next->click();
-    EXPECT_EQ(frame.Notebook1->currentWidget(), frame.Page3);
+    test::child<QPushButton>(frame, "nextButton")->click();
+    EXPECT_EQ(test::child<QStackedWidget>(frame, "pages")->currentWidget(),
+              test::child<QWidget>(frame, "filesPage"));
     EXPECT_EQ(frame.worker(), nullptr);
-    frame.WAC_bt_Next->click();
-    EXPECT_EQ(frame.Notebook1->currentWidget(), frame.Page4);
+    test::child<QPushButton>(frame, "nextButton")->click();
+    EXPECT_EQ(test::child<QStackedWidget>(frame, "pages")->currentWidget(),
+              test::child<QWidget>(frame, "logPage"));
     ASSERT_NE(frame.worker(), nullptr);
-    frame.WAC_ed_output->setText(dir.filePath("elsewhere")); // too late: the run took its inputs
+    test::child<QLineEdit>(frame, "outputFolderEdit")
+        ->setText(dir.filePath("elsewhere")); // too late: the run took its inputs
     ASSERT_TRUE(waitForRun(frame));
-    frame.WAC_bt_Next->click(); // does nothing on the last page
-    EXPECT_EQ(frame.Notebook1->currentWidget(), frame.Page4);
+    test::child<QPushButton>(frame, "nextButton")->click(); // does nothing on the last page
+    EXPECT_EQ(test::child<QStackedWidget>(frame, "pages")->currentWidget(),
+              test::child<QWidget>(frame, "logPage"));
     EXPECT_EQ(frame.worker(), nullptr);
 
-    const QStringList expected = {"Starting...",          "Copy files...",  "Copy: p.jpg Status: OK",
-                                  "Create Thumbnails...", "Thumbnails created...", "Create HTML...",
-                                  "Web Album created! ",  ""};
+    const QStringList expected = {
+        "Starting...",           "Copy files...",  "Copy: p.jpg Status: OK", "Create Thumbnails...",
+        "Thumbnails created...", "Create HTML...", "Web Album created! ",    ""};
     EXPECT_EQ(logOf(frame), expected);
     QFile page(out + "/index.html");
     ASSERT_TRUE(page.open(QIODevice::ReadOnly));
@@ -180,17 +201,18 @@ TEST_F(AlbumFrame, TwoFramesKeepTheirOwnRunsAndLogs) {
     }
     auto first = std::make_unique<AlbumWizard>();
     for (const QString& f : many) {
-        first->ListBox1->addItem(f);
+        test::child<QListWidget>(*first, "fileList")->addItem(f);
     }
-    first->WAC_ed_output->setText(dir.filePath("one"));
-    first->WAC_bt_Next->click();
-    first->WAC_bt_Next->click();
+    test::child<QLineEdit>(*first, "outputFolderEdit")->setText(dir.filePath("one"));
+    test::child<QPushButton>(*first, "nextButton")->click();
+    test::child<QPushButton>(*first, "nextButton")->click();
 
     AlbumWizard second;
-    second.ListBox1->addItem(test::writePicture(dir.filePath("src2"), "s.png", 300, 300));
-    second.WAC_ed_output->setText(dir.filePath("two"));
-    second.WAC_bt_Next->click();
-    second.WAC_bt_Next->click();
+    test::child<QListWidget>(second, "fileList")
+        ->addItem(test::writePicture(dir.filePath("src2"), "s.png", 300, 300));
+    test::child<QLineEdit>(second, "outputFolderEdit")->setText(dir.filePath("two"));
+    test::child<QPushButton>(second, "nextButton")->click();
+    test::child<QPushButton>(second, "nextButton")->click();
 
     ASSERT_TRUE(waitForRun(*first));
     ASSERT_TRUE(waitForRun(second));
@@ -209,11 +231,12 @@ TEST_F(AlbumFrame, AFrameClosedDuringItsRunDoesNotStopOrCrashIt) {
     CurrentFolder programFolder(test::albumProgramDir());
     auto frame = std::make_unique<AlbumWizard>();
     for (int i = 0; i < 4; ++i) {
-        frame->ListBox1->addItem(test::writePicture(dir.filePath("src"), QStringLiteral("c%1.jpg").arg(i), 1200, 900));
+        test::child<QListWidget>(*frame, "fileList")
+            ->addItem(test::writePicture(dir.filePath("src"), QStringLiteral("c%1.jpg").arg(i), 1200, 900));
     }
-    frame->WAC_ed_output->setText(dir.filePath("album"));
-    frame->WAC_bt_Next->click();
-    frame->WAC_bt_Next->click();
+    test::child<QLineEdit>(*frame, "outputFolderEdit")->setText(dir.filePath("album"));
+    test::child<QPushButton>(*frame, "nextButton")->click();
+    test::child<QPushButton>(*frame, "nextButton")->click();
     QPointer<album::AlbumWorker> worker = frame->worker();
     frame.reset();
     QElapsedTimer timer;

@@ -142,7 +142,7 @@ TEST_F(BatchWindowTest, FirstStartShowsTheWindowDefaults) {
     EXPECT_TRUE(w.CB_Resize_WH->isChecked());
     EXPECT_EQ(w.WH_Width->value(), 100);
     EXPECT_EQ(w.WH_Height->value(), 100);
-    EXPECT_FALSE(w.TBtn_AspectRatio->Checked());
+    EXPECT_FALSE(w.TBtn_AspectRatio->isChecked());
     EXPECT_EQ(w.ComboBox2->currentText(), QStringLiteral("JPG - JPEG"));
     EXPECT_EQ(w.ComboBox2->count(), 14);
     EXPECT_EQ(w.Edt_Batch_Rename_CustomET->text(), QStringLiteral(" "));
@@ -202,9 +202,9 @@ TEST_F(BatchWindowTest, SwitchesFlipUnderTheMouseAndOkStoresThem) {
     BatchWindow& w = *window;
     clickOn(w.Btn_Advanced);
     for (controls::ToggleSwitch* toggle : {w.TBtn_AspectRatio, w.TB_WatermarkText, w.TB_WatermarkImage}) {
-        EXPECT_FALSE(toggle->Checked()) << toggle->objectName().toStdString();
+        EXPECT_FALSE(toggle->isChecked()) << toggle->objectName().toStdString();
         clickOn(toggle);
-        EXPECT_TRUE(toggle->Checked()) << toggle->objectName().toStdString();
+        EXPECT_TRUE(toggle->isChecked()) << toggle->objectName().toStdString();
     }
     clickOn(w.TB_WatermarkImage); // and back off
     clickOn(w.Btn_Ok);
@@ -214,10 +214,10 @@ TEST_F(BatchWindowTest, SwitchesFlipUnderTheMouseAndOkStoresThem) {
 
     // The font style indicators only show the stored font; a click does nothing.
     clickOn(w.Watermark_Style_Bold);
-    EXPECT_FALSE(w.Watermark_Style_Bold->Checked());
+    EXPECT_FALSE(w.Watermark_Style_Bold->isChecked());
 
     clickOn(w.Btn_OrganizeOpt);
-    EXPECT_TRUE(w.Organize_TB_SubDirs->Checked());
+    EXPECT_TRUE(w.Organize_TB_SubDirs->isChecked());
     clickOn(w.Organize_TB_SubDirs);
     clickOn(w.Organize_TB_CopyFiles);
     clickOn(w.Organize_Btn_OK);
@@ -260,7 +260,7 @@ TEST_F(BatchWindowTest, FontDialogStoresTheFaceSizeAndStylesAndColourOnlyByOk) {
     EXPECT_TRUE(stored.bold);
     EXPECT_FALSE(stored.italic);
     EXPECT_TRUE(stored.underline);
-    EXPECT_TRUE(w.Watermark_Style_Bold->Checked());
+    EXPECT_TRUE(w.Watermark_Style_Bold->isChecked());
     EXPECT_EQ(w.Watermark_Lbl_FName->text(), QStringLiteral("DejaVu Serif"));
 
     QFont pointFont(QStringLiteral("DejaVu Sans"), 31);
@@ -480,51 +480,52 @@ TEST_F(BatchWindowTest, OptionDialogsShowTheirDefaultsAndWriteOnlyOnOk) {
                                          static_cast<FormatOptionsDialog*>(d.pnm), static_cast<FormatOptionsDialog*>(d.jng),
                                          static_cast<FormatOptionsDialog*>(d.mng), static_cast<FormatOptionsDialog*>(d.avif)}) {
         dialog->setSettingsFile(file);
-        dialog->FormShow();
+        dialog->loadSettings();
     }
     EXPECT_EQ(d.jpeg->windowTitle(), QStringLiteral("JPEG Settings"));
-    EXPECT_EQ(d.jpeg->SpinEdit_CompressionLevel->value(), 100);
-    EXPECT_EQ(d.jpeg->SpinEdit_CompressionLevel->minimum(), 20);
-    EXPECT_FALSE(d.jpeg->TB_GrayScale->Checked());
-    EXPECT_FALSE(d.jpeg->TB_Progressive->Checked());
+    EXPECT_EQ(test::child<QSpinBox>(*d.jpeg, "compressionLevelBox")->value(), 100);
+    EXPECT_EQ(test::child<QSpinBox>(*d.jpeg, "compressionLevelBox")->minimum(), 20);
+    EXPECT_FALSE(test::child<controls::ToggleSwitch>(*d.jpeg, "grayScaleSwitch")->isChecked());
+    EXPECT_FALSE(test::child<controls::ToggleSwitch>(*d.jpeg, "progressiveSwitch")->isChecked());
     EXPECT_EQ(d.webp->windowTitle(), QStringLiteral("WEBP Settings"));
-    EXPECT_EQ(d.webp->SpinEdit_CompressionLevel->value(), 100);
-    EXPECT_EQ(d.webp->TB_GrayScale->Caption(), QStringLiteral("Lossless"));
-    EXPECT_TRUE(d.pnm->TB_Binary->Checked());
+    EXPECT_EQ(test::child<QSpinBox>(*d.webp, "qualityBox")->value(), 100);
+    EXPECT_EQ(test::child<controls::ToggleSwitch>(*d.webp, "losslessSwitch")->caption(),
+              QStringLiteral("Lossless"));
+    EXPECT_TRUE(test::child<controls::ToggleSwitch>(*d.pnm, "binarySwitch")->isChecked());
     EXPECT_EQ(d.pnm->windowTitle(), QStringLiteral("Frm_PNM"));
     EXPECT_EQ(d.jng->windowTitle(), QStringLiteral("FRM_JNG"));
-    EXPECT_EQ(d.jng->SpinEdit_CompressionLevel->value(), 100) << "the dialog shows 100";
+    EXPECT_EQ(test::child<QSpinBox>(*d.jng, "compressionLevelBox")->value(), 100) << "the dialog shows 100";
     EXPECT_EQ(imaging::readFormatOptions(core::IniFile(file)).jngQuality, 90) << "while the encoder uses 90";
-    EXPECT_EQ(d.mng->SpinEdit_CompressionLevel->value(), 100);
+    EXPECT_EQ(test::child<QSpinBox>(*d.mng, "compressionLevelBox")->value(), 100);
 
     // Cancel writes nothing; OK unchanged stores 100 for JNG.
-    d.jng->SpinEdit_CompressionLevel->setValue(40);
-    d.jng->OKRButton2Click();
+    test::child<QSpinBox>(*d.jng, "compressionLevelBox")->setValue(40);
+    d.jng->reject();
     EXPECT_EQ(imaging::readFormatOptions(core::IniFile(file)).jngQuality, 90);
-    d.jng->FormShow();
+    d.jng->loadSettings();
     // A real click on the own OK button.
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
     QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::NoButton,
                         Qt::NoModifier);
-    QCoreApplication::sendEvent(d.jng->OKRButton1, &press);
-    QCoreApplication::sendEvent(d.jng->OKRButton1, &release);
+    QCoreApplication::sendEvent(test::child<controls::FlatButton>(*d.jng, "okButton"), &press);
+    QCoreApplication::sendEvent(test::child<controls::FlatButton>(*d.jng, "okButton"), &release);
     EXPECT_EQ(imaging::readFormatOptions(core::IniFile(file)).jngQuality, 100);
 
-    d.jpeg->SpinEdit_CompressionLevel->setValue(55);
-    d.jpeg->TB_GrayScale->setChecked(true);
-    d.jpeg->OKRButton1Click();
-    d.pnm->TB_Binary->setChecked(false);
-    d.pnm->OKRButton1Click();
-    d.webp->TB_GrayScale->setChecked(true);
-    d.webp->OKRButton1Click();
+    test::child<QSpinBox>(*d.jpeg, "compressionLevelBox")->setValue(55);
+    test::child<controls::ToggleSwitch>(*d.jpeg, "grayScaleSwitch")->setChecked(true);
+    d.jpeg->accept();
+    test::child<controls::ToggleSwitch>(*d.pnm, "binarySwitch")->setChecked(false);
+    d.pnm->accept();
+    test::child<controls::ToggleSwitch>(*d.webp, "losslessSwitch")->setChecked(true);
+    d.webp->accept();
     const imaging::FormatOptions stored = imaging::readFormatOptions(core::IniFile(file));
     EXPECT_EQ(stored.jpegQuality, 55);
     EXPECT_TRUE(stored.jpegGrayScale);
     EXPECT_FALSE(stored.pnmBinary);
     EXPECT_TRUE(stored.webpLossless);
-    d.jpeg->FormShow();
-    EXPECT_EQ(d.jpeg->SpinEdit_CompressionLevel->value(), 55);
+    d.jpeg->loadSettings();
+    EXPECT_EQ(test::child<QSpinBox>(*d.jpeg, "compressionLevelBox")->value(), 55);
     for (QDialog* other : std::initializer_list<QDialog*>{d.webp, d.pnm, d.jng, d.mng, d.avif}) {
         delete other;
     }

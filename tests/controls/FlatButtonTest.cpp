@@ -1,17 +1,17 @@
 // The push button drawn into a picture: face, frame, rounded corners, caption placement, the
 // icon and the "..." that replaces a description too long for the face.
-#include "controls/BgrColor.h"
 #include "controls/FlatButton.h"
+
+#include "controls/BgrColor.h"
 
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
-
 #include <gtest/gtest.h>
 
+using lumeno::controls::FlatButton;
 using lumeno::controls::fromBgr;
 using lumeno::controls::ImageList;
-using lumeno::controls::FlatButton;
 
 namespace {
 
@@ -23,9 +23,9 @@ const QColor kCorner(0xFF, 0x00, 0xFF);
 std::unique_ptr<FlatButton> makeButton(int w, int h) {
     auto button = std::make_unique<FlatButton>();
     button->resize(w, h);
-    button->setColorNormal(kFace);
-    button->setColorHover(kHover);
-    button->setColor(kCorner);
+    button->setNormalColor(kFace);
+    button->setHoverColor(kHover);
+    button->setBackgroundColor(kCorner);
     QPalette pal = button->palette();
     pal.setColor(QPalette::WindowText, Qt::white);
     button->setPalette(pal);
@@ -58,28 +58,29 @@ QIcon solidIcon(const QColor& colour) {
 
 } // namespace
 
-TEST(OKRButton, DefaultsAreTheDocumentedOnes) {
+TEST(FlatButton, DefaultsAreTheDocumentedOnes) {
     FlatButton button;
     EXPECT_EQ(button.height(), 32);
-    EXPECT_EQ(button.ColorHover(), fromBgr(0xC0C0C0));
-    EXPECT_EQ(button.BorderColor(), QColor(Qt::black));
-    EXPECT_EQ(button.ImageIndex(), -1);
-    EXPECT_TRUE(button.Caption().isEmpty());
-    EXPECT_FALSE(button.ShowDescription() || button.ShowBorder() || button.RoundedCorners() ||
-                 button.TitleOnCenter() || button.ShowArrow());
+    EXPECT_EQ(button.hoverColor(), fromBgr(0xC0C0C0));
+    EXPECT_EQ(button.borderColor(), QColor(Qt::black));
+    EXPECT_EQ(button.imageIndex(), -1);
+    EXPECT_TRUE(button.caption().isEmpty());
+    EXPECT_FALSE(button.isDescriptionVisible() || button.isBorderVisible() || button.hasRoundedCorners() ||
+                 button.isCaptionCentered() || button.isArrowVisible());
 }
 
-TEST(OKRButton, FaceFrameAndCornersFollowTheFlags) {
+TEST(FlatButton, FaceFrameAndCornersFollowTheFlags) {
     auto button = makeButton(100, 32);
     QImage plain = button->renderToImage(false);
     EXPECT_EQ(plain.pixel(0, 0), kFace.rgb());
     EXPECT_EQ(plain.pixel(99, 31), kFace.rgb());
     EXPECT_EQ(button->renderToImage(true).pixel(50, 2), kHover.rgb());
 
-    button->setShowBorder(true);
+    button->setBorderVisible(true);
     button->setBorderColor(QColor(0, 0xFF, 0));
     QImage framed = button->renderToImage(false);
-    for (const QPoint p : {QPoint(0, 0), QPoint(99, 0), QPoint(0, 31), QPoint(99, 31), QPoint(50, 0), QPoint(0, 16)}) {
+    for (const QPoint p :
+         {QPoint(0, 0), QPoint(99, 0), QPoint(0, 31), QPoint(99, 31), QPoint(50, 0), QPoint(0, 16)}) {
         EXPECT_EQ(framed.pixel(p), QColor(0, 0xFF, 0).rgb()) << p.x() << "," << p.y();
     }
     EXPECT_EQ(framed.pixel(1, 1), kFace.rgb());
@@ -93,7 +94,7 @@ TEST(OKRButton, FaceFrameAndCornersFollowTheFlags) {
     EXPECT_EQ(rounded.pixel(50, 16), kFace.rgb());
 }
 
-TEST(OKRButton, CaptionStartsAtEightOrIsCentred) {
+TEST(FlatButton, CaptionStartsAtEightOrIsCentred) {
     auto button = makeButton(200, 32);
     button->setCaption(QStringLiteral("HHHH"));
     const auto [left, right] = inkColumns(button->renderToImage(false), 0, 32);
@@ -101,11 +102,11 @@ TEST(OKRButton, CaptionStartsAtEightOrIsCentred) {
     EXPECT_GE(left, 8);
     EXPECT_LE(left, 10);
 
-    button->setTitleOnCenter(true);
+    button->setCaptionCentered(true);
     const auto [cl, cr] = inkColumns(button->renderToImage(false), 0, 32);
     EXPECT_NEAR((cl + cr) / 2.0, 100.0, 2.5);
 
-    button->setShowArrow(true);
+    button->setArrowVisible(true);
     button->setCaption(QString());
     const auto [al, ar] = inkColumns(button->renderToImage(false), 0, 32);
     const int arrowWidth = QFontMetrics(button->font()).horizontalAdvance(QStringLiteral(">"));
@@ -113,7 +114,7 @@ TEST(OKRButton, CaptionStartsAtEightOrIsCentred) {
     EXPECT_LE(ar, 200 - 10);
 }
 
-TEST(OKRButton, IconIndexMinusOneShowsNoCaption) {
+TEST(FlatButton, IconIndexMinusOneShowsNoCaption) {
     ImageList images;
     images.add(solidIcon(Qt::red));
     auto button = makeButton(200, 32);
@@ -134,14 +135,14 @@ TEST(OKRButton, IconIndexMinusOneShowsNoCaption) {
     EXPECT_LE(captionLeft, 34);
 }
 
-TEST(OKRButton, DescriptionThatDoesNotFitBecomesEllipsis) {
+TEST(FlatButton, DescriptionThatDoesNotFitBecomesEllipsis) {
     ImageList images;
     images.add(solidIcon(Qt::red));
     auto button = makeButton(120, 40);
     button->setImages(&images);
     button->setImageIndex(0);
     button->setCaption(QStringLiteral("Save"));
-    button->setShowDescription(true);
+    button->setDescriptionVisible(true);
 
     auto render = [&](const QString& description) {
         button->setDescription(description);
@@ -154,14 +155,14 @@ TEST(OKRButton, DescriptionThatDoesNotFitBecomesEllipsis) {
     EXPECT_NE(shortOne, ellipsis);
 }
 
-TEST(OKRButton, HoverPaintsAndClickRunsOnClick) {
+TEST(FlatButton, HoverPaintsAndClickEmitsClicked) {
     QWidget host;
     host.resize(300, 100);
     auto* button = new FlatButton(QStringLiteral("Go"), &host);
     button->setGeometry(10, 10, 100, 32);
     host.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
-    QSignalSpy clicks(button, &FlatButton::OnClick);
+    QSignalSpy clicks(button, &FlatButton::clicked);
 
     QTest::mouseMove(button, QPoint(20, 10));
     EXPECT_TRUE(button->hovering());

@@ -1,11 +1,11 @@
 // The switch drawn into a picture: track, knob centre and radius, the caption's place, the grey
-// track of a disabled switch, and the click order (OnClick sees the state before the flip).
-#include "controls/BgrColor.h"
+// track of a disabled switch, and the click order (clicked sees the state before the flip).
 #include "controls/ToggleSwitch.h"
+
+#include "controls/BgrColor.h"
 
 #include <QSignalSpy>
 #include <QTest>
-
 #include <gtest/gtest.h>
 
 using lumeno::controls::fromBgr;
@@ -20,7 +20,7 @@ const QColor kBackground(0x10, 0x60, 0x10);
 
 std::unique_ptr<ToggleSwitch> makeSwitch(const QString& caption = QStringLiteral(" ")) {
     auto sw = std::make_unique<ToggleSwitch>();
-    sw->setColor(kBackground);
+    sw->setBackgroundColor(kBackground);
     sw->setCaption(caption);
     QPalette pal = sw->palette();
     pal.setColor(QPalette::WindowText, Qt::yellow);
@@ -39,19 +39,19 @@ int runOf(const QImage& image, int y, int x0, int x1, QRgb colour) {
 
 } // namespace
 
-TEST(OKRToogleButton, DefaultsAreTheDocumentedOnes) {
+TEST(ToggleSwitch, DefaultsAreTheDocumentedOnes) {
     ToggleSwitch sw;
     EXPECT_EQ(sw.size(), QSize(60, 30));
-    EXPECT_EQ(sw.Caption(), QStringLiteral(" "));
-    EXPECT_FALSE(sw.Checked());
-    EXPECT_FALSE(sw.TextBeforeButton());
-    EXPECT_TRUE(sw.ParentBackground());
-    EXPECT_EQ(sw.ButtonColor().rgb(), kTrack);
-    EXPECT_EQ(sw.ButtonCheckedColor().rgb(), kWhite);
-    EXPECT_EQ(sw.ButtonUnCheckedColor().rgb(), kBlack);
+    EXPECT_EQ(sw.caption(), QStringLiteral(" "));
+    EXPECT_FALSE(sw.isChecked());
+    EXPECT_FALSE(sw.textBeforeButton());
+    EXPECT_TRUE(sw.usesParentBackground());
+    EXPECT_EQ(sw.trackColor().rgb(), kTrack);
+    EXPECT_EQ(sw.knobCheckedColor().rgb(), kWhite);
+    EXPECT_EQ(sw.knobUncheckedColor().rgb(), kBlack);
 }
 
-TEST(OKRToogleButton, KnobCentreAndRadiusOnBothSides) {
+TEST(ToggleSwitch, KnobCentreAndRadiusOnBothSides) {
     struct Case {
         bool textBefore;
         bool checked;
@@ -86,7 +86,7 @@ TEST(OKRToogleButton, KnobCentreAndRadiusOnBothSides) {
     }
 }
 
-TEST(OKRToogleButton, TrackIsRoundedAndCaptionStartsAt65) {
+TEST(ToggleSwitch, TrackIsRoundedAndCaptionStartsAt65) {
     auto sw = makeSwitch(QStringLiteral("HHH"));
     sw->resize(140, 30);
     const QImage image = sw->renderToImage();
@@ -108,7 +108,7 @@ TEST(OKRToogleButton, TrackIsRoundedAndCaptionStartsAt65) {
     EXPECT_LE(first, 67);
 }
 
-TEST(OKRToogleButton, DisabledTrackIsGreyKnobKeepsItsColours) {
+TEST(ToggleSwitch, DisabledTrackIsGreyKnobKeepsItsColours) {
     auto sw = makeSwitch();
     sw->setEnabled(false);
     QImage image = sw->renderToImage();
@@ -120,7 +120,7 @@ TEST(OKRToogleButton, DisabledTrackIsGreyKnobKeepsItsColours) {
     EXPECT_EQ(image.pixel(45, 15), kWhite);
 }
 
-TEST(OKRToogleButton, OnClickSeesTheStateBeforeTheFlip) {
+TEST(ToggleSwitch, ClickedSeesTheStateBeforeTheFlip) {
     QWidget host;
     host.resize(200, 60);
     auto* sw = new ToggleSwitch(&host);
@@ -128,11 +128,11 @@ TEST(OKRToogleButton, OnClickSeesTheStateBeforeTheFlip) {
     host.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
     QList<bool> seen;
-    QObject::connect(sw, &ToggleSwitch::OnClick, [&] { seen << sw->Checked(); });
+    QObject::connect(sw, &ToggleSwitch::clicked, [&] { seen << sw->isChecked(); });
     QTest::mouseClick(sw, Qt::LeftButton, {}, QPoint(10, 10));
     QTest::mouseClick(sw, Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_EQ(seen, (QList<bool>{false, true}));
-    EXPECT_FALSE(sw->Checked());
+    EXPECT_FALSE(sw->isChecked());
 
     QTest::mouseMove(sw, QPoint(12, 12));
     EXPECT_EQ(sw->cursor().shape(), Qt::PointingHandCursor);

@@ -32,7 +32,7 @@ void press(QWidget* root, const char* name) {
     if (auto* tool = qobject_cast<QToolButton*>(w)) {
         tool->click();
     } else if (auto* own = qobject_cast<controls::FlatButton*>(w)) {
-        emit own->OnClick();
+        emit own->clicked();
     } else {
         FAIL() << name << " is not a button";
     }
@@ -78,7 +78,7 @@ TEST_F(ShellTest, PageButtonsSwitchPages) {
         const char* button;
         const char* page;
     };
-    for (const Case& c : {Case{"explorerButton", "TS_Explorer"}, Case{"imageViewButton", "TS_ImgView"},
+    for (const Case& c : {Case{"explorerButton", "TS_Explorer"}, Case{"imageViewButton", "imageViewPage"},
                           Case{"playerButton", "playerPage"}, Case{"pdfReaderButton", "TS_PDF"}}) {
         press(frm.get(), c.button);
         EXPECT_EQ(currentPage(), QLatin1String(c.page)) << c.button;
@@ -138,7 +138,7 @@ TEST_F(ShellTest, CommandsOfOtherWindowsReachTheirEntryPoints) {
     press(frm.get(), "readPluginSettingsButton");
     press(frm.get(), "aboutPluginButton");
     press(frm.get(), "configurePluginButton");
-    press(frm.get(), "SpeedButton18");
+    press(frm.get(), "saveAsButton");
     EXPECT_EQ(calls, (QStringList{"showQRWindow", "captureScreen", "showAlbumCreator", "openBatchWindow",
                                   "runUpdateCheck", "pluginSetSettings", "pluginGetSettings",
                                   "pluginShowAbout", "configureSelectedPlugin", "saveAs"}));
@@ -219,14 +219,14 @@ TEST_F(ShellTest, OpenDialogOpensTheChosenFileInTheView) {
     press(frm.get(), "openFileButton");
     EXPECT_EQ(dialogs->record->fileDialogs.size(), 1);
     EXPECT_EQ(state.currentPicture.size(), QSize(40, 30));
-    EXPECT_EQ(currentPage(), QStringLiteral("TS_ImgView"));
+    EXPECT_EQ(currentPage(), QStringLiteral("imageViewPage"));
     EXPECT_FALSE(test::child<shell::AppPanel>(*frm, "appPanel")->isVisible());
     EXPECT_EQ(calls.last(), QStringLiteral("redrawPrintPreview"));
 
     // Cancelled (from the image view's own open button): nothing changes, the panel still hides.
     press(frm.get(), "appPanelButton");
     calls.clear();
-    press(frm.get(), "SpeedButton17");
+    press(frm.get(), "openButton");
     EXPECT_EQ(dialogs->record->fileDialogs.size(), 2);
     EXPECT_EQ(state.currentPicture.size(), QSize(40, 30));
     EXPECT_FALSE(test::child<shell::AppPanel>(*frm, "appPanel")->isVisible());
@@ -310,8 +310,8 @@ TEST_F(ShellTest, DroppedFilesOpenOnlyTheFirst) {
     QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(frm.get(), &drop);
     EXPECT_EQ(state.currentPicture.size(), QSize(21, 13));
-    EXPECT_EQ(currentPage(), QStringLiteral("TS_ImgView"));
-    EXPECT_EQ(test::child<view::ImageViewPage>(*frm, "TS_ImgView")->sideBarFolder(), dir.path());
+    EXPECT_EQ(currentPage(), QStringLiteral("imageViewPage"));
+    EXPECT_EQ(test::child<view::ImageViewPage>(*frm, "imageViewPage")->sideBarFolder(), dir.path());
 
     // Nothing dropped: nothing opened.
     frm->openDroppedFiles({});

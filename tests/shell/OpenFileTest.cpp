@@ -61,9 +61,9 @@ protected:
         return test::child<explorer::ExplorerPage>(*frm, "TS_Explorer");
     }
     view::ImageViewPage* imageViewPage() const {
-        return test::child<view::ImageViewPage>(*frm, "TS_ImgView");
+        return test::child<view::ImageViewPage>(*frm, "imageViewPage");
     }
-    view::PictureView* imageView() const { return imageViewPage()->Image8; }
+    view::PictureView* imageView() const { return imageViewPage()->pictureView(); }
     view::PreviewImage* preview() const { return explorerPage()->Image3; }
     QLabel* previewKindLabel() const { return explorerPage()->FastInfo_Lbl_RawRGB; }
     bool onImageView() const { return pages()->currentWidget() == imageViewPage(); }
@@ -82,7 +82,7 @@ TEST_F(OpenFileTest, ViewModeDecodesIntoTheImageView) {
     EXPECT_EQ(imageView()->picture().size(), QSize(64, 48));
     EXPECT_TRUE(onImageView());
     EXPECT_EQ(QDir(imageViewPage()->sideBarFolder()), QDir(dir.path()));
-    EXPECT_TRUE(imageViewPage()->BGRASpriteAnimation1->isHidden());
+    EXPECT_TRUE(imageViewPage()->animation()->isHidden());
 }
 
 TEST_F(OpenFileTest, PreviewModeFillsThePreviewAndCurrentPictureOnly) {
@@ -149,15 +149,15 @@ TEST_F(OpenFileTest, SingleFrameGifPlaysThroughTheAnimationControl) {
     ASSERT_EQ(test::runTool("convert", {savePicture("src.png", test::cornerPicture(20, 10), "PNG"), path}),
               0);
     frm->openFile(path, OpenMode::Preview); // preview also loads the image view's animation control
-    EXPECT_FALSE(imageViewPage()->BGRASpriteAnimation1->isHidden());
-    ASSERT_TRUE(imageViewPage()->BGRASpriteAnimation1->animation());
-    EXPECT_EQ(imageViewPage()->BGRASpriteAnimation1->animation()->frames.size(), 1u);
+    EXPECT_FALSE(imageViewPage()->animation()->isHidden());
+    ASSERT_TRUE(imageViewPage()->animation()->animation());
+    EXPECT_EQ(imageViewPage()->animation()->animation()->frames.size(), 1u);
     EXPECT_EQ(state.currentPicture.size(), QSize(20, 10));
     EXPECT_EQ(test::pixelAt(state.currentPicture, 1, 1), qRgb(255, 0, 0));
     EXPECT_FALSE(onImageView());
     // The next file hides it again.
     frm->openFile(savePicture("still.png", test::cornerPicture(4, 4), "PNG"), OpenMode::View);
-    EXPECT_TRUE(imageViewPage()->BGRASpriteAnimation1->isHidden());
+    EXPECT_TRUE(imageViewPage()->animation()->isHidden());
 }
 
 TEST_F(OpenFileTest, SvgIsRasterisedAtThePreviewSizeInBothModes) {

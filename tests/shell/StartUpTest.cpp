@@ -44,9 +44,9 @@ TEST_F(StartPageTest, StartupSettingChoosesThePage) {
         int boxIndex;
     };
     const Case cases[] = {
-        {nullptr, "TS_Explorer", 0},    {"Explorer", "TS_Explorer", 0}, {"Image", "TS_ImgView", 1},
-        {"image", "TS_ImgView", -1}, // exact comparison: the page stays, the box shows nothing
-        {"EXPLORER", "TS_ImgView", -1}, {"Settings", "TS_ImgView", -1},
+        {nullptr, "TS_Explorer", 0},    {"Explorer", "TS_Explorer", 0}, {"Image", "imageViewPage", 1},
+        {"image", "imageViewPage", -1}, // exact comparison: the page stays, the box shows nothing
+        {"EXPLORER", "imageViewPage", -1}, {"Settings", "imageViewPage", -1},
     };
     for (const Case& c : cases) {
         QFile::remove(state.cfgFile);
@@ -70,7 +70,7 @@ TEST_F(StartPageTest, ChoosingTheDefaultViewWritesItAtOnce) {
     // Restarted, the stored choice is the first page.
     core::IniWriteString("Settings", "Startup", "Image", state.cfgFile);
     EXPECT_EQ(test::child<QStackedWidget>(*shownWindow(), "pages")->currentWidget()->objectName(),
-              "TS_ImgView");
+              "imageViewPage");
 }
 
 TEST_F(StartPageTest, PathsPageListsTheSectionInFileOrder) {
@@ -105,10 +105,10 @@ TEST(StartUp, FileOptionOpensThePictureAfterTheSplash) {
     EXPECT_GE(timer.elapsed(), 400); // the splash stays its time
     EXPECT_EQ(state.cfgFile, dir.path() + "/data/OKR/Lumeno2/Lumeno2.cfg");
     EXPECT_TRUE(QFileInfo(dir.path() + "/data/OKR/Lumeno2/Temp").isDir());
-    auto* imageViewPage = test::child<view::ImageViewPage>(*frm, "TS_ImgView");
-    EXPECT_EQ(imageViewPage->Image8->picture().size(), QSize(300, 200));
+    auto* imageViewPage = test::child<view::ImageViewPage>(*frm, "imageViewPage");
+    EXPECT_EQ(imageViewPage->pictureView()->picture().size(), QSize(300, 200));
     EXPECT_EQ(test::child<QStackedWidget>(*frm, "pages")->currentWidget(), imageViewPage);
-    EXPECT_EQ(imageViewPage->Image8->pictureRect().size(), QSize(300, 200)); // fits, so never enlarged
+    EXPECT_EQ(imageViewPage->pictureView()->pictureRect().size(), QSize(300, 200)); // fits, so never enlarged
     // The QR window is made with the other windows, hidden until its command.
     auto* qrWindow = qobject_cast<QWidget*>(state.qrWindow);
     ASSERT_NE(qrWindow, nullptr);

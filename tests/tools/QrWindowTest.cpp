@@ -77,8 +77,8 @@ protected:
 TEST_F(QrWindowTest, OpensWithItsControlsAndSavesTheFirstSymbol) {
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Lumeno QR Generator"));
     EXPECT_EQ(form->Label1->text(), QStringLiteral("QR Code Text:"));
-    EXPECT_EQ(form->BGRASpeedButton1->Caption(), QStringLiteral("Create QR Code"));
-    EXPECT_EQ(form->BGRASpeedButton2->Caption(), QStringLiteral("Save QR Code As..."));
+    EXPECT_EQ(form->BGRASpeedButton1->caption(), QStringLiteral("Create QR Code"));
+    EXPECT_EQ(form->BGRASpeedButton2->caption(), QStringLiteral("Save QR Code As..."));
     EXPECT_TRUE(form->Memo1->toPlainText().isEmpty());
     EXPECT_EQ(form->BarcodeQR1->text(), QStringLiteral("QR Code"));
     for (const char* name : {"Label1", "Memo1", "BarcodeQR1", "BGRASpeedButton1", "BGRASpeedButton2"}) {

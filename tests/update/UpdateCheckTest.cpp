@@ -239,7 +239,7 @@ TEST_F(UpdateCommandTest, Command292ChecksTheConfiguredServerAndOpensTheDownload
     const Seen& seen = answer.seen;
     auto* button = frm->findChild<controls::FlatButton*>(QStringLiteral("updateButton"));
     ASSERT_NE(button, nullptr);
-    emit button->OnClick();
+    emit button->clicked();
     EXPECT_TRUE(seen.shown);
     EXPECT_EQ(seen.version, QStringLiteral("99.0.0.0"));
     EXPECT_EQ(seen.notes, QStringLiteral("Big news"));

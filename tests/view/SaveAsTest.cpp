@@ -1,7 +1,7 @@
 #include "view/SaveAs.h"
 
 #include "core/Dialogs.h"
-#include "TestFixtures.h"
+#include "support/TestFixtures.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -9,13 +9,10 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
-
+#include <deque>
 #include <gtest/gtest.h>
 
-#include <deque>
-
-namespace lumeno::batch {
-using namespace lumeno::view;
+namespace lumeno::view {
 namespace {
 
 // Answers the save dialog with a name and a filter, and records the filter offered.
@@ -29,9 +26,14 @@ public:
     void showMessage(QWidget*, const QString&) override {}
     void showError(QWidget*, const QString&) override {}
     Answer askYesNo(QWidget*, const QString&, const QString&) override { return Answer::No; }
-    QString openFileName(QWidget*, const QString&, const QString&, const QString&, QString*) override { return {}; }
-    QStringList openFileNames(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
-    QString saveFileName(QWidget*, const QString&, const QString&, const QString& f, QString* selected) override {
+    QString openFileName(QWidget*, const QString&, const QString&, const QString&, QString*) override {
+        return {};
+    }
+    QStringList openFileNames(QWidget*, const QString&, const QString&, const QString&) override {
+        return {};
+    }
+    QString saveFileName(QWidget*, const QString&, const QString&, const QString& f,
+                         QString* selected) override {
         offeredFilter = f;
         preselected = selected ? *selected : QString();
         if (selected) {
@@ -46,7 +48,8 @@ public:
 
 TEST(SaveAs, FilterListIndexesAndTheirDialogs) {
     EXPECT_EQ(view::saveAsFilter().split(QStringLiteral(";;")).size(), 15);
-    EXPECT_TRUE(view::saveAsFilter().startsWith(QStringLiteral("AVif (*.Avif);;Bitmap (*.bmp);;JPEG (*.jpg);;")));
+    EXPECT_TRUE(
+        view::saveAsFilter().startsWith(QStringLiteral("AVif (*.Avif);;Bitmap (*.bmp);;JPEG (*.jpg);;")));
     EXPECT_TRUE(view::saveAsFilter().endsWith(QStringLiteral("DirectDraw Surface File Format (*.dds)")));
     EXPECT_EQ(view::saveAsFilterIndex(QStringLiteral("Portable Bitmap (*.pbm)")), 4);
     EXPECT_EQ(view::saveAsFilterIndex(QStringLiteral("WebP (*.WebP)")), 11);
@@ -55,8 +58,9 @@ TEST(SaveAs, FilterListIndexesAndTheirDialogs) {
     const struct {
         int index;
         QDialog* dialog;
-    } cases[] = {{1, nullptr}, {2, nullptr}, {3, d.jpeg}, {4, d.pnm},  {5, nullptr},  {6, d.pnm},  {7, nullptr}, {8, d.pnm},
-                 {9, nullptr}, {10, nullptr}, {11, d.webp}, {12, nullptr}, {13, d.jng}, {14, d.mng}, {15, nullptr}};
+    } cases[] = {{1, nullptr}, {2, nullptr},  {3, d.jpeg}, {4, d.pnm},   {5, nullptr},
+                 {6, d.pnm},   {7, nullptr},  {8, d.pnm},  {9, nullptr}, {10, nullptr},
+                 {11, d.webp}, {12, nullptr}, {13, d.jng}, {14, d.mng},  {15, nullptr}};
     for (const auto& c : cases) {
         EXPECT_EQ(view::saveAsOptionsDialog(c.index, d), c.dialog) << c.index;
     }
@@ -87,16 +91,16 @@ protected:
         dialogs->name = name;
         dialogs->filter = filter;
         for (view::FormatOptionsDialog* d : {static_cast<FormatOptionsDialog*>(formatDialogs.jpeg),
-                                        static_cast<FormatOptionsDialog*>(formatDialogs.pnm)}) {
+                                             static_cast<FormatOptionsDialog*>(formatDialogs.pnm)}) {
             d->setSettingsFile(cfg());
         }
         QTimer::singleShot(0, &owner, [opened] {
             if (auto* modal = qobject_cast<view::FormatOptionsDialog*>(QApplication::activeModalWidget())) {
                 *opened = modal->objectName();
-                modal->OKRButton2Click();
+                modal->reject();
             }
         });
-        return view::SaveShownPictureAs(&owner, test::cornerPicture(40, 30), formatDialogs, cfg());
+        return view::saveShownPictureAs(&owner, test::cornerPicture(40, 30), formatDialogs, cfg());
     }
 };
 
@@ -106,10 +110,12 @@ TEST_F(SaveAsCommand, JpegShowsItsDialogAndUsesTheStoredOptionsAfterCancel) {
     const QString name = dir.filePath(QStringLiteral("typed-without-extension"));
     EXPECT_EQ(saveCancellingOptions(name, QStringLiteral("JPEG (*.jpg)"), &opened), name);
     EXPECT_EQ(dialogs->preselected, QStringLiteral("JPEG (*.jpg)"));
-    EXPECT_EQ(opened, QStringLiteral("Frm_JPEG"));
+    EXPECT_EQ(opened, QStringLiteral("jpegOptionsDialog"));
     ASSERT_TRUE(QFileInfo::exists(name)) << "written under the exact name typed";
     QByteArray out;
-    ASSERT_EQ(test::runTool(QStringLiteral("identify"), {QStringLiteral("-format"), QStringLiteral("%m %Q %w %h"), name}, &out), 0);
+    ASSERT_EQ(test::runTool(QStringLiteral("identify"),
+                            {QStringLiteral("-format"), QStringLiteral("%m %Q %w %h"), name}, &out),
+              0);
     EXPECT_EQ(out.trimmed(), "JPEG 30 40 30");
 }
 
@@ -125,4 +131,4 @@ TEST_F(SaveAsCommand, ToolkitPngAndACancelledSaveDialog) {
 }
 
 } // namespace
-} // namespace lumeno::batch
+} // namespace lumeno::view

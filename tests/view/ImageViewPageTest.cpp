@@ -1,13 +1,13 @@
 // The image view: the display rule on screen, the transforms of the current picture, the side
 // bar's toggling and file list, paste and copy through the clipboard, and the scroll-bar toggle.
-#include "imaging/DisplayRule.h"
 #include "view/ImageViewPage.h"
-#include "imaging/PictureTransform.h"
-#include "view/PictureView.h"
-#include "imaging/SideBarRule.h"
-#include "view/SpriteAnimation.h"
 
+#include "imaging/DisplayRule.h"
+#include "imaging/PictureTransform.h"
+#include "imaging/SideBarRule.h"
 #include "support/TestFixtures.h"
+#include "view/PictureView.h"
+#include "view/SpriteAnimation.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -20,12 +20,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
-
 #include <gtest/gtest.h>
 
 using namespace lumeno;
 using namespace lumeno::imaging;
 using namespace lumeno::view;
+using lumeno::test::child;
 using lumeno::test::cornerPicture;
 
 namespace {
@@ -78,15 +78,15 @@ TEST(ImageViewDisplay, RecomputedWhenTheAreaChanges) {
     page.resize(1000, 600);
     page.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
-    page.Image8->setPicture(cornerPicture(4000, 3000));
-    const QRect before = page.Image8->pictureRect();
-    EXPECT_EQ(page.Image8->size(), page.ScrollBox1->viewport()->size());
-    page.sideBarClick(sbPrint); // a 450 pixel side bar takes room from the picture area
+    page.pictureView()->setPicture(cornerPicture(4000, 3000));
+    const QRect before = page.pictureView()->pictureRect();
+    EXPECT_EQ(page.pictureView()->size(), child<QScrollArea>(page, "scrollArea")->viewport()->size());
+    page.switchSideBar(sbPrint); // a 450 pixel side bar takes room from the picture area
     QApplication::processEvents();
-    EXPECT_EQ(page.Image8->width(), 1000 - 450);
-    const QRect after = page.Image8->pictureRect();
+    EXPECT_EQ(page.pictureView()->width(), 1000 - 450);
+    const QRect after = page.pictureView()->pictureRect();
     EXPECT_LT(after.width(), before.width());
-    EXPECT_EQ(after, displayRect(page.Image8->width(), page.Image8->height(), 4000, 3000));
+    EXPECT_EQ(after, displayRect(page.pictureView()->width(), page.pictureView()->height(), 4000, 3000));
 }
 
 TEST(ImageViewTransform, RotationsAndMirrorsMoveTheCorners) {
@@ -122,35 +122,35 @@ TEST(ImageViewTransform, ButtonsTransformTheCurrentPictureAndLeaveTheAnimation) 
     QImage current = cornerPicture(30, 20);
     const QImage original = current;
     view::ImageViewPage page(current);
-    page.Image8->setPicture(current);
+    page.pictureView()->setPicture(current);
     // A playing two-frame animation in front of the still picture.
     auto animation = std::make_shared<Animation>();
     animation->frames = {cornerPicture(8, 8), cornerPicture(8, 8).mirrored(true, false)};
     animation->totalDurationMs = 200;
-    page.BGRASpriteAnimation1->setAnimation(animation);
-    page.BGRASpriteAnimation1->show();
+    page.animation()->setAnimation(animation);
+    page.animation()->show();
 
-    page.SpeedButton22->click(); // right
+    child<QToolButton>(page, "rotateRightButton")->click(); // right
     EXPECT_EQ(current.size(), QSize(20, 30));
-    page.SpeedButton21->click(); // left
+    child<QToolButton>(page, "rotateLeftButton")->click(); // left
     EXPECT_EQ(current, original);
-    page.SpeedButton24->click(); // mirror
+    child<QToolButton>(page, "mirrorButton")->click(); // mirror
     EXPECT_NE(current, original);
-    page.SpeedButton24->click();
+    child<QToolButton>(page, "mirrorButton")->click();
     EXPECT_EQ(current, original);
-    page.SpeedButton23->click(); // flip
+    child<QToolButton>(page, "flipButton")->click(); // flip
     EXPECT_EQ(corners(current)[0], kBlue);
     // The view shows a copy of the transformed picture; the animation stays in front.
-    EXPECT_EQ(page.Image8->picture(), current);
-    EXPECT_TRUE(page.BGRASpriteAnimation1->isVisibleTo(&page));
-    EXPECT_EQ(page.BGRASpriteAnimation1->animation().get(), animation.get());
+    EXPECT_EQ(page.pictureView()->picture(), current);
+    EXPECT_TRUE(page.animation()->isVisibleTo(&page));
+    EXPECT_EQ(page.animation()->animation().get(), animation.get());
     EXPECT_EQ(animation->frames[0], cornerPicture(8, 8)); // the frames are not transformed
 
     QImage none;
     view::ImageViewPage emptyPage(none);
-    emptyPage.SpeedButton22->click();
+    child<QToolButton>(emptyPage, "rotateRightButton")->click();
     EXPECT_TRUE(none.isNull());
-    EXPECT_TRUE(emptyPage.Image8->picture().isNull());
+    EXPECT_TRUE(emptyPage.pictureView()->picture().isNull());
 }
 
 TEST(ImageViewSideBar, ToggleAndSwitchRule) {
@@ -160,7 +160,7 @@ TEST(ImageViewSideBar, ToggleAndSwitchRule) {
     };
     // Scan opens; print hides the bar while moving it to the print page; print again shows it.
     const Step steps[] = {
-        {sbScan, {true, 226, 0}},  {sbPrint, {false, 450, 1}}, {sbPrint, {true, 450, 1}},
+        {sbScan, {true, 226, 0}},      {sbPrint, {false, 450, 1}},   {sbPrint, {true, 450, 1}},
         {sbFileList, {false, 226, 2}}, {sbFileList, {true, 226, 2}}, {sbScan, {false, 226, 0}},
     };
     SideBarState state;
@@ -169,18 +169,19 @@ TEST(ImageViewSideBar, ToggleAndSwitchRule) {
     for (const Step& s : steps) {
         state = pressSideBarButton(state, s.tag);
         EXPECT_EQ(state, s.after) << "tag " << s.tag;
-        page.sideBarClick(s.tag);
+        page.switchSideBar(s.tag);
         EXPECT_EQ(page.sideBarState(), s.after) << "tag " << s.tag;
     }
     EXPECT_EQ(pressSideBarButton(state, 4), state);
     // Through the real buttons, with the print page's hooks.
     QSignalSpy printOpened(&page, &ImageViewPage::printPageOpened);
     QSignalSpy redraws(&page, &ImageViewPage::printPreviewRedrawRequested);
-    page.ImageView_sb_Printing->click();
-    page.SpeedButton26->click();
+    child<QToolButton>(page, "printButton")->click();
+    child<QToolButton>(page, "scanButton")->click();
     EXPECT_EQ(printOpened.count(), 1);
     EXPECT_EQ(redraws.count(), 2);
-    EXPECT_EQ(page.Notebook1->currentWidget()->objectName(), QStringLiteral("Page1"));
+    EXPECT_EQ(child<QStackedWidget>(page, "sideBarPages")->currentWidget()->objectName(),
+              QStringLiteral("scanPage"));
 }
 
 TEST(ImageViewSideBar, FileListMaskFromTheRegistryInFileOrder) {
@@ -190,7 +191,8 @@ TEST(ImageViewSideBar, FileListMaskFromTheRegistryInFileOrder) {
 
     QTemporaryDir dir;
     const QString registry = dir.filePath(QStringLiteral("lqformats.ini"));
-    lumeno::test::writeBytes(registry, "; registry\r\n[Formats]\r\n.JPG=0\r\n.PNG=0\r\n[Other]\r\n.GIF=0\r\n");
+    lumeno::test::writeBytes(registry,
+                             "; registry\r\n[Formats]\r\n.JPG=0\r\n.PNG=0\r\n[Other]\r\n.GIF=0\r\n");
     const QString folder = dir.filePath(QStringLiteral("pictures"));
     ASSERT_TRUE(QDir().mkpath(folder));
     for (const char* name : {"a.jpg", "b.PNG", "c.gif", "d.txt"}) {
@@ -200,20 +202,21 @@ TEST(ImageViewSideBar, FileListMaskFromTheRegistryInFileOrder) {
     QImage current;
     view::ImageViewPage page(current);
     page.setRegistryFileName(registry);
-    auto* model = qobject_cast<QFileSystemModel*>(page.ShellListView2->model());
+    auto* model = qobject_cast<QFileSystemModel*>(child<QListView>(page, "sideBarFiles")->model());
     ASSERT_NE(model, nullptr);
     QSignalSpy loaded(model, &QFileSystemModel::directoryLoaded);
     page.setSideBarFolder(folder, {});
-    page.SpeedButton28->click();
+    child<QToolButton>(page, "fileListButton")->click();
     EXPECT_EQ(page.fileListMask(), QStringLiteral("*.JPG;*.PNG;"));
     EXPECT_TRUE(page.sideBarState().visible);
-    EXPECT_EQ(page.Notebook1->currentWidget()->objectName(), QStringLiteral("Page3"));
+    EXPECT_EQ(child<QStackedWidget>(page, "sideBarPages")->currentWidget()->objectName(),
+              QStringLiteral("fileListPage"));
     if (loaded.isEmpty()) {
         ASSERT_TRUE(loaded.wait(5000));
     }
     QTest::qWait(50);
     QStringList shown;
-    const QModelIndex root = page.ShellListView2->rootIndex();
+    const QModelIndex root = child<QListView>(page, "sideBarFiles")->rootIndex();
     for (int i = 0; i < model->rowCount(root); ++i) {
         shown << model->fileName(model->index(i, 0, root));
     }
@@ -223,42 +226,44 @@ TEST(ImageViewSideBar, FileListMaskFromTheRegistryInFileOrder) {
     // Selecting one entry opens it.
     QSignalSpy chosen(&page, &ImageViewPage::sideBarFileChosen);
     const QModelIndex first = model->index(folder + QStringLiteral("/a.jpg"));
-    page.ShellListView2->selectionModel()->select(first, QItemSelectionModel::ClearAndSelect);
+    child<QListView>(page, "sideBarFiles")
+        ->selectionModel()
+        ->select(first, QItemSelectionModel::ClearAndSelect);
     ASSERT_EQ(chosen.count(), 1);
     EXPECT_EQ(chosen.front().front().toString(), folder + QStringLiteral("/a.jpg"));
     // Clearing the selection opens nothing.
-    page.ShellListView2->selectionModel()->clearSelection();
+    child<QListView>(page, "sideBarFiles")->selectionModel()->clearSelection();
     EXPECT_EQ(chosen.count(), 1);
 
     // A missing registry gives an empty mask: every file.
-    page.SpeedButton28->click();
+    child<QToolButton>(page, "fileListButton")->click();
     page.setRegistryFileName(dir.filePath(QStringLiteral("missing.ini")));
-    page.SpeedButton28->click();
+    child<QToolButton>(page, "fileListButton")->click();
     EXPECT_TRUE(page.fileListMask().isEmpty());
 }
 
 TEST(ImageViewClipboard, PasteReplacesTheCurrentPictureCopyTakesTheShownOne) {
     QImage current = cornerPicture(10, 10);
     view::ImageViewPage page(current);
-    page.Image8->setPicture(current);
-    page.BGRASpriteAnimation1->show();
+    page.pictureView()->setPicture(current);
+    page.animation()->show();
 
     QApplication::clipboard()->setText(QStringLiteral("no picture"));
-    page.SpeedButton30->click();
+    child<QToolButton>(page, "pasteButton")->click();
     EXPECT_EQ(current.size(), QSize(10, 10));
-    EXPECT_TRUE(page.BGRASpriteAnimation1->isVisibleTo(&page));
+    EXPECT_TRUE(page.animation()->isVisibleTo(&page));
 
     const QImage pasted = cornerPicture(33, 17);
     QApplication::clipboard()->setImage(pasted);
-    page.SpeedButton30->click();
+    child<QToolButton>(page, "pasteButton")->click();
     EXPECT_EQ(current.size(), QSize(33, 17));
     EXPECT_EQ(corners(current), corners(pasted));
     EXPECT_EQ(current.format(), QImage::Format_ARGB32);
-    EXPECT_EQ(page.Image8->picture().size(), QSize(33, 17));
-    EXPECT_FALSE(page.BGRASpriteAnimation1->isVisibleTo(&page));
+    EXPECT_EQ(page.pictureView()->picture().size(), QSize(33, 17));
+    EXPECT_FALSE(page.animation()->isVisibleTo(&page));
 
-    page.SpeedButton21->click();
-    page.SpeedButton31->click();
+    child<QToolButton>(page, "rotateLeftButton")->click();
+    child<QToolButton>(page, "copyButton")->click();
     const QImage copied = QApplication::clipboard()->image().convertToFormat(QImage::Format_ARGB32);
     EXPECT_EQ(copied.size(), QSize(17, 33));
     EXPECT_EQ(corners(copied), corners(current));
@@ -268,36 +273,37 @@ TEST(ImageViewScrollBars, ToggleFlipsTheBarsAndAsksForAFreshLayout) {
     QImage current;
     view::ImageViewPage page(current);
     QSignalSpy relayout(&page, &ImageViewPage::relayoutRequested);
-    EXPECT_EQ(page.ScrollBox1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    page.SpeedButton25->click();
-    EXPECT_EQ(page.ScrollBox1->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
-    EXPECT_EQ(page.ScrollBox1->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
-    page.SpeedButton25->click();
-    EXPECT_EQ(page.ScrollBox1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    page.scrollBarClick(1); // the hidden buttons only re-lay out
-    EXPECT_EQ(page.ScrollBox1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(child<QScrollArea>(page, "scrollArea")->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    child<QToolButton>(page, "scrollBarsButton")->click();
+    EXPECT_EQ(child<QScrollArea>(page, "scrollArea")->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    EXPECT_EQ(child<QScrollArea>(page, "scrollArea")->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    child<QToolButton>(page, "scrollBarsButton")->click();
+    EXPECT_EQ(child<QScrollArea>(page, "scrollArea")->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    page.scrollBarCommand(1); // the hidden buttons only re-lay out
+    EXPECT_EQ(child<QScrollArea>(page, "scrollArea")->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     EXPECT_EQ(relayout.count(), 3);
-    EXPECT_FALSE(page.SpeedButton19->isVisibleTo(&page));
-    EXPECT_FALSE(page.SpeedButton20->isEnabled());
+    EXPECT_FALSE(child<QToolButton>(page, "relayoutButton")->isVisibleTo(&page));
+    EXPECT_FALSE(child<QToolButton>(page, "imageViewButton")->isEnabled());
 }
 
 TEST(ImageViewToolBar, ButtonsInOrderWithTheirTags) {
     QImage current;
     view::ImageViewPage page(current);
     const std::pair<const char*, int> expected[] = {
-        {"SpeedButton17", 312}, {"SpeedButton18", 0}, {"SpeedButton20", 1}, {"SpeedButton19", 2},
-        {"SpeedButton25", 3},   {"SpeedButton21", 1}, {"SpeedButton22", 2}, {"SpeedButton23", 4},
-        {"SpeedButton24", 3},   {"SpeedButton26", 5}, {"ImageView_sb_Printing", 6}, {"SpeedButton28", 7},
-        {"SpeedButton30", 7},   {"SpeedButton31", 7},
+        {"openButton", 312},     {"saveAsButton", 0},     {"imageViewButton", 1},   {"relayoutButton", 2},
+        {"scrollBarsButton", 3}, {"rotateLeftButton", 1}, {"rotateRightButton", 2}, {"flipButton", 4},
+        {"mirrorButton", 3},     {"scanButton", 5},       {"printButton", 6},       {"fileListButton", 7},
+        {"pasteButton", 7},      {"copyButton", 7},
     };
-    const QList<QToolButton*> buttons = page.Panel17->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly);
+    const QList<QToolButton*> buttons =
+        child<QWidget>(page, "toolBar")->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly);
     ASSERT_EQ(buttons.size(), int(std::size(expected)));
     for (int i = 0; i < buttons.size(); ++i) {
         EXPECT_EQ(buttons[i]->objectName(), QLatin1String(expected[i].first));
         EXPECT_EQ(buttons[i]->property("Tag").toInt(), expected[i].second) << expected[i].first;
     }
-    EXPECT_EQ(page.Panel17->height(), 32);
-    EXPECT_EQ(page.SpeedButton26->toolTip(), QStringLiteral("Scan"));
-    EXPECT_EQ(page.SpeedButton30->toolTip(), QStringLiteral("Paste"));
-    EXPECT_EQ(page.SpeedButton31->toolTip(), QStringLiteral("Copy"));
+    EXPECT_EQ(child<QWidget>(page, "toolBar")->height(), 32);
+    EXPECT_EQ(child<QToolButton>(page, "scanButton")->toolTip(), QStringLiteral("Scan"));
+    EXPECT_EQ(child<QToolButton>(page, "pasteButton")->toolTip(), QStringLiteral("Paste"));
+    EXPECT_EQ(child<QToolButton>(page, "copyButton")->toolTip(), QStringLiteral("Copy"));
 }
