@@ -17,7 +17,7 @@ struct RenameScheme {
 
 inline constexpr int kRenameSchemeCount = 9;
 
-// The schemes in the order of the list `CB_BatchMode_Rename_Scheme` (and `Batch_Rename_Scheme`).
+// The schemes in the order of the rename page's scheme box (and `Batch_Rename_Scheme`).
 const std::array<RenameScheme, kRenameSchemeCount>& renameSchemes();
 
 // The arguments of a rename run: "-progress", the scheme's argument string, "-@" and the list

@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace lumeno::batch {
 
@@ -73,6 +74,17 @@ void drawTextWatermark(QImage& picture, const TextWatermark& text) {
 
 int bgrFromColor(const QColor& color) {
     return color.red() | (color.green() << 8) | (color.blue() << 16);
+}
+
+int fontSizeFromDialog(int pointSize, int pixelHeight, double pixelsPerInch) {
+    if (pointSize != 0) {
+        return pointSize;
+    }
+    if (pixelsPerInch <= 0) {
+        pixelsPerInch = 96;
+    }
+    const double h = pixelHeight > 0 ? -pixelHeight : pixelHeight;
+    return static_cast<int>(std::nearbyint(-h * 72.0 / pixelsPerInch));
 }
 
 } // namespace lumeno::batch

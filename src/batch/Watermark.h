@@ -31,4 +31,10 @@ void drawTextWatermark(QImage& picture, const TextWatermark& text);
 // The colour in the settings' 0x00BBGGRR order (the inverse of controls::fromBgr).
 int bgrFromColor(const QColor& color);
 
+// The size the font dialog's choice stores: the point size when it is not 0, otherwise the
+// size from the pixel height h and the pixels per inch p as -h × 72 / p (h negative for a
+// character height, as the toolkit reports it; a positive h counts the same), rounded to the
+// nearest integer with ties to even.
+int fontSizeFromDialog(int pointSize, int pixelHeight, double pixelsPerInch);
+
 } // namespace lumeno::batch

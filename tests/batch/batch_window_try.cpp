@@ -9,10 +9,9 @@
 //     moves INDIR's pictures into dated folders under OUTDIR.
 // It quits 4 s after the run. The tool is bin/exiftool under the current folder.
 #include "batch/BatchWindow.h"
-
-#include "core/AppState.h"
 #include "controls/FlatButton.h"
 #include "controls/ToggleSwitch.h"
+#include "core/AppState.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -25,8 +24,18 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTimer>
-
 #include <cstdio>
+#include <cstdlib>
+
+// One of the window's controls by its object name.
+template <typename T> static T* part(const QWidget& window, const char* name) {
+    T* found = window.findChild<T*>(QString::fromLatin1(name));
+    if (!found) {
+        std::fprintf(stderr, "no control named %s\n", name);
+        std::abort();
+    }
+    return found;
+}
 
 // Clicks one of the own buttons as the mouse does.
 static void clickOn(QWidget* button) {
@@ -45,21 +54,21 @@ static int tryToolRun(QApplication& app, lumeno::core::AppState& state, QStringL
     lumeno::batch::BatchWindow window(state);
     window.show();
     if (rename) {
-        window.BRB_BatchMode_Rename->setChecked(true);
-        window.BRB_BatchMode_Rename_Scheme->setChecked(true);
-        window.CB_BatchMode_Rename_Scheme->setCurrentIndex(args.takeFirst().toInt());
+        part<QRadioButton>(window, "renameFilesMode")->setChecked(true);
+        part<QRadioButton>(window, "schemeMethod")->setChecked(true);
+        part<QComboBox>(window, "schemeBox")->setCurrentIndex(args.takeFirst().toInt());
         window.setBrowserFolder(QFileInfo(args.value(0)).absolutePath());
-        window.FormDropFiles(args);
+        window.addFiles(args);
     } else {
-        window.BRB_BatchMode_Organize->setChecked(true);
-        window.Edt_OutputDir->setText(args.value(0));
-        window.Organize_Edt_InputPath->setText(args.value(1));
+        part<QRadioButton>(window, "organizeMode")->setChecked(true);
+        part<QLineEdit>(window, "outputFolderEdit")->setText(args.value(0));
+        part<QLineEdit>(window, "inputFolderEdit")->setText(args.value(1));
         window.setBrowserFolder(args.value(1));
     }
     QTimer::singleShot(1000, &window, [&] {
-        clickOn(window.Btn_StartBatch);
+        clickOn(part<lumeno::controls::FlatButton>(window, "startButton"));
         window.waitForRun();
-        std::printf("%s\n", window.Memo_Batch_Output->toPlainText().toLocal8Bit().constData());
+        std::printf("%s\n", part<QPlainTextEdit>(window, "log")->toPlainText().toLocal8Bit().constData());
         std::fflush(stdout);
         QTimer::singleShot(4000, &app, &QApplication::quit);
     });
@@ -86,24 +95,28 @@ int main(int argc, char** argv) {
     }
     lumeno::batch::BatchWindow window(state);
     window.show();
-    window.BRB_BatchMode_Conversion->setChecked(true);
-    window.CB_Resize_L->setChecked(true);
-    window.LongSide->setValue(1600);
-    window.TBtn_AspectRatio->setChecked(true);
-    window.TB_WatermarkText->setChecked(true);
-    window.FormDropFiles(args);
-    window.Edt_OutputDir->setText(out);
-    QObject::connect(window.ProgressBar_Batch, &QProgressBar::valueChanged, &window, [&](int done) {
-        if (done == cancelAfter && window.Btn_CancelBatch->isEnabled()) {
-            clickOn(window.Btn_CancelBatch);
-        }
-    });
-    QTimer::singleShot(1000, &window, [&] { clickOn(window.Btn_StartBatch); });
+    part<QRadioButton>(window, "conversionMode")->setChecked(true);
+    part<QRadioButton>(window, "resizeLongSide")->setChecked(true);
+    part<QSpinBox>(window, "longSideBox")->setValue(1600);
+    part<lumeno::controls::ToggleSwitch>(window, "keepAspectSwitch")->setChecked(true);
+    part<lumeno::controls::ToggleSwitch>(window, "textWatermarkSwitch")->setChecked(true);
+    window.addFiles(args);
+    part<QLineEdit>(window, "outputFolderEdit")->setText(out);
+    QObject::connect(part<QProgressBar>(window, "progressBar"), &QProgressBar::valueChanged, &window,
+                     [&](int done) {
+                         if (done == cancelAfter &&
+                             part<lumeno::controls::FlatButton>(window, "cancelButton")->isEnabled()) {
+                             clickOn(part<lumeno::controls::FlatButton>(window, "cancelButton"));
+                         }
+                     });
+    QTimer::singleShot(1000, &window,
+                       [&] { clickOn(part<lumeno::controls::FlatButton>(window, "startButton")); });
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, &window, [&] {
-        if (window.Btn_StartBatch->isEnabled() && !window.Memo_Batch_Output->toPlainText().isEmpty()) {
+        if (part<lumeno::controls::FlatButton>(window, "startButton")->isEnabled() &&
+            !part<QPlainTextEdit>(window, "log")->toPlainText().isEmpty()) {
             poll.stop();
-            std::printf("%s\n", window.Memo_Batch_Output->toPlainText().toLocal8Bit().constData());
+            std::printf("%s\n", part<QPlainTextEdit>(window, "log")->toPlainText().toLocal8Bit().constData());
             QTimer::singleShot(4000, &app, &QApplication::quit);
         }
     });

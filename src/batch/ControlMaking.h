@@ -1,23 +1,23 @@
 #pragma once
 
-// Small helpers the batch window's files share to build and tell apart their controls.
+// Small helpers the batch window's pages share to build their controls.
 
 #include "controls/DarkLook.h"
 #include "controls/FlatButton.h"
+#include "controls/Tag.h"
 #include "controls/TitledPanel.h"
 #include "controls/ToggleSwitch.h"
-#include "controls/Tag.h"
 
-#include <QObject>
-#include <algorithm>
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLayout>
+#include <QObject>
 #include <QPalette>
 #include <QSpinBox>
 #include <QString>
 #include <QVariant>
+#include <algorithm>
 
 namespace lumeno::batch {
 
@@ -62,7 +62,8 @@ inline controls::ToggleSwitch* toggle(QWidget* parent, const char* name, const Q
 }
 
 // A framed panel with its caption; the panel's own margins place the children.
-template <typename L> controls::TitledPanel* panel(QWidget* parent, const char* name, const QString& caption, L*& layout) {
+template <typename L>
+controls::TitledPanel* panel(QWidget* parent, const char* name, const QString& caption, L*& layout) {
     auto* p = named(new controls::TitledPanel(parent), name);
     p->setCaption(caption);
     p->setBorderVisible(true);

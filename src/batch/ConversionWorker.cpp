@@ -1,13 +1,13 @@
-#include "BatchConversionThread.h"
+#include "ConversionWorker.h"
 
 #include "core/UiHandOff.h"
 
 namespace lumeno::batch {
 
-BatchConversionThread::BatchConversionThread(ConversionJob job, Sinks sinks, QObject* receiver)
+ConversionWorker::ConversionWorker(ConversionJob job, Sinks sinks, QObject* receiver)
     : job_(std::move(job)), sinks_(std::move(sinks)), receiver_(receiver) {}
 
-void BatchConversionThread::run() {
+void ConversionWorker::run() {
     ConversionEvents events;
     events.line = [this](const QString& line) {
         if (sinks_.line) {

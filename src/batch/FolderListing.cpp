@@ -1,4 +1,4 @@
-#include "BatchBrowser.h"
+#include "FolderListing.h"
 
 #include "core/IniFile.h"
 
@@ -6,15 +6,14 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStorageInfo>
-
 #include <algorithm>
-#include <cmath>
 
 namespace lumeno::batch {
 
 QStringList conversionMask(const QString& formatFile) {
-    const QString mask = core::IniFile(formatFile).readString(QStringLiteral("BatchConverter"),
-                                                              QStringLiteral("Conversion"), QStringLiteral("*.JPG;*.PNG"));
+    const QString mask = core::IniFile(formatFile)
+                             .readString(QStringLiteral("BatchConverter"), QStringLiteral("Conversion"),
+                                         QStringLiteral("*.JPG;*.PNG"));
     QStringList patterns;
     for (const QString& p : mask.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         if (!p.trimmed().isEmpty()) {
@@ -30,8 +29,8 @@ QStringList browserFiles(const QString& folder, const QStringList& patterns) {
         matchers << QRegularExpression(QRegularExpression::wildcardToRegularExpression(p),
                                        QRegularExpression::CaseInsensitiveOption);
     }
-    const QFileInfoList entries =
-        QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
+    const QFileInfoList entries = QDir(folder).entryInfoList(
+        QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
     QList<QFileInfo> files;
     for (const QFileInfo& info : entries) {
         const QString name = info.fileName();
@@ -56,25 +55,16 @@ QStringList browserFiles(const QString& folder, const QStringList& patterns) {
     return paths;
 }
 
-int fontSizeFromDialog(int pointSize, int pixelHeight, double pixelsPerInch) {
-    if (pointSize != 0) {
-        return pointSize;
-    }
-    if (pixelsPerInch <= 0) {
-        pixelsPerInch = 96;
-    }
-    const double h = pixelHeight > 0 ? -pixelHeight : pixelHeight;
-    return static_cast<int>(std::nearbyint(-h * 72.0 / pixelsPerInch));
-}
-
 QList<DriveEntry> driveEntries() {
     QList<DriveEntry> drives;
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
         if (!volume.isValid() || !volume.isReady()) {
             continue;
         }
-        const QString name = volume.name().isEmpty() ? QString::fromLatin1(volume.fileSystemType()) : volume.name();
-        drives << DriveEntry{volume.rootPath(), volume.rootPath() + QStringLiteral(" [") + name + QLatin1Char(']')};
+        const QString name =
+            volume.name().isEmpty() ? QString::fromLatin1(volume.fileSystemType()) : volume.name();
+        drives << DriveEntry{volume.rootPath(),
+                             volume.rootPath() + QStringLiteral(" [") + name + QLatin1Char(']')};
     }
     return drives;
 }

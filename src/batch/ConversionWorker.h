@@ -3,15 +3,14 @@
 #include "ConversionRun.h"
 
 #include <QThread>
-
 #include <atomic>
 #include <functional>
 
 namespace lumeno::batch {
 
 // Runs one conversion off the user-interface thread. Log lines, progress and the error that ends
-// a run are handed to the thread of `receiver` (the window) and applied there, in list order.
-class BatchConversionThread : public QThread {
+// a run are handed to the thread of `receiver` (the run control) and applied there, in list order.
+class ConversionWorker : public QThread {
     Q_OBJECT
 public:
     struct Sinks {
@@ -20,7 +19,7 @@ public:
         std::function<void(const QString& message)> fatal; // the entry that ended the run
     };
 
-    BatchConversionThread(ConversionJob job, Sinks sinks, QObject* receiver);
+    ConversionWorker(ConversionJob job, Sinks sinks, QObject* receiver);
 
     // Stops taking new entries; the ones under way finish.
     void cancel() { cancel_ = true; }

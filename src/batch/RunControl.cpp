@@ -1,0 +1,203 @@
+#include "RunControl.h"
+
+#include "ConversionRun.h"
+#include "ConversionWorker.h"
+#include "ConverterPage.h"
+#include "FileListPage.h"
+#include "LogPage.h"
+#include "OrganizeArguments.h"
+#include "OrganizePage.h"
+#include "RenamePage.h"
+#include "RenameSchemes.h"
+#include "SidePanel.h"
+#include "ToolFileList.h"
+#include "core/AppState.h"
+#include "core/Dialogs.h"
+#include "core/UserError.h"
+#include "explorer/ToolOutputPage.h"
+#include "process/CommandLineWords.h"
+#include "process/ToolRunner.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+#include <QStandardPaths>
+#include <QThread>
+#include <cerrno>
+
+namespace lumeno::batch {
+
+namespace {
+
+// The tool is checked before anything is written or started: on its worker a tool that cannot
+// start would end the run without a word.
+void requireTool(const QString& tool, const QStringList& arguments) {
+    const bool found = tool.contains(QLatin1Char('/')) ? QFileInfo(tool).isExecutable()
+                                                       : !QStandardPaths::findExecutable(tool).isEmpty();
+    if (!found) {
+        throw process::ToolStartError(process::joinCommandLine(tool, arguments), ENOENT);
+    }
+}
+
+QString temporaryFolder(const core::AppState& state) {
+    return state.cfgDir.isEmpty() ? QDir::tempPath() + QStringLiteral("/Lumeno2") : state.tempDir();
+}
+
+} // namespace
+
+RunControl::RunControl(core::AppState& state, Controls controls, std::function<QString()> settingsFile,
+                       std::function<void()> showLog, QWidget* window)
+    : state_(state), controls_(controls), settingsFile_(std::move(settingsFile)),
+      showLog_(std::move(showLog)), window_(window) {}
+
+RunControl::~RunControl() {
+    stop();
+}
+
+void RunControl::start() {
+    const BatchMode mode = controls_.side->mode();
+    if (mode == BatchMode::Conversion) {
+        startConversion();
+    } else if ((mode == BatchMode::RenameFiles || mode == BatchMode::RenameFolder) &&
+               controls_.rename->method() == RenameMethod::Scheme) {
+        startRename();
+    } else if (mode == BatchMode::Organize) {
+        startOrganize();
+    }
+    // Batch tools are run by a later part of the window.
+}
+
+void RunControl::startRename() {
+    const QStringList entries = controls_.files->entries();
+    showLog_();
+    if (entries.isEmpty()) {
+        return; // nothing to rename; the tool would only complain
+    }
+    const int scheme = controls_.rename->scheme();
+    requireTool(state_.exifToolPath, renameArguments(scheme, QString()));
+    const QString listFile = writeFileList(temporaryFolder(state_), entries);
+    startToolRun(renameArguments(scheme, listFile), listFile);
+}
+
+void RunControl::startOrganize() {
+    const OrganizeSettings organize = controls_.organize->settings();
+    const QStringList arguments = organizeArguments(
+        {organize.includeSubDirs, organize.copyFiles, controls_.side->outputFolder(), organize.inputPath});
+    requireTool(state_.exifToolPath, arguments);
+    showLog_();
+    startToolRun(arguments, QString());
+}
+
+void RunControl::startToolRun(const QStringList& arguments, const QString& listFile) {
+    process::ToolProcess* run =
+        process::RunToolAsync(state_.exifToolPath, controls_.files->folder(), arguments, false,
+                              std::make_shared<explorer::MemoOutput>(controls_.log->logBox()));
+    ++toolRuns_;
+    // The run may already be over when the connections are made; whichever comes first does the
+    // cleaning, once. Both run on this thread.
+    auto done = std::make_shared<bool>(false);
+    const auto ended = [done, listFile] {
+        if (*done) {
+            return false;
+        }
+        *done = true;
+        if (!listFile.isEmpty()) {
+            QFile::remove(listFile);
+        }
+        return true;
+    };
+    QPointer<RunControl> self(this);
+    const auto finish = [self, ended] {
+        if (ended() && self) {
+            --self->toolRuns_;
+        }
+    };
+    // The list is removed even when the window is gone by then.
+    connect(run, &QThread::finished, QCoreApplication::instance(), finish, Qt::QueuedConnection);
+    if (run->isFinished()) {
+        QMetaObject::invokeMethod(QCoreApplication::instance(), finish, Qt::QueuedConnection);
+    }
+}
+
+void RunControl::startConversion() {
+    if (conversion_) {
+        return; // one run at a time; Start is disabled while one works
+    }
+    // An empty box would put every file into the root folder.
+    if (controls_.side->outputFolder().trimmed().isEmpty()) {
+        throw core::UserError(QStringLiteral("Choose an output folder first."));
+    }
+    ConversionJob job;
+    job.outputDir = prepareOutputFolder(controls_.side->outputFolder());
+    controls_.side->setOutputFolder(job.outputDir);
+    controls_.log->clear();
+    showLog_();
+    job.entries = controls_.files->entries();
+    job.resize = controls_.converter->resize();
+    job.textWatermark = controls_.converter->textWatermarkOn();
+    job.pictureWatermark = controls_.converter->pictureWatermarkOn();
+    job.watermarkPath = controls_.converter->watermarkImage();
+    job.cfgFile = settingsFile_();
+    controls_.side->setProgressRange(std::max<int>(1, static_cast<int>(job.entries.size())));
+    controls_.side->setProgress(0);
+    if (job.entries.isEmpty()) {
+        return;
+    }
+
+    ConversionWorker::Sinks sinks;
+    sinks.line = [this](const QString& line) { controls_.log->append(line); };
+    sinks.progress = [this](int done, int) { controls_.side->setProgress(done); };
+    sinks.fatal = [this](const QString& message) { core::Dialogs::current().showError(window_, message); };
+    conversion_ = std::make_unique<ConversionWorker>(std::move(job), std::move(sinks), this);
+    connect(
+        conversion_.get(), &QThread::finished, this, [this] { conversionEnded(); }, Qt::QueuedConnection);
+    controls_.side->setRunning(true);
+    conversion_->start();
+}
+
+void RunControl::conversionEnded() {
+    if (!conversion_) {
+        return;
+    }
+    conversion_->wait();
+    conversion_.reset();
+    controls_.side->setRunning(false);
+}
+
+void RunControl::cancel() {
+    if (conversion_) {
+        conversion_->cancel();
+        controls_.side->setCancelEnabled(false);
+    }
+}
+
+bool RunControl::conversionRunning() const {
+    return conversion_ != nullptr;
+}
+
+void RunControl::waitForRun() {
+    // The worker hands its lines to this thread and waits for them, so keep serving events.
+    while (toolRuns_ > 0) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(2);
+    }
+    while (conversion_ && !conversion_->isFinished()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        if (conversion_) {
+            conversion_->wait(5);
+        }
+    }
+    QCoreApplication::processEvents();
+    conversionEnded();
+}
+
+void RunControl::stop() {
+    if (conversion_) {
+        conversion_->cancel();
+        waitForRun();
+    }
+}
+
+} // namespace lumeno::batch

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+namespace lumeno::core {
+struct AppState;
+}
+
+namespace lumeno::batch {
+
+class ConversionWorker;
+class ConverterPage;
+class FileListPage;
+class LogPage;
+class OrganizePage;
+class RenamePage;
+class SidePanel;
+
+// Starts and ends the batch window's runs: the conversion on a worker thread with progress and
+// Cancel, renaming and organising with the metadata tool in the background, the output going to
+// the log. Batch tools are run by a later part of the window.
+class RunControl : public QObject {
+    Q_OBJECT
+public:
+    struct Controls {
+        SidePanel* side;
+        FileListPage* files;
+        RenamePage* rename;
+        ConverterPage* converter;
+        OrganizePage* organize;
+        LogPage* log;
+    };
+
+    // `showLog` brings the log page to the front; `window` is the dialogs' parent.
+    RunControl(core::AppState& state, Controls controls, std::function<QString()> settingsFile,
+               std::function<void()> showLog, QWidget* window);
+    ~RunControl() override;
+
+    // Starts the run of the chosen mode.
+    void start();
+    // Stops the conversion taking new entries.
+    void cancel();
+    bool conversionRunning() const;
+    // Whether a rename or organise run's tool is still working.
+    bool toolRunning() const { return toolRuns_ > 0; }
+    // Blocks (processing events) until the current runs have ended.
+    void waitForRun();
+    // Cancels the conversion and waits for it.
+    void stop();
+
+private:
+    void startConversion();
+    void conversionEnded();
+    void startRename();
+    void startOrganize();
+    // Runs the metadata tool in the background on the browser's folder, output to the log;
+    // `listFile`, when given, is removed once the tool has ended.
+    void startToolRun(const QStringList& arguments, const QString& listFile);
+
+    core::AppState& state_;
+    Controls controls_;
+    std::function<QString()> settingsFile_;
+    std::function<void()> showLog_;
+    QWidget* window_;
+    std::unique_ptr<ConversionWorker> conversion_;
+    int toolRuns_ = 0;
+};
+
+} // namespace lumeno::batch

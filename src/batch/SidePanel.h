@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QWidget>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QRadioButton;
+
+namespace lumeno::controls {
+class FlatButton;
+class TitledPanel;
+} // namespace lumeno::controls
+
+namespace lumeno::batch {
+
+// The batch modes; each number is the mode option's tag and the value stored as BatchMode.
+enum class BatchMode { RenameFiles = 1, RenameFolder = 2, Organize = 3, Plugins = 4, Conversion = 5 };
+
+// The page buttons' tags.
+inline constexpr int kFileListPageTag = 100;
+inline constexpr int kRenamePageTag = 101;
+inline constexpr int kConverterPageTag = 102;
+inline constexpr int kOrganizePageTag = 103;
+
+// The batch window's left panel: the mode, the output format with its options, the buttons
+// that open the option pages, the output folder, the progress bar, Start and Cancel.
+class SidePanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit SidePanel(QWidget* parent);
+
+    BatchMode mode() const;
+    void setMode(int tag);
+    void setPluginCaptions(const QStringList& captions);
+
+    int outputFormat() const;
+    void setOutputFormat(int index);
+    QString outputFormatCaption() const;
+
+    QString outputFolder() const;
+    void setOutputFolder(const QString& folder);
+
+    void setProgressRange(int most);
+    void setProgress(int done);
+    // While a conversion runs Start is disabled and Cancel enabled.
+    void setRunning(bool running);
+    void setCancelEnabled(bool enabled);
+
+signals:
+    void modeChosen(int tag);
+    void outputFormatChanged(int index);
+    void formatOptionsRequested();
+    void pageRequested(int tag);
+    void startRequested();
+    void cancelRequested();
+
+private:
+    void browseOutputFolder();
+
+    controls::TitledPanel* modePanel_;
+    QRadioButton* conversionMode_;
+    QRadioButton* renameFilesMode_;
+    QRadioButton* renameFolderMode_;
+    QRadioButton* organizeMode_;
+    QRadioButton* pluginsMode_;
+    QComboBox* pluginBox_;
+    controls::TitledPanel* conversionPanel_;
+    QLabel* outputFormatLabel_;
+    QComboBox* outputFormatBox_;
+    controls::FlatButton* formatOptionsButton_;
+    controls::FlatButton* converterPageButton_;
+    controls::FlatButton* renamePageButton_;
+    controls::FlatButton* organizePageButton_;
+    QLabel* outputFolderLabel_;
+    QLineEdit* outputFolderEdit_;
+    controls::FlatButton* browseOutputFolderButton_;
+    QProgressBar* progressBar_;
+    controls::FlatButton* startButton_;
+    controls::FlatButton* cancelButton_;
+};
+
+} // namespace lumeno::batch
