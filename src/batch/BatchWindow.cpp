@@ -18,7 +18,7 @@
 #include "core/IniFile.h"
 #include "core/UserError.h"
 #include "process/CommandLineWords.h"
-#include "explorer/ToolOutputPage.h"
+#include "explorer/MemoOutput.h"
 #include "process/ToolRunner.h"
 #include "imaging/FormatRegistry.h"
 
@@ -579,7 +579,7 @@ void BatchWindow::startOrganize() {
 
 void BatchWindow::startToolRun(const QStringList& arguments, const QString& listFile) {
     process::ToolProcess* run =
-        process::RunToolAsync(state_.exifToolPath, browserFolder_, arguments, false,
+        process::runToolAsync(state_.exifToolPath, browserFolder_, arguments, false,
                                std::make_shared<explorer::MemoOutput>(Memo_Batch_Output));
     ++toolRuns_;
     // The run may already be over when the connections are made; whichever comes first does the

@@ -106,8 +106,8 @@ MainWindow::MainWindow(core::AppState& state, QWidget* parent)
         l->installEventFilter(this);
     }
 
-    Image3 = TS_Explorer->Image3;
-    FastInfo_Lbl_RawRGB = TS_Explorer->FastInfo_Lbl_RawRGB;
+    Image3 = TS_Explorer->previewImage();
+    FastInfo_Lbl_RawRGB = TS_Explorer->pictureKindLabel();
     Image8 = TS_ImgView->Image8;
     BGRASpriteAnimation1 = TS_ImgView->BGRASpriteAnimation1;
     connect(TS_ImgView, &view::ImageViewPage::sideBarFileChosen, this,
@@ -210,9 +210,9 @@ QWidget* MainWindow::buildPages() {
     TS_Explorer = new explorer::ExplorerPage(state_);
     // The metadata table and the hidden tool output page belong to the explorer, which fills them.
     TS_Exif = TS_Explorer->exifPage();
-    LV_ExifInfo = TS_Explorer->TS_Exif->LV_ExifInfo;
+    LV_ExifInfo = TS_Explorer->exifTable();
     TabSheet2 = TS_Explorer->toolOutputPage();
-    Memo1 = TS_Explorer->TabSheet2->Memo1;
+    Memo1 = TS_Explorer->toolOutput();
     connect(TS_Explorer, &explorer::ExplorerPage::openFileRequested, this,
             [this](const QString& path, int mode) { OpenFile(path, mode); });
     connect(TS_Explorer, &explorer::ExplorerPage::openWithRequested, this, [this] {
@@ -377,7 +377,7 @@ void MainWindow::FormShow() {
         ComboBox2->setCurrentIndex(1);
         PageControl1->setCurrentWidget(TS_ImgView);
     }
-    TS_Explorer->ShellListView1->refresh(); // listed afresh in the program's own order
+    TS_Explorer->refreshFileList(); // listed afresh in the program's own order
     if (!state_.fileOption.isEmpty()) {
         OpenFile(state_.fileOption, omView);
     }

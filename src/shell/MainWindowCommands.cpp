@@ -222,25 +222,25 @@ void MainWindow::openAddress(const QString& address) {
 
 // Entry points connected by the parts that own them.
 void MainWindow::setExplorerViewStyle(int style) {
-    TS_Explorer->ExplorerCommand(style);
+    TS_Explorer->runCommand(style);
 }
 void MainWindow::openExplorerSelection() {
-    TS_Explorer->ExplorerCommand(100);
+    TS_Explorer->runCommand(100);
 }
 void MainWindow::showExplorerFileProperties() {
-    TS_Explorer->ExplorerCommand(101);
+    TS_Explorer->runCommand(101);
 }
 void MainWindow::deleteExplorerSelection() {
-    TS_Explorer->ExplorerCommand(102);
+    TS_Explorer->runCommand(102);
 }
 void MainWindow::renameExplorerSelection() {
-    TS_Explorer->ExplorerCommand(103);
+    TS_Explorer->runCommand(103);
 }
 void MainWindow::showExplorerExif() {
-    TS_Explorer->ExplorerCommand(104);
+    TS_Explorer->runCommand(104);
 }
 void MainWindow::showExplorerMediaInfo() {
-    TS_Explorer->ExplorerCommand(105);
+    TS_Explorer->runCommand(105);
 }
 void MainWindow::openPdfDocument() {
     const QString file = core::Dialogs::current().openFileName(this, QStringLiteral("Open PDF"), QString(),
@@ -271,7 +271,7 @@ QWidget* MainWindow::qrWindow() {
     return qrWindow_.get();
 }
 void MainWindow::captureScreen() {
-    explorer::CaptureScreen(this);
+    explorer::captureScreen(this);
 }
 void MainWindow::showAlbumCreator() {
     // A fresh wizard each time; a run of the previous one finishes on its own.

@@ -50,7 +50,7 @@ protected:
         frm->resize(950, 600);
         reader = frm->findChild<media::PdfReaderPage*>(QStringLiteral("TS_PDF"));
         ASSERT_NE(reader, nullptr);
-        selector = frm->findChild<QSpinBox*>(QStringLiteral("PDF_se_pageselector"));
+        selector = frm->findChild<QSpinBox*>(QStringLiteral("pageSelector"));
         ASSERT_NE(selector, nullptr);
     }
     void TearDown() override {
@@ -106,30 +106,30 @@ protected:
 } // namespace
 
 TEST_F(PdfReaderCommandTest, ToolBarButtonsCarryTheirTags) {
-    const std::pair<const char*, int> buttons[] = {{"PDF_sb_open", 106},   {"PDF_sb_prevpage", 600},
-                                                   {"PDF_sb_nextpage", 601}, {"PDF_sb_scale", 602},
-                                                   {"PDF_sb_print", 603}};
+    const std::pair<const char*, int> buttons[] = {{"openButton", 106},   {"previousPageButton", 600},
+                                                   {"nextPageButton", 601}, {"fitModeButton", 602},
+                                                   {"printButton", 603}};
     for (const auto& [name, tag] : buttons) {
         auto* button = frm->findChild<QToolButton*>(QLatin1String(name));
         ASSERT_NE(button, nullptr) << name;
         EXPECT_EQ(controls::tagOf(button), tag) << name;
-        EXPECT_TRUE(frm->findChild<QWidget*>(QStringLiteral("Panel32"))->isAncestorOf(button)) << name;
+        EXPECT_TRUE(frm->findChild<QWidget*>(QStringLiteral("toolBar"))->isAncestorOf(button)) << name;
     }
-    EXPECT_NE(frm->findChild<QWidget*>(QStringLiteral("PDF_pn")), nullptr);
+    EXPECT_NE(frm->findChild<QWidget*>(QStringLiteral("viewHost")), nullptr);
     EXPECT_EQ(selector->minimum(), 1);
     EXPECT_EQ(selector->value(), 1);
 }
 
 TEST_F(PdfReaderCommandTest, CommandsWithoutADocumentDoNothing) {
     frm->PageControl1->setCurrentWidget(frm->TS_Explorer);
-    for (const char* name : {"PDF_sb_prevpage", "PDF_sb_nextpage", "PDF_sb_scale", "PDF_sb_print"}) {
+    for (const char* name : {"previousPageButton", "nextPageButton", "fitModeButton", "printButton"}) {
         press(name);
     }
     selector->setValue(1);
     EXPECT_EQ(reader->view(), nullptr);
     EXPECT_EQ(frm->PageControl1->currentWidget(), frm->TS_Explorer);
     // A cancelled open dialog changes nothing either.
-    press("PDF_sb_open");
+    press("openButton");
     EXPECT_EQ(reader->view(), nullptr);
     EXPECT_EQ(dialogs->record->fileDialogs.size(), 1);
     EXPECT_TRUE(dialogs->record->messages.isEmpty());
@@ -138,7 +138,7 @@ TEST_F(PdfReaderCommandTest, CommandsWithoutADocumentDoNothing) {
 TEST_F(PdfReaderCommandTest, OpenNavigateAndCycleFitModesByTag) {
     dialogs->fileAnswers.push_back(document(QStringLiteral("four.pdf"), 4));
     frm->PageControl1->setCurrentWidget(frm->TS_Explorer);
-    press("PDF_sb_open");
+    press("openButton");
     ASSERT_NE(reader->view(), nullptr);
     EXPECT_TRUE(onPdfPage());
     EXPECT_EQ(selector->maximum(), 4);
@@ -164,9 +164,9 @@ TEST_F(PdfReaderCommandTest, OpenNavigateAndCycleFitModesByTag) {
     };
     for (const Step& s : steps) {
         if (s.action == Prev) {
-            press("PDF_sb_prevpage");
+            press("previousPageButton");
         } else if (s.action == Next) {
-            press("PDF_sb_nextpage");
+            press("nextPageButton");
         } else {
             selector->setValue(s.value);
         }
@@ -174,19 +174,19 @@ TEST_F(PdfReaderCommandTest, OpenNavigateAndCycleFitModesByTag) {
         EXPECT_EQ(selector->value(), s.selectorShows);
     }
     // The selector's change event clamps values it is handed beyond the document.
-    reader->PDF_se_pageselectorChange(1);
-    reader->PDF_se_pageselectorChange(1000);
+    reader->goToSelectorValue(1);
+    reader->goToSelectorValue(1000);
     EXPECT_EQ(page(), 3);
 
     EXPECT_EQ(reader->view()->fitMode(), media::PdfFitMode::Width);
     const media::PdfFitMode cycle[] = {media::PdfFitMode::Height, media::PdfFitMode::Zoom,
                                        media::PdfFitMode::WholePage, media::PdfFitMode::Width};
     for (media::PdfFitMode expected : cycle) {
-        press("PDF_sb_scale");
+        press("fitModeButton");
         EXPECT_EQ(reader->view()->fitMode(), expected);
     }
     // Printing waits for the printing subsystem: the button does nothing yet.
-    press("PDF_sb_print");
+    press("printButton");
     EXPECT_TRUE(dialogs->record->messages.isEmpty());
 }
 
@@ -201,8 +201,8 @@ TEST_F(PdfReaderCommandTest, OneDocumentReplacesTheOtherAndTheSelectorStartsAgai
     EXPECT_EQ(selector->maximum(), 1);
     EXPECT_EQ(selector->value(), 1);
     // A one-page document: previous and next do nothing.
-    press("PDF_sb_nextpage");
-    press("PDF_sb_prevpage");
+    press("nextPageButton");
+    press("previousPageButton");
     EXPECT_EQ(page(), 0);
     EXPECT_EQ(reader->findChildren<media::PdfPageView*>().size(), 1);
 }
@@ -242,7 +242,7 @@ TEST_F(PdfReaderCommandTest, BrokenFilesShowTheEngineMessageAndKeepTheSelector) 
         }
         dialogs->record->messages.clear();
         dialogs->fileAnswers.push_back(path);
-        press("PDF_sb_open");
+        press("openButton");
         EXPECT_EQ(dialogs->record->messages, QStringList{QLatin1String(c.message)}) << c.name;
         // The new, empty view stays; the selector and the page set keep what they showed.
         ASSERT_NE(reader->view(), nullptr);
@@ -250,8 +250,8 @@ TEST_F(PdfReaderCommandTest, BrokenFilesShowTheEngineMessageAndKeepTheSelector) 
         EXPECT_EQ(selector->maximum(), 4);
         EXPECT_EQ(selector->value(), 3);
         EXPECT_EQ(frm->PageControl1->currentWidget(), frm->TS_Explorer);
-        press("PDF_sb_nextpage");
-        press("PDF_sb_scale");
+        press("nextPageButton");
+        press("fitModeButton");
         EXPECT_EQ(page(), -1);
     }
 }
