@@ -213,7 +213,7 @@ void BatchWindow::closeEvent(QCloseEvent* event) {
 }
 
 void BatchWindow::openFormatOptions() {
-    if (!dialogs_.jpeg) {
+    if (!dialogs_.jpeg()) {
         dialogs_ = view::FormatDialogs::create(settingsFile(), this);
     }
     if (view::FormatOptionsDialog* dialog = dialogs_.forBatchCaption(sidePanel_->outputFormatCaption())) {

@@ -14,7 +14,7 @@
 #include "core/AppState.h"
 #include "core/Dialogs.h"
 #include "core/UserError.h"
-#include "explorer/ToolOutputPage.h"
+#include "explorer/MemoOutput.h"
 #include "process/CommandLineWords.h"
 #include "process/ToolRunner.h"
 
@@ -92,7 +92,7 @@ void RunControl::startOrganize() {
 
 void RunControl::startToolRun(const QStringList& arguments, const QString& listFile) {
     process::ToolProcess* run =
-        process::RunToolAsync(state_.exifToolPath, controls_.files->folder(), arguments, false,
+        process::runToolAsync(state_.exifToolPath, controls_.files->folder(), arguments, false,
                               std::make_shared<explorer::MemoOutput>(controls_.log->logBox()));
     ++toolRuns_;
     // The run may already be over when the connections are made; whichever comes first does the

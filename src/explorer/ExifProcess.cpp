@@ -1,9 +1,8 @@
 #include "ExifProcess.h"
 
-#include "process/ToolRunner.h"
-
 #include "core/Trace.h"
 #include "core/UiHandOff.h"
+#include "process/ToolRunner.h"
 
 #include <QCoreApplication>
 
@@ -19,7 +18,7 @@ void ExifProcess::run() {
     process::TextBuffer output;
     bool started = true;
     try {
-        process::RunToolCaptured(executable_, arguments_, false, output);
+        process::runToolCaptured(executable_, arguments_, false, output);
     } catch (const process::ToolStartError& error) {
         core::debugTrace(error.message());
         started = false;
@@ -30,7 +29,7 @@ void ExifProcess::run() {
 }
 
 ExifProcess* startExifThread(QString executable, QStringList arguments, bool switchPage,
-                                 ExifProcess::Deliver deliver) {
+                             ExifProcess::Deliver deliver) {
     auto* run = new ExifProcess(std::move(executable), std::move(arguments), switchPage, std::move(deliver));
     run->setStackSize(4 * 1024 * 1024);
     QObject::connect(run, &QThread::finished, run, &QObject::deleteLater);

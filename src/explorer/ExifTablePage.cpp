@@ -6,19 +6,19 @@
 
 namespace lumeno::explorer {
 
-ExifTablePage::ExifTablePage(QWidget* parent) : QWidget(parent), LV_ExifInfo(new QTreeWidget(this)) {
-    setObjectName(QStringLiteral("TS_Exif"));
-    LV_ExifInfo->setObjectName(QStringLiteral("LV_ExifInfo"));
-    LV_ExifInfo->setColumnCount(2);
-    LV_ExifInfo->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Value")});
-    LV_ExifInfo->setColumnWidth(0, 200);
-    LV_ExifInfo->setColumnWidth(1, 320);
-    LV_ExifInfo->setRootIsDecorated(false);
-    LV_ExifInfo->setSelectionBehavior(QAbstractItemView::SelectRows);
-    LV_ExifInfo->setUniformRowHeights(true);
+ExifTablePage::ExifTablePage(QWidget* parent) : QWidget(parent), table_(new QTreeWidget(this)) {
+    setObjectName(QStringLiteral("exifPage"));
+    table_->setObjectName(QStringLiteral("table"));
+    table_->setColumnCount(2);
+    table_->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Value")});
+    table_->setColumnWidth(0, 200);
+    table_->setColumnWidth(1, 320);
+    table_->setRootIsDecorated(false);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setUniformRowHeights(true);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(LV_ExifInfo);
+    layout->addWidget(table_);
 }
 
 void setTableRows(const std::vector<process::TableRow>& rows, QTreeWidget* table) {
@@ -31,7 +31,7 @@ void setTableRows(const std::vector<process::TableRow>& rows, QTreeWidget* table
     table->addTopLevelItems(items);
 }
 
-void FillTableFromLines(const QStringList& lines, QTreeWidget* table) {
+void fillTableFromLines(const QStringList& lines, QTreeWidget* table) {
     setTableRows(process::rowsFromLines(lines), table);
 }
 

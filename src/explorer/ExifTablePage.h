@@ -4,24 +4,27 @@
 
 #include <QStringList>
 #include <QWidget>
-
 #include <vector>
 
 class QTreeWidget;
 
 namespace lumeno::explorer {
 
-// The EXIF table page `TS_Exif`: every tag of the file as rows of "Name" and "Value".
+// The EXIF table page: every tag of the file as rows of "Name" and "Value".
 class ExifTablePage : public QWidget {
     Q_OBJECT
 public:
     explicit ExifTablePage(QWidget* parent = nullptr);
 
-    QTreeWidget* LV_ExifInfo;
+    // The table of rows the metadata reads fill.
+    QTreeWidget* table() const { return table_; }
+
+private:
+    QTreeWidget* table_;
 };
 
 // Replaces the table's rows with one row per line (cut at ": ").
-void FillTableFromLines(const QStringList& lines, QTreeWidget* table);
+void fillTableFromLines(const QStringList& lines, QTreeWidget* table);
 // Replaces the table's rows with the given ones.
 void setTableRows(const std::vector<process::TableRow>& rows, QTreeWidget* table);
 // The rows the table holds, in order.

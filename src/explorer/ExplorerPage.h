@@ -2,7 +2,6 @@
 
 #include <QPointer>
 #include <QWidget>
-
 #include <vector>
 
 class QComboBox;
@@ -10,8 +9,10 @@ class QFileSystemModel;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QTreeView;
+class QTreeWidget;
 
 namespace lumeno::core {
 struct AppState;
@@ -37,12 +38,12 @@ struct CommandBarTool {
     bool useCommandLine = false;
 };
 
-// The explorer page `TS_Explorer`: folder tree, file list, preview with the quick-info panel, the
-// pop-up panel of file commands and the command bar.
+// The explorer page: folder tree, file list, preview with the quick-info panel, the pop-up panel of
+// file commands and the command bar.
 //
 // It does not open files itself: `openFileRequested(path, mode)` asks the main window's loader
-// (mode 0 preview, 1 view). The EXIF table page `TS_Exif` and the hidden text page `TabSheet2`
-// are made here; the main window adds them to its page set.
+// (mode 0 preview, 1 view). The EXIF table page and the hidden tool output page are made here; the
+// main window adds them to its page set.
 class ExplorerPage : public QWidget {
     Q_OBJECT
 public:
@@ -50,50 +51,37 @@ public:
     ~ExplorerPage() override;
 
     // The main window's tag dispatch for the explorer's buttons (1–4, 100–105, 501).
-    void ExplorerCommand(int tag);
+    void runCommand(int tag);
 
     void setCommandBarTools(std::vector<CommandBarTool> tools);
 
     // Shows the pop-up panel for a point in the list's coordinates.
     void showPopupPanel(const QPoint& at);
 
-    // Event handlers, public so the window's wiring and tests can reach them.
-    void ShellListView1SelectItem();
-    void ShellListView1DblClick();
-    void ShellListView1Edited(const QString& fullPath, const QString& text);
-    void ShellTreeView1Change();
-    void MenuItem1Click();
-    void SpeedButton34Click();
+    // Enters the selected entry when it is a folder (a double-click in the list).
+    void enterSelectedFolder();
+    // Renames the entry at `fullPath` to `text` (an edit in the list ends); a refusal is shown.
+    void renameFile(const QString& fullPath, const QString& text);
+    // Lists the list's folder afresh.
+    void refreshFileList();
 
     // The folder selected in the tree, and the tree's top folder (empty: the whole file system).
     QString treePath() const;
     QString treeRootFolder() const { return QString(); }
     void setTreePath(const QString& folder);
 
-    view::PreviewImage* Image3;
-    QuickInfoPanel* Panel9;
-    QLabel* FastInfo_Lbl_RawRGB;
-    QWidget* Panel11;
-    QTreeView* ShellTreeView1;
-    ShellListView* ShellListView1;
-    TreePopupMenu* TV_popup;
-    QFrame* Panel18;
-    QWidget* Container_Explorer_ViewButtons;
-    QWidget* Container_Explorer_ButtonGroup1;
-    QWidget* Panel12;
-    QComboBox* CMD_ComboBox;
-    QLineEdit* Edit_cmd_params;
-    QPushButton* SpeedButton34;
-    QLabel* Image_CMDInput;
+    // Where the loaders show the preview and the picture's kind.
+    view::PreviewImage* previewImage() const { return preview_; }
+    QLabel* pictureKindLabel() const;
 
-    // The pages for the main window's page set, as plain widgets.
+    // The pages for the main window's page set, as plain widgets, and what they show.
     QWidget* exifPage() const;
     QWidget* toolOutputPage() const;
+    QTreeWidget* exifTable() const;
+    QPlainTextEdit* toolOutput() const;
 
-    // Pages for the main window's page set, and where metadata reads land.
-    QPointer<ExifTablePage> TS_Exif;
-    QPointer<ToolOutputPage> TabSheet2;
-    MetadataSite* metadata;
+    // Where metadata reads land.
+    MetadataSite* metadata() const { return metadata_; }
 
 signals:
     void openFileRequested(const QString& path, int mode);
@@ -104,11 +92,34 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    core::AppState& state_;
     QPushButton* commandButton(QWidget* parent, const char* name, const QString& caption, int tag);
     void buildTree();
     void showExifPage();
     void setListTextColour(const QColor& colour);
+    void previewSelection();
+    void listTreeFolder();
+    void refreshTree();
+    void runCommandBarTool();
+
+    core::AppState& state_;
+    view::PreviewImage* preview_;
+    QuickInfoPanel* quickInfo_;
+    QWidget* browser_; // the tree and the list
+    QTreeView* folderTree_;
+    ShellListView* fileList_;
+    TreePopupMenu* treeMenu_;
+    QFrame* popupPanel_;
+    QWidget* viewButtons_;
+    QWidget* fileButtons_;
+    QWidget* commandBar_;
+    QComboBox* toolBox_;
+    QLineEdit* toolParametersEdit_;
+    QPushButton* runToolButton_;
+    QLabel* commandIcon_;
+    // Pages for the main window's page set; the ones it did not take are freed with this page.
+    QPointer<ExifTablePage> exifPage_;
+    QPointer<ToolOutputPage> toolOutputPage_;
+    MetadataSite* metadata_ = nullptr;
 
     QFileSystemModel* treeModel_ = nullptr;
     std::vector<CommandBarTool> tools_;

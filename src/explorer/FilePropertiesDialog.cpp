@@ -44,22 +44,25 @@ FilePropertiesDialog::FilePropertiesDialog(const QString& path, QWidget* parent)
     setWindowTitle(info.fileName() + QStringLiteral(" Properties"));
     const QLocale locale;
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Name:"), value(info.fileName(), "Prop_Name"));
-    form->addRow(QStringLiteral("Folder:"), value(info.absolutePath(), "Prop_Folder"));
+    form->addRow(QStringLiteral("Name:"), value(info.fileName(), "nameValue"));
+    form->addRow(QStringLiteral("Folder:"), value(info.absolutePath(), "folderValue"));
     QString type = info.isDir() ? QStringLiteral("Folder") : QMimeDatabase().mimeTypeForFile(info).comment();
-    form->addRow(QStringLiteral("Type:"), value(type, "Prop_Type"));
+    form->addRow(QStringLiteral("Type:"), value(type, "typeValue"));
     if (!info.isDir()) {
-        form->addRow(QStringLiteral("Size:"),
-                     value(sizeText(info.size()) + QStringLiteral(" (%1 bytes)").arg(locale.toString(info.size())), "Prop_Size"));
+        form->addRow(
+            QStringLiteral("Size:"),
+            value(sizeText(info.size()) + QStringLiteral(" (%1 bytes)").arg(locale.toString(info.size())),
+                  "sizeValue"));
     }
     auto date = [&locale](const QDateTime& when) {
         return when.isValid() ? locale.toString(when, QLocale::LongFormat) : QString();
     };
-    form->addRow(QStringLiteral("Created:"), value(date(info.birthTime()), "Prop_Created"));
-    form->addRow(QStringLiteral("Modified:"), value(date(info.lastModified()), "Prop_Modified"));
-    form->addRow(QStringLiteral("Accessed:"), value(date(info.lastRead()), "Prop_Accessed"));
-    form->addRow(QStringLiteral("Permissions:"), value(permissionText(info.permissions()), "Prop_Permissions"));
-    form->addRow(QStringLiteral("Owner:"), value(info.owner(), "Prop_Owner"));
+    form->addRow(QStringLiteral("Created:"), value(date(info.birthTime()), "createdValue"));
+    form->addRow(QStringLiteral("Modified:"), value(date(info.lastModified()), "modifiedValue"));
+    form->addRow(QStringLiteral("Accessed:"), value(date(info.lastRead()), "accessedValue"));
+    form->addRow(QStringLiteral("Permissions:"),
+                 value(permissionText(info.permissions()), "permissionsValue"));
+    form->addRow(QStringLiteral("Owner:"), value(info.owner(), "ownerValue"));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
@@ -68,7 +71,7 @@ FilePropertiesDialog::FilePropertiesDialog(const QString& path, QWidget* parent)
     layout->addWidget(buttons);
 }
 
-FilePropertiesDialog* ShowFileProperties(const QString& path, QWidget* parent) {
+FilePropertiesDialog* showFileProperties(const QString& path, QWidget* parent) {
     auto* dialog = new FilePropertiesDialog(path, parent);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->show();

@@ -13,6 +13,6 @@ public:
 };
 
 // Opens the properties window of `path` and returns at once (the window frees itself).
-FilePropertiesDialog* ShowFileProperties(const QString& path, QWidget* parent = nullptr);
+FilePropertiesDialog* showFileProperties(const QString& path, QWidget* parent = nullptr);
 
 } // namespace lumeno::explorer

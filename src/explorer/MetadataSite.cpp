@@ -1,42 +1,43 @@
 #include "MetadataSite.h"
 
 #include "ExifTablePage.h"
-#include "media/MediaInfoRows.h"
 #include "QuickInfoPanel.h"
-#include "process/ToolOutputRows.h"
-
 #include "core/UiHandOff.h"
+#include "media/MediaInfoRows.h"
+#include "process/ToolOutputRows.h"
 
 #include <QCoreApplication>
 #include <QPlainTextEdit>
-#include <QThread>
 #include <QStackedWidget>
+#include <QThread>
 #include <QTreeWidget>
 
 namespace lumeno::explorer {
 
-MetadataSite::MetadataSite(QPlainTextEdit* memo, ExifTablePage* exifPage, QuickInfoPanel* panel, QObject* parent)
-    : QObject(parent), memo_(memo), exifPage_(exifPage), panel_(panel) {}
+MetadataSite::MetadataSite(QPlainTextEdit* output, ExifTablePage* exifPage, QuickInfoPanel* panel,
+                           QObject* parent)
+    : QObject(parent), output_(output), exifPage_(exifPage), panel_(panel) {}
 
-void MetadataSite::StartExifRead(const QString& executable, QStringList arguments, bool switchPage) {
+void MetadataSite::startExifRead(const QString& executable, QStringList arguments, bool switchPage) {
     const quint64 ticket = latest_.begin();
     QPointer<MetadataSite> self(this);
-    startExifThread(executable, std::move(arguments), switchPage, [self, ticket](const ExifReadResult& result) {
-        if (self) {
-            self->apply(ticket, result);
-        }
-    });
+    startExifThread(executable, std::move(arguments), switchPage,
+                    [self, ticket](const ExifReadResult& result) {
+                        if (self) {
+                            self->apply(ticket, result);
+                        }
+                    });
 }
 
 void MetadataSite::outdatePendingReads() {
     latest_.settle(latest_.begin());
 }
 
-void MetadataSite::ShowMediaInfo(const QString& fileName) {
+void MetadataSite::showMediaInfo(const QString& fileName) {
     const quint64 ticket = latest_.begin();
     latest_.settle(ticket); // nothing older may land on top of this file's rows
     if (exifPage_) {
-        exifPage_->LV_ExifInfo->clear();
+        exifPage_->table()->clear();
     }
     QPointer<MetadataSite> self(this);
     // Opening a file can take a while (a slow disk, a large container): the window stays live.
@@ -58,7 +59,7 @@ void MetadataSite::applyMediaInfo(quint64 ticket, const std::vector<process::Tab
         emit readFinished(false);
         return;
     }
-    setTableRows(rows, exifPage_->LV_ExifInfo);
+    setTableRows(rows, exifPage_->table());
     emit readFinished(true);
 }
 
@@ -72,18 +73,18 @@ void MetadataSite::apply(quint64 ticket, const ExifReadResult& result) {
         emit readFinished(false);
         return;
     }
-    if (memo_) {
-        memo_->setPlainText(result.output);
+    if (output_) {
+        output_->setPlainText(result.output);
     }
     if (exifPage_) {
-        FillTableFromLines(process::outputLines(result.output), exifPage_->LV_ExifInfo);
+        fillTableFromLines(process::outputLines(result.output), exifPage_->table());
         if (result.switchPage) {
             if (auto* pages = qobject_cast<QStackedWidget*>(exifPage_->parentWidget())) {
                 pages->setCurrentWidget(exifPage_);
             }
         }
         if (panel_) {
-            panel_->ShowQuickInfoFromTable(exifPage_->LV_ExifInfo);
+            panel_->showQuickInfoFromTable(exifPage_->table());
         }
     }
     emit readFinished(true);

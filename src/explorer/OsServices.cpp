@@ -8,18 +8,17 @@
 #include <QLocale>
 #include <QStandardPaths>
 #include <QStorageInfo>
-
 #include <set>
 
 namespace lumeno::explorer {
 
-QString SpecialFolderPath(int csidl) {
+QString specialFolderPath(int folderId) {
     QStandardPaths::StandardLocation location;
-    switch (csidl) {
-    case CSIDL_DESKTOP:
+    switch (folderId) {
+    case kDesktopFolder:
         location = QStandardPaths::DesktopLocation;
         break;
-    case CSIDL_MYPICTURES:
+    case kPicturesFolder:
         location = QStandardPaths::PicturesLocation;
         break;
     default:
@@ -44,9 +43,11 @@ bool isRemovableDevice(const QByteArray& device) {
     if (!device.startsWith("/dev/")) {
         return false;
     }
-    const QString name = QFileInfo(QString::fromLocal8Bit(device)).canonicalFilePath().section(QLatin1Char('/'), -1);
+    const QString name =
+        QFileInfo(QString::fromLocal8Bit(device)).canonicalFilePath().section(QLatin1Char('/'), -1);
     const QString sysPath = QStringLiteral("/sys/class/block/") + name;
-    for (const QString& candidate : {sysPath + QStringLiteral("/removable"), sysPath + QStringLiteral("/../removable")}) {
+    for (const QString& candidate :
+         {sysPath + QStringLiteral("/removable"), sysPath + QStringLiteral("/../removable")}) {
         QFile flag(candidate);
         if (flag.open(QIODevice::ReadOnly)) {
             return flag.readAll().trimmed() == "1";
@@ -57,7 +58,7 @@ bool isRemovableDevice(const QByteArray& device) {
 
 } // namespace
 
-QString DriveDisplayName(const QString& mountPoint) {
+QString driveDisplayName(const QString& mountPoint) {
     if (mountPoint.isEmpty()) {
         return {};
     }
@@ -70,37 +71,38 @@ QString DriveDisplayName(const QString& mountPoint) {
     if (!label.isEmpty()) {
         return label + QStringLiteral(" (") + drive + QLatin1Char(')');
     }
-    static const std::set<QByteArray> remote{"nfs", "nfs4", "cifs", "smb3", "smbfs", "sshfs", "fuse.sshfs",
-                                             "davfs", "fuse.davfs2", "afs", "ceph", "glusterfs", "9p"};
+    static const std::set<QByteArray> remote{"nfs",   "nfs4",       "cifs",  "smb3",        "smbfs",
+                                             "sshfs", "fuse.sshfs", "davfs", "fuse.davfs2", "afs",
+                                             "ceph",  "glusterfs",  "9p"};
     static const std::set<QByteArray> optical{"iso9660", "udf"};
     static const std::set<QByteArray> ram{"tmpfs", "ramfs"};
-    static const std::set<QByteArray> pseudo{"proc", "sysfs", "devtmpfs", "devpts", "cgroup", "cgroup2",
-                                             "securityfs", "debugfs", "tracefs", "pstore", "bpf", "mqueue",
-                                             "hugetlbfs", "configfs", "fusectl", "autofs", "binfmt_misc",
-                                             "efivarfs", "rpc_pipefs", "nsfs"};
+    static const std::set<QByteArray> pseudo{"proc",    "sysfs",       "devtmpfs",  "devpts",     "cgroup",
+                                             "cgroup2", "securityfs",  "debugfs",   "tracefs",    "pstore",
+                                             "bpf",     "mqueue",      "hugetlbfs", "configfs",   "fusectl",
+                                             "autofs",  "binfmt_misc", "efivarfs",  "rpc_pipefs", "nsfs"};
     const QByteArray type = storage.fileSystemType();
     const char* kind = nullptr;
     if (remote.count(type) != 0) {
-        kind = rs_drive_remote;
+        kind = kNetworkDriveText;
     } else if (optical.count(type) != 0) {
-        kind = rs_drive_cdrom;
+        kind = kOpticalDriveText;
     } else if (ram.count(type) != 0) {
-        kind = rs_drive_ramdisk;
+        kind = kRamDiskText;
     } else if (pseudo.count(type) != 0 || type.isEmpty()) {
         return {};
     } else if (isRemovableDevice(storage.device())) {
-        kind = rs_drive_removable;
+        kind = kRemovableDriveText;
     } else {
-        kind = rs_drive_fixed;
+        kind = kFixedDriveText;
     }
     return QString::fromLatin1(kind) + QStringLiteral(" (") + drive + QLatin1Char(')');
 }
 
-QString LocaleString(unsigned localeId, unsigned infoType) {
-    if (localeId != LOCALE_SYSTEM_DEFAULT && localeId != LOCALE_USER_DEFAULT) {
+QString localeString(unsigned localeId, unsigned infoType) {
+    if (localeId != kSystemDefaultLocale && localeId != kUserDefaultLocale) {
         return {};
     }
-    if (infoType != LOCALE_SABBREVLANGNAME) {
+    if (infoType != kAbbreviatedLanguageName) {
         return {};
     }
     const QLocale locale = QLocale::system();
@@ -114,21 +116,36 @@ QString LocaleString(unsigned localeId, unsigned infoType) {
         const char* name;
     };
     static const Known known[] = {
-        {QLocale::English, QLocale::UnitedKingdom, "ENG"}, {QLocale::English, QLocale::Australia, "ENA"},
-        {QLocale::English, QLocale::Canada, "ENC"},        {QLocale::English, QLocale::AnyTerritory, "ENU"},
-        {QLocale::German, QLocale::Austria, "DEA"},        {QLocale::German, QLocale::Switzerland, "DES"},
-        {QLocale::German, QLocale::AnyTerritory, "DEU"},   {QLocale::French, QLocale::Canada, "FRC"},
-        {QLocale::French, QLocale::Belgium, "FRB"},        {QLocale::French, QLocale::AnyTerritory, "FRA"},
-        {QLocale::Spanish, QLocale::Mexico, "ESM"},        {QLocale::Spanish, QLocale::AnyTerritory, "ESN"},
-        {QLocale::Italian, QLocale::AnyTerritory, "ITA"},  {QLocale::Portuguese, QLocale::Brazil, "PTB"},
-        {QLocale::Portuguese, QLocale::AnyTerritory, "PTG"}, {QLocale::Dutch, QLocale::AnyTerritory, "NLD"},
-        {QLocale::Polish, QLocale::AnyTerritory, "PLK"},   {QLocale::Russian, QLocale::AnyTerritory, "RUS"},
-        {QLocale::Ukrainian, QLocale::AnyTerritory, "UKR"}, {QLocale::Czech, QLocale::AnyTerritory, "CSY"},
-        {QLocale::Hungarian, QLocale::AnyTerritory, "HUN"}, {QLocale::Turkish, QLocale::AnyTerritory, "TRK"},
-        {QLocale::Greek, QLocale::AnyTerritory, "ELL"},    {QLocale::Swedish, QLocale::AnyTerritory, "SVE"},
-        {QLocale::Danish, QLocale::AnyTerritory, "DAN"},   {QLocale::Finnish, QLocale::AnyTerritory, "FIN"},
-        {QLocale::NorwegianBokmal, QLocale::AnyTerritory, "NOR"}, {QLocale::Japanese, QLocale::AnyTerritory, "JPN"},
-        {QLocale::Korean, QLocale::AnyTerritory, "KOR"},   {QLocale::Chinese, QLocale::Taiwan, "CHT"},
+        {QLocale::English, QLocale::UnitedKingdom, "ENG"},
+        {QLocale::English, QLocale::Australia, "ENA"},
+        {QLocale::English, QLocale::Canada, "ENC"},
+        {QLocale::English, QLocale::AnyTerritory, "ENU"},
+        {QLocale::German, QLocale::Austria, "DEA"},
+        {QLocale::German, QLocale::Switzerland, "DES"},
+        {QLocale::German, QLocale::AnyTerritory, "DEU"},
+        {QLocale::French, QLocale::Canada, "FRC"},
+        {QLocale::French, QLocale::Belgium, "FRB"},
+        {QLocale::French, QLocale::AnyTerritory, "FRA"},
+        {QLocale::Spanish, QLocale::Mexico, "ESM"},
+        {QLocale::Spanish, QLocale::AnyTerritory, "ESN"},
+        {QLocale::Italian, QLocale::AnyTerritory, "ITA"},
+        {QLocale::Portuguese, QLocale::Brazil, "PTB"},
+        {QLocale::Portuguese, QLocale::AnyTerritory, "PTG"},
+        {QLocale::Dutch, QLocale::AnyTerritory, "NLD"},
+        {QLocale::Polish, QLocale::AnyTerritory, "PLK"},
+        {QLocale::Russian, QLocale::AnyTerritory, "RUS"},
+        {QLocale::Ukrainian, QLocale::AnyTerritory, "UKR"},
+        {QLocale::Czech, QLocale::AnyTerritory, "CSY"},
+        {QLocale::Hungarian, QLocale::AnyTerritory, "HUN"},
+        {QLocale::Turkish, QLocale::AnyTerritory, "TRK"},
+        {QLocale::Greek, QLocale::AnyTerritory, "ELL"},
+        {QLocale::Swedish, QLocale::AnyTerritory, "SVE"},
+        {QLocale::Danish, QLocale::AnyTerritory, "DAN"},
+        {QLocale::Finnish, QLocale::AnyTerritory, "FIN"},
+        {QLocale::NorwegianBokmal, QLocale::AnyTerritory, "NOR"},
+        {QLocale::Japanese, QLocale::AnyTerritory, "JPN"},
+        {QLocale::Korean, QLocale::AnyTerritory, "KOR"},
+        {QLocale::Chinese, QLocale::Taiwan, "CHT"},
         {QLocale::Chinese, QLocale::AnyTerritory, "CHS"},
     };
     for (const Known& entry : known) {
@@ -141,11 +158,13 @@ QString LocaleString(unsigned localeId, unsigned infoType) {
 }
 
 QString screenshotFileName(const QDateTime& when) {
-    return QStringLiteral("screenshot_") + when.toString(QStringLiteral("yyyyMMddHHmmss")) + QStringLiteral(".jpg");
+    return QStringLiteral("screenshot_") + when.toString(QStringLiteral("yyyyMMddHHmmss")) +
+           QStringLiteral(".jpg");
 }
 
-DeleteOutcome ConfirmAndDeleteFile(const QString& path, QWidget* parent) {
-    const auto answer = core::Dialogs::current().askYesNo(parent, QStringLiteral("Remove File"), QStringLiteral("Remove File?"));
+DeleteOutcome confirmAndDeleteFile(const QString& path, QWidget* parent) {
+    const auto answer = core::Dialogs::current().askYesNo(parent, QStringLiteral("Remove File"),
+                                                          QStringLiteral("Remove File?"));
     if (answer != core::Dialogs::Answer::Yes) {
         return DeleteOutcome::Declined;
     }

@@ -5,14 +5,21 @@
 
 namespace lumeno::explorer {
 
-QStringList QuickInfoArguments() {
-    return {QStringLiteral("-model"),        QStringLiteral("-iso"),
-            QStringLiteral("-ImageWidth"),   QStringLiteral("-ImageHeight"),
-            QStringLiteral("-ExposureTime"), QStringLiteral("-DateTimeOriginal"),
-            QStringLiteral("-Artist"),       QStringLiteral("-Copyright"),
-            QStringLiteral("-ExposureCompensation"), QStringLiteral("-ExposureProgram"),
-            QStringLiteral("-MeteringMode"), QStringLiteral("-FocalLength"),
-            QStringLiteral("-Aperture"),     QStringLiteral("-Flash"),
+QStringList quickInfoArguments() {
+    return {QStringLiteral("-model"),
+            QStringLiteral("-iso"),
+            QStringLiteral("-ImageWidth"),
+            QStringLiteral("-ImageHeight"),
+            QStringLiteral("-ExposureTime"),
+            QStringLiteral("-DateTimeOriginal"),
+            QStringLiteral("-Artist"),
+            QStringLiteral("-Copyright"),
+            QStringLiteral("-ExposureCompensation"),
+            QStringLiteral("-ExposureProgram"),
+            QStringLiteral("-MeteringMode"),
+            QStringLiteral("-FocalLength"),
+            QStringLiteral("-Aperture"),
+            QStringLiteral("-Flash"),
             QStringLiteral("-CreateDate")};
 }
 
@@ -65,19 +72,24 @@ QString fromTable(const std::map<long, const char*>& table, long value) {
 } // namespace
 
 QString exposureProgramText(long value) {
-    static const std::map<long, const char*> table{
-        {0, "Not defined"},          {1, "Manual"},
-        {2, "Program AE"},           {3, "Aperture-priority AE"},
-        {4, "Shutter speed priority AE"}, {5, "Creative (slow speed)"},
-        {6, "Action (high speed)"},  {7, "Portrait"},
-        {8, "Landscape"},            {9, "Bulb"}};
+    static const std::map<long, const char*> table{{0, "Not defined"},
+                                                   {1, "Manual"},
+                                                   {2, "Program AE"},
+                                                   {3, "Aperture-priority AE"},
+                                                   {4, "Shutter speed priority AE"},
+                                                   {5, "Creative (slow speed)"},
+                                                   {6, "Action (high speed)"},
+                                                   {7, "Portrait"},
+                                                   {8, "Landscape"},
+                                                   {9, "Bulb"}};
     return fromTable(table, value);
 }
 
 QString meteringModeText(long value) {
     static const std::map<long, const char*> table{
-        {0, "Unknown"}, {1, "Average"},      {2, "Center-weighted average"}, {3, "Spot"},
-        {4, "Multi-spot"}, {5, "Multi-segment"}, {6, "Partial"},            {255, "Other"}};
+        {0, "Unknown"}, {1, "Average"},    {2, "Center-weighted average"},
+        {3, "Spot"},    {4, "Multi-spot"}, {5, "Multi-segment"},
+        {6, "Partial"}, {255, "Other"}};
     return fromTable(table, value);
 }
 
@@ -133,17 +145,37 @@ QString padded(const char* description) {
 } // namespace
 
 QuickInfo quickInfoFromRows(const std::vector<process::TableRow>& rows) {
-    enum Field { Camera, Date, Iso, Aperture, Shutter, Compensation, Length, Width, Height, Author, Copyright,
-                 Flash, Program, Metering };
-    static const std::map<QString, Field> byName{
-        {padded("Camera Model Name"), Camera},   {padded("Date/Time Original"), Date},
-        {padded("Create Date"), Date},           {padded("ISO"), Iso},
-        {padded("Aperture"), Aperture},          {padded("Exposure Time"), Shutter},
-        {padded("Exposure Compensation"), Compensation}, {padded("Focal Length"), Length},
-        {padded("Image Width"), Width},          {padded("Image Height"), Height},
-        {padded("Artist"), Author},              {padded("Copyright"), Copyright},
-        {padded("Flash"), Flash},                {padded("Exposure Program"), Program},
-        {padded("Metering Mode"), Metering}};
+    enum Field {
+        Camera,
+        Date,
+        Iso,
+        Aperture,
+        Shutter,
+        Compensation,
+        Length,
+        Width,
+        Height,
+        Author,
+        Copyright,
+        Flash,
+        Program,
+        Metering
+    };
+    static const std::map<QString, Field> byName{{padded("Camera Model Name"), Camera},
+                                                 {padded("Date/Time Original"), Date},
+                                                 {padded("Create Date"), Date},
+                                                 {padded("ISO"), Iso},
+                                                 {padded("Aperture"), Aperture},
+                                                 {padded("Exposure Time"), Shutter},
+                                                 {padded("Exposure Compensation"), Compensation},
+                                                 {padded("Focal Length"), Length},
+                                                 {padded("Image Width"), Width},
+                                                 {padded("Image Height"), Height},
+                                                 {padded("Artist"), Author},
+                                                 {padded("Copyright"), Copyright},
+                                                 {padded("Flash"), Flash},
+                                                 {padded("Exposure Program"), Program},
+                                                 {padded("Metering Mode"), Metering}};
 
     QuickInfo info;
     for (const auto& [name, value] : rows) {
@@ -152,20 +184,48 @@ QuickInfo quickInfoFromRows(const std::vector<process::TableRow>& rows) {
             continue;
         }
         switch (found->second) {
-        case Camera: info.camera = value; break;
-        case Date: info.date = value; break;
-        case Iso: info.iso = QStringLiteral("ISO ") + value; break;
-        case Aperture: info.aperture = QStringLiteral("f/") + value; break;
-        case Shutter: info.shutter = value; break;
-        case Compensation: info.compensation = value + QStringLiteral(" EV"); break;
-        case Length: info.focalLength = value; break;
-        case Width: info.resolution = value; break;
-        case Height: info.resolution += QLatin1Char('x') + value; break;
-        case Author: info.author = value; break;
-        case Copyright: info.copyright = value; break;
-        case Flash: info.flash = value; break;
-        case Program: info.exposureProgram = value; break;
-        case Metering: info.metering = value; break;
+        case Camera:
+            info.camera = value;
+            break;
+        case Date:
+            info.date = value;
+            break;
+        case Iso:
+            info.iso = QStringLiteral("ISO ") + value;
+            break;
+        case Aperture:
+            info.aperture = QStringLiteral("f/") + value;
+            break;
+        case Shutter:
+            info.shutter = value;
+            break;
+        case Compensation:
+            info.compensation = value + QStringLiteral(" EV");
+            break;
+        case Length:
+            info.focalLength = value;
+            break;
+        case Width:
+            info.resolution = value;
+            break;
+        case Height:
+            info.resolution += QLatin1Char('x') + value;
+            break;
+        case Author:
+            info.author = value;
+            break;
+        case Copyright:
+            info.copyright = value;
+            break;
+        case Flash:
+            info.flash = value;
+            break;
+        case Program:
+            info.exposureProgram = value;
+            break;
+        case Metering:
+            info.metering = value;
+            break;
         }
     }
     return info;

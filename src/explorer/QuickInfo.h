@@ -6,7 +6,6 @@
 #include <QLocale>
 #include <QString>
 #include <QStringList>
-
 #include <vector>
 
 namespace lumeno::explorer {
@@ -31,13 +30,13 @@ struct QuickInfo {
 };
 
 // The external tool's tag options of a quick-info read, in order; the file's path follows them.
-QStringList QuickInfoArguments();
+QStringList quickInfoArguments();
 
 // Texts of the camera values as the built-in reader shows them.
-QString exposureTimeText(double seconds);       // 0 "(manual)", 15 "15s", 2.5 "2.5s", 0.004 "1/250s"
-QString apertureText(double apexValue);         // 5 "F/5.7"
-QString focalLengthText(double millimetres);    // 50 "50.0 mm"
-QString compensationText(double ev);            // -0.33 "-0.33 EV", 0 "0 EV"
+QString exposureTimeText(double seconds);    // 0 "(manual)", 15 "15s", 2.5 "2.5s", 0.004 "1/250s"
+QString apertureText(double apexValue);      // 5 "F/5.7"
+QString focalLengthText(double millimetres); // 50 "50.0 mm"
+QString compensationText(double ev);         // -0.33 "-0.33 EV", 0 "0 EV"
 QString exposureProgramText(long value);
 QString meteringModeText(long value);
 QString flashText(long value);

@@ -1,7 +1,6 @@
 #include "ScreenCapture.h"
 
 #include "OsServices.h"
-
 #include "core/Dialogs.h"
 #include "core/UserError.h"
 #include "imaging/codecs/JpegCodec.h"
@@ -21,12 +20,13 @@ namespace {
 
 // Only a real window system has a screen to copy; elsewhere a grab would be a made-up picture.
 bool screenCanBeGrabbed() {
-    return QGuiApplication::platformName() == QLatin1String("xcb") && QGuiApplication::primaryScreen() != nullptr;
+    return QGuiApplication::platformName() == QLatin1String("xcb") &&
+           QGuiApplication::primaryScreen() != nullptr;
 }
 
 } // namespace
 
-QString CaptureScreen(QWidget* mainWindow, int delayMs) {
+QString captureScreen(QWidget* mainWindow, int delayMs) {
     if (!screenCanBeGrabbed()) {
         core::showMessage(QStringLiteral("The screen cannot be captured on this display."), mainWindow);
         return {};
@@ -53,13 +53,13 @@ QString CaptureScreen(QWidget* mainWindow, int delayMs) {
         core::showMessage(QStringLiteral("The screen cannot be captured on this display."), mainWindow);
         return {};
     }
-    const QString folder = SpecialFolderPath(CSIDL_MYPICTURES);
+    const QString folder = specialFolderPath(kPicturesFolder);
     if (folder.isEmpty() || !QDir().mkpath(folder)) {
         throw core::UserError(QStringLiteral("The Pictures folder cannot be created."));
     }
     const QString path = folder + QLatin1Char('/') + screenshotFileName(QDateTime::currentDateTime());
     imaging::codecs::encodeJpeg(shot, path, 100);
-    core::Dialogs::current().showMessage(mainWindow, QString::fromLatin1(rs_screencapturedescription));
+    core::Dialogs::current().showMessage(mainWindow, QString::fromLatin1(kScreenCaptureDescription));
     return path;
 }
 

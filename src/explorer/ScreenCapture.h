@@ -6,14 +6,14 @@ class QWidget;
 
 namespace lumeno::explorer {
 
-inline const char* const rs_screencapturecaption = "Screen Capture";
-inline const char* const rs_screencapturedescription = "Screen is saved in Pictures directory";
+inline const char* const kScreenCaptureCaption = "Screen Capture";
+inline const char* const kScreenCaptureDescription = "Screen is saved in Pictures directory";
 
 // Hides `mainWindow`, waits `delayMs`, grabs the whole screen, saves it as a JPEG of quality 100
 // named screenshot_YYYYMMDDhhnnss.jpg in the Pictures folder (replacing a file of that name),
 // shows the window again and tells the user. Where no screen can be grabbed (no X11 display)
 // nothing is saved and the user is told so. Throws UserError when the file cannot be written.
 // Returns the file written (empty when none).
-QString CaptureScreen(QWidget* mainWindow, int delayMs = 2000);
+QString captureScreen(QWidget* mainWindow, int delayMs = 2000);
 
 } // namespace lumeno::explorer

@@ -18,10 +18,11 @@ namespace lumeno::explorer {
 ShellListView::ShellListView(QWidget* parent)
     : QWidget(parent), model_(new EntryListModel(this)), selection_(new QItemSelectionModel(model_, this)),
       stack_(new QStackedWidget(this)), iconsView_(new QListView), detailsView_(new QTreeView) {
-    setObjectName(QStringLiteral("ShellListView1"));
-    iconsView_->setObjectName(QStringLiteral("ShellListView1_Icons"));
-    detailsView_->setObjectName(QStringLiteral("ShellListView1_Details"));
-    for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(iconsView_), static_cast<QAbstractItemView*>(detailsView_)}) {
+    setObjectName(QStringLiteral("fileList"));
+    iconsView_->setObjectName(QStringLiteral("fileListIcons"));
+    detailsView_->setObjectName(QStringLiteral("fileListDetails"));
+    for (QAbstractItemView* view :
+         {static_cast<QAbstractItemView*>(iconsView_), static_cast<QAbstractItemView*>(detailsView_)}) {
         view->setModel(model_);
         view->setSelectionModel(selection_);
         view->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -32,7 +33,8 @@ ShellListView::ShellListView(QWidget* parent)
         view->viewport()->installEventFilter(this);
         view->viewport()->setMouseTracking(true);
         connect(view, &QAbstractItemView::doubleClicked, this, &ShellListView::activated);
-        connect(view->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, &ShellListView::editingEnded);
+        connect(view->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
+                &ShellListView::editingEnded);
         stack_->addWidget(view);
     }
     detailsView_->setRootIsDecorated(false);
@@ -59,7 +61,8 @@ ShellListView::ShellListView(QWidget* parent)
 
 ShellListView::~ShellListView() {
     // Editors closing while the views go away must not reach this half-destroyed list.
-    for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(iconsView_), static_cast<QAbstractItemView*>(detailsView_)}) {
+    for (QAbstractItemView* view :
+         {static_cast<QAbstractItemView*>(iconsView_), static_cast<QAbstractItemView*>(detailsView_)}) {
         view->itemDelegate()->disconnect(this);
         view->disconnect(this);
     }
@@ -172,7 +175,8 @@ void ShellListView::startRename() {
 }
 
 QAbstractItemView* ShellListView::viewOf(QObject* object) const {
-    for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(iconsView_), static_cast<QAbstractItemView*>(detailsView_)}) {
+    for (QAbstractItemView* view :
+         {static_cast<QAbstractItemView*>(iconsView_), static_cast<QAbstractItemView*>(detailsView_)}) {
         if (object == view || object == view->viewport()) {
             return view;
         }

@@ -13,7 +13,7 @@ namespace lumeno::explorer {
 
 class EntryListModel;
 
-// The explorer's file list `ShellListView1`: the folders and files of one folder (its root),
+// The explorer's file list: the folders and files of one folder (its root),
 // single selection, in one of four view styles (1 large icons, 2 small icons, 3 list, 4 details).
 class ShellListView : public QWidget {
     Q_OBJECT
@@ -46,7 +46,7 @@ public:
 
 signals:
     void selectionChanged();
-    void activated();                  // double-click
+    void activated();                    // double-click
     void rightPressed(const QPoint& at); // in this widget's coordinates
     void altPressed();
     void pointerMoved();

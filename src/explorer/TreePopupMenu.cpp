@@ -1,8 +1,8 @@
 #include "TreePopupMenu.h"
 
 #include <QFontDatabase>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 
 namespace lumeno::explorer {
 
@@ -13,15 +13,17 @@ constexpr int kCaptionX = 2 + 15 + 8;
 
 } // namespace
 
-TreePopupMenu::TreePopupMenu(QWidget* parent) : QMenu(parent), MenuItem1(addAction(QStringLiteral("Refresh"))) {
-    setObjectName(QStringLiteral("TV_popup"));
-    MenuItem1->setObjectName(QStringLiteral("MenuItem1"));
+TreePopupMenu::TreePopupMenu(QWidget* parent)
+    : QMenu(parent), refreshAction_(addAction(QStringLiteral("Refresh"))) {
+    setObjectName(QStringLiteral("treeMenu"));
+    refreshAction_->setObjectName(QStringLiteral("refreshAction"));
+    connect(refreshAction_, &QAction::triggered, this, &TreePopupMenu::refreshRequested);
     setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
     setMinimumWidth(140);
 }
 
-void TreePopupMenu::TV_popupDrawItem(QPainter& painter, const QRect& rect, const QString& caption, bool enabled,
-                                     bool selected) {
+void TreePopupMenu::drawItem(QPainter& painter, const QRect& rect, const QString& caption, bool enabled,
+                             bool selected) {
     painter.fillRect(rect, selected ? QColor(40, 106, 141) : QColor(29, 29, 32));
     if (caption == QLatin1String("-")) {
         painter.setPen(Qt::white);
@@ -40,7 +42,7 @@ void TreePopupMenu::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), QColor(29, 29, 32));
     for (QAction* action : actions()) {
         const QString caption = action->isSeparator() ? QStringLiteral("-") : action->text();
-        TV_popupDrawItem(painter, actionGeometry(action), caption, action->isEnabled(), action == activeAction());
+        drawItem(painter, actionGeometry(action), caption, action->isEnabled(), action == activeAction());
     }
 }
 

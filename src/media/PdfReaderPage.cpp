@@ -2,9 +2,8 @@
 
 #include "PdfLoadError.h"
 #include "PdfPageView.h"
-
-#include "core/UserError.h"
 #include "controls/Tag.h"
+#include "core/UserError.h"
 
 #include <QHBoxLayout>
 #include <QSpinBox>
@@ -14,45 +13,46 @@
 namespace lumeno::media {
 
 PdfReaderPage::PdfReaderPage(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("TS_PDF"));
-    Panel32 = new QWidget;
-    Panel32->setObjectName(QStringLiteral("Panel32"));
-    Panel32->setFixedHeight(36);
-    auto* bar = new QHBoxLayout(Panel32);
+    setObjectName(QStringLiteral("pdfReaderPage"));
+    toolBar_ = new QWidget;
+    toolBar_->setObjectName(QStringLiteral("toolBar"));
+    toolBar_->setFixedHeight(36);
+    auto* bar = new QHBoxLayout(toolBar_);
     bar->setContentsMargins(4, 2, 4, 2);
     bar->setSpacing(4);
 
-    PDF_sb_open = addButton("PDF_sb_open", 106, QStringLiteral("Open"), QStringLiteral("Open a PDF document"));
-    bar->addWidget(PDF_sb_open);
-    PDF_sb_prevpage = addButton("PDF_sb_prevpage", 600, QStringLiteral("<"), QStringLiteral("Previous page"));
-    bar->addWidget(PDF_sb_prevpage);
-    PDF_se_pageselector = new QSpinBox;
-    PDF_se_pageselector->setObjectName(QStringLiteral("PDF_se_pageselector"));
-    PDF_se_pageselector->setMinimum(1);
-    PDF_se_pageselector->setMaximum(1);
-    PDF_se_pageselector->setValue(1);
-    PDF_se_pageselector->setMinimumWidth(70);
-    bar->addWidget(PDF_se_pageselector);
-    PDF_sb_nextpage = addButton("PDF_sb_nextpage", 601, QStringLiteral(">"), QStringLiteral("Next page"));
-    bar->addWidget(PDF_sb_nextpage);
-    PDF_sb_scale = addButton("PDF_sb_scale", 602, QStringLiteral("Fit"), QStringLiteral("Next fit mode"));
-    bar->addWidget(PDF_sb_scale);
-    PDF_sb_print = addButton("PDF_sb_print", 603, QStringLiteral("Print"), QStringLiteral("Print"));
-    bar->addWidget(PDF_sb_print);
+    openPdfButton_ = addButton("openPdfButton", 106, QStringLiteral("Open"), QStringLiteral("Open a PDF document"));
+    bar->addWidget(openPdfButton_);
+    previousPageButton_ =
+        addButton("previousPageButton", 600, QStringLiteral("<"), QStringLiteral("Previous page"));
+    bar->addWidget(previousPageButton_);
+    pageSelector_ = new QSpinBox;
+    pageSelector_->setObjectName(QStringLiteral("pageSelector"));
+    pageSelector_->setMinimum(1);
+    pageSelector_->setMaximum(1);
+    pageSelector_->setValue(1);
+    pageSelector_->setMinimumWidth(70);
+    bar->addWidget(pageSelector_);
+    nextPageButton_ = addButton("nextPageButton", 601, QStringLiteral(">"), QStringLiteral("Next page"));
+    bar->addWidget(nextPageButton_);
+    fitModeButton_ = addButton("fitModeButton", 602, QStringLiteral("Fit"), QStringLiteral("Next fit mode"));
+    bar->addWidget(fitModeButton_);
+    printPdfButton_ = addButton("printPdfButton", 603, QStringLiteral("Print"), QStringLiteral("Print"));
+    bar->addWidget(printPdfButton_);
     bar->addStretch(1);
 
-    PDF_pn = new QWidget;
-    PDF_pn->setObjectName(QStringLiteral("PDF_pn"));
-    auto* host = new QVBoxLayout(PDF_pn);
+    viewHost_ = new QWidget;
+    viewHost_->setObjectName(QStringLiteral("viewHost"));
+    auto* host = new QVBoxLayout(viewHost_);
     host->setContentsMargins(0, 0, 0, 0);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(Panel32);
-    layout->addWidget(PDF_pn, 1);
+    layout->addWidget(toolBar_);
+    layout->addWidget(viewHost_, 1);
 
-    connect(PDF_se_pageselector, &QSpinBox::valueChanged, this, &PdfReaderPage::PDF_se_pageselectorChange);
+    connect(pageSelector_, &QSpinBox::valueChanged, this, &PdfReaderPage::goToSelectorValue);
 }
 
 QToolButton* PdfReaderPage::addButton(const char* name, int tag, const QString& text, const QString& hint) {
@@ -66,7 +66,7 @@ QToolButton* PdfReaderPage::addButton(const char* name, int tag, const QString& 
 }
 
 QList<QToolButton*> PdfReaderPage::commandButtons() const {
-    return {PDF_sb_open, PDF_sb_prevpage, PDF_sb_nextpage, PDF_sb_scale, PDF_sb_print};
+    return {openPdfButton_, previousPageButton_, nextPageButton_, fitModeButton_, printPdfButton_};
 }
 
 void PdfReaderPage::openDocument(const QString& fileName) {
@@ -74,8 +74,8 @@ void PdfReaderPage::openDocument(const QString& fileName) {
     if (view_) {
         delete view_.data();
     }
-    view_ = new PdfPageView(PDF_pn);
-    PDF_pn->layout()->addWidget(view_);
+    view_ = new PdfPageView(viewHost_);
+    viewHost_->layout()->addWidget(view_);
     view_->show();
     const int code = view_->load(fileName);
     if (code != 0) {
@@ -83,9 +83,9 @@ void PdfReaderPage::openDocument(const QString& fileName) {
     }
     connect(view_, &PdfPageView::webLinkClicked, this, &PdfReaderPage::webLinkClicked);
     // The new view already shows the first page; the selector follows without moving it again.
-    const QSignalBlocker blocker(PDF_se_pageselector);
-    PDF_se_pageselector->setMaximum(std::max(1, view_->pageCount()));
-    PDF_se_pageselector->setValue(1);
+    const QSignalBlocker blocker(pageSelector_);
+    pageSelector_->setMaximum(std::max(1, view_->pageCount()));
+    pageSelector_->setValue(1);
 }
 
 void PdfReaderPage::previousPage() {
@@ -106,7 +106,7 @@ void PdfReaderPage::nextFitMode() {
     }
 }
 
-void PdfReaderPage::PDF_se_pageselectorChange(int value) {
+void PdfReaderPage::goToSelectorValue(int value) {
     if (view_) {
         view_->goToSelectorValue(value);
     }

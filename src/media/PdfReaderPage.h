@@ -10,8 +10,8 @@ class QToolButton;
 
 namespace lumeno::media {
 
-// The PDF reader page `TS_PDF`: the tool bar `Panel32` over the host panel `PDF_pn`, which holds
-// one view per opened document. The tool buttons carry the main window's command tags; the
+// The PDF reader page: the tool bar over the host panel, which holds one view per opened
+// document. The tool buttons carry the main window's command tags; the
 // window's shared handler calls back into the commands below.
 class PdfReaderPage : public QWidget {
     Q_OBJECT
@@ -23,10 +23,11 @@ public:
     void openDocument(const QString& fileName);
 
     // The commands; each does nothing without a view.
-    void previousPage();  // 600
-    void nextPage();      // 601
-    void nextFitMode();   // 602
-    void PDF_se_pageselectorChange(int value);
+    void previousPage(); // 600
+    void nextPage();     // 601
+    void nextFitMode();  // 602
+    // The page selector changed to `value` (1-based; values beyond the document are clamped).
+    void goToSelectorValue(int value);
 
     // The view of the document opened last (none before the first open).
     PdfPageView* view() const { return view_; }
@@ -36,15 +37,6 @@ public:
     // The open dialog's filter.
     static QString openDialogFilter() { return QStringLiteral("PDF (*.pdf)"); }
 
-    QWidget* Panel32;
-    QToolButton* PDF_sb_open;
-    QToolButton* PDF_sb_prevpage;
-    QToolButton* PDF_sb_nextpage;
-    QSpinBox* PDF_se_pageselector;
-    QToolButton* PDF_sb_scale;
-    QToolButton* PDF_sb_print;
-    QWidget* PDF_pn;
-
 signals:
     // A web or mail address clicked in the view, for the system's default program.
     void webLinkClicked(const QString& address);
@@ -52,6 +44,14 @@ signals:
 private:
     QToolButton* addButton(const char* name, int tag, const QString& text, const QString& hint);
 
+    QWidget* toolBar_ = nullptr;
+    QToolButton* openPdfButton_ = nullptr;
+    QToolButton* previousPageButton_ = nullptr;
+    QToolButton* nextPageButton_ = nullptr;
+    QSpinBox* pageSelector_ = nullptr;
+    QToolButton* fitModeButton_ = nullptr;
+    QToolButton* printPdfButton_ = nullptr;
+    QWidget* viewHost_ = nullptr; // holds the view of the open document
     QPointer<PdfPageView> view_;
 };
 

@@ -1,19 +1,16 @@
 #include "ToolRunner.h"
 
 #include "CommandLineWords.h"
-
 #include "core/Trace.h"
 #include "core/UiHandOff.h"
 
 #include <QFile>
-
 #include <cerrno>
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
 #include <vector>
 
 extern char** environ;
@@ -57,7 +54,8 @@ ToolStartError::ToolStartError(const QString& commandLine, int errorCode)
     : core::UserError(QStringLiteral("Failed to execute %1 : %2").arg(commandLine).arg(errorCode)),
       errorCode_(errorCode) {}
 
-void runTool(const ToolRequest& request, bool captureOutput, const std::function<void(const QByteArray&)>& deliver) {
+void runTool(const ToolRequest& request, bool captureOutput,
+             const std::function<void(const QByteArray&)>& deliver) {
     // The words the tool would see on a Windows command line, handed over as a vector: no shell.
     std::vector<QByteArray> words;
     words.push_back(QFile::encodeName(request.executable));
@@ -137,7 +135,7 @@ void runTool(const ToolRequest& request, bool captureOutput, const std::function
     }
 }
 
-void RunToolCaptured(const QString& executable, QStringList arguments, bool showWindow, OutputBox& box) {
+void runToolCaptured(const QString& executable, QStringList arguments, bool showWindow, OutputBox& box) {
     onBoxThread(box, [&box] { box.clear(); });
     core::debugTrace(kTraceSeparator);
     core::debugTrace(executable);
@@ -176,9 +174,10 @@ void ToolProcess::run() {
     }
 }
 
-ToolProcess* RunToolAsync(const QString& executable, const QString& workingDirectory, QStringList arguments,
-                         bool showWindow, std::shared_ptr<OutputBox> box) {
-    auto* run = new ToolProcess(ToolRequest{executable, workingDirectory, std::move(arguments), showWindow}, std::move(box));
+ToolProcess* runToolAsync(const QString& executable, const QString& workingDirectory, QStringList arguments,
+                          bool showWindow, std::shared_ptr<OutputBox> box) {
+    auto* run = new ToolProcess(ToolRequest{executable, workingDirectory, std::move(arguments), showWindow},
+                                std::move(box));
     run->setStackSize(4 * 1024 * 1024);
     QObject::connect(run, &QThread::finished, run, &QObject::deleteLater);
     run->start();

@@ -1,13 +1,11 @@
 #pragma once
 
 #include "OutputBox.h"
-
 #include "core/UserError.h"
 
 #include <QString>
 #include <QStringList>
 #include <QThread>
-
 #include <functional>
 #include <memory>
 
@@ -40,13 +38,14 @@ inline constexpr int kToolIdlePauseMs = 100;
 // Starts the tool and, with a box, reads its standard output into it until the tool has ended
 // and nothing more comes. `deliver` receives each chunk. Throws ToolStartError when the program
 // cannot be started. Standard error is left to the terminal, standard input is empty.
-void runTool(const ToolRequest& request, bool captureOutput, const std::function<void(const QByteArray&)>& deliver);
+void runTool(const ToolRequest& request, bool captureOutput,
+             const std::function<void(const QByteArray&)>& deliver);
 
 // Runs the tool in the calling thread and returns when it has ended and its output is in `box`.
 // The working directory is never set. Throws ToolStartError when it cannot start.
-void RunToolCaptured(const QString& executable, QStringList arguments, bool showWindow, OutputBox& box);
+void runToolCaptured(const QString& executable, QStringList arguments, bool showWindow, OutputBox& box);
 
-// A `RunToolAsync` run on its own thread: chunks are appended to the box on the box's thread,
+// A `runToolAsync` run on its own thread: chunks are appended to the box on the box's thread,
 // the worker waiting until that is done.
 class ToolProcess : public QThread {
     Q_OBJECT
@@ -67,7 +66,7 @@ private:
 
 // Starts the tool on a ToolProcess thread and returns at once. Without a box the output is not
 // read. The thread object deletes itself when the run is over.
-ToolProcess* RunToolAsync(const QString& executable, const QString& workingDirectory, QStringList arguments,
-                         bool showWindow, std::shared_ptr<OutputBox> box);
+ToolProcess* runToolAsync(const QString& executable, const QString& workingDirectory, QStringList arguments,
+                          bool showWindow, std::shared_ptr<OutputBox> box);
 
 } // namespace lumeno::process

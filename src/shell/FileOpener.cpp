@@ -52,8 +52,8 @@ void FileOpener::openPdfFile(const QString& fileName) {
 void FileOpener::stepAnimatedCursor() {
     if (const std::optional<QImage> frame = animatedCursor_->step()) {
         imageViewPage_.pictureView()->setPicture(*frame);
-        explorerPage_.Image3->setPicture(*frame);
-        explorerPage_.Image3->setStretch(false);
+        explorerPage_.previewImage()->setPicture(*frame);
+        explorerPage_.previewImage()->setStretch(false);
     }
 }
 
@@ -68,7 +68,7 @@ void FileOpener::openFile(const QString& fileName, OpenMode mode) {
     const FormatRegistry registry;
     const QString key = extensionKey(fileName);
     animationTimer_.stop();
-    explorerPage_.Image3->setStretch(true);
+    explorerPage_.previewImage()->setStretch(true);
     const int kind = registry.kindFor(key);
     switch (kind) {
     case fkRaster:
@@ -125,8 +125,8 @@ void FileOpener::loadRasterFile(const QString& fileName, OpenMode mode) {
         imageViewPage_.animation()->raise();
     }
     if (mode == OpenMode::Preview) {
-        explorerPage_.Image3->setPicture(state_.currentPicture);
-        explorerPage_.FastInfo_Lbl_RawRGB->setText(QStringLiteral("RGB"));
+        explorerPage_.previewImage()->setPicture(state_.currentPicture);
+        explorerPage_.pictureKindLabel()->setText(QStringLiteral("RGB"));
     } else if (mode == OpenMode::View) {
         imageViewPage_.pictureView()->setPicture(state_.currentPicture);
     }
@@ -139,9 +139,9 @@ void FileOpener::loadWithFallbackDecoder(const QString& fileName, OpenMode mode)
     }
     const FallbackPicture decoded = FreeImageLibrary::decode(fileName);
     if (mode == OpenMode::Preview) {
-        explorerPage_.Image3->setPicture(decoded.picture);
+        explorerPage_.previewImage()->setPicture(decoded.picture);
         if (!decoded.wasTrueColourWithAlpha) {
-            explorerPage_.FastInfo_Lbl_RawRGB->setText(QStringLiteral("RGB"));
+            explorerPage_.pictureKindLabel()->setText(QStringLiteral("RGB"));
         }
     } else if (mode == OpenMode::View) {
         showInView(decoded.picture);
@@ -151,10 +151,10 @@ void FileOpener::loadWithFallbackDecoder(const QString& fileName, OpenMode mode)
 void FileOpener::loadVectorFile(const QString& fileName, OpenMode mode) {
     // Rasterised at the preview's size in both modes.
     const QImage picture =
-        renderSvgFile(fileName, explorerPage_.Image3->width(), explorerPage_.Image3->height());
+        renderSvgFile(fileName, explorerPage_.previewImage()->width(), explorerPage_.previewImage()->height());
     if (mode == OpenMode::Preview) {
-        explorerPage_.Image3->setPicture(picture);
-        explorerPage_.FastInfo_Lbl_RawRGB->setText(QStringLiteral("SVG"));
+        explorerPage_.previewImage()->setPicture(picture);
+        explorerPage_.pictureKindLabel()->setText(QStringLiteral("SVG"));
     } else if (mode == OpenMode::View) {
         showInView(picture);
     }
@@ -168,8 +168,8 @@ void FileOpener::loadRawPicture(const QString& fileName, OpenMode mode) {
     }
     const imaging::RawPicture decoded = imaging::LibRawLibrary::decode(fileName);
     if (mode == OpenMode::Preview) {
-        explorerPage_.Image3->setPicture(decoded.picture);
-        explorerPage_.FastInfo_Lbl_RawRGB->setText(QStringLiteral("RAW"));
+        explorerPage_.previewImage()->setPicture(decoded.picture);
+        explorerPage_.pictureKindLabel()->setText(QStringLiteral("RAW"));
     } else if (mode == OpenMode::View) {
         showInView(decoded.picture);
     }

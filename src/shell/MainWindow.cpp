@@ -120,13 +120,13 @@ void MainWindow::fillCommandTable() {
           Command::OpenSelection, Command::ShowFileProperties, Command::DeleteSelection,
           Command::RenameSelection, Command::ShowExif, Command::ShowMediaInfo}) {
         commands_.setHandler(command,
-                             [&explorer, command] { explorer.ExplorerCommand(static_cast<int>(command)); });
+                             [&explorer, command] { explorer.runCommand(static_cast<int>(command)); });
     }
     commands_.setHandler(Command::OpenPdfDocument, [this] { openPdfDocument(); });
     commands_.setHandler(Command::ShowImageView, [this] { pages_->showPage(pages_->imageViewPage()); });
     commands_.setHandler(Command::ShowExplorer, [this] { pages_->showPage(pages_->explorerPage()); });
     commands_.setHandler(Command::ShowQrWindow, [this] { toolWindows_.showQrWindow(); });
-    commands_.setHandler(Command::CaptureScreen, [this] { explorer::CaptureScreen(this); });
+    commands_.setHandler(Command::CaptureScreen, [this] { explorer::captureScreen(this); });
     commands_.setHandler(Command::ShowPlayer, [this] { pages_->showPage(pages_->playerPage()); });
     commands_.setHandler(Command::ShowPdfReader, [this] { pages_->showPage(pages_->pdfReaderPage()); });
     commands_.setHandler(Command::ShowAlbumCreator, [this] {
@@ -298,7 +298,7 @@ void MainWindow::showFirstTime() {
     case StartPage::Unknown:
         break;
     }
-    pages_->explorerPage().ShellListView1->refresh(); // listed afresh in the program's own order
+    pages_->explorerPage().refreshFileList(); // listed afresh in the program's own order
     if (!state_.fileOption.isEmpty()) {
         openFile(state_.fileOption, OpenMode::View);
     }

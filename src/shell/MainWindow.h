@@ -16,7 +16,7 @@ class FlatButton;
 }
 
 namespace lumeno::view {
-struct FormatDialogs;
+class FormatDialogs;
 }
 
 namespace lumeno::shell {

@@ -38,34 +38,34 @@ QImage splashPicture(QSize size) {
 }
 
 SplashWindow::SplashWindow(int minimumMs, QWidget* parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), Image1(new QLabel(this)),
-      Splash_AppName(new QLabel(QStringLiteral("OKR :: Lumeno2"), this)) {
-    setObjectName(QStringLiteral("SplashForm"));
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Splash_AppName->setObjectName(QStringLiteral("Splash_AppName"));
-    Timer1.setObjectName(QStringLiteral("Timer1"));
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), picture_(new QLabel(this)),
+      appName_(new QLabel(QStringLiteral("OKR :: Lumeno2"), this)) {
+    setObjectName(QStringLiteral("splashWindow"));
+    picture_->setObjectName(QStringLiteral("picture"));
+    appName_->setObjectName(QStringLiteral("appName"));
+    minimumTimer_.setObjectName(QStringLiteral("minimumTimer"));
     setFixedSize(800, 524);
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::black);
     setPalette(pal);
 
-    Image1->setGeometry(rect());
-    Image1->setPixmap(QPixmap::fromImage(splashPicture(size())));
-    Image1->setScaledContents(true);
+    picture_->setGeometry(rect());
+    picture_->setPixmap(QPixmap::fromImage(splashPicture(size())));
+    picture_->setScaledContents(true);
 
-    QFont bold = Splash_AppName->font();
+    QFont bold = appName_->font();
     bold.setBold(true);
-    Splash_AppName->setFont(bold);
-    Splash_AppName->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
-    Splash_AppName->adjustSize();
-    Splash_AppName->move(width() - Splash_AppName->width() - 16, 12);
+    appName_->setFont(bold);
+    appName_->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    appName_->adjustSize();
+    appName_->move(width() - appName_->width() - 16, 12);
 
-    Timer1.setSingleShot(true);
-    Timer1.setTimerType(Qt::PreciseTimer);
-    Timer1.setInterval(minimumMs);
-    connect(&Timer1, &QTimer::timeout, this, [this] {
-        Timer1.stop();
+    minimumTimer_.setSingleShot(true);
+    minimumTimer_.setTimerType(Qt::PreciseTimer);
+    minimumTimer_.setInterval(minimumMs);
+    connect(&minimumTimer_, &QTimer::timeout, this, [this] {
+        minimumTimer_.stop();
         completed_ = true;
     });
 
@@ -81,7 +81,7 @@ void SplashWindow::showEvent(QShowEvent* event) {
     }
     shownOnce_ = true;
     completed_ = false;
-    Timer1.start();
+    minimumTimer_.start();
 }
 
 } // namespace lumeno::shell

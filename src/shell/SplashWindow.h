@@ -20,9 +20,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    QLabel* Image1;
-    QLabel* Splash_AppName;
-    QTimer Timer1;
+    QLabel* picture_;
+    QLabel* appName_;
+    QTimer minimumTimer_;
     bool completed_ = false;
     bool shownOnce_ = false;
 };

@@ -10,7 +10,7 @@
 class QWidget;
 
 namespace lumeno::view {
-struct FormatDialogs;
+class FormatDialogs;
 }
 
 namespace lumeno::album {

@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QString>
-
 #include <cstdint>
 #include <vector>
 
@@ -13,12 +12,14 @@ enum class QrLevel { L, M, Q, H };
 
 // One QR Code symbol as its square matrix of modules, without the quiet zone.
 struct QrSymbol {
-    int version = 0;               // 1..40
+    int version = 0; // 1..40
     QrLevel level = QrLevel::L;
-    int size = 0;                  // modules per side: 17 + 4 × version
+    int size = 0;                      // modules per side: 17 + 4 × version
     std::vector<std::uint8_t> modules; // row by row, 1 for a dark module
 
-    bool dark(int x, int y) const { return modules[std::size_t(y) * std::size_t(size) + std::size_t(x)] != 0; }
+    bool dark(int x, int y) const {
+        return modules[std::size_t(y) * std::size_t(size) + std::size_t(x)] != 0;
+    }
 };
 
 // The most bytes one symbol holds (version 40, level L, byte mode).
@@ -31,7 +32,7 @@ QrSymbol encodeQrBytes(const QByteArray& bytes);
 // The same for a text, encoded as UTF-8.
 QrSymbol encodeQrText(const QString& text);
 
-// The memo's text as the symbol carries it: lines joined by CR LF.
+// The typed text as the symbol carries it: lines joined by CR LF.
 QString joinLinesWithCrLf(const QString& plainText);
 
 // "L", "M", "Q" or "H".

@@ -3,11 +3,10 @@
 #include "QrCodeView.h"
 #include "QrSvg.h"
 #include "QrSymbol.h"
-
-#include "core/Dialogs.h"
-#include "controls/DarkLook.h"
 #include "controls/BgrColor.h"
+#include "controls/DarkLook.h"
 #include "controls/FlatButton.h"
+#include "core/Dialogs.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -19,7 +18,6 @@
 #include <QShowEvent>
 #include <QStandardPaths>
 #include <QVBoxLayout>
-
 #include <algorithm>
 
 namespace lumeno::tools {
@@ -42,59 +40,59 @@ QString picturesFolder() {
 } // namespace
 
 QrWindow::QrWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint) {
-    setObjectName(QStringLiteral("QRForm"));
+    setObjectName(QStringLiteral("qrWindow"));
     setWindowTitle(QStringLiteral("Lumeno QR Generator"));
     setPalette(controls::darkPalette());
     setAutoFillBackground(true);
 
-    Label1 = new QLabel(QStringLiteral("QR Code Text:"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setFixedHeight(96);
-    BarcodeQR1 = new QrCodeView(this);
-    BarcodeQR1->setObjectName(QStringLiteral("BarcodeQR1"));
+    textLabel_ = new QLabel(QStringLiteral("QR Code Text:"), this);
+    textLabel_->setObjectName(QStringLiteral("textLabel"));
+    textEdit_ = new QPlainTextEdit(this);
+    textEdit_->setObjectName(QStringLiteral("textEdit"));
+    textEdit_->setFixedHeight(96);
+    codeView_ = new QrCodeView(this);
+    codeView_->setObjectName(QStringLiteral("codeView"));
     // Two pixels per module even for the largest symbol (177 modules and the quiet zone).
-    BarcodeQR1->setFixedSize(386, 386);
-    BGRASpeedButton1 = commandButton(this, "BGRASpeedButton1", QStringLiteral("Create QR Code"));
-    BGRASpeedButton2 = commandButton(this, "BGRASpeedButton2", QStringLiteral("Save QR Code As..."));
-    SavePictureDialog1 = {QStringLiteral("Save QR Code As"), QStringLiteral("SVG (*.svg)"),
-                          picturesFolder() + QStringLiteral("/QRCode.svg")};
+    codeView_->setFixedSize(386, 386);
+    createButton_ = commandButton(this, "createButton", QStringLiteral("Create QR Code"));
+    saveButton_ = commandButton(this, "saveButton", QStringLiteral("Save QR Code As..."));
+    saveDialog_ = {QStringLiteral("Save QR Code As"), QStringLiteral("SVG (*.svg)"),
+                   picturesFolder() + QStringLiteral("/QRCode.svg")};
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 10, 12, 12);
     layout->setSpacing(8);
-    layout->addWidget(Label1);
-    layout->addWidget(Memo1);
-    layout->addWidget(BarcodeQR1, 0, Qt::AlignHCenter);
+    layout->addWidget(textLabel_);
+    layout->addWidget(textEdit_);
+    layout->addWidget(codeView_, 0, Qt::AlignHCenter);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(BGRASpeedButton1);
+    buttons->addWidget(createButton_);
     buttons->addStretch();
-    buttons->addWidget(BGRASpeedButton2);
+    buttons->addWidget(saveButton_);
     layout->addLayout(buttons);
     // Fixed single border: the size the contents ask for, no resizing.
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(BGRASpeedButton1, &controls::FlatButton::clicked, this, &QrWindow::BGRASpeedButton1Click);
-    connect(BGRASpeedButton2, &controls::FlatButton::clicked, this, &QrWindow::BGRASpeedButton2Click);
+    connect(createButton_, &controls::FlatButton::clicked, this, &QrWindow::createCode);
+    connect(saveButton_, &controls::FlatButton::clicked, this, &QrWindow::saveCode);
 }
 
-void QrWindow::BGRASpeedButton1Click() {
+void QrWindow::createCode() {
     // The view refuses an empty text and one too long for a QR Code, keeping what it shows.
-    BarcodeQR1->setText(joinLinesWithCrLf(Memo1->toPlainText()));
+    codeView_->setText(joinLinesWithCrLf(textEdit_->toPlainText()));
 }
 
-void QrWindow::BGRASpeedButton2Click() {
-    QString fileName = core::Dialogs::current().saveFileName(this, SavePictureDialog1.title, SavePictureDialog1.fileName,
-                                                            SavePictureDialog1.filter);
+void QrWindow::saveCode() {
+    QString fileName = core::Dialogs::current().saveFileName(this, saveDialog_.title, saveDialog_.fileName,
+                                                             saveDialog_.filter);
     if (fileName.isEmpty()) {
         return;
     }
     if (QFileInfo(fileName).suffix().isEmpty()) {
         fileName += QStringLiteral(".svg");
     }
-    saveQrSvg(fileName, BarcodeQR1->symbol());
-    SavePictureDialog1.fileName = fileName;
+    saveQrSvg(fileName, codeView_->symbol());
+    saveDialog_.fileName = fileName;
 }
 
 void QrWindow::showEvent(QShowEvent* event) {

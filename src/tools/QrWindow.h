@@ -14,7 +14,7 @@ namespace lumeno::tools {
 
 class QrCodeView;
 
-// The QR Code generator: the text typed in the memo becomes a QR Code, shown in the view and
+// The QR Code generator: the typed text becomes a QR Code, shown in the view and
 // saved as an SVG drawing. Closing only hides the window; text and symbol stay until the end.
 class QrWindow : public QWidget {
     Q_OBJECT
@@ -31,18 +31,14 @@ public:
         QString fileName;
     };
 
-    // The memo's text, lines joined by CR LF, becomes the view's text. An empty memo and a text
+    // The typed text, lines joined by CR LF, becomes the view's text. An empty text and a text
     // too long for a QR Code throw core::UserError; nothing changes then.
-    void BGRASpeedButton1Click();
+    void createCode();
     // Asks for a file and writes the shown symbol into it as SVG; cancelling writes nothing.
-    void BGRASpeedButton2Click();
+    void saveCode();
 
-    QLabel* Label1 = nullptr;
-    QPlainTextEdit* Memo1 = nullptr;
-    QrCodeView* BarcodeQR1 = nullptr;
-    controls::FlatButton* BGRASpeedButton1 = nullptr;
-    controls::FlatButton* BGRASpeedButton2 = nullptr;
-    SaveDialog SavePictureDialog1;
+    // What the next save dialog is given.
+    const SaveDialog& saveDialog() const { return saveDialog_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -50,6 +46,12 @@ protected:
 private:
     void centreOnMainWindow();
 
+    QLabel* textLabel_ = nullptr;
+    QPlainTextEdit* textEdit_ = nullptr;
+    QrCodeView* codeView_ = nullptr;
+    controls::FlatButton* createButton_ = nullptr;
+    controls::FlatButton* saveButton_ = nullptr;
+    SaveDialog saveDialog_;
     QPointer<QWidget> centreOn_;
 };
 

@@ -7,8 +7,7 @@
 namespace lumeno::update {
 namespace {
 
-template <class W>
-W* place(QWidget* parent, const char* name, int left, int top) {
+template <class W> W* place(QWidget* parent, const char* name, int left, int top) {
     auto* w = new W(parent);
     w->setObjectName(QLatin1String(name));
     w->move(left, top);
@@ -33,7 +32,7 @@ QPushButton* button(QWidget* parent, const char* name, const QString& text, int 
 } // namespace
 
 UpdateDialog::UpdateDialog(const QString& version, const QString& notes, std::function<void()> download,
-                             QWidget* parent)
+                           QWidget* parent)
     : QDialog(parent) {
     setObjectName(QStringLiteral("UpdateDialog"));
     setWindowTitle(QStringLiteral("Update"));
@@ -41,29 +40,29 @@ UpdateDialog::UpdateDialog(const QString& version, const QString& notes, std::fu
     setGeometry(100, 100, 500, 300);
     setFixedSize(500, 300);
 
-    Lbl_Header = label(this, "Lbl_Header", QStringLiteral("An update is available."), 24, 16);
-    Lbl_Version = label(this, "Lbl_Version", QStringLiteral("Version:"), 24, 35);
-    Lbl_VersionValue = label(this, "Lbl_VersionValue", version, 100, 35);
-    Lbl_WhatsNew = label(this, "Lbl_WhatsNew", QStringLiteral("Whats new?"), 24, 56);
-    Memo_Notes = place<QPlainTextEdit>(this, "Memo_Notes", 24, 78);
-    Memo_Notes->resize(457, 134);
-    Memo_Notes->setReadOnly(true);
-    Memo_Notes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo_Notes->setPlainText(notes);
-    Lbl_Question = label(this, "Lbl_Question",
-                         QStringLiteral("Would you like to download and install this update?"), 24, 216);
-    Btn_Download = button(this, "Btn_Download", QStringLiteral("Download"), 24);
-    Btn_No = button(this, "Btn_No", QStringLiteral("No"), 320);
-    Btn_Cancel = button(this, "Btn_Cancel", QStringLiteral("Cancel"), 401);
+    label(this, "headerLabel", QStringLiteral("An update is available."), 24, 16);
+    label(this, "versionCaption", QStringLiteral("Version:"), 24, 35);
+    label(this, "versionLabel", version, 100, 35);
+    label(this, "whatsNewCaption", QStringLiteral("Whats new?"), 24, 56);
+    auto* notesBox = place<QPlainTextEdit>(this, "notesBox", 24, 78);
+    notesBox->resize(457, 134);
+    notesBox->setReadOnly(true);
+    notesBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    notesBox->setPlainText(notes);
+    label(this, "questionLabel", QStringLiteral("Would you like to download and install this update?"), 24,
+          216);
+    auto* downloadButton = button(this, "downloadButton", QStringLiteral("Download"), 24);
+    auto* noButton = button(this, "noButton", QStringLiteral("No"), 320);
+    auto* cancelButton = button(this, "cancelButton", QStringLiteral("Cancel"), 401);
 
-    connect(Btn_Download, &QPushButton::clicked, this, [this, download = std::move(download)] {
+    connect(downloadButton, &QPushButton::clicked, this, [this, download = std::move(download)] {
         if (download) {
             download();
         }
         accept();
     });
-    connect(Btn_No, &QPushButton::clicked, this, &QDialog::reject);
-    connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(noButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 } // namespace lumeno::update

@@ -1,12 +1,7 @@
 #pragma once
 
 #include <QDialog>
-
 #include <functional>
-
-class QLabel;
-class QPlainTextEdit;
-class QPushButton;
 
 namespace lumeno::update {
 
@@ -16,17 +11,7 @@ class UpdateDialog : public QDialog {
     Q_OBJECT
 public:
     UpdateDialog(const QString& version, const QString& notes, std::function<void()> download,
-                  QWidget* parent = nullptr);
-
-    QLabel* Lbl_Header;
-    QLabel* Lbl_Version;
-    QLabel* Lbl_VersionValue;
-    QLabel* Lbl_WhatsNew;
-    QPlainTextEdit* Memo_Notes;
-    QLabel* Lbl_Question;
-    QPushButton* Btn_Download;
-    QPushButton* Btn_No;
-    QPushButton* Btn_Cancel;
+                 QWidget* parent = nullptr);
 };
 
 } // namespace lumeno::update

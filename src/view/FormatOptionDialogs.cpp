@@ -172,16 +172,16 @@ AvifOptionsDialog::AvifOptionsDialog(QWidget* parent)
 
 FormatDialogs FormatDialogs::create(const QString& settingsFile, QWidget* parent) {
     FormatDialogs d;
-    d.jpeg = new JpegOptionsDialog(parent);
-    d.webp = new WebpOptionsDialog(parent);
-    d.pnm = new PnmOptionsDialog(parent);
-    d.jng = new JngOptionsDialog(parent);
-    d.mng = new MngOptionsDialog(parent);
-    d.avif = new AvifOptionsDialog(parent);
+    d.jpeg_ = new JpegOptionsDialog(parent);
+    d.webp_ = new WebpOptionsDialog(parent);
+    d.pnm_ = new PnmOptionsDialog(parent);
+    d.jng_ = new JngOptionsDialog(parent);
+    d.mng_ = new MngOptionsDialog(parent);
+    d.avif_ = new AvifOptionsDialog(parent);
     for (FormatOptionsDialog* dialog :
-         {static_cast<FormatOptionsDialog*>(d.jpeg), static_cast<FormatOptionsDialog*>(d.webp),
-          static_cast<FormatOptionsDialog*>(d.pnm), static_cast<FormatOptionsDialog*>(d.jng),
-          static_cast<FormatOptionsDialog*>(d.mng), static_cast<FormatOptionsDialog*>(d.avif)}) {
+         {static_cast<FormatOptionsDialog*>(d.jpeg()), static_cast<FormatOptionsDialog*>(d.webp()),
+          static_cast<FormatOptionsDialog*>(d.pnm()), static_cast<FormatOptionsDialog*>(d.jng()),
+          static_cast<FormatOptionsDialog*>(d.mng()), static_cast<FormatOptionsDialog*>(d.avif())}) {
         dialog->setSettingsFile(settingsFile);
     }
     return d;
@@ -189,21 +189,21 @@ FormatDialogs FormatDialogs::create(const QString& settingsFile, QWidget* parent
 
 FormatOptionsDialog* FormatDialogs::forBatchCaption(const QString& caption) const {
     if (caption == QLatin1String("JPG - JPEG")) {
-        return jpeg;
+        return jpeg_;
     }
     if (caption == QLatin1String("Webp")) {
-        return webp;
+        return webp_;
     }
     if (caption == QLatin1String("PPM - Portable Pixmap") ||
         caption == QLatin1String("PBM - Portable Bitmap") ||
         caption == QLatin1String("PGM - Portable GrayMap")) {
-        return pnm;
+        return pnm_;
     }
     if (caption == QLatin1String("JNG - JPEG Network Graphics")) {
-        return jng;
+        return jng_;
     }
     if (caption == QLatin1String("MNG - Multiple Network Graphics")) {
-        return mng;
+        return mng_;
     }
     return nullptr;
 }

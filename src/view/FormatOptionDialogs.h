@@ -135,20 +135,29 @@ protected:
 };
 
 // The six dialogs, created once (at start-up) and reused by the batch window and save-as.
-struct FormatDialogs {
-    JpegOptionsDialog* jpeg = nullptr;
-    WebpOptionsDialog* webp = nullptr;
-    PnmOptionsDialog* pnm = nullptr;
-    JngOptionsDialog* jng = nullptr;
-    MngOptionsDialog* mng = nullptr;
-    AvifOptionsDialog* avif = nullptr;
-
+class FormatDialogs {
+public:
     // Creates them all with `parent` as owner.
     static FormatDialogs create(const QString& settingsFile, QWidget* parent = nullptr);
+
+    JpegOptionsDialog* jpeg() const { return jpeg_; }
+    WebpOptionsDialog* webp() const { return webp_; }
+    PnmOptionsDialog* pnm() const { return pnm_; }
+    JngOptionsDialog* jng() const { return jng_; }
+    MngOptionsDialog* mng() const { return mng_; }
+    AvifOptionsDialog* avif() const { return avif_; }
 
     // The dialog the batch "Options" button opens for a format list caption; nullptr for the
     // formats without options.
     FormatOptionsDialog* forBatchCaption(const QString& caption) const;
+
+private:
+    JpegOptionsDialog* jpeg_ = nullptr;
+    WebpOptionsDialog* webp_ = nullptr;
+    PnmOptionsDialog* pnm_ = nullptr;
+    JngOptionsDialog* jng_ = nullptr;
+    MngOptionsDialog* mng_ = nullptr;
+    AvifOptionsDialog* avif_ = nullptr;
 };
 
 } // namespace lumeno::view

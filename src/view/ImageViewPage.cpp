@@ -66,12 +66,12 @@ ImageViewPage::ImageViewPage(QImage& currentPicture, QWidget* parent)
     saveAsButton_ = addToolButton("saveAsButton", 0);
     saveAsButton_->setIcon(images.icon(controls::imageIndex::Save));
     saveAsButton_->setToolTip(QStringLiteral("Save as"));
-    imageViewButton_ = addToolButton("imageViewButton", 1);
-    imageViewButton_->setIcon(vectors.icon(2));
+    showImageViewButton_ = addToolButton("showImageViewButton", 1);
+    showImageViewButton_->setIcon(vectors.icon(2));
     relayoutButton_ = addToolButton("relayoutButton", 2);
     relayoutButton_->setIcon(vectors.icon(3));
     // They would only show the page again.
-    for (QToolButton* hidden : {imageViewButton_, relayoutButton_}) {
+    for (QToolButton* hidden : {showImageViewButton_, relayoutButton_}) {
         hidden->setVisible(false);
         hidden->setEnabled(false);
     }
@@ -102,7 +102,7 @@ ImageViewPage::ImageViewPage(QImage& currentPicture, QWidget* parent)
 
     connect(openButton_, &QToolButton::clicked, this, [this] { emit commandClicked(openButton_); });
     connect(saveAsButton_, &QToolButton::clicked, this, &ImageViewPage::saveAsClicked);
-    for (QToolButton* b : {relayoutButton_, imageViewButton_, scrollBarsButton_}) {
+    for (QToolButton* b : {relayoutButton_, showImageViewButton_, scrollBarsButton_}) {
         connect(b, &QToolButton::clicked, this, [this, b] { scrollBarCommand(controls::tagOf(b)); });
     }
     for (QToolButton* b : {rotateLeftButton_, rotateRightButton_, flipButton_, mirrorButton_}) {

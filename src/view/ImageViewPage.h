@@ -70,7 +70,7 @@ private:
     QWidget* toolBar_;
     QToolButton* openButton_ = nullptr;
     QToolButton* saveAsButton_ = nullptr;
-    QToolButton* imageViewButton_ = nullptr;
+    QToolButton* showImageViewButton_ = nullptr;
     QToolButton* relayoutButton_ = nullptr;
     QToolButton* scrollBarsButton_ = nullptr;
     QToolButton* rotateLeftButton_ = nullptr;

@@ -68,17 +68,17 @@ int saveAsFilterIndex(const QString& selectedFilter) {
 FormatOptionsDialog* saveAsOptionsDialog(int filterIndex, const FormatDialogs& dialogs) {
     switch (filterIndex) {
     case 3:
-        return dialogs.jpeg;
+        return dialogs.jpeg();
     case 4:
     case 6:
     case 8:
-        return dialogs.pnm;
+        return dialogs.pnm();
     case 11:
-        return dialogs.webp;
+        return dialogs.webp();
     case 13:
-        return dialogs.jng;
+        return dialogs.jng();
     case 14:
-        return dialogs.mng;
+        return dialogs.mng();
     default:
         return nullptr;
     }

@@ -480,16 +480,16 @@ TEST_F(BatchWindowTest, OptionsOpensTheDialogOfTheSelectedFormatByCaption) {
     view::FormatDialogs d = FormatDialogs::create(QString(), &w);
     w.setFormatDialogs(d);
     for (view::FormatOptionsDialog* dialog :
-         {static_cast<FormatOptionsDialog*>(d.jpeg), static_cast<FormatOptionsDialog*>(d.webp),
-          static_cast<FormatOptionsDialog*>(d.pnm), static_cast<FormatOptionsDialog*>(d.jng),
-          static_cast<FormatOptionsDialog*>(d.mng)}) {
+         {static_cast<FormatOptionsDialog*>(d.jpeg()), static_cast<FormatOptionsDialog*>(d.webp()),
+          static_cast<FormatOptionsDialog*>(d.pnm()), static_cast<FormatOptionsDialog*>(d.jng()),
+          static_cast<FormatOptionsDialog*>(d.mng())}) {
         dialog->setSettingsFile(cfgPath());
     }
     const struct {
         int index;
         QDialog* expected;
-    } cases[] = {{1, d.jpeg}, {7, d.webp},  {4, d.pnm},   {9, d.pnm},   {10, d.pnm},  {13, d.jng},
-                 {11, d.mng}, {8, nullptr}, {2, nullptr}, {0, nullptr}, {12, nullptr}};
+    } cases[] = {{1, d.jpeg()}, {7, d.webp()},  {4, d.pnm()},   {9, d.pnm()},   {10, d.pnm()},  {13, d.jng()},
+                 {11, d.mng()}, {8, nullptr}, {2, nullptr}, {0, nullptr}, {12, nullptr}};
     for (const auto& c : cases) {
         part<QComboBox>(w, "outputFormatBox")->setCurrentIndex(c.index);
         QDialog* opened = nullptr;
@@ -508,58 +508,58 @@ TEST_F(BatchWindowTest, OptionsOpensTheDialogOfTheSelectedFormatByCaption) {
 TEST_F(BatchWindowTest, OptionDialogsShowTheirDefaultsAndWriteOnlyOnOk) {
     const QString file = dir.filePath(QStringLiteral("Lumeno2.cfg"));
     view::FormatDialogs d = FormatDialogs::create(QString());
-    std::unique_ptr<QWidget> owner(d.jpeg); // the others are freed below
-    for (view::FormatOptionsDialog* dialog : {static_cast<FormatOptionsDialog*>(d.jpeg), static_cast<FormatOptionsDialog*>(d.webp),
-                                         static_cast<FormatOptionsDialog*>(d.pnm), static_cast<FormatOptionsDialog*>(d.jng),
-                                         static_cast<FormatOptionsDialog*>(d.mng), static_cast<FormatOptionsDialog*>(d.avif)}) {
+    std::unique_ptr<QWidget> owner(d.jpeg()); // the others are freed below
+    for (view::FormatOptionsDialog* dialog : {static_cast<FormatOptionsDialog*>(d.jpeg()), static_cast<FormatOptionsDialog*>(d.webp()),
+                                         static_cast<FormatOptionsDialog*>(d.pnm()), static_cast<FormatOptionsDialog*>(d.jng()),
+                                         static_cast<FormatOptionsDialog*>(d.mng()), static_cast<FormatOptionsDialog*>(d.avif())}) {
         dialog->setSettingsFile(file);
         dialog->loadSettings();
     }
-    EXPECT_EQ(d.jpeg->windowTitle(), QStringLiteral("JPEG Settings"));
-    EXPECT_EQ(test::child<QSpinBox>(*d.jpeg, "compressionLevelBox")->value(), 100);
-    EXPECT_EQ(test::child<QSpinBox>(*d.jpeg, "compressionLevelBox")->minimum(), 20);
-    EXPECT_FALSE(test::child<controls::ToggleSwitch>(*d.jpeg, "grayScaleSwitch")->isChecked());
-    EXPECT_FALSE(test::child<controls::ToggleSwitch>(*d.jpeg, "progressiveSwitch")->isChecked());
-    EXPECT_EQ(d.webp->windowTitle(), QStringLiteral("WEBP Settings"));
-    EXPECT_EQ(test::child<QSpinBox>(*d.webp, "qualityBox")->value(), 100);
-    EXPECT_EQ(test::child<controls::ToggleSwitch>(*d.webp, "losslessSwitch")->caption(),
+    EXPECT_EQ(d.jpeg()->windowTitle(), QStringLiteral("JPEG Settings"));
+    EXPECT_EQ(test::child<QSpinBox>(*d.jpeg(), "compressionLevelBox")->value(), 100);
+    EXPECT_EQ(test::child<QSpinBox>(*d.jpeg(), "compressionLevelBox")->minimum(), 20);
+    EXPECT_FALSE(test::child<controls::ToggleSwitch>(*d.jpeg(), "grayScaleSwitch")->isChecked());
+    EXPECT_FALSE(test::child<controls::ToggleSwitch>(*d.jpeg(), "progressiveSwitch")->isChecked());
+    EXPECT_EQ(d.webp()->windowTitle(), QStringLiteral("WEBP Settings"));
+    EXPECT_EQ(test::child<QSpinBox>(*d.webp(), "qualityBox")->value(), 100);
+    EXPECT_EQ(test::child<controls::ToggleSwitch>(*d.webp(), "losslessSwitch")->caption(),
               QStringLiteral("Lossless"));
-    EXPECT_TRUE(test::child<controls::ToggleSwitch>(*d.pnm, "binarySwitch")->isChecked());
-    EXPECT_EQ(d.pnm->windowTitle(), QStringLiteral("Frm_PNM"));
-    EXPECT_EQ(d.jng->windowTitle(), QStringLiteral("FRM_JNG"));
-    EXPECT_EQ(test::child<QSpinBox>(*d.jng, "compressionLevelBox")->value(), 100) << "the dialog shows 100";
+    EXPECT_TRUE(test::child<controls::ToggleSwitch>(*d.pnm(), "binarySwitch")->isChecked());
+    EXPECT_EQ(d.pnm()->windowTitle(), QStringLiteral("Frm_PNM"));
+    EXPECT_EQ(d.jng()->windowTitle(), QStringLiteral("FRM_JNG"));
+    EXPECT_EQ(test::child<QSpinBox>(*d.jng(), "compressionLevelBox")->value(), 100) << "the dialog shows 100";
     EXPECT_EQ(imaging::readFormatOptions(core::IniFile(file)).jngQuality, 90) << "while the encoder uses 90";
-    EXPECT_EQ(test::child<QSpinBox>(*d.mng, "compressionLevelBox")->value(), 100);
+    EXPECT_EQ(test::child<QSpinBox>(*d.mng(), "compressionLevelBox")->value(), 100);
 
     // Cancel writes nothing; OK unchanged stores 100 for JNG.
-    test::child<QSpinBox>(*d.jng, "compressionLevelBox")->setValue(40);
-    d.jng->reject();
+    test::child<QSpinBox>(*d.jng(), "compressionLevelBox")->setValue(40);
+    d.jng()->reject();
     EXPECT_EQ(imaging::readFormatOptions(core::IniFile(file)).jngQuality, 90);
-    d.jng->loadSettings();
+    d.jng()->loadSettings();
     // A real click on the own OK button.
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
     QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::NoButton,
                         Qt::NoModifier);
-    QCoreApplication::sendEvent(test::child<controls::FlatButton>(*d.jng, "okButton"), &press);
-    QCoreApplication::sendEvent(test::child<controls::FlatButton>(*d.jng, "okButton"), &release);
+    QCoreApplication::sendEvent(test::child<controls::FlatButton>(*d.jng(), "okButton"), &press);
+    QCoreApplication::sendEvent(test::child<controls::FlatButton>(*d.jng(), "okButton"), &release);
     EXPECT_EQ(imaging::readFormatOptions(core::IniFile(file)).jngQuality, 100);
 
-    test::child<QSpinBox>(*d.jpeg, "compressionLevelBox")->setValue(55);
-    test::child<controls::ToggleSwitch>(*d.jpeg, "grayScaleSwitch")->setChecked(true);
-    d.jpeg->accept();
-    test::child<controls::ToggleSwitch>(*d.pnm, "binarySwitch")->setChecked(false);
-    d.pnm->accept();
-    test::child<controls::ToggleSwitch>(*d.webp, "losslessSwitch")->setChecked(true);
-    d.webp->accept();
+    test::child<QSpinBox>(*d.jpeg(), "compressionLevelBox")->setValue(55);
+    test::child<controls::ToggleSwitch>(*d.jpeg(), "grayScaleSwitch")->setChecked(true);
+    d.jpeg()->accept();
+    test::child<controls::ToggleSwitch>(*d.pnm(), "binarySwitch")->setChecked(false);
+    d.pnm()->accept();
+    test::child<controls::ToggleSwitch>(*d.webp(), "losslessSwitch")->setChecked(true);
+    d.webp()->accept();
     const imaging::FormatOptions stored = imaging::readFormatOptions(core::IniFile(file));
     EXPECT_EQ(stored.jpegQuality, 55);
     EXPECT_TRUE(stored.jpegGrayScale);
     EXPECT_FALSE(stored.pnmBinary);
     EXPECT_TRUE(stored.webpLossless);
-    d.jpeg->loadSettings();
-    EXPECT_EQ(test::child<QSpinBox>(*d.jpeg, "compressionLevelBox")->value(), 55);
-    for (QDialog* other : std::initializer_list<QDialog*>{d.webp, d.pnm, d.jng, d.mng, d.avif}) {
+    d.jpeg()->loadSettings();
+    EXPECT_EQ(test::child<QSpinBox>(*d.jpeg(), "compressionLevelBox")->value(), 55);
+    for (QDialog* other : std::initializer_list<QDialog*>{d.webp(), d.pnm(), d.jng(), d.mng(), d.avif()}) {
         delete other;
     }
 }

@@ -1,15 +1,15 @@
+#include "explorer/ExplorerPage.h"
+
+#include "MetadataFixtures.h"
+#include "core/AppState.h"
 #include "explorer/EntryListModel.h"
 #include "explorer/ExifTablePage.h"
-#include "explorer/ExplorerPage.h"
 #include "explorer/MetadataSite.h"
 #include "explorer/QuickInfoPanel.h"
 #include "explorer/ShellListView.h"
 #include "explorer/ToolOutputPage.h"
-
-#include "core/AppState.h"
 #include "support/ScriptedDialogs.h"
-
-#include "MetadataFixtures.h"
+#include "support/TestFixtures.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -22,16 +22,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTreeWidget>
-
-#include "support/TestFixtures.h"
-
 #include <gtest/gtest.h>
 
 using namespace lumeno::explorer;
 using lumeno::core::AppState;
+using lumeno::test::child;
 using lumeno::test::ScriptedDialogs;
 
 namespace {
@@ -76,29 +75,34 @@ protected:
                                         {QStringLiteral("-Model=JPEG Cam"), QStringLiteral("-ISO=200")});
 
         pages.addWidget(&page);
-        pages.addWidget(page.TS_Exif);
-        pages.addWidget(page.TabSheet2);
+        pages.addWidget(page.exifPage());
+        pages.addWidget(page.toolOutputPage());
         pages.resize(1100, 700);
         pages.show();
         QObject::connect(&page, &ExplorerPage::openFileRequested, &page,
-                         [this](const QString& path, int mode) { opened.push_back({path, mode}); });
+                         [this](const QString& path, int mode) {
+                             opened.push_back({path, mode});
+                         });
         page.setTreePath(folder);
-        ASSERT_TRUE(spinUntil([this] { return page.ShellListView1->captions().size() == 6; }))
-            << page.ShellListView1->captions().join(QLatin1Char(',')).toStdString();
+        ASSERT_TRUE(spinUntil([this] { return fileList()->captions().size() == 6; }))
+            << fileList()->captions().join(QLatin1Char(',')).toStdString();
     }
-    void TearDown() override {
-        lumeno::core::Dialogs::install(nullptr);
-    }
+    void TearDown() override { lumeno::core::Dialogs::install(nullptr); }
 
     QString at(const char* name) const { return folder + QLatin1Char('/') + QString::fromUtf8(name); }
-    void select(const char* name) { page.ShellListView1->selectPath(at(name)); }
+    void select(const char* name) { fileList()->selectPath(at(name)); }
     bool waitForRead() {
         bool done = false;
-        auto connection = QObject::connect(page.metadata, &MetadataSite::readFinished, [&done](bool) { done = true; });
+        auto connection =
+            QObject::connect(page.metadata(), &MetadataSite::readFinished, [&done](bool) { done = true; });
         const bool ok = spinUntil([&done] { return done; });
         QObject::disconnect(connection);
         return ok;
     }
+
+    ShellListView* fileList() const { return child<ShellListView>(page, "fileList"); }
+    QFrame* popupPanel() const { return child<QFrame>(page, "popupPanel"); }
+    QString quickInfoText(const char* label) const { return child<QLabel>(page, label)->text(); }
 
     ScriptedDialogs* dialogs = nullptr;
     QTemporaryDir temp;
@@ -112,14 +116,15 @@ protected:
 } // namespace
 
 TEST_F(ExplorerPageTest, ListsInTheProgramsOrderWithoutHiddenEntries) {
-    EXPECT_EQ(page.ShellListView1->captions(),
+    EXPECT_EQ(fileList()->captions(),
               (QStringList{QStringLiteral("Documents"), QStringLiteral("README"), QStringLiteral("sub"),
                            QStringLiteral("A.png"), QStringLiteral("b.JPG"), QStringLiteral("photos.2020")}));
     // Size and extension columns.
-    EntryListModel* model = page.ShellListView1->model();
+    EntryListModel* model = fileList()->model();
     const QModelIndex readme = model->indexOf(at("README"));
     EXPECT_EQ(readme.siblingAtColumn(1).data().toString(), QStringLiteral("1 bytes"));
-    EXPECT_EQ(model->indexOf(at("photos.2020")).siblingAtColumn(2).data().toString(), QStringLiteral(".2020"));
+    EXPECT_EQ(model->indexOf(at("photos.2020")).siblingAtColumn(2).data().toString(),
+              QStringLiteral(".2020"));
     EXPECT_EQ(model->headerData(2, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Type"));
 }
 
@@ -128,25 +133,25 @@ TEST_F(ExplorerPageTest, SelectingAJpegPreviewsItAndReadsExifBuiltIn) {
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].path, at("b.JPG"));
     EXPECT_EQ(opened[0].mode, 0);
-    EXPECT_EQ(page.Panel9->Exif_Lbl_Camera->text(), QStringLiteral("JPEG Cam"));
-    EXPECT_EQ(page.Panel9->Exif_Lbl_Iso->text(), QStringLiteral("ISO 200"));
+    EXPECT_EQ(quickInfoText("cameraLabel"), QStringLiteral("JPEG Cam"));
+    EXPECT_EQ(quickInfoText("isoLabel"), QStringLiteral("ISO 200"));
 }
 
 TEST_F(ExplorerPageTest, SelectingAPngRunsTheToolForTheQuickPanel) {
     select("A.png");
     ASSERT_TRUE(waitForRead());
-    EXPECT_EQ(page.Panel9->Exif_Lbl_Camera->text(), QStringLiteral("PNG Cam"));
-    EXPECT_EQ(page.Panel9->Exif_Lbl_Iso->text(), QStringLiteral("ISO 800"));
-    EXPECT_EQ(page.Panel9->Exif_LBL_Res->text(), QStringLiteral("64x48"));
-    EXPECT_GE(page.TS_Exif->LV_ExifInfo->topLevelItemCount(), 4);
-    EXPECT_TRUE(page.TabSheet2->Memo1->toPlainText().contains(QStringLiteral("PNG Cam")));
+    EXPECT_EQ(quickInfoText("cameraLabel"), QStringLiteral("PNG Cam"));
+    EXPECT_EQ(quickInfoText("isoLabel"), QStringLiteral("ISO 800"));
+    EXPECT_EQ(quickInfoText("resolutionLabel"), QStringLiteral("64x48"));
+    EXPECT_GE(page.exifTable()->topLevelItemCount(), 4);
+    EXPECT_TRUE(page.toolOutput()->toPlainText().contains(QStringLiteral("PNG Cam")));
 }
 
 TEST_F(ExplorerPageTest, SelectingAFolderChangesNothing) {
     select("b.JPG");
     select("sub");
     EXPECT_EQ(opened.size(), 1u);
-    EXPECT_EQ(page.Panel9->Exif_Lbl_Camera->text(), QStringLiteral("JPEG Cam"));
+    EXPECT_EQ(quickInfoText("cameraLabel"), QStringLiteral("JPEG Cam"));
 }
 
 TEST_F(ExplorerPageTest, OverlappingReadsEndOnTheLatestSelection) {
@@ -157,15 +162,15 @@ TEST_F(ExplorerPageTest, OverlappingReadsEndOnTheLatestSelection) {
         "print('Camera Model Name'.ljust(32) + ': ' + path.split('/')[-1])\n");
     lumeno::test::makeTaggedPicture(at("one.png"), {});
     lumeno::test::makeTaggedPicture(at("two.png"), {});
-    ASSERT_TRUE(spinUntil([this] { return page.ShellListView1->captions().size() == 8; }));
+    ASSERT_TRUE(spinUntil([this] { return fileList()->captions().size() == 8; }));
     int finished = 0;
-    QObject::connect(page.metadata, &MetadataSite::readFinished, [&finished](bool) { ++finished; });
+    QObject::connect(page.metadata(), &MetadataSite::readFinished, [&finished](bool) { ++finished; });
     select("one.png");
     select("two.png");
     ASSERT_TRUE(spinUntil([&finished] { return finished == 2; }));
-    EXPECT_EQ(page.Panel9->Exif_Lbl_Camera->text(), QStringLiteral("two.png"));
-    ASSERT_EQ(page.TS_Exif->LV_ExifInfo->topLevelItemCount(), 1);
-    EXPECT_EQ(page.TS_Exif->LV_ExifInfo->topLevelItem(0)->text(1), QStringLiteral("two.png"));
+    EXPECT_EQ(quickInfoText("cameraLabel"), QStringLiteral("two.png"));
+    ASSERT_EQ(page.exifTable()->topLevelItemCount(), 1);
+    EXPECT_EQ(page.exifTable()->topLevelItem(0)->text(1), QStringLiteral("two.png"));
 }
 
 TEST_F(ExplorerPageTest, AMissingToolDoesNothingVisible) {
@@ -173,123 +178,127 @@ TEST_F(ExplorerPageTest, AMissingToolDoesNothingVisible) {
     state.exifToolPath = temp.filePath(QStringLiteral("no exiftool"));
     select("A.png");
     ASSERT_TRUE(waitForRead());
-    EXPECT_EQ(page.Panel9->Exif_Lbl_Camera->text(), QStringLiteral("JPEG Cam"));
+    EXPECT_EQ(quickInfoText("cameraLabel"), QStringLiteral("JPEG Cam"));
     EXPECT_TRUE(dialogs->record->messages.isEmpty());
 }
 
 TEST_F(ExplorerPageTest, ShowExifInformationFillsTheTablePage) {
     select("A.png");
     waitForRead();
-    page.ExplorerCommand(104);
-    EXPECT_EQ(pages.currentWidget(), page.TS_Exif.data()) << "the page is shown at once";
+    page.runCommand(104);
+    EXPECT_EQ(pages.currentWidget(), page.exifPage()) << "the page is shown at once";
     ASSERT_TRUE(waitForRead());
     bool sawFileName = false;
-    for (int i = 0; i < page.TS_Exif->LV_ExifInfo->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem* row = page.TS_Exif->LV_ExifInfo->topLevelItem(i);
-        sawFileName |= row->text(0) == QStringLiteral("File Name").leftJustified(32) && row->text(1) == QStringLiteral("A.png");
+    for (int i = 0; i < page.exifTable()->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* row = page.exifTable()->topLevelItem(i);
+        sawFileName |= row->text(0) == QStringLiteral("File Name").leftJustified(32) &&
+                       row->text(1) == QStringLiteral("A.png");
     }
     EXPECT_TRUE(sawFileName);
 }
 
 TEST_F(ExplorerPageTest, DoubleClickEntersFoldersOnlyAndOpenOpensFiles) {
     select("b.JPG");
-    page.ShellListView1DblClick();
-    EXPECT_EQ(page.ShellListView1->root(), folder);
-    page.ExplorerCommand(100);
+    page.enterSelectedFolder();
+    EXPECT_EQ(fileList()->root(), folder);
+    page.runCommand(100);
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_EQ(opened[1].mode, 1);
     select("sub");
-    page.ShellListView1DblClick();
-    EXPECT_EQ(page.ShellListView1->root(), at("sub"));
+    page.enterSelectedFolder();
+    EXPECT_EQ(fileList()->root(), at("sub"));
     EXPECT_EQ(page.treePath(), folder) << "the tree does not move";
 }
 
 TEST_F(ExplorerPageTest, DeleteAnsweredNoKeepsTheFileAndYesDeletesIt) {
     select("sub");
-    page.ShellListView1DblClick();
-    ASSERT_TRUE(spinUntil([this] { return page.ShellListView1->captions().size() == 1; }));
-    page.ShellListView1->selectPath(at("sub/inner.txt"));
+    page.enterSelectedFolder();
+    ASSERT_TRUE(spinUntil([this] { return fileList()->captions().size() == 1; }));
+    fileList()->selectPath(at("sub/inner.txt"));
     dialogs->answers.push_back(lumeno::core::Dialogs::Answer::No);
-    page.ExplorerCommand(102);
+    page.runCommand(102);
     EXPECT_EQ(dialogs->record->questions, QStringList{QStringLiteral("Remove File?")});
     EXPECT_TRUE(QFile::exists(at("sub/inner.txt")));
-    EXPECT_EQ(page.ShellListView1->root(), folder) << "the list goes back to the tree's folder";
+    EXPECT_EQ(fileList()->root(), folder) << "the list goes back to the tree's folder";
 
     select("README");
     dialogs->answers.push_back(lumeno::core::Dialogs::Answer::Yes);
-    page.ExplorerCommand(102);
+    page.runCommand(102);
     EXPECT_FALSE(QFile::exists(at("README")));
-    EXPECT_TRUE(spinUntil([this] { return !page.ShellListView1->captions().contains(QStringLiteral("README")); }));
+    EXPECT_TRUE(spinUntil([this] { return !fileList()->captions().contains(QStringLiteral("README")); }));
 
     select("Documents");
     dialogs->answers.push_back(lumeno::core::Dialogs::Answer::Yes);
-    page.ExplorerCommand(102);
+    page.runCommand(102);
     EXPECT_TRUE(QFileInfo(at("Documents")).isDir()) << "folders are not deleted";
     EXPECT_EQ(dialogs->record->messages.size(), 1) << "and the user is told";
 }
 
 TEST_F(ExplorerPageTest, RenameRefusesSeparatorsAndTakenNamesAndTellsTheUser) {
-    page.ShellListView1Edited(at("README"), QStringLiteral("../escaped"));
+    page.renameFile(at("README"), QStringLiteral("../escaped"));
     EXPECT_TRUE(QFile::exists(at("README")));
     EXPECT_FALSE(QFile::exists(temp.filePath(QStringLiteral("escaped"))));
-    page.ShellListView1Edited(at("README"), QStringLiteral("A.png"));
+    page.renameFile(at("README"), QStringLiteral("A.png"));
     EXPECT_TRUE(QFile::exists(at("README")));
     EXPECT_EQ(dialogs->record->messages.size(), 2);
 
-    page.ShellListView1Edited(at("README"), QStringLiteral("README.txt"));
+    page.renameFile(at("README"), QStringLiteral("README.txt"));
     EXPECT_TRUE(QFile::exists(at("README.txt")));
-    EXPECT_TRUE(spinUntil([this] { return page.ShellListView1->captions().contains(QStringLiteral("README.txt")); }));
+    EXPECT_TRUE(spinUntil([this] { return fileList()->captions().contains(QStringLiteral("README.txt")); }));
 }
 
 TEST_F(ExplorerPageTest, RenameThroughTheInPlaceEditor) {
     select("README");
-    page.ExplorerCommand(103);
-    QAbstractItemView* view = page.ShellListView1->currentView();
+    page.runCommand(103);
+    QAbstractItemView* view = fileList()->currentView();
     auto* editor = view->findChild<QLineEdit*>();
     ASSERT_NE(editor, nullptr) << "an in-place editor is open";
-    EXPECT_EQ(page.ShellListView1->palette().color(QPalette::Text), QColor(Qt::black));
+    EXPECT_EQ(fileList()->palette().color(QPalette::Text), QColor(Qt::black));
     editor->setText(QStringLiteral("NOTES"));
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(editor, &enter);
     EXPECT_TRUE(spinUntil([this] { return QFile::exists(at("NOTES")); }, 5000));
-    EXPECT_EQ(page.ShellListView1->palette().color(QPalette::Text), QColor(Qt::white));
+    EXPECT_EQ(fileList()->palette().color(QPalette::Text), QColor(Qt::white));
 }
 
 TEST_F(ExplorerPageTest, AltShowsThePopupPanelOnlyWithASelection) {
-    QAbstractItemView* view = page.ShellListView1->currentView();
+    QAbstractItemView* view = fileList()->currentView();
     QKeyEvent alt(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
     QApplication::sendEvent(view, &alt);
-    EXPECT_FALSE(page.Panel18->isVisible());
+    EXPECT_FALSE(popupPanel()->isVisible());
     select("A.png");
     QApplication::sendEvent(view, &alt);
-    ASSERT_TRUE(page.Panel18->isVisible());
-    EXPECT_EQ(page.Panel18->pos(), page.ShellListView1->mapTo(page.Panel11, QPoint(20, 20)));
-    EXPECT_EQ(page.Panel18->width(), 242);
-    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    ASSERT_TRUE(popupPanel()->isVisible());
+    EXPECT_EQ(popupPanel()->pos(), fileList()->mapTo(child<QWidget>(page, "browser"), QPoint(20, 20)));
+    EXPECT_EQ(popupPanel()->width(), 242);
+    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
     QApplication::sendEvent(view->viewport(), &move);
-    EXPECT_FALSE(page.Panel18->isVisible());
+    EXPECT_FALSE(popupPanel()->isVisible());
 }
 
 TEST_F(ExplorerPageTest, CommandBarPassesTheParameterTextAsOneArgument) {
     const QString echo = writeScript(temp.filePath(QStringLiteral("echo tool")),
                                      "import sys\nprint('|'.join(sys.argv[1:]))\n");
-    page.setCommandBarTools({{QStringLiteral("Echo"), echo, false}, {QStringLiteral("Shell"), QStringLiteral("/bin/tool"), true}});
-    page.Edit_cmd_params->setText(QStringLiteral("two words"));
-    page.CMD_ComboBox->setCurrentIndex(0);
-    page.SpeedButton34Click();
-    EXPECT_TRUE(spinUntil([this] { return page.TabSheet2->Memo1->toPlainText() == QStringLiteral("two words\n"); }))
-        << page.TabSheet2->Memo1->toPlainText().toStdString();
+    page.setCommandBarTools({{QStringLiteral("Echo"), echo, false},
+                             {QStringLiteral("Shell"), QStringLiteral("/bin/tool"), true}});
+    child<QLineEdit>(page, "toolParametersEdit")->setText(QStringLiteral("two words"));
+    child<QComboBox>(page, "toolBox")->setCurrentIndex(0);
+    child<QPushButton>(page, "runToolButton")->click();
+    EXPECT_TRUE(spinUntil([this] {
+        return page.toolOutput()->toPlainText() == QStringLiteral("two words\n");
+    })) << page.toolOutput()->toPlainText().toStdString();
 
-    page.CMD_ComboBox->setCurrentIndex(1);
-    page.SpeedButton34Click();
+    child<QComboBox>(page, "toolBox")->setCurrentIndex(1);
+    child<QPushButton>(page, "runToolButton")->click();
     EXPECT_EQ(dialogs->record->messages, QStringList{QStringLiteral("/bin/tool")}) << "shown, not run";
 }
 
 TEST_F(ExplorerPageTest, ViewStylesByTag) {
     for (int tag : {2, 3, 4, 1}) {
-        page.ExplorerCommand(tag);
-        EXPECT_EQ(page.ShellListView1->viewStyle(), tag);
+        page.runCommand(tag);
+        EXPECT_EQ(fileList()->viewStyle(), tag);
     }
-    page.ExplorerCommand(4);
-    EXPECT_EQ(page.ShellListView1->currentView()->objectName(), QStringLiteral("ShellListView1_Details"));
+    page.runCommand(4);
+    EXPECT_EQ(fileList()->currentView()->objectName(), QStringLiteral("fileListDetails"));
 }

@@ -1,9 +1,8 @@
 #include "explorer/OsServices.h"
-#include "explorer/ScreenCapture.h"
-
-#include "support/ScriptedDialogs.h"
 
 #include "MetadataFixtures.h"
+#include "explorer/ScreenCapture.h"
+#include "support/ScriptedDialogs.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -14,7 +13,6 @@
 #include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QWidget>
-
 #include <gtest/gtest.h>
 
 using namespace lumeno::explorer;
@@ -50,34 +48,36 @@ private:
 
 TEST(OsServices, SpecialFoldersFollowTheXdgUserDirectories) {
     XdgHome xdg;
-    EXPECT_EQ(SpecialFolderPath(CSIDL_DESKTOP), xdg.home() + QStringLiteral("/Schreibtisch"));
-    EXPECT_EQ(SpecialFolderPath(CSIDL_MYPICTURES), xdg.home() + QStringLiteral("/Shots"));
-    EXPECT_EQ(SpecialFolderPath(5), QString()) << "a folder the program does not know";
+    EXPECT_EQ(specialFolderPath(kDesktopFolder), xdg.home() + QStringLiteral("/Schreibtisch"));
+    EXPECT_EQ(specialFolderPath(kPicturesFolder), xdg.home() + QStringLiteral("/Shots"));
+    EXPECT_EQ(specialFolderPath(5), QString()) << "a folder the program does not know";
 }
 
 TEST(OsServices, DriveNamesOverMountPoints) {
-    const QString root = DriveDisplayName(QStringLiteral("/"));
+    const QString root = driveDisplayName(QStringLiteral("/"));
     const QString label = QStorageInfo::root().name();
     EXPECT_EQ(root, (label.isEmpty() ? QStringLiteral("Local Drive") : label) + QStringLiteral(" (/)"));
     if (QStorageInfo(QStringLiteral("/dev/shm")).rootPath() == QLatin1String("/dev/shm") &&
         QStorageInfo(QStringLiteral("/dev/shm")).fileSystemType() == "tmpfs") {
-        EXPECT_EQ(DriveDisplayName(QStringLiteral("/dev/shm")), QStringLiteral("Ram Disk (/dev/shm)"));
+        EXPECT_EQ(driveDisplayName(QStringLiteral("/dev/shm")), QStringLiteral("Ram Disk (/dev/shm)"));
     }
-    EXPECT_EQ(DriveDisplayName(QStringLiteral("/proc")), QString()) << "no drive of a known kind";
+    EXPECT_EQ(driveDisplayName(QStringLiteral("/proc")), QString()) << "no drive of a known kind";
     QTemporaryDir temp;
-    EXPECT_EQ(DriveDisplayName(temp.path()), QString()) << "a folder that is no mount point";
-    EXPECT_EQ(DriveDisplayName(QString()), QString());
+    EXPECT_EQ(driveDisplayName(temp.path()), QString()) << "a folder that is no mount point";
+    EXPECT_EQ(driveDisplayName(QString()), QString());
 }
 
 TEST(OsServices, LocaleStringGivesTheAbbreviatedLanguageName) {
-    const QString name = LocaleString(LOCALE_SYSTEM_DEFAULT, LOCALE_SABBREVLANGNAME);
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^[A-Z]{3}$")).match(name).hasMatch()) << name.toStdString();
-    EXPECT_EQ(LocaleString(LOCALE_SYSTEM_DEFAULT, 999), QString());
-    EXPECT_EQ(LocaleString(0x0409, LOCALE_SABBREVLANGNAME), QString());
+    const QString name = localeString(kSystemDefaultLocale, kAbbreviatedLanguageName);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^[A-Z]{3}$")).match(name).hasMatch())
+        << name.toStdString();
+    EXPECT_EQ(localeString(kSystemDefaultLocale, 999), QString());
+    EXPECT_EQ(localeString(0x0409, kAbbreviatedLanguageName), QString());
 }
 
 TEST(OsServices, ScreenshotNameHasFourteenDigits) {
-    EXPECT_EQ(screenshotFileName(QDateTime(QDate(2026, 1, 4), QTime(5, 7, 9))), QStringLiteral("screenshot_20260104050709.jpg"));
+    EXPECT_EQ(screenshotFileName(QDateTime(QDate(2026, 1, 4), QTime(5, 7, 9))),
+              QStringLiteral("screenshot_20260104050709.jpg"));
 }
 
 TEST(OsServices, ConfirmAndDeleteFileDeletesOnlyOnYes) {
@@ -86,11 +86,12 @@ TEST(OsServices, ConfirmAndDeleteFileDeletesOnlyOnYes) {
     const QString path = temp.filePath(QStringLiteral("a.jpg"));
     QFile(path).open(QIODevice::WriteOnly);
     dialogs.answers = {lumeno::core::Dialogs::Answer::No, lumeno::core::Dialogs::Answer::Yes};
-    EXPECT_EQ(ConfirmAndDeleteFile(path), DeleteOutcome::Declined);
+    EXPECT_EQ(confirmAndDeleteFile(path), DeleteOutcome::Declined);
     EXPECT_TRUE(QFile::exists(path));
-    EXPECT_EQ(ConfirmAndDeleteFile(path), DeleteOutcome::Deleted);
+    EXPECT_EQ(confirmAndDeleteFile(path), DeleteOutcome::Deleted);
     EXPECT_FALSE(QFile::exists(path));
-    EXPECT_EQ(dialogs.record->questions, (QStringList{QStringLiteral("Remove File?"), QStringLiteral("Remove File?")}));
+    EXPECT_EQ(dialogs.record->questions,
+              (QStringList{QStringLiteral("Remove File?"), QStringLiteral("Remove File?")}));
     lumeno::core::Dialogs::install(nullptr);
 }
 
@@ -99,10 +100,11 @@ TEST(ScreenCapture, WithoutAWindowSystemNothingIsSavedAndTheUserIsTold) {
     auto& dialogs = lumeno::test::ScriptedDialogs::install();
     QWidget window;
     window.show();
-    EXPECT_EQ(CaptureScreen(&window, 0), QString());
+    EXPECT_EQ(captureScreen(&window, 0), QString());
     EXPECT_TRUE(window.isVisible());
     EXPECT_FALSE(QDir(xdg.home() + QStringLiteral("/Shots")).exists());
-    EXPECT_EQ(dialogs.record->messages, QStringList{QStringLiteral("The screen cannot be captured on this display.")});
+    EXPECT_EQ(dialogs.record->messages,
+              QStringList{QStringLiteral("The screen cannot be captured on this display.")});
     lumeno::core::Dialogs::install(nullptr);
 }
 
@@ -122,7 +124,8 @@ TEST(ScreenCapture, UnderXvfbWritesAJpegOfTheScreenSize) {
     EXPECT_TRUE(output.contains(QStringLiteral("message=Screen is saved in Pictures directory")));
     const QStringList shots = QDir(xdg.home() + QStringLiteral("/Shots")).entryList(QDir::Files);
     ASSERT_EQ(shots.size(), 1) << output.toStdString();
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^screenshot_\\d{14}\\.jpg$")).match(shots.front()).hasMatch());
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral("^screenshot_\\d{14}\\.jpg$")).match(shots.front()).hasMatch());
     const QImage shot(xdg.home() + QStringLiteral("/Shots/") + shots.front());
     EXPECT_EQ(shot.size(), QSize(640, 480));
 }

@@ -2,7 +2,6 @@
 
 #include <QImage>
 #include <QPainter>
-
 #include <gtest/gtest.h>
 
 using lumeno::explorer::TreePopupMenu;
@@ -13,7 +12,7 @@ QImage drawn(const QString& caption, bool enabled, bool selected) {
     QImage image(120, 22, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    TreePopupMenu::TV_popupDrawItem(painter, QRect(0, 0, 120, 22), caption, enabled, selected);
+    TreePopupMenu::drawItem(painter, QRect(0, 0, 120, 22), caption, enabled, selected);
     return image;
 }
 

@@ -1,12 +1,11 @@
 #include "core/AppState.h"
 #include "explorer/ExifTablePage.h"
 #include "explorer/ExplorerPage.h"
-#include "media/MediaInfoLibrary.h"
-#include "media/MediaInfoRows.h"
 #include "explorer/MetadataSite.h"
 #include "explorer/ShellListView.h"
 #include "explorer/ToolOutputPage.h"
-
+#include "media/MediaInfoLibrary.h"
+#include "media/MediaInfoRows.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestFixtures.h"
 
@@ -17,7 +16,6 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTreeWidget>
-
 #include <gtest/gtest.h>
 
 using namespace lumeno;
@@ -47,8 +45,12 @@ struct MediaFile {
 
 const std::vector<MediaFile>& mediaFiles() {
     static const std::vector<MediaFile> files = {
-        {"tone.wav", "sox", {"-n", "-r", "44100", "-c", "2", "-b", "16", "%1", "synth", "1.5", "sine", "440"}},
-        {"Grüße – öl.wav", "sox", {"-n", "-r", "8000", "-c", "1", "-b", "8", "%1", "synth", "0.5", "sine", "440"}},
+        {"tone.wav",
+         "sox",
+         {"-n", "-r", "44100", "-c", "2", "-b", "16", "%1", "synth", "1.5", "sine", "440"}},
+        {"Grüße – öl.wav",
+         "sox",
+         {"-n", "-r", "8000", "-c", "1", "-b", "8", "%1", "synth", "0.5", "sine", "440"}},
         {"tone.flac", "sox", {"-n", "-r", "48000", "-c", "1", "-b", "24", "%1", "synth", "2", "sine", "300"}},
         {"tone.ogg", "sox", {"-n", "-r", "22050", "-c", "2", "%1", "synth", "1", "sine", "500"}},
         {"red.png", "convert", {"-size", "37x21", "xc:red", "%1"}},
@@ -64,7 +66,10 @@ QString makeFile(const QTemporaryDir& dir, const MediaFile& file) {
         lumeno::test::writeBytes(path, {});
     } else if (QString::fromUtf8(file.name) == QLatin1String("damaged.mp4")) {
         // A box header that claims far more than the file holds, then noise.
-        lumeno::test::writeBytes(path, QByteArray("\x00\x00\x7f\xff" "ftypisom", 12) + QByteArray(200, '\x5a'));
+        lumeno::test::writeBytes(path, QByteArray("\x00\x00\x7f\xff"
+                                                  "ftypisom",
+                                                  12) +
+                                           QByteArray(200, '\x5a'));
     } else {
         QStringList arguments = file.arguments;
         arguments.replaceInStrings(QStringLiteral("%1"), path);
@@ -152,7 +157,8 @@ TEST_F(MediaInfoTest, ValuesAgreeWithWhatTheFilesWereMadeWith) {
     }
     for (const Case& c : cases) {
         const auto& rows = tables[QString::fromUtf8(c.file)];
-        EXPECT_EQ(valueIn(rows, QString::fromUtf8(c.section), QString::fromUtf8(c.name)), QString::fromUtf8(c.value))
+        EXPECT_EQ(valueIn(rows, QString::fromUtf8(c.section), QString::fromUtf8(c.name)),
+                  QString::fromUtf8(c.value))
             << c.file << " " << c.section << "/" << c.name;
     }
 }
@@ -167,20 +173,22 @@ TEST_F(MediaInfoTest, TableIsStatusVersionThenTheReportOfTheCommandLineTool) {
         EXPECT_EQ(rows[0], process::TableRow(QStringLiteral("MediaInfo Status"), QStringLiteral("OK")));
         EXPECT_EQ(rows[1], process::TableRow(QStringLiteral("Library version"), version));
         // Section headings and blank lines become rows with empty values; names keep padding.
-        const std::vector<process::TableRow> expected = process::rowsFromLines(process::outputLines(commandLineReport(path)));
+        const std::vector<process::TableRow> expected =
+            process::rowsFromLines(process::outputLines(commandLineReport(path)));
         const std::vector<process::TableRow> report(rows.begin() + 2, rows.end());
         EXPECT_EQ(report, expected) << file.name;
         ASSERT_FALSE(report.empty()) << file.name;
         EXPECT_EQ(report.front(), process::TableRow(QStringLiteral("General"), QString())) << file.name;
         EXPECT_TRUE(std::any_of(report.begin(), report.end(), [&](const TableRow& row) {
-            return row.first.startsWith(QLatin1String("Complete name ")) && row.first.endsWith(QLatin1Char(' ')) &&
-                   row.second == path;
+            return row.first.startsWith(QLatin1String("Complete name ")) &&
+                   row.first.endsWith(QLatin1Char(' ')) && row.second == path;
         })) << file.name;
     }
 }
 
 TEST_F(MediaInfoTest, AFileThatCannotBeOpenedGivesStatusAndVersionOnly) {
-    const std::vector<process::TableRow> rows = media::mediaInfoRows(dir.filePath(QStringLiteral("not here.wav")));
+    const std::vector<process::TableRow> rows =
+        media::mediaInfoRows(dir.filePath(QStringLiteral("not here.wav")));
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].second, QStringLiteral("OK"));
     EXPECT_FALSE(rows[1].second.isEmpty());
@@ -189,27 +197,31 @@ TEST_F(MediaInfoTest, AFileThatCannotBeOpenedGivesStatusAndVersionOnly) {
 
 TEST_F(MediaInfoTest, AValueHoldingAColonAndSpaceIsCutThereLikeToolOutput) {
     const QString path = dir.filePath(QStringLiteral("noted.flac"));
-    ASSERT_EQ(runTool(QStringLiteral("sox"), {QStringLiteral("-n"), QStringLiteral("--comment"),
-                                              QStringLiteral("Note: two: three"), path, QStringLiteral("synth"),
-                                              QStringLiteral("0.2"), QStringLiteral("sine"), QStringLiteral("300")}),
+    ASSERT_EQ(runTool(QStringLiteral("sox"),
+                      {QStringLiteral("-n"), QStringLiteral("--comment"), QStringLiteral("Note: two: three"),
+                       path, QStringLiteral("synth"), QStringLiteral("0.2"), QStringLiteral("sine"),
+                       QStringLiteral("300")}),
               0);
-    EXPECT_EQ(valueIn(media::mediaInfoRows(path), QStringLiteral("General"), QStringLiteral("Comment")), QStringLiteral("Note"));
+    EXPECT_EQ(valueIn(media::mediaInfoRows(path), QStringLiteral("General"), QStringLiteral("Comment")),
+              QStringLiteral("Note"));
 }
 
 TEST_F(MediaInfoTest, MissingLibraryGivesTheSingleErrorRow) {
     const QString saved = MediaInfoLibrary::libraryName();
-    for (const char* wrong : {"libmediainfo-missing.so.0", "libz.so.1"}) { // absent; present but not MediaInfo
+    for (const char* wrong :
+         {"libmediainfo-missing.so.0", "libz.so.1"}) { // absent; present but not MediaInfo
         MediaInfoLibrary::setLibraryName(QString::fromUtf8(wrong));
         EXPECT_FALSE(media::MediaInfoLibrary::available()) << wrong;
         const std::vector<process::TableRow> rows = media::mediaInfoRows(makeFile(dir, mediaFiles().front()));
-        EXPECT_EQ(rows, (std::vector<process::TableRow>{{QStringLiteral("MediaInfo Status"), QStringLiteral("Error")}}))
+        EXPECT_EQ(rows, (std::vector<process::TableRow>{
+                            {QStringLiteral("MediaInfo Status"), QStringLiteral("Error")}}))
             << wrong;
     }
     MediaInfoLibrary::setLibraryName(saved);
     EXPECT_TRUE(media::MediaInfoLibrary::available());
 }
 
-TEST_F(MediaInfoTest, ExplorerCommandFillsTheTableAndShowsItsPage) {
+TEST_F(MediaInfoTest, MediaInformationCommandFillsTheTableAndShowsItsPage) {
     lumeno::test::ScriptedDialogs::install();
     const QString wav = makeFile(dir, mediaFiles()[0]);
     const QString png = makeFile(dir, mediaFiles()[4]);
@@ -217,21 +229,24 @@ TEST_F(MediaInfoTest, ExplorerCommandFillsTheTableAndShowsItsPage) {
     lumeno::core::AppState state;
     ExplorerPage page(state);
     pages.addWidget(&page);
-    pages.addWidget(page.TS_Exif);
+    pages.addWidget(page.exifPage());
     pages.addWidget(page.toolOutputPage());
     pages.resize(1000, 600);
     pages.show();
     page.setTreePath(dir.path());
-    ASSERT_TRUE(spinUntil([&] { return page.ShellListView1->captions().contains(QStringLiteral("tone.wav")); }));
-    QTreeWidget* table = page.TS_Exif->LV_ExifInfo;
+    ASSERT_TRUE(spinUntil([&] {
+        return lumeno::test::child<ShellListView>(page, "fileList")
+            ->captions()
+            .contains(QStringLiteral("tone.wav"));
+    }));
+    QTreeWidget* table = page.exifTable();
     const auto showFor = [&](const QString& path) {
-        page.ShellListView1->selectPath(path);
+        lumeno::test::child<ShellListView>(page, "fileList")->selectPath(path);
         bool done = false;
-        auto connection = QObject::connect(page.metadata, &MetadataSite::readFinished, [&done](bool shown) {
-            done = done || shown;
-        });
-        page.ExplorerCommand(105);
-        EXPECT_EQ(pages.currentWidget(), page.TS_Exif);
+        auto connection = QObject::connect(page.metadata(), &MetadataSite::readFinished,
+                                           [&done](bool shown) { done = done || shown; });
+        page.runCommand(105);
+        EXPECT_EQ(pages.currentWidget(), page.exifPage());
         EXPECT_TRUE(spinUntil([&] { return done; })) << path.toStdString();
         QObject::disconnect(connection);
     };
@@ -254,15 +269,16 @@ TEST_F(MediaInfoTest, ExplorerCommandFillsTheTableAndShowsItsPage) {
     lumeno::test::writeBytes(slowTool, "#!/bin/sh\nsleep 1\necho 'Model: Late Cam'\n");
     ASSERT_TRUE(QFile(slowTool).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     std::vector<bool> finishes;
-    auto connection = QObject::connect(page.metadata, &MetadataSite::readFinished,
+    auto connection = QObject::connect(page.metadata(), &MetadataSite::readFinished,
                                        [&finishes](bool shown) { finishes.push_back(shown); });
-    page.metadata->StartExifRead(slowTool, {}, false); // on its own, the tool's rows are shown
+    page.metadata()->startExifRead(slowTool, {}, false); // on its own, the tool's rows are shown
     EXPECT_TRUE(spinUntil([&] { return finishes.size() == 1; }));
     EXPECT_EQ(finishes, std::vector<bool>{true});
-    EXPECT_EQ(tableRows(table), (std::vector<process::TableRow>{{QStringLiteral("Model"), QStringLiteral("Late Cam")}}));
+    EXPECT_EQ(tableRows(table),
+              (std::vector<process::TableRow>{{QStringLiteral("Model"), QStringLiteral("Late Cam")}}));
     finishes.clear();
-    page.metadata->StartExifRead(slowTool, {}, false);
-    page.ExplorerCommand(105);
+    page.metadata()->startExifRead(slowTool, {}, false);
+    page.runCommand(105);
     EXPECT_TRUE(spinUntil([&] { return finishes.size() == 2; }));
     QObject::disconnect(connection);
     EXPECT_EQ(finishes, (std::vector<bool>{true, false})); // the rows shown, the older read dropped

@@ -42,9 +42,9 @@ protected:
         // Web addresses recorded instead of handed to the system.
         frm->commands().setAddressOpener([this](const QString& address) { addresses << address; });
         frm->resize(950, 600);
-        reader = frm->findChild<media::PdfReaderPage*>(QStringLiteral("TS_PDF"));
+        reader = frm->findChild<media::PdfReaderPage*>(QStringLiteral("pdfReaderPage"));
         ASSERT_NE(reader, nullptr);
-        selector = frm->findChild<QSpinBox*>(QStringLiteral("PDF_se_pageselector"));
+        selector = frm->findChild<QSpinBox*>(QStringLiteral("pageSelector"));
         ASSERT_NE(selector, nullptr);
     }
     void TearDown() override {
@@ -72,7 +72,7 @@ protected:
     // button as sender inside the application's error report, as the event dispatch has it (an
     // error thrown through the button's own click code would skip its clean-up).
     void press(const char* name) {
-        auto* button = frm->findChild<QToolButton*>(QLatin1String(name));
+        auto* button = reader->findChild<QToolButton*>(QLatin1String(name));
         ASSERT_NE(button, nullptr) << name;
         if (controls::tagOf(button) != 106) {
             button->click();
@@ -85,7 +85,7 @@ protected:
         }
     }
     QStackedWidget* pages() const { return test::child<QStackedWidget>(*frm, "pages"); }
-    QWidget* explorerPage() const { return test::child<QWidget>(*frm, "TS_Explorer"); }
+    QWidget* explorerPage() const { return test::child<QWidget>(*frm, "explorerPage"); }
     // The current page the user sees, 0-based (-1 without a view or page).
     int page() const { return reader->view() ? reader->view()->currentPage() : -1; }
     bool onPdfPage() const { return pages()->currentWidget() == reader; }
@@ -103,30 +103,30 @@ protected:
 } // namespace
 
 TEST_F(PdfReaderCommandTest, ToolBarButtonsCarryTheirTags) {
-    const std::pair<const char*, int> buttons[] = {{"PDF_sb_open", 106},   {"PDF_sb_prevpage", 600},
-                                                   {"PDF_sb_nextpage", 601}, {"PDF_sb_scale", 602},
-                                                   {"PDF_sb_print", 603}};
+    const std::pair<const char*, int> buttons[] = {{"openPdfButton", 106},   {"previousPageButton", 600},
+                                                   {"nextPageButton", 601}, {"fitModeButton", 602},
+                                                   {"printPdfButton", 603}};
     for (const auto& [name, tag] : buttons) {
-        auto* button = frm->findChild<QToolButton*>(QLatin1String(name));
+        auto* button = reader->findChild<QToolButton*>(QLatin1String(name));
         ASSERT_NE(button, nullptr) << name;
         EXPECT_EQ(controls::tagOf(button), tag) << name;
-        EXPECT_TRUE(frm->findChild<QWidget*>(QStringLiteral("Panel32"))->isAncestorOf(button)) << name;
+        EXPECT_TRUE(frm->findChild<QWidget*>(QStringLiteral("toolBar"))->isAncestorOf(button)) << name;
     }
-    EXPECT_NE(frm->findChild<QWidget*>(QStringLiteral("PDF_pn")), nullptr);
+    EXPECT_NE(frm->findChild<QWidget*>(QStringLiteral("viewHost")), nullptr);
     EXPECT_EQ(selector->minimum(), 1);
     EXPECT_EQ(selector->value(), 1);
 }
 
 TEST_F(PdfReaderCommandTest, CommandsWithoutADocumentDoNothing) {
     pages()->setCurrentWidget(explorerPage());
-    for (const char* name : {"PDF_sb_prevpage", "PDF_sb_nextpage", "PDF_sb_scale", "PDF_sb_print"}) {
+    for (const char* name : {"previousPageButton", "nextPageButton", "fitModeButton", "printPdfButton"}) {
         press(name);
     }
     selector->setValue(1);
     EXPECT_EQ(reader->view(), nullptr);
     EXPECT_EQ(pages()->currentWidget(), explorerPage());
     // A cancelled open dialog changes nothing either.
-    press("PDF_sb_open");
+    press("openPdfButton");
     EXPECT_EQ(reader->view(), nullptr);
     EXPECT_EQ(dialogs->record->fileDialogs.size(), 1);
     EXPECT_TRUE(dialogs->record->messages.isEmpty());
@@ -135,7 +135,7 @@ TEST_F(PdfReaderCommandTest, CommandsWithoutADocumentDoNothing) {
 TEST_F(PdfReaderCommandTest, OpenNavigateAndCycleFitModesByTag) {
     dialogs->fileAnswers.push_back(document(QStringLiteral("four.pdf"), 4));
     pages()->setCurrentWidget(explorerPage());
-    press("PDF_sb_open");
+    press("openPdfButton");
     ASSERT_NE(reader->view(), nullptr);
     EXPECT_TRUE(onPdfPage());
     EXPECT_EQ(selector->maximum(), 4);
@@ -161,9 +161,9 @@ TEST_F(PdfReaderCommandTest, OpenNavigateAndCycleFitModesByTag) {
     };
     for (const Step& s : steps) {
         if (s.action == Prev) {
-            press("PDF_sb_prevpage");
+            press("previousPageButton");
         } else if (s.action == Next) {
-            press("PDF_sb_nextpage");
+            press("nextPageButton");
         } else {
             selector->setValue(s.value);
         }
@@ -171,19 +171,19 @@ TEST_F(PdfReaderCommandTest, OpenNavigateAndCycleFitModesByTag) {
         EXPECT_EQ(selector->value(), s.selectorShows);
     }
     // The selector's change event clamps values it is handed beyond the document.
-    reader->PDF_se_pageselectorChange(1);
-    reader->PDF_se_pageselectorChange(1000);
+    reader->goToSelectorValue(1);
+    reader->goToSelectorValue(1000);
     EXPECT_EQ(page(), 3);
 
     EXPECT_EQ(reader->view()->fitMode(), media::PdfFitMode::Width);
     const media::PdfFitMode cycle[] = {media::PdfFitMode::Height, media::PdfFitMode::Zoom,
                                        media::PdfFitMode::WholePage, media::PdfFitMode::Width};
     for (media::PdfFitMode expected : cycle) {
-        press("PDF_sb_scale");
+        press("fitModeButton");
         EXPECT_EQ(reader->view()->fitMode(), expected);
     }
     // Printing waits for the printing subsystem: the button does nothing yet.
-    press("PDF_sb_print");
+    press("printPdfButton");
     EXPECT_TRUE(dialogs->record->messages.isEmpty());
 }
 
@@ -198,8 +198,8 @@ TEST_F(PdfReaderCommandTest, OneDocumentReplacesTheOtherAndTheSelectorStartsAgai
     EXPECT_EQ(selector->maximum(), 1);
     EXPECT_EQ(selector->value(), 1);
     // A one-page document: previous and next do nothing.
-    press("PDF_sb_nextpage");
-    press("PDF_sb_prevpage");
+    press("nextPageButton");
+    press("previousPageButton");
     EXPECT_EQ(page(), 0);
     EXPECT_EQ(reader->findChildren<media::PdfPageView*>().size(), 1);
 }
@@ -239,7 +239,7 @@ TEST_F(PdfReaderCommandTest, BrokenFilesShowTheEngineMessageAndKeepTheSelector) 
         }
         dialogs->record->messages.clear();
         dialogs->fileAnswers.push_back(path);
-        press("PDF_sb_open");
+        press("openPdfButton");
         EXPECT_EQ(dialogs->record->messages, QStringList{QLatin1String(c.message)}) << c.name;
         // The new, empty view stays; the selector and the page set keep what they showed.
         ASSERT_NE(reader->view(), nullptr);
@@ -247,8 +247,8 @@ TEST_F(PdfReaderCommandTest, BrokenFilesShowTheEngineMessageAndKeepTheSelector) 
         EXPECT_EQ(selector->maximum(), 4);
         EXPECT_EQ(selector->value(), 3);
         EXPECT_EQ(pages()->currentWidget(), explorerPage());
-        press("PDF_sb_nextpage");
-        press("PDF_sb_scale");
+        press("nextPageButton");
+        press("fitModeButton");
         EXPECT_EQ(page(), -1);
     }
 }

@@ -1,6 +1,7 @@
 #include "process/ToolRunner.h"
 
 #include "core/Trace.h"
+#include "support/TestFixtures.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -9,13 +10,9 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QThread>
-
 #include <cstdio>
-#include <unistd.h>
-
-#include "support/TestFixtures.h"
-
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using namespace lumeno;
 using namespace lumeno::process;
@@ -72,11 +69,12 @@ TEST_F(ToolRunner, ArgumentsReachTheToolAsTheirWords) {
     const QString echo = writeScript(dir(), QStringLiteral("echo args"),
                                      "import sys\nsys.stdout.write('|'.join(sys.argv[1:]))\n");
     process::TextBuffer box;
-    process::RunToolCaptured(echo,
-                    {QStringLiteral("-model"), dir() + QStringLiteral("/my photo.jpg"),
-                     QStringLiteral("-d \"%Y %m\""), QStringLiteral("two words")},
-                    false, box);
-    EXPECT_EQ(box.text(), QStringLiteral("-model|") + dir() + QStringLiteral("/my photo.jpg|-d|%Y %m|two words"));
+    process::runToolCaptured(echo,
+                             {QStringLiteral("-model"), dir() + QStringLiteral("/my photo.jpg"),
+                              QStringLiteral("-d \"%Y %m\""), QStringLiteral("two words")},
+                             false, box);
+    EXPECT_EQ(box.text(),
+              QStringLiteral("-model|") + dir() + QStringLiteral("/my photo.jpg|-d|%Y %m|two words"));
 }
 
 TEST_F(ToolRunner, LongOutputArrivesWholeInChunksOfAtMost2048Bytes) {
@@ -94,7 +92,7 @@ TEST_F(ToolRunner, LongOutputArrivesWholeInChunksOfAtMost2048Bytes) {
 
     auto box = std::make_shared<RecordingBox>();
     box->text = "stale text";
-    QPointer<process::ToolProcess> run = process::RunToolAsync(talker, QString(), {}, false, box);
+    QPointer<process::ToolProcess> run = process::runToolAsync(talker, QString(), {}, false, box);
     ASSERT_TRUE(spinUntil([&] { return run.isNull(); })) << "the run ends and releases itself";
     EXPECT_EQ(box->text, expected);
     EXPECT_EQ(box->clears, 1);
@@ -108,7 +106,7 @@ TEST_F(ToolRunner, WorkingDirectoryIsTheTools) {
     const QString work = temp.path() + QStringLiteral("/work dir");
     QDir().mkpath(work);
     auto box = std::make_shared<RecordingBox>();
-    QPointer<process::ToolProcess> run = process::RunToolAsync(pwd, work, {}, true, box);
+    QPointer<process::ToolProcess> run = process::runToolAsync(pwd, work, {}, true, box);
     ASSERT_TRUE(spinUntil([&] { return run.isNull(); }));
     EXPECT_EQ(QString::fromUtf8(box->text).trimmed(), QDir(work).canonicalPath());
 }
@@ -117,7 +115,7 @@ TEST_F(ToolRunner, WithoutABoxNothingIsReadButTheToolRuns) {
     const QString marker = temp.path() + QStringLiteral("/ran");
     const QString touch = writeScript(dir(), QStringLiteral("touch"),
                                       "import sys\nprint('not read')\nopen(sys.argv[1], 'w').write('x')\n");
-    QPointer<process::ToolProcess> run = process::RunToolAsync(touch, QString(), {marker}, false, nullptr);
+    QPointer<process::ToolProcess> run = process::runToolAsync(touch, QString(), {marker}, false, nullptr);
     ASSERT_TRUE(spinUntil([&] { return run.isNull(); }));
     EXPECT_TRUE(QFile::exists(marker));
 }
@@ -127,7 +125,7 @@ TEST_F(ToolRunner, AProgramThatCannotStartIsReportedToTheCapturedCaller) {
     box.append("old");
     const QString missing = temp.path() + QStringLiteral("/no such tool");
     try {
-        process::RunToolCaptured(missing, {QStringLiteral("a b")}, false, box);
+        process::runToolCaptured(missing, {QStringLiteral("a b")}, false, box);
         FAIL() << "a missing program must not look like a run";
     } catch (const ToolStartError& error) {
         EXPECT_EQ(error.message(), QStringLiteral("Failed to execute \"%1\" \"a b\" : 2").arg(missing));
@@ -181,13 +179,15 @@ TEST_F(ToolRunner, DebugTraceNamesTheRunOnlyWhenOutputIsCaptured) {
     const QString silent = writeScript(dir(), QStringLiteral("silent"), "pass\n");
     lumeno::core::setTraceEnabled(true);
     StdoutCapture capture;
-    QPointer<process::ToolProcess> quiet = process::RunToolAsync(silent, QString(), {QStringLiteral("--quiet-run")}, false, nullptr);
+    QPointer<process::ToolProcess> quiet =
+        process::runToolAsync(silent, QString(), {QStringLiteral("--quiet-run")}, false, nullptr);
     spinUntil([&] { return quiet.isNull(); });
     auto box = std::make_shared<RecordingBox>();
-    QPointer<process::ToolProcess> traced = process::RunToolAsync(say, QString(), {QStringLiteral("a b")}, false, box);
+    QPointer<process::ToolProcess> traced =
+        process::runToolAsync(say, QString(), {QStringLiteral("a b")}, false, box);
     spinUntil([&] { return traced.isNull(); });
     process::TextBuffer captured;
-    process::RunToolCaptured(say, {}, false, captured);
+    process::runToolCaptured(say, {}, false, captured);
     const QString trace = capture.finish();
     lumeno::core::setTraceEnabled(false);
 
@@ -196,6 +196,7 @@ TEST_F(ToolRunner, DebugTraceNamesTheRunOnlyWhenOutputIsCaptured) {
     EXPECT_TRUE(trace.startsWith(separator + QLatin1Char('\n') + say + QStringLiteral("\na b\n") + separator +
                                  QStringLiteral("\nhello\n")))
         << trace.toStdString();
-    EXPECT_TRUE(trace.contains(separator + QLatin1Char('\n') + say + QStringLiteral("\nWorking Dir: \nhello\n")))
+    EXPECT_TRUE(
+        trace.contains(separator + QLatin1Char('\n') + say + QStringLiteral("\nWorking Dir: \nhello\n")))
         << trace.toStdString();
 }

@@ -78,8 +78,8 @@ TEST_F(ShellTest, PageButtonsSwitchPages) {
         const char* button;
         const char* page;
     };
-    for (const Case& c : {Case{"explorerButton", "TS_Explorer"}, Case{"imageViewButton", "imageViewPage"},
-                          Case{"playerButton", "playerPage"}, Case{"pdfReaderButton", "TS_PDF"}}) {
+    for (const Case& c : {Case{"explorerButton", "explorerPage"}, Case{"imageViewButton", "imageViewPage"},
+                          Case{"playerButton", "playerPage"}, Case{"pdfReaderButton", "pdfReaderPage"}}) {
         press(frm.get(), c.button);
         EXPECT_EQ(currentPage(), QLatin1String(c.page)) << c.button;
     }
@@ -226,7 +226,7 @@ TEST_F(ShellTest, OpenDialogOpensTheChosenFileInTheView) {
     // Cancelled (from the image view's own open button): nothing changes, the panel still hides.
     press(frm.get(), "appPanelButton");
     calls.clear();
-    press(frm.get(), "openButton");
+    press(test::child<QWidget>(*frm, "imageViewPage"), "openButton");
     EXPECT_EQ(dialogs->record->fileDialogs.size(), 2);
     EXPECT_EQ(state.currentPicture.size(), QSize(40, 30));
     EXPECT_FALSE(test::child<shell::AppPanel>(*frm, "appPanel")->isVisible());
@@ -299,7 +299,7 @@ TEST_F(ShellTest, DroppedFilesOpenOnlyTheFirst) {
     const QString third = pngFile(QStringLiteral("third.png"), 60, 60);
     frm->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(frm.get()));
-    test::child<QStackedWidget>(*frm, "pages")->setCurrentWidget(test::child<QWidget>(*frm, "TS_Explorer"));
+    test::child<QStackedWidget>(*frm, "pages")->setCurrentWidget(test::child<QWidget>(*frm, "explorerPage"));
 
     QMimeData mime;
     mime.setUrls({QUrl::fromLocalFile(first), QUrl::fromLocalFile(second), QUrl::fromLocalFile(third)});

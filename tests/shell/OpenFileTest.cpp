@@ -58,14 +58,14 @@ protected:
     }
     QStackedWidget* pages() const { return test::child<QStackedWidget>(*frm, "pages"); }
     explorer::ExplorerPage* explorerPage() const {
-        return test::child<explorer::ExplorerPage>(*frm, "TS_Explorer");
+        return test::child<explorer::ExplorerPage>(*frm, "explorerPage");
     }
     view::ImageViewPage* imageViewPage() const {
         return test::child<view::ImageViewPage>(*frm, "imageViewPage");
     }
     view::PictureView* imageView() const { return imageViewPage()->pictureView(); }
-    view::PreviewImage* preview() const { return explorerPage()->Image3; }
-    QLabel* previewKindLabel() const { return explorerPage()->FastInfo_Lbl_RawRGB; }
+    view::PreviewImage* preview() const { return explorerPage()->previewImage(); }
+    QLabel* previewKindLabel() const { return explorerPage()->pictureKindLabel(); }
     bool onImageView() const { return pages()->currentWidget() == imageViewPage(); }
 
     QTemporaryDir dir;

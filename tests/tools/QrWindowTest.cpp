@@ -62,12 +62,17 @@ protected:
     // decoded symbol of the file written.
     QByteArray saveAndDecode(const QString& name, const QString& written) {
         dialogs->fileAnswers.push_back(dir.filePath(name));
-        click(form->BGRASpeedButton2);
+        click(saveButton());
         QString error;
         const QByteArray bytes = test::decodeQrSvg(dir.filePath(written), &error);
         EXPECT_TRUE(error.isEmpty()) << error.toStdString();
         return bytes;
     }
+
+    QPlainTextEdit* textEdit() const { return test::child<QPlainTextEdit>(*form, "textEdit"); }
+    tools::QrCodeView* codeView() const { return test::child<tools::QrCodeView>(*form, "codeView"); }
+    controls::FlatButton* createButton() const { return test::child<controls::FlatButton>(*form, "createButton"); }
+    controls::FlatButton* saveButton() const { return test::child<controls::FlatButton>(*form, "saveButton"); }
 
     QTemporaryDir dir;
     test::ScriptedDialogs* dialogs = nullptr;
@@ -76,17 +81,17 @@ protected:
 
 TEST_F(QrWindowTest, OpensWithItsControlsAndSavesTheFirstSymbol) {
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Lumeno QR Generator"));
-    EXPECT_EQ(form->Label1->text(), QStringLiteral("QR Code Text:"));
-    EXPECT_EQ(form->BGRASpeedButton1->caption(), QStringLiteral("Create QR Code"));
-    EXPECT_EQ(form->BGRASpeedButton2->caption(), QStringLiteral("Save QR Code As..."));
-    EXPECT_TRUE(form->Memo1->toPlainText().isEmpty());
-    EXPECT_EQ(form->BarcodeQR1->text(), QStringLiteral("QR Code"));
-    for (const char* name : {"Label1", "Memo1", "BarcodeQR1", "BGRASpeedButton1", "BGRASpeedButton2"}) {
+    EXPECT_EQ(test::child<QLabel>(*form, "textLabel")->text(), QStringLiteral("QR Code Text:"));
+    EXPECT_EQ(createButton()->caption(), QStringLiteral("Create QR Code"));
+    EXPECT_EQ(saveButton()->caption(), QStringLiteral("Save QR Code As..."));
+    EXPECT_TRUE(textEdit()->toPlainText().isEmpty());
+    EXPECT_EQ(codeView()->text(), QStringLiteral("QR Code"));
+    for (const char* name : {"textLabel", "textEdit", "codeView", "createButton", "saveButton"}) {
         EXPECT_NE(form->findChild<QWidget*>(QLatin1String(name)), nullptr) << name;
     }
     // Fixed single border: the window cannot be resized.
     EXPECT_EQ(form->minimumSize(), form->maximumSize());
-    EXPECT_EQ(form->SavePictureDialog1.filter, QStringLiteral("SVG (*.svg)"));
+    EXPECT_EQ(form->saveDialog().filter, QStringLiteral("SVG (*.svg)"));
 
     // Saving before any "Create QR Code" writes the symbol shown.
     EXPECT_EQ(saveAndDecode(QStringLiteral("first.svg"), QStringLiteral("first.svg")), QByteArray("QR Code"));
@@ -94,38 +99,38 @@ TEST_F(QrWindowTest, OpensWithItsControlsAndSavesTheFirstSymbol) {
 }
 
 TEST_F(QrWindowTest, TypedLinesBecomeTheSymbolJoinedByCrLf) {
-    type(form->Memo1, QStringLiteral("Hello"));
-    QTest::keyClick(form->Memo1, Qt::Key_Return);
-    type(form->Memo1, QString::fromUtf8("Wörld 世界"));
-    click(form->BGRASpeedButton1);
-    EXPECT_EQ(form->BarcodeQR1->text(), QString::fromUtf8("Hello\r\nWörld 世界"));
+    type(textEdit(), QStringLiteral("Hello"));
+    QTest::keyClick(textEdit(), Qt::Key_Return);
+    type(textEdit(), QString::fromUtf8("Wörld 世界"));
+    click(createButton());
+    EXPECT_EQ(codeView()->text(), QString::fromUtf8("Hello\r\nWörld 世界"));
     // The view shows that symbol.
     const QString shown = dir.filePath(QStringLiteral("shown.png"));
-    ASSERT_TRUE(form->BarcodeQR1->grab().save(shown, "PNG"));
+    ASSERT_TRUE(codeView()->grab().save(shown, "PNG"));
     QString error;
     EXPECT_EQ(test::decodeQrPicture(shown, &error), QString::fromUtf8("Hello\r\nWörld 世界").toUtf8()) << error.toStdString();
     QFile::remove(shown);
     // A name without extension gets ".svg"; the next dialog offers the file saved last.
     EXPECT_EQ(saveAndDecode(QStringLiteral("typed"), QStringLiteral("typed.svg")),
               QString::fromUtf8("Hello\r\nWörld 世界").toUtf8());
-    EXPECT_EQ(form->SavePictureDialog1.fileName, dir.filePath(QStringLiteral("typed.svg")));
+    EXPECT_EQ(form->saveDialog().fileName, dir.filePath(QStringLiteral("typed.svg")));
 }
 
 TEST_F(QrWindowTest, PressingCreateAgainWithTheSameTextDoesNotReEncode) {
-    form->Memo1->setPlainText(QStringLiteral("same text"));
-    click(form->BGRASpeedButton1);
-    const int encoded = form->BarcodeQR1->encodeCount();
-    click(form->BGRASpeedButton1);
-    EXPECT_EQ(form->BarcodeQR1->encodeCount(), encoded);
-    form->Memo1->setPlainText(QStringLiteral("other text"));
-    click(form->BGRASpeedButton1);
-    EXPECT_EQ(form->BarcodeQR1->encodeCount(), encoded + 1);
+    textEdit()->setPlainText(QStringLiteral("same text"));
+    click(createButton());
+    const int encoded = codeView()->encodeCount();
+    click(createButton());
+    EXPECT_EQ(codeView()->encodeCount(), encoded);
+    textEdit()->setPlainText(QStringLiteral("other text"));
+    click(createButton());
+    EXPECT_EQ(codeView()->encodeCount(), encoded + 1);
 }
 
 TEST_F(QrWindowTest, RefusedTextsKeepTheMemoAndTheShownSymbol) {
-    form->Memo1->setPlainText(QStringLiteral("kept symbol"));
-    form->BGRASpeedButton1Click();
-    const std::vector<std::uint8_t> modules = form->BarcodeQR1->symbol().modules;
+    textEdit()->setPlainText(QStringLiteral("kept symbol"));
+    form->createCode();
+    const std::vector<std::uint8_t> modules = codeView()->symbol().modules;
     struct Case {
         QString memo;
         const char* message;
@@ -135,41 +140,41 @@ TEST_F(QrWindowTest, RefusedTextsKeepTheMemoAndTheShownSymbol) {
         {QString(3000, QLatin1Char('y')), "The text is too long for a QR Code"},
     };
     for (const Case& c : cases) {
-        form->Memo1->setPlainText(c.memo);
+        textEdit()->setPlainText(c.memo);
         try {
-            form->BGRASpeedButton1Click();
+            form->createCode();
             ADD_FAILURE() << "accepted " << c.memo.size() << " characters";
         } catch (const core::UserError& error) {
             EXPECT_TRUE(error.message().startsWith(QLatin1String(c.message))) << error.message().toStdString();
         }
-        EXPECT_EQ(form->Memo1->toPlainText(), c.memo);
-        EXPECT_EQ(form->BarcodeQR1->text(), QStringLiteral("kept symbol"));
-        EXPECT_EQ(form->BarcodeQR1->symbol().modules, modules);
+        EXPECT_EQ(textEdit()->toPlainText(), c.memo);
+        EXPECT_EQ(codeView()->text(), QStringLiteral("kept symbol"));
+        EXPECT_EQ(codeView()->symbol().modules, modules);
     }
 }
 
 TEST_F(QrWindowTest, CancelledOrFailedSavesWriteNothing) {
-    click(form->BGRASpeedButton2); // no answer queued: the dialog is cancelled
+    click(saveButton()); // no answer queued: the dialog is cancelled
     EXPECT_EQ(dialogs->record->fileDialogs.size(), 1);
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
 
     test::writeBytes(dir.filePath(QStringLiteral("plain")), "keep me");
     dialogs->fileAnswers.push_back(dir.filePath(QStringLiteral("plain/code.svg")));
-    EXPECT_THROW(form->BGRASpeedButton2Click(), core::UserError);
+    EXPECT_THROW(form->saveCode(), core::UserError);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
               QStringList{QStringLiteral("plain")});
 }
 
 TEST_F(QrWindowTest, ClosingOnlyHidesAndKeepsTextAndSymbol) {
-    form->Memo1->setPlainText(QStringLiteral("line one\nline two"));
-    click(form->BGRASpeedButton1);
+    textEdit()->setPlainText(QStringLiteral("line one\nline two"));
+    click(createButton());
     QPointer<QrWindow> alive(form.get());
     EXPECT_TRUE(form->close());
     QCoreApplication::processEvents();
     ASSERT_FALSE(alive.isNull());
     EXPECT_TRUE(form->isHidden());
     form->show();
-    EXPECT_EQ(form->Memo1->toPlainText(), QStringLiteral("line one\nline two"));
+    EXPECT_EQ(textEdit()->toPlainText(), QStringLiteral("line one\nline two"));
     EXPECT_EQ(saveAndDecode(QStringLiteral("again.svg"), QStringLiteral("again.svg")),
               QByteArray("line one\r\nline two"));
 }
@@ -198,12 +203,12 @@ TEST(QrCommandTest, TitleBarButtonShowsTheQrWindow) {
         EXPECT_TRUE(qr->isWindow());
         EXPECT_LE((qr->frameGeometry().center() - frm.frameGeometry().center()).manhattanLength(), 2);
 
-        qr->Memo1->setPlainText(QStringLiteral("still here"));
+        test::child<QPlainTextEdit>(*qr, "textEdit")->setPlainText(QStringLiteral("still here"));
         qr->close();
         button->click();
         EXPECT_EQ(state.qrWindow, qr);
         EXPECT_TRUE(qr->isVisible());
-        EXPECT_EQ(qr->Memo1->toPlainText(), QStringLiteral("still here"));
+        EXPECT_EQ(test::child<QPlainTextEdit>(*qr, "textEdit")->toPlainText(), QStringLiteral("still here"));
     }
     EXPECT_EQ(state.qrWindow, nullptr);
     core::Dialogs::install(nullptr);

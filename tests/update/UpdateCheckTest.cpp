@@ -1,15 +1,16 @@
 // The whole update check against a real HTTP server on the loopback address: the dialog for a
 // newer version, silence for the same or an older one and for a server that does not answer, the
 // error box for a document that is not XML; and command 292 of the main window.
-#include "LocalHttpServer.h"
-
-#include "core/IniFile.h"
-#include "controls/FlatButton.h"
 #include "update/UpdateCheck.h"
-#include "update/UpdateDialog.h"
-#include "update/UpdateFetch.h"
+
+#include "LocalHttpServer.h"
+#include "controls/FlatButton.h"
+#include "core/IniFile.h"
 #include "shell/ShellFixture.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TestFixtures.h"
+#include "update/UpdateDialog.h"
+#include "update/UpdateFetch.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -18,7 +19,6 @@
 #include <QScrollBar>
 #include <QTcpServer>
 #include <QTimer>
-
 #include <gtest/gtest.h>
 
 using namespace lumeno;
@@ -58,8 +58,8 @@ public:
             }
             seen.shown = true;
             seen.caption = dialog->windowTitle();
-            seen.version = dialog->Lbl_VersionValue->text();
-            seen.notes = dialog->Memo_Notes->toPlainText();
+            seen.version = lumeno::test::child<QLabel>(*dialog, "versionLabel")->text();
+            seen.notes = lumeno::test::child<QPlainTextEdit>(*dialog, "notesBox")->toPlainText();
             dialog->findChild<QPushButton*>(QLatin1String(button))->click();
         });
         timer_.start(10);
@@ -109,7 +109,8 @@ TEST_F(UpdateCheckTest, NewerVersionShowsTheDialogOtherAnswersStaySilent) {
         {"newer", document("2.4.2408.1000", "https://example.org/setup.exe", "Faster\nSmaller"), true, false},
         {"same", document("2.4.2407.1051", "https://example.org/setup.exe", "n"), false, false},
         {"older", document("2.3.2500.0", "https://example.org/setup.exe", "n"), false, false},
-        {"no match", QByteArray("<u><p id=\"1\"><b p=\"Win64\" u=\"x\" v=\"9.9.9.9\"/></p></u>"), false, false},
+        {"no match", QByteArray("<u><p id=\"1\"><b p=\"Win64\" u=\"x\" v=\"9.9.9.9\"/></p></u>"), false,
+         false},
         {"not found", QByteArray(), false, false},
         {"garbage", QByteArray("\x89PNG\r\n\x1a\n garbage <<<", 17), false, true},
         {"far too large to be the document", QByteArray(3 << 20, ' '), false, true},
@@ -121,7 +122,7 @@ TEST_F(UpdateCheckTest, NewerVersionShowsTheDialogOtherAnswersStaySilent) {
             server.put(QStringLiteral("update_v2.xml"), c.body);
         }
         dialogs->record->messages.clear();
-        auto seen = check("Btn_No", served());
+        auto seen = check("noButton", served());
         EXPECT_EQ(seen.shown, c.dialog) << c.what;
         EXPECT_EQ(dialogs->record->messages.size(), c.error ? 1 : 0) << c.what;
         EXPECT_TRUE(opened.isEmpty()) << c.what;
@@ -135,7 +136,7 @@ TEST_F(UpdateCheckTest, NewerVersionShowsTheDialogOtherAnswersStaySilent) {
 
 TEST_F(UpdateCheckTest, ServerDownEndsSilently) {
     const QUrl nobody(QStringLiteral("http://127.0.0.1:%1/update_v2.xml").arg(LocalHttpServer::freePort()));
-    auto seen = check("Btn_No", nobody);
+    auto seen = check("noButton", nobody);
     EXPECT_FALSE(seen.shown);
     EXPECT_TRUE(dialogs->record->messages.isEmpty());
 
@@ -155,7 +156,8 @@ TEST_F(UpdateCheckTest, ServerThatNeverAnswersIsGivenUp) {
 
 TEST_F(UpdateCheckTest, OnlyWebAddressesAreFetched) {
     for (const char* address : {"file:///etc/passwd", "ftp://127.0.0.1/update_v2.xml", "update_v2.xml", ""}) {
-        const auto result = update::fetchUpdate(QUrl(QLatin1String(address)), QStringLiteral("0"), QStringLiteral("Win64"));
+        const auto result =
+            update::fetchUpdate(QUrl(QLatin1String(address)), QStringLiteral("0"), QStringLiteral("Win64"));
         EXPECT_EQ(result.outcome, update::FetchResult::Outcome::NoAnswer) << address;
     }
 }
@@ -177,7 +179,7 @@ TEST_F(UpdateCheckTest, DownloadOpensOnlyWebAddresses) {
         opened.clear();
         dialogs->record->messages.clear();
         server.put(QStringLiteral("update_v2.xml"), document("3.0.0.0", c.address, "notes"));
-        auto seen = check("Btn_Download", served());
+        auto seen = check("downloadButton", served());
         ASSERT_TRUE(seen.shown) << c.address;
         EXPECT_EQ(opened, c.opened ? QStringList{QLatin1String(c.address)} : QStringList{}) << c.address;
         EXPECT_EQ(dialogs->record->messages.size(), c.opened ? 0 : 1) << c.address;
@@ -195,11 +197,11 @@ TEST(UpdateDialog, LayoutAsDesigned) {
         QPoint at;
     };
     const Label labels[] = {
-        {"Lbl_Header", "An update is available.", {24, 16}},
-        {"Lbl_Version", "Version:", {24, 35}},
-        {"Lbl_VersionValue", "3.1.0.0", {100, 35}},
-        {"Lbl_WhatsNew", "Whats new?", {24, 56}},
-        {"Lbl_Question", "Would you like to download and install this update?", {24, 216}},
+        {"headerLabel", "An update is available.", {24, 16}},
+        {"versionCaption", "Version:", {24, 35}},
+        {"versionLabel", "3.1.0.0", {100, 35}},
+        {"whatsNewCaption", "Whats new?", {24, 56}},
+        {"questionLabel", "Would you like to download and install this update?", {24, 216}},
     };
     for (const Label& l : labels) {
         auto* w = dialog.findChild<QLabel*>(QLatin1String(l.name));
@@ -207,15 +209,19 @@ TEST(UpdateDialog, LayoutAsDesigned) {
         EXPECT_EQ(w->text(), QLatin1String(l.text));
         EXPECT_EQ(w->pos(), l.at) << l.name;
     }
-    EXPECT_EQ(dialog.Memo_Notes->geometry(), QRect(24, 78, 457, 134));
-    EXPECT_TRUE(dialog.Memo_Notes->isReadOnly());
-    EXPECT_EQ(dialog.Memo_Notes->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    EXPECT_EQ(dialog.Btn_Download->text(), QStringLiteral("Download"));
-    EXPECT_EQ(dialog.Btn_Download->x(), 24);
-    EXPECT_EQ(dialog.Btn_No->text(), QStringLiteral("No"));
-    EXPECT_EQ(dialog.Btn_No->x(), 320);
-    EXPECT_EQ(dialog.Btn_Cancel->text(), QStringLiteral("Cancel"));
-    EXPECT_EQ(dialog.Btn_Cancel->x(), 401);
+    auto* notesBox = lumeno::test::child<QPlainTextEdit>(dialog, "notesBox");
+    auto* downloadButton = lumeno::test::child<QPushButton>(dialog, "downloadButton");
+    auto* noButton = lumeno::test::child<QPushButton>(dialog, "noButton");
+    auto* cancelButton = lumeno::test::child<QPushButton>(dialog, "cancelButton");
+    EXPECT_EQ(notesBox->geometry(), QRect(24, 78, 457, 134));
+    EXPECT_TRUE(notesBox->isReadOnly());
+    EXPECT_EQ(notesBox->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(downloadButton->text(), QStringLiteral("Download"));
+    EXPECT_EQ(downloadButton->x(), 24);
+    EXPECT_EQ(noButton->text(), QStringLiteral("No"));
+    EXPECT_EQ(noButton->x(), 320);
+    EXPECT_EQ(cancelButton->text(), QStringLiteral("Cancel"));
+    EXPECT_EQ(cancelButton->x(), 401);
 }
 
 namespace {
@@ -235,7 +241,7 @@ TEST_F(UpdateCommandTest, Command292ChecksTheConfiguredServerAndOpensTheDownload
     calls.clear();
     lumeno::test::recordCommands(*frm, calls, {shell::Command::CheckForUpdate});
 
-    DialogAnswer answer("Btn_Download");
+    DialogAnswer answer("downloadButton");
     const Seen& seen = answer.seen;
     auto* button = frm->findChild<controls::FlatButton*>(QStringLiteral("updateButton"));
     ASSERT_NE(button, nullptr);
@@ -250,7 +256,10 @@ TEST_F(UpdateCommandTest, Command292ChecksTheConfiguredServerAndOpensTheDownload
 TEST(UpdateAddress, SettingNamesTheServerElseTheBuiltInOne) {
     QTemporaryDir dir;
     const QString cfg = dir.filePath(QStringLiteral("Lumeno2.cfg"));
-    EXPECT_EQ(update::updateDocumentAddress(cfg), QUrl(QStringLiteral("http://update.okr-software.org/update_v2.xml")));
-    core::IniWriteString(QStringLiteral("Update"), QStringLiteral("Server"), QStringLiteral("http://127.0.0.1:8080"), cfg);
-    EXPECT_EQ(update::updateDocumentAddress(cfg), QUrl(QStringLiteral("http://127.0.0.1:8080/update_v2.xml")));
+    EXPECT_EQ(update::updateDocumentAddress(cfg),
+              QUrl(QStringLiteral("http://update.okr-software.org/update_v2.xml")));
+    core::IniWriteString(QStringLiteral("Update"), QStringLiteral("Server"),
+                         QStringLiteral("http://127.0.0.1:8080"), cfg);
+    EXPECT_EQ(update::updateDocumentAddress(cfg),
+              QUrl(QStringLiteral("http://127.0.0.1:8080/update_v2.xml")));
 }

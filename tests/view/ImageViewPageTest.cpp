@@ -283,14 +283,14 @@ TEST(ImageViewScrollBars, ToggleFlipsTheBarsAndAsksForAFreshLayout) {
     EXPECT_EQ(child<QScrollArea>(page, "scrollArea")->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     EXPECT_EQ(relayout.count(), 3);
     EXPECT_FALSE(child<QToolButton>(page, "relayoutButton")->isVisibleTo(&page));
-    EXPECT_FALSE(child<QToolButton>(page, "imageViewButton")->isEnabled());
+    EXPECT_FALSE(child<QToolButton>(page, "showImageViewButton")->isEnabled());
 }
 
 TEST(ImageViewToolBar, ButtonsInOrderWithTheirTags) {
     QImage current;
     view::ImageViewPage page(current);
     const std::pair<const char*, int> expected[] = {
-        {"openButton", 312},     {"saveAsButton", 0},     {"imageViewButton", 1},   {"relayoutButton", 2},
+        {"openButton", 312},     {"saveAsButton", 0},     {"showImageViewButton", 1},   {"relayoutButton", 2},
         {"scrollBarsButton", 3}, {"rotateLeftButton", 1}, {"rotateRightButton", 2}, {"flipButton", 4},
         {"mirrorButton", 3},     {"scanButton", 5},       {"printButton", 6},       {"fileListButton", 7},
         {"pasteButton", 7},      {"copyButton", 7},

@@ -58,13 +58,13 @@ TEST(SaveAs, FilterListIndexesAndTheirDialogs) {
     const struct {
         int index;
         QDialog* dialog;
-    } cases[] = {{1, nullptr}, {2, nullptr},  {3, d.jpeg}, {4, d.pnm},   {5, nullptr},
-                 {6, d.pnm},   {7, nullptr},  {8, d.pnm},  {9, nullptr}, {10, nullptr},
-                 {11, d.webp}, {12, nullptr}, {13, d.jng}, {14, d.mng},  {15, nullptr}};
+    } cases[] = {{1, nullptr}, {2, nullptr},  {3, d.jpeg()}, {4, d.pnm()},   {5, nullptr},
+                 {6, d.pnm()},   {7, nullptr},  {8, d.pnm()},  {9, nullptr}, {10, nullptr},
+                 {11, d.webp()}, {12, nullptr}, {13, d.jng()}, {14, d.mng()},  {15, nullptr}};
     for (const auto& c : cases) {
         EXPECT_EQ(view::saveAsOptionsDialog(c.index, d), c.dialog) << c.index;
     }
-    for (QDialog* dialog : std::initializer_list<QDialog*>{d.jpeg, d.webp, d.pnm, d.jng, d.mng, d.avif}) {
+    for (QDialog* dialog : std::initializer_list<QDialog*>{d.jpeg(), d.webp(), d.pnm(), d.jng(), d.mng(), d.avif()}) {
         delete dialog;
     }
 }
@@ -90,8 +90,8 @@ protected:
     QString saveCancellingOptions(const QString& name, const QString& filter, QString* opened) {
         dialogs->name = name;
         dialogs->filter = filter;
-        for (view::FormatOptionsDialog* d : {static_cast<FormatOptionsDialog*>(formatDialogs.jpeg),
-                                             static_cast<FormatOptionsDialog*>(formatDialogs.pnm)}) {
+        for (view::FormatOptionsDialog* d : {static_cast<FormatOptionsDialog*>(formatDialogs.jpeg()),
+                                             static_cast<FormatOptionsDialog*>(formatDialogs.pnm())}) {
             d->setSettingsFile(cfg());
         }
         QTimer::singleShot(0, &owner, [opened] {
