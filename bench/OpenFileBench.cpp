@@ -1,19 +1,16 @@
 // Opening a 6000 × 4000 JPEG in the image view against a bare libjpeg-turbo decode of the same
 // file. Prints both times and their ratio (target: at most 1.15).
 #include "RatioReporter.h"
-
 #include "core/AppState.h"
-#include "shell/MainWindow.h"
 #include "imaging/codecs/JpegCodec.h"
+#include "shell/MainWindow.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QPainter>
 #include <QTemporaryDir>
-
 #include <benchmark/benchmark.h>
-
 #include <cstdio>
 #include <map>
 #include <vector>
@@ -48,7 +45,8 @@ void makePhoto(const QString& path) {
             seed = seed * 1664525u + 1013904223u;
             const int n = static_cast<int>(seed >> 29) - 4;
             const QRgb c = line[x];
-            line[x] = qRgb(qBound(0, qRed(c) + n, 255), qBound(0, qGreen(c) + n, 255), qBound(0, qBlue(c) + n, 255));
+            line[x] = qRgb(qBound(0, qRed(c) + n, 255), qBound(0, qGreen(c) + n, 255),
+                           qBound(0, qBlue(c) + n, 255));
         }
     }
     lumeno::imaging::codecs::encodeJpeg(image, path, 90);
@@ -77,7 +75,8 @@ void BM_BareLibjpegTurbo(benchmark::State& state) {
         jpeg_start_decompress(&cinfo);
         std::vector<unsigned char> pixels(static_cast<size_t>(cinfo.output_width) * cinfo.output_height * 4);
         while (cinfo.output_scanline < cinfo.output_height) {
-            JSAMPROW row = pixels.data() + static_cast<size_t>(cinfo.output_scanline) * cinfo.output_width * 4;
+            JSAMPROW row =
+                pixels.data() + static_cast<size_t>(cinfo.output_scanline) * cinfo.output_width * 4;
             jpeg_read_scanlines(&cinfo, &row, 1);
         }
         jpeg_finish_decompress(&cinfo);

@@ -2,7 +2,6 @@
 // sensor data, and against LibRaw's own dcraw_emu converting the file (what a user would run
 // otherwise). Prints the times and their ratios; the preview path should be far cheaper.
 #include "RatioReporter.h"
-
 #include "imaging/LibRawLibrary.h"
 
 #include <QCoreApplication>
@@ -10,9 +9,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
-
 #include <benchmark/benchmark.h>
-
 #include <cstdio>
 #include <map>
 
@@ -55,7 +52,8 @@ int main(int argc, char** argv) {
     preview.save(jpeg, "JPEG", 90);
     withPreview = dir.path() + "/with-preview.dng";
     sensorOnly = dir.path() + "/sensor.dng";
-    QProcess::execute(QStringLiteral("python3"), {script, withPreview, "1500", "1000", "--jpeg-preview", jpeg});
+    QProcess::execute(QStringLiteral("python3"),
+                      {script, withPreview, "1500", "1000", "--jpeg-preview", jpeg});
     QProcess::execute(QStringLiteral("python3"), {script, sensorOnly, "1500", "1000"});
 
     benchmark::Initialize(&argc, argv);

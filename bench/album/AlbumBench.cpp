@@ -3,7 +3,6 @@
 #include "album/AlbumRun.h"
 
 #include <QStringList>
-
 #include <chrono>
 #include <cstdio>
 
@@ -25,16 +24,20 @@ int main(int argc, char** argv) {
     double copyAt = 0, thumbnailsAt = 0, assetsAt = 0;
     const bool ok = lumeno::album::runAlbum(inputs, [&](const QString& line) {
         const double at = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        if (line == QLatin1String("Copy files...")) copyAt = at;
-        if (line == QLatin1String("Create Thumbnails...")) thumbnailsAt = at;
-        if (line == QLatin1String("Thumbnails created...")) assetsAt = at;
+        if (line == QLatin1String("Copy files..."))
+            copyAt = at;
+        if (line == QLatin1String("Create Thumbnails..."))
+            thumbnailsAt = at;
+        if (line == QLatin1String("Thumbnails created..."))
+            assetsAt = at;
         log << line;
     });
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     std::fprintf(stderr, "copies %.3f s, thumbnails %.3f s, assets and page %.3f s\n", thumbnailsAt - copyAt,
                  assetsAt - thumbnailsAt, took.count() - assetsAt);
     if (!ok) {
-        std::fprintf(stderr, "the album was not completed; log ends: %s\n", qPrintable(log.value(log.size() - 1)));
+        std::fprintf(stderr, "the album was not completed; log ends: %s\n",
+                     qPrintable(log.value(log.size() - 1)));
         return 1;
     }
     std::printf("%.4f\n", took.count());

@@ -28,12 +28,23 @@ QString attributeText(const QString& text) {
     out.reserve(text.size());
     for (const QChar c : text) {
         switch (c.unicode()) {
-        case '&': out += QLatin1String("&amp;"); break;
-        case '"': out += QLatin1String("&quot;"); break;
-        case '\'': out += QLatin1String("&#39;"); break;
-        case '<': out += QLatin1String("&lt;"); break;
-        case '>': out += QLatin1String("&gt;"); break;
-        default: out += c;
+        case '&':
+            out += QLatin1String("&amp;");
+            break;
+        case '"':
+            out += QLatin1String("&quot;");
+            break;
+        case '\'':
+            out += QLatin1String("&#39;");
+            break;
+        case '<':
+            out += QLatin1String("&lt;");
+            break;
+        case '>':
+            out += QLatin1String("&gt;");
+            break;
+        default:
+            out += c;
         }
     }
     return out;
@@ -65,10 +76,10 @@ QStringList albumPageLines(const PageText& text, const QStringList& sourceFiles)
         // A picture standing in for its thumbnail is drawn at thumbnail width.
         const QString width = thumb.isEmpty() ? QStringLiteral("\" width=\"400") : QString();
         lines << QStringLiteral("    <div><a href=\"") + picture + QStringLiteral("\"> <img src=\"") + shown +
-                     QStringLiteral("\" alt=\"") + attributeText(name) + width + QStringLiteral("\"/></a></div>");
+                     QStringLiteral("\" alt=\"") + attributeText(name) + width +
+                     QStringLiteral("\"/></a></div>");
     }
-    lines << QStringLiteral("  </div>")
-          << QStringLiteral("  <div>Made with Lumeno 2 Web Album Creator</div>")
+    lines << QStringLiteral("  </div>") << QStringLiteral("  <div>Made with Lumeno 2 Web Album Creator</div>")
           << QStringLiteral(" </div>")
           << QStringLiteral(" <script src=\"dist/simple-lightbox.js?v2.14.0\"></script><script>(function() { "
                             "var $gallery = new SimpleLightbox(\".gallery a\", {});  })(); </script>")

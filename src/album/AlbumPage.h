@@ -8,8 +8,8 @@ namespace lumeno::album {
 
 // What the page shows, taken from the wizard.
 struct PageText {
-    QString caption;        // inserted verbatim: the user may want markup there
-    QString description;    // verbatim too
+    QString caption;     // inserted verbatim: the user may want markup there
+    QString description; // verbatim too
     QString backgroundColour;
     QString textColour;
 };

@@ -4,7 +4,6 @@
 #include "OrderedPipeline.h"
 #include "Orientation.h"
 #include "ReplaceFile.h"
-
 #include "core/AtomicFile.h"
 #include "core/UserError.h"
 #include "imaging/Resampler.h"
@@ -16,10 +15,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
 #include <cmath>
-#include <unistd.h>
 #include <thread>
+#include <unistd.h>
 
 namespace lumeno::album {
 
@@ -45,7 +43,8 @@ bool copyFileReplacing(const QString& source, const QString& target) {
             // In the kernel where it can (no trip through our memory), by hand where it cannot.
             qint64 left = in.size();
             while (left > 0) {
-                const ssize_t moved = ::copy_file_range(in.handle(), nullptr, out.handle(), nullptr, size_t(left), 0);
+                const ssize_t moved =
+                    ::copy_file_range(in.handle(), nullptr, out.handle(), nullptr, size_t(left), 0);
                 if (moved <= 0) {
                     break;
                 }
@@ -110,7 +109,8 @@ bool runAlbum(const AlbumInputs& inputs, const std::function<void(const QString&
     log(QStringLiteral("Starting..."));
     log(QStringLiteral("Copy files..."));
     const QString thumbFolder = haveFolder ? output.filePath(QStringLiteral("thumb")) : QString();
-    const int cores = inputs.threads > 0 ? inputs.threads : int(std::max(1u, std::thread::hardware_concurrency()));
+    const int cores =
+        inputs.threads > 0 ? inputs.threads : int(std::max(1u, std::thread::hardware_concurrency()));
     try {
         // Decoding and resampling run on every core from the start, alongside the copies; the
         // writes follow in list order here, so a source that fails stops the run with no
@@ -126,7 +126,8 @@ bool runAlbum(const AlbumInputs& inputs, const std::function<void(const QString&
                 for (const QString& file : inputs.sourceFiles) {
                     const QString name = QFileInfo(file).fileName();
                     const bool ok =
-                        haveFolder && copyFileReplacing(file, output.filePath(QStringLiteral("images/") + name));
+                        haveFolder &&
+                        copyFileReplacing(file, output.filePath(QStringLiteral("images/") + name));
                     log(QStringLiteral("Copy: ") + name +
                         (ok ? QStringLiteral(" Status: OK") : QStringLiteral(" Status: Error")));
                 }

@@ -6,7 +6,6 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
-
 #include <functional>
 
 namespace lumeno::album {
@@ -14,10 +13,10 @@ namespace lumeno::album {
 // Everything one run needs, copied from the wizard when the run starts.
 struct AlbumInputs {
     PageText page;
-    QStringList sourceFiles;   // full paths, in list order
+    QStringList sourceFiles; // full paths, in list order
     QString outputFolder;
-    QString assetArchive;      // the "WAC.zip" to unpack into the output folder
-    int threads = 0;           // thumbnail decoders; 0 uses every core
+    QString assetArchive; // the "WAC.zip" to unpack into the output folder
+    int threads = 0;      // thumbnail decoders; 0 uses every core
 };
 
 inline constexpr int kThumbnailWidth = 400;

@@ -1,16 +1,13 @@
 #include "AssetArchive.h"
 
 #include "ReplaceFile.h"
-
 #include "core/UserError.h"
 
 #include <QDir>
 #include <QFile>
-
-#include <zip.h>
-
 #include <memory>
 #include <vector>
+#include <zip.h>
 
 namespace lumeno::album {
 
@@ -70,7 +67,8 @@ QStringList extractArchive(const QString& archivePath, const QString& folder) {
         }
         const QString name = QString::fromUtf8(stat.name);
         if (!isSafeEntryName(name)) {
-            refuse(archivePath, QStringLiteral("the entry \"%1\" would be written outside the folder.").arg(name));
+            refuse(archivePath,
+                   QStringLiteral("the entry \"%1\" would be written outside the folder.").arg(name));
         }
         if ((stat.valid & ZIP_STAT_SIZE) && stat.size > kLargestEntry) {
             refuse(archivePath, QStringLiteral("the entry \"%1\" is too large.").arg(name));

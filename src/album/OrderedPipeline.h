@@ -19,7 +19,8 @@ namespace lumeno::album {
 // the calling thread once the helpers have started, before the first consume: earlier work of
 // the caller that can overlap the production.
 template <typename T, typename Produce, typename Consume, typename Meanwhile>
-void orderedParallelFor(int count, int threads, int window, Produce produce, Consume consume, Meanwhile meanwhile) {
+void orderedParallelFor(int count, int threads, int window, Produce produce, Consume consume,
+                        Meanwhile meanwhile) {
     struct Slot {
         std::optional<T> value;
         std::exception_ptr error;
@@ -28,8 +29,8 @@ void orderedParallelFor(int count, int threads, int window, Produce produce, Con
     std::vector<Slot> results(static_cast<size_t>(count));
     std::mutex mutex;
     std::condition_variable changed;
-    int next = 0;        // next index a helper takes
-    int consumed = 0;    // next index the consumer waits for
+    int next = 0;     // next index a helper takes
+    int consumed = 0; // next index the consumer waits for
     bool stop = false;
 
     auto helper = [&] {

@@ -86,8 +86,8 @@ int readFormatIndexForRun(const core::IniFile& cfg) {
     return cfg.readInteger(kBatchSection, QStringLiteral("ImageFormat_Save"), kDefaultFormatIndex);
 }
 
-void writeConverterSettings(core::IniFile& cfg, const ResizeOptions& resize, const WatermarkWindowSettings& watermark,
-                            int anchor) {
+void writeConverterSettings(core::IniFile& cfg, const ResizeOptions& resize,
+                            const WatermarkWindowSettings& watermark, int anchor) {
     const QString& b = kBatchSection;
     if (resize.mode >= 1 && resize.mode <= 4) {
         cfg.writeInteger(b, QStringLiteral("Batch_Resize_Mode"), resize.mode);

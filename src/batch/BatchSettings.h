@@ -25,7 +25,7 @@ enum class ResizeMode { WidthHeight = 1, LongSide = 2, ShortSide = 3, Percent = 
 
 // The resize choice as the window holds it; defaults are the window's.
 struct ResizeOptions {
-    int mode = 1;             // ResizeMode value 1–4; another value resizes nothing
+    int mode = 1; // ResizeMode value 1–4; another value resizes nothing
     int width = 100;
     int height = 100;
     int longSide = 100;
@@ -39,8 +39,8 @@ struct ResizeOptions {
 struct TextWatermark {
     QString text;
     QString fontName;
-    int size = 0;          // em height in pixels on the output picture
-    int color = 0;         // 0x00BBGGRR
+    int size = 0;  // em height in pixels on the output picture
+    int color = 0; // 0x00BBGGRR
     bool bold = false;
     bool italic = false;
     bool underline = false; // shown by the window only; runs never draw it
@@ -97,8 +97,8 @@ int readFormatIndexForRun(const core::IniFile& cfg);
 
 // The converter settings OK: the resize keys (mode only when 1–4), then the watermark keys
 // (the anchor only when `anchor` is 0–4). Changes memory; the caller saves.
-void writeConverterSettings(core::IniFile& cfg, const ResizeOptions& resize, const WatermarkWindowSettings& watermark,
-                            int anchor);
+void writeConverterSettings(core::IniFile& cfg, const ResizeOptions& resize,
+                            const WatermarkWindowSettings& watermark, int anchor);
 
 // The font dialog OK: face name, size and the three styles.
 void writeFontSettings(core::IniFile& cfg, const TextWatermark& font);

@@ -1,16 +1,14 @@
 #include "ConversionRun.h"
 
-#include "imaging/OutputFormats.h"
 #include "OutputNaming.h"
 #include "PictureSteps.h"
 #include "Watermark.h"
-
 #include "core/IniFile.h"
+#include "imaging/OutputFormats.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
-
 #include <algorithm>
 #include <condition_variable>
 #include <exception>
@@ -30,15 +28,15 @@ struct Prepared {
     int formatIndex = -1;
     imaging::FormatOptions options;
     bool convertible = true; // false: the entry gets an Error line without a save
-    QString problem;          // why, when not convertible
+    QString problem;         // why, when not convertible
 };
 
 // Shared bookkeeping of one run; every field is guarded by `mutex`.
 class RunState {
 public:
     RunState(const ConversionJob& job, const ConversionEvents& events)
-        : job_(job), events_(events), stage_(job.entries.size(), Stage::Waiting),
-          lines_(job.entries.size()), previousSamePath_(job.entries.size(), -1) {
+        : job_(job), events_(events), stage_(job.entries.size(), Stage::Waiting), lines_(job.entries.size()),
+          previousSamePath_(job.entries.size(), -1) {
         // Entries that write the same file: each waits for the one before it.
         QHash<QString, int> lastByName;
         for (int i = 0; i < job.entries.size(); ++i) {
@@ -183,7 +181,8 @@ Prepared prepareEntry(const ConversionJob& job, const QString& entry, const imag
     }
     if (job.pictureWatermark && !job.watermarkPath.isEmpty() && QFileInfo(job.watermarkPath).isFile()) {
         const QImage mark = decodeWholeFile(job.watermarkPath, registry);
-        const QPoint at = pictureWatermarkPosition(p.picture.size(), mark.size(), readPictureWatermarkForRun(cfg));
+        const QPoint at =
+            pictureWatermarkPosition(p.picture.size(), mark.size(), readPictureWatermarkForRun(cfg));
         putOpaqueOnly(p.picture, mark, at);
     }
     p.formatIndex = job.formatIndex.value_or(readFormatIndexForRun(cfg));
@@ -200,12 +199,14 @@ void tell(const ConversionEvents& events, const QString& message) {
     }
 }
 
-bool saveEntry(const ConversionJob& job, const ConversionEvents& events, const QString& entry, const Prepared& p) {
+bool saveEntry(const ConversionJob& job, const ConversionEvents& events, const QString& entry,
+               const Prepared& p) {
     if (!p.convertible) {
         tell(events, p.problem);
         return false;
     }
-    const imaging::BatchFormat* format = job.formatName ? imaging::commandLineFormat(*job.formatName) : imaging::batchFormat(p.formatIndex);
+    const imaging::BatchFormat* format =
+        job.formatName ? imaging::commandLineFormat(*job.formatName) : imaging::batchFormat(p.formatIndex);
     if (!format) {
         tell(events, QStringLiteral("%1: output format %2 does not exist").arg(entry).arg(p.formatIndex));
         return false;

@@ -4,7 +4,6 @@
 
 #include <QString>
 #include <QStringList>
-
 #include <atomic>
 #include <functional>
 #include <optional>
@@ -15,13 +14,13 @@ namespace lumeno::batch {
 // else (format, watermark values, format options) is read from the settings file per entry.
 struct ConversionJob {
     QStringList entries;
-    QString outputDir;          // with its trailing separator (see prepareOutputFolder)
+    QString outputDir; // with its trailing separator (see prepareOutputFolder)
     ResizeOptions resize;
     bool textWatermark = false;
     bool pictureWatermark = false;
     QString watermarkPath;
     QString cfgFile;
-    int threads = 0;            // 0: every core
+    int threads = 0;                                        // 0: every core
     QString registryFile = QStringLiteral("lqformats.ini"); // for files the raster readers do not take
     // The window ends the run at an entry it cannot decode; the command line logs it as an error
     // and goes on.
@@ -35,14 +34,14 @@ struct ConversionJob {
 };
 
 struct ConversionEvents {
-    std::function<void(const QString& line)> line;    // log lines, in list order
-    std::function<void(int done, int total)> progress; // after each entry's line
+    std::function<void(const QString& line)> line;       // log lines, in list order
+    std::function<void(int done, int total)> progress;   // after each entry's line
     std::function<void(const QString& message)> problem; // why an entry was not converted
 };
 
 struct ConversionOutcome {
-    int done = 0;      // entries with a log line
-    int failed = 0;    // of those, " - Error"
+    int done = 0;   // entries with a log line
+    int failed = 0; // of those, " - Error"
     bool cancelled = false;
     std::optional<QString> fatalError; // the message of the entry that ended the run
 };

@@ -1,8 +1,7 @@
 #include "OrganizeArguments.h"
 
-#include "process/ExactToolWord.h"
-
 #include "core/UserError.h"
+#include "process/ExactToolWord.h"
 
 #include <QRegularExpression>
 
@@ -18,7 +17,8 @@ QString literalInDatePattern(const QString& text) {
     const QRegularExpressionMatch code = fileNameCode.match(text);
     if (code.hasMatch()) {
         throw core::UserError(
-            QStringLiteral("The output folder cannot be used for organizing: its name holds \"%1\".").arg(code.captured()));
+            QStringLiteral("The output folder cannot be used for organizing: its name holds \"%1\".")
+                .arg(code.captured()));
     }
     QString escaped = text;
     escaped.replace(QLatin1Char('%'), QStringLiteral("%%"));
@@ -43,8 +43,10 @@ QStringList organizeArguments(const OrganizeRequest& request) {
     if (!outputDir.isEmpty() && !outputDir.endsWith(QLatin1Char('/'))) {
         outputDir += QLatin1Char('/');
     }
-    arguments << QStringLiteral("-d") << process::exactToolWord(literalInDatePattern(outputDir) + QStringLiteral("%Y/%m/%d"));
-    arguments << QStringLiteral("\"-directory<filemodifydate\"") << QStringLiteral("\"-directory<createdate\"")
+    arguments << QStringLiteral("-d")
+              << process::exactToolWord(literalInDatePattern(outputDir) + QStringLiteral("%Y/%m/%d"));
+    arguments << QStringLiteral("\"-directory<filemodifydate\"")
+              << QStringLiteral("\"-directory<createdate\"")
               << QStringLiteral("\"-directory<datetimeoriginal\"");
     // A folder named like an option must not be read as one.
     QString inputDir = request.inputDir;

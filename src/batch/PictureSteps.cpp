@@ -1,15 +1,13 @@
 #include "PictureSteps.h"
 
 #include "ResizeRule.h"
-
 #include "imaging/DecodeError.h"
-#include "imaging/FileDecoder.h"
 #include "imaging/FileBytes.h"
+#include "imaging/FileDecoder.h"
 #include "imaging/RasterLoader.h"
-#include "imaging/codecs/JpegCodec.h"
-
 #include "imaging/Resampler.h"
 #include "imaging/ScaledDecode.h"
+#include "imaging/codecs/JpegCodec.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "BatchSettings.h"
-
 #include "imaging/FormatRegistry.h"
 
 #include <QImage>
@@ -12,9 +11,9 @@ namespace lumeno::batch {
 
 // One entry decoded for its resize: a JPEG is reduced in the DCT as far as the target allows.
 struct DecodedEntry {
-    QImage picture;  // Format_ARGB32, at least the target size where the file allows
-    QSize fullSize;  // the size stored in the file
-    QSize target;    // the resize rule's size from the full size (may hold a 0)
+    QImage picture; // Format_ARGB32, at least the target size where the file allows
+    QSize fullSize; // the size stored in the file
+    QSize target;   // the resize rule's size from the full size (may hold a 0)
 };
 
 // Decodes `fileName` once for the resize choice: by content with the raster readers, and when

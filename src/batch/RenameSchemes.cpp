@@ -1,8 +1,7 @@
 #include "RenameSchemes.h"
 
-#include "process/ExactToolWord.h"
-
 #include "core/UserError.h"
+#include "process/ExactToolWord.h"
 
 namespace lumeno::batch {
 
@@ -12,7 +11,8 @@ namespace {
 // comes first, then the creation date, then the file's modification date.
 QString dated(const char* format) {
     return QStringLiteral("-d ") + QLatin1String(format) +
-           QStringLiteral(" \"-filename<filemodifydate\" \"-filename<createdate\" \"-filename<DateTimeOriginal\"");
+           QStringLiteral(
+               " \"-filename<filemodifydate\" \"-filename<createdate\" \"-filename<DateTimeOriginal\"");
 }
 
 } // namespace
@@ -38,8 +38,8 @@ QStringList renameArguments(int scheme, const QString& listFile) {
     if (scheme < 0 || scheme >= kRenameSchemeCount) {
         throw core::UserError(QStringLiteral("Choose a rename scheme first."));
     }
-    return {QStringLiteral("-progress"), renameSchemes()[static_cast<size_t>(scheme)].argument, QStringLiteral("-@"),
-            process::exactToolWord(listFile)};
+    return {QStringLiteral("-progress"), renameSchemes()[static_cast<size_t>(scheme)].argument,
+            QStringLiteral("-@"), process::exactToolWord(listFile)};
 }
 
 } // namespace lumeno::batch

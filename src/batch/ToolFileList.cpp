@@ -48,7 +48,8 @@ QByteArray fileListBytes(const QStringList& entries) {
 
 QString writeFileList(const QString& tempDir, const QStringList& entries) {
     const auto failed = [&tempDir] {
-        return core::UserError(QStringLiteral("Cannot write the file list in %1").arg(QDir::toNativeSeparators(tempDir)));
+        return core::UserError(
+            QStringLiteral("Cannot write the file list in %1").arg(QDir::toNativeSeparators(tempDir)));
     };
     if (!QDir().mkpath(tempDir)) {
         throw failed();

@@ -5,7 +5,6 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPainter>
-
 #include <algorithm>
 #include <cmath>
 
@@ -15,18 +14,27 @@ QPoint pictureWatermarkPosition(QSize picture, QSize mark, const PictureWatermar
     const int W = picture.width(), H = picture.height(), w = mark.width(), h = mark.height();
     QPoint anchor(0, 0);
     switch (p.anchor) {
-    case 1: anchor = {0, H - h}; break;
-    case 2: anchor = {W / 2 - w / 2, H / 2 - h / 2}; break;
-    case 3: anchor = {W - w, 0}; break;
-    case 4: anchor = {W - w, H - h}; break;
-    default: break;
+    case 1:
+        anchor = {0, H - h};
+        break;
+    case 2:
+        anchor = {W / 2 - w / 2, H / 2 - h / 2};
+        break;
+    case 3:
+        anchor = {W - w, 0};
+        break;
+    case 4:
+        anchor = {W - w, H - h};
+        break;
+    default:
+        break;
     }
     return anchor + QPoint(p.x, p.y);
 }
 
 void putOpaqueOnly(QImage& target, const QImage& source, QPoint at) {
-    const QImage src = source.format() == QImage::Format_ARGB32 ? source
-                                                                : source.convertToFormat(QImage::Format_ARGB32);
+    const QImage src =
+        source.format() == QImage::Format_ARGB32 ? source : source.convertToFormat(QImage::Format_ARGB32);
     if (target.format() != QImage::Format_ARGB32) {
         target = target.convertToFormat(QImage::Format_ARGB32);
     }
@@ -47,7 +55,8 @@ void putOpaqueOnly(QImage& target, const QImage& source, QPoint at) {
 
 QFont watermarkFont(const TextWatermark& text) {
     QFont font;
-    if (text.fontName.compare(QLatin1String("default"), Qt::CaseInsensitive) != 0 && !text.fontName.isEmpty()) {
+    if (text.fontName.compare(QLatin1String("default"), Qt::CaseInsensitive) != 0 &&
+        !text.fontName.isEmpty()) {
         font.setFamily(text.fontName);
     } else if (qGuiApp) {
         font.setFamily(QGuiApplication::font().family());

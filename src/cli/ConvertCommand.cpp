@@ -158,10 +158,12 @@ QString parseConvertArguments(const QStringList& arguments, ConvertOptions& opti
     return {};
 }
 
-int runConvert(const ConvertOptions& options, std::FILE* output, std::FILE* errors, const std::atomic<bool>& cancel) {
+int runConvert(const ConvertOptions& options, std::FILE* output, std::FILE* errors,
+               const std::atomic<bool>& cancel) {
     batch::ConversionJob job;
     job.entries = options.files;
-    job.outputDir = batch::prepareOutputFolder(options.outDir.isEmpty() ? QDir::currentPath() : options.outDir);
+    job.outputDir =
+        batch::prepareOutputFolder(options.outDir.isEmpty() ? QDir::currentPath() : options.outDir);
     job.resize = options.resize;
     job.cfgFile = options.cfgFile;
     job.registryFile = options.registryFile;
@@ -175,7 +177,8 @@ int runConvert(const ConvertOptions& options, std::FILE* output, std::FILE* erro
     if (!options.format.isEmpty()) {
         const imaging::BatchFormat* format = imaging::commandLineFormat(options.format);
         if (!format) {
-            print(errors, QStringLiteral("lumeno2-convert: unknown output format \"%1\"").arg(options.format));
+            print(errors,
+                  QStringLiteral("lumeno2-convert: unknown output format \"%1\"").arg(options.format));
             return 2;
         }
         job.formatName = QString::fromLatin1(format->name);
@@ -185,7 +188,9 @@ int runConvert(const ConvertOptions& options, std::FILE* output, std::FILE* erro
 
     batch::ConversionEvents events;
     events.line = [&](const QString& line) { print(output, line); };
-    events.problem = [&](const QString& message) { print(errors, QStringLiteral("lumeno2-convert: ") + message); };
+    events.problem = [&](const QString& message) {
+        print(errors, QStringLiteral("lumeno2-convert: ") + message);
+    };
     if (options.progress) {
         events.progress = [&](int done, int total) {
             const QByteArray text = QStringLiteral("\r%1 of %2 files").arg(done).arg(total).toLocal8Bit();

@@ -4,7 +4,6 @@
 
 #include <QString>
 #include <QStringList>
-
 #include <atomic>
 #include <cstdio>
 #include <optional>
@@ -15,17 +14,17 @@ namespace lumeno::cli {
 // window's run reads it. A default-constructed value converts to PNG without a settings file
 // (every stored value at the run's default); the program starts from programDefaults().
 struct ConvertOptions {
-    QString outDir;                 // empty: the current folder
+    QString outDir;                         // empty: the current folder
     QString format = QStringLiteral("png"); // empty: the stored ImageFormat_Save
-    batch::ResizeOptions resize{0}; // mode 0 keeps the size
-    std::optional<QString> text;    // draws the text watermark with this text
-    QString watermark;              // draws the picture watermark from this file
+    batch::ResizeOptions resize{0};         // mode 0 keeps the size
+    std::optional<QString> text;            // draws the text watermark with this text
+    QString watermark;                      // draws the picture watermark from this file
     std::optional<int> quality;
-    int threads = 0;                // 0: every core
+    int threads = 0; // 0: every core
     bool progress = false;
-    QString cfgFile;                // empty: none, the run's defaults
+    QString cfgFile; // empty: none, the run's defaults
     QString registryFile = QStringLiteral("lqformats.ini");
-    bool stopOnError = false;       // end at an unreadable file, as the batch window does
+    bool stopOnError = false; // end at an unreadable file, as the batch window does
     QStringList files;
 
     // The stored format and the user's Lumeno2.cfg.

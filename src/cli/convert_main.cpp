@@ -2,10 +2,8 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
-
 #include <csignal>
 #include <cstdio>
-
 #include <malloc.h>
 
 namespace {

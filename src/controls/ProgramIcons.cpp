@@ -3,9 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
-
 #include <QtMath>
-
 #include <array>
 #include <cmath>
 
@@ -85,7 +83,8 @@ void drawGlyph(QPainter& p, Glyph glyph, const QColor& c) {
         arc.arcTo(circle, start, sweep);
         p.drawPath(arc);
         const double end = qDegreesToRadians(start + sweep);
-        const QPointF dir = left ? QPointF(-std::sin(end), -std::cos(end)) : QPointF(std::sin(end), std::cos(end));
+        const QPointF dir =
+            left ? QPointF(-std::sin(end), -std::cos(end)) : QPointF(std::sin(end), std::cos(end));
         arrowHead(p, arc.currentPosition() + dir * 6, dir);
         break;
     }
@@ -262,8 +261,8 @@ ImageList windowButtonImages() {
 
 ImageList appVectorIcons() {
     ImageList list({64, 64});
-    for (Glyph g : {Glyph::Blank, Glyph::Blank, Glyph::ImageView, Glyph::ScrollBars, Glyph::Flip, Glyph::Mirror,
-                    Glyph::RotateLeft, Glyph::RotateRight}) {
+    for (Glyph g : {Glyph::Blank, Glyph::Blank, Glyph::ImageView, Glyph::ScrollBars, Glyph::Flip,
+                    Glyph::Mirror, Glyph::RotateLeft, Glyph::RotateRight}) {
         list.add(glyphIcon(g));
     }
     return list;

@@ -2,7 +2,6 @@
 
 #include <QImage>
 #include <QWidget>
-
 #include <cmath>
 
 namespace lumeno::controls {

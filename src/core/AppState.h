@@ -11,11 +11,11 @@ namespace lumeno::core {
 // reads it; tests make their own.
 struct AppState {
     bool debugMode = false;
-    QString cfgDir;       // per-user data folder, ends with '/'; empty when none could be found
-    QString cfgFile;      // the settings file
-    QString exifToolPath; // the external metadata tool beside the executable
+    QString cfgDir;        // per-user data folder, ends with '/'; empty when none could be found
+    QString cfgFile;       // the settings file
+    QString exifToolPath;  // the external metadata tool beside the executable
     QImage currentPicture; // QImage::Format_ARGB32
-    QString fileOption;   // the file named on the command line, empty when none
+    QString fileOption;    // the file named on the command line, empty when none
 
     // The long-lived windows, owned by the main window; null until made.
     QWidget* mainWindow = nullptr;

@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QTemporaryFile>
-
 #include <cstdio>
 
 namespace lumeno::core {
@@ -52,8 +51,8 @@ void writeFileAtomically(const QString& path, const std::function<bool(const QSt
         throw UserError(QStringLiteral("Cannot write \"%1\".").arg(path));
     }
     // Keep the permissions an ordinary new file would get, not the temporary file's 0600.
-    QFile::setPermissions(tempPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                                        QFileDevice::ReadOther);
+    QFile::setPermissions(tempPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                        QFileDevice::ReadGroup | QFileDevice::ReadOther);
     if (std::rename(QFile::encodeName(tempPath).constData(), QFile::encodeName(path).constData()) != 0) {
         throw UserError(QStringLiteral("Cannot replace \"%1\".").arg(path));
     }

@@ -4,7 +4,6 @@
 #include <QFont>
 #include <QString>
 #include <QStringList>
-
 #include <memory>
 #include <optional>
 

@@ -1,7 +1,6 @@
 #include "DynamicLibrary.h"
 
 #include <QFile>
-
 #include <dlfcn.h>
 
 namespace lumeno::core {

@@ -3,7 +3,6 @@
 #include "AtomicFile.h"
 
 #include <QFile>
-
 #include <limits>
 
 namespace lumeno::core {
@@ -200,7 +199,8 @@ bool IniReadBool(const QString& section, const QString& key, bool defaultValue, 
     return IniFile(fileName).readBool(section, key, defaultValue);
 }
 
-void IniWriteString(const QString& section, const QString& key, const QString& value, const QString& fileName) {
+void IniWriteString(const QString& section, const QString& key, const QString& value,
+                    const QString& fileName) {
     IniFile ini(fileName);
     ini.writeString(section, key, value);
     ini.save();

@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QStringList>
-
 #include <optional>
 #include <utility>
 #include <vector>
@@ -63,7 +62,8 @@ QString IniReadString(const QString& section, const QString& key, const QString&
                       const QString& fileName);
 int IniReadInteger(const QString& section, const QString& key, int defaultValue, const QString& fileName);
 bool IniReadBool(const QString& section, const QString& key, bool defaultValue, const QString& fileName);
-void IniWriteString(const QString& section, const QString& key, const QString& value, const QString& fileName);
+void IniWriteString(const QString& section, const QString& key, const QString& value,
+                    const QString& fileName);
 void IniWriteInteger(const QString& section, const QString& key, int value, const QString& fileName);
 void IniWriteBool(const QString& section, const QString& key, bool value, const QString& fileName);
 

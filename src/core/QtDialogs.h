@@ -14,8 +14,8 @@ public:
                          QString* selectedFilter) override;
     QStringList openFileNames(QWidget* parent, const QString& title, const QString& folder,
                               const QString& filter) override;
-    QString saveFileName(QWidget* parent, const QString& title, const QString& fileName, const QString& filter,
-                         QString* selectedFilter) override;
+    QString saveFileName(QWidget* parent, const QString& title, const QString& fileName,
+                         const QString& filter, QString* selectedFilter) override;
     QString folderName(QWidget* parent, const QString& title, const QString& folder) override;
     std::optional<QFont> chooseFont(QWidget* parent, const QFont& initial) override;
     std::optional<QColor> chooseColor(QWidget* parent, const QColor& initial) override;

@@ -13,7 +13,8 @@ QAbstractFileIconProvider* sharedIconProvider() {
     return &provider;
 }
 
-EntryListModel::EntryListModel(QObject* parent) : QSortFilterProxyModel(parent), fileSystem_(new QFileSystemModel(this)) {
+EntryListModel::EntryListModel(QObject* parent)
+    : QSortFilterProxyModel(parent), fileSystem_(new QFileSystemModel(this)) {
     // Folders and files, hidden entries excluded; renames go through the program, not the model.
     fileSystem_->setFilter(QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot);
     fileSystem_->setReadOnly(true);
@@ -76,7 +77,8 @@ bool EntryListModel::filterAcceptsColumn(int sourceColumn, const QModelIndex&) c
 
 bool EntryListModel::lessThan(const QModelIndex& left, const QModelIndex& right) const {
     // Always by the program's comparison, whatever column is the sort column.
-    return compareEntries(fileSystem_->fileName(left.siblingAtColumn(0)), fileSystem_->fileName(right.siblingAtColumn(0))) < 0;
+    return compareEntries(fileSystem_->fileName(left.siblingAtColumn(0)),
+                          fileSystem_->fileName(right.siblingAtColumn(0))) < 0;
 }
 
 } // namespace lumeno::explorer

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QSortFilterProxyModel>
-
 #include <functional>
 
 class QAbstractFileIconProvider;

@@ -41,7 +41,8 @@ int compareEntries(const QString& nameA, const QString& nameB) {
     const QByteArray b = QFile::encodeName(nameB);
     const qsizetype common = std::min(a.size(), b.size());
     for (qsizetype i = 0; i < common; ++i) {
-        const int difference = foldAscii(static_cast<unsigned char>(a[i])) - foldAscii(static_cast<unsigned char>(b[i]));
+        const int difference =
+            foldAscii(static_cast<unsigned char>(a[i])) - foldAscii(static_cast<unsigned char>(b[i]));
         if (difference != 0) {
             return difference;
         }

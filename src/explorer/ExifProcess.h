@@ -3,7 +3,6 @@
 #include <QString>
 #include <QStringList>
 #include <QThread>
-
 #include <algorithm>
 #include <functional>
 
@@ -37,7 +36,7 @@ private:
 
 // Starts a read and returns at once; the thread object deletes itself when it is over.
 ExifProcess* startExifThread(QString executable, QStringList arguments, bool switchPage,
-                                 ExifProcess::Deliver deliver);
+                             ExifProcess::Deliver deliver);
 
 // Overlapping reads finish in any order; only a result at least as new as the newest one shown
 // may replace it, so the display ends on the latest request's result.

@@ -1,11 +1,8 @@
 #include "ExifReader.h"
 
 #include <QFile>
-
 #include <cmath>
-
 #include <exiv2/exiv2.hpp>
-
 #include <map>
 #include <mutex>
 
@@ -110,7 +107,9 @@ QuickInfo quickInfoFromFile(const QString& path, const QLocale& locale) {
         return info;
     }
     // A value that cannot be shown as text leaves its field empty.
-    auto textOf = [&reader](const char* name) { return reader.text(QString::fromLatin1(name)).value_or(QString()); };
+    auto textOf = [&reader](const char* name) {
+        return reader.text(QString::fromLatin1(name)).value_or(QString());
+    };
     auto numberOf = [&reader](const char* name) { return reader.number(QString::fromLatin1(name)); };
 
     info.camera = textOf("Model");

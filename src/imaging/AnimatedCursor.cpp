@@ -2,9 +2,7 @@
 
 #include "DecodeError.h"
 #include "FileBytes.h"
-
 #include "PictureLimits.h"
-
 #include "imaging/codecs/ByteCursor.h"
 #include "imaging/codecs/DibReader.h"
 #include "imaging/codecs/QtReaderCodec.h"
@@ -38,7 +36,8 @@ bool allTransparent(const QImage& image) {
 // A bitmap whose 32-bit pixels may carry alpha: cursors do, unless every alpha byte is zero,
 // which is how plain 32-bit colour is written.
 QImage dibWithAlpha(QByteArrayView info, QByteArrayView bits) {
-    QImage image = codecs::decodeDib(info, bits, kFormat, codecs::DibColours::Rgb, codecs::DibAlpha::Straight);
+    QImage image =
+        codecs::decodeDib(info, bits, kFormat, codecs::DibColours::Rgb, codecs::DibAlpha::Straight);
     if (allTransparent(image)) {
         image = codecs::decodeDib(info, bits, kFormat);
     }
@@ -78,8 +77,9 @@ QImage rawFrame(const QByteArray& chunk, const RawFrameFormat& format) {
         const qint64 half = layout->height / 2;
         const qint64 maskBytes = (static_cast<qint64>(layout->width) + 31) / 32 * 4 * half;
         const bool holdsMask = info + layout->stride * half + maskBytes <= chunk.size();
-        const bool doubled = layout->height % 2 == 0 && !layout->topDown && layout->compression == 0 &&
-                             (format.height * 2 == layout->height || (format.height != layout->height && holdsMask));
+        const bool doubled =
+            layout->height % 2 == 0 && !layout->topDown && layout->compression == 0 &&
+            (format.height * 2 == layout->height || (format.height != layout->height && holdsMask));
         if (doubled) {
             return iconDib(chunk, *layout);
         }
@@ -87,8 +87,15 @@ QImage rawFrame(const QByteArray& chunk, const RawFrameFormat& format) {
     }
     checkPictureSize(format.width, format.height, kFormat);
     switch (format.bitCount) {
-    case 1: case 4: case 8: case 16: case 24: case 32: break;
-    default: throw DecodeError(QStringLiteral("ANI: a frame has pixels of an unknown depth."));
+    case 1:
+    case 4:
+    case 8:
+    case 16:
+    case 24:
+    case 32:
+        break;
+    default:
+        throw DecodeError(QStringLiteral("ANI: a frame has pixels of an unknown depth."));
     }
     // Rows padded to 32 bits as in a bitmap; if the chunk is too short for that, packed rows.
     const qint64 stride = (format.width * format.bitCount + 31) / 32 * 4;
@@ -144,7 +151,8 @@ AnimatedCursor AnimatedCursor::fromBytes(const QByteArray& data) {
         if (id == "LIST" && size >= 4 && in.remaining() >= 4 && data.mid(bodyStart, 4) == "fram") {
             // Step into the frame list; a truncated list still gives its whole frames.
             in.skip(4);
-            end = static_cast<qsizetype>(std::min<qint64>(data.size(), static_cast<qint64>(bodyStart) + size));
+            end =
+                static_cast<qsizetype>(std::min<qint64>(data.size(), static_cast<qint64>(bodyStart) + size));
             continue;
         }
         if (size > static_cast<quint64>(in.remaining())) {

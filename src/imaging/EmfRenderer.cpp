@@ -3,7 +3,6 @@
 #include "DecodeError.h"
 #include "GdiCanvas.h"
 #include "PictureLimits.h"
-
 #include "imaging/codecs/ByteCursor.h"
 #include "imaging/codecs/DibReader.h"
 
@@ -18,9 +17,16 @@ namespace {
 constexpr const char* kFormat = "EMF";
 constexpr int kMaxRecords = 1'000'000;
 
-qint32 s32(const uchar* p) { return static_cast<qint32>(quint32(p[0]) | (quint32(p[1]) << 8) | (quint32(p[2]) << 16) | (quint32(p[3]) << 24)); }
-quint32 u32(const uchar* p) { return static_cast<quint32>(s32(p)); }
-qint16 s16(const uchar* p) { return static_cast<qint16>(p[0] | (p[1] << 8)); }
+qint32 s32(const uchar* p) {
+    return static_cast<qint32>(quint32(p[0]) | (quint32(p[1]) << 8) | (quint32(p[2]) << 16) |
+                               (quint32(p[3]) << 24));
+}
+quint32 u32(const uchar* p) {
+    return static_cast<quint32>(s32(p));
+}
+qint16 s16(const uchar* p) {
+    return static_cast<qint16>(p[0] | (p[1] << 8));
+}
 float f32(const uchar* p) {
     const quint32 v = u32(p);
     float f;
@@ -50,7 +56,8 @@ Header readHeader(const QByteArray& data) {
     Header h;
     if (deviceX > 0 && deviceY > 0 && mmX > 0 && mmY > 0 && frame.width() > 0 && frame.height() > 0) {
         const double sx = deviceX / (mmX * 100.0), sy = deviceY / (mmY * 100.0);
-        h.frameDevice = QRectF(QPointF(frame.left() * sx, frame.top() * sy), QPointF(frame.right() * sx, frame.bottom() * sy));
+        h.frameDevice = QRectF(QPointF(frame.left() * sx, frame.top() * sy),
+                               QPointF(frame.right() * sx, frame.bottom() * sy));
     } else {
         h.frameDevice = bounds;
     }
@@ -75,7 +82,9 @@ QPolygonF points16(const uchar* p, quint32 count) {
     return points;
 }
 
-QRectF rectl(const uchar* p) { return QRectF(QPointF(s32(p), s32(p + 4)), QPointF(s32(p + 8), s32(p + 12))); }
+QRectF rectl(const uchar* p) {
+    return QRectF(QPointF(s32(p), s32(p + 4)), QPointF(s32(p + 8), s32(p + 12)));
+}
 
 // A bitmap a record carries: its header and colour table at offInfo (infoBytes long), its pixels
 // at offBits (bitsBytes long), both inside the record.
@@ -85,13 +94,14 @@ struct RecordBitmap {
     int height = 0;
 };
 
-RecordBitmap recordBitmap(GdiCanvas& canvas, const uchar* record, quint32 size, const uchar* fields, quint32 usage,
-                          bool alpha = false, int startScan = -1, int scans = 0) {
+RecordBitmap recordBitmap(GdiCanvas& canvas, const uchar* record, quint32 size, const uchar* fields,
+                          quint32 usage, bool alpha = false, int startScan = -1, int scans = 0) {
     // offBmiSrc, cbBmiSrc, offBitsSrc, cbBitsSrc in that order at `fields`.
     const quint32 offInfo = u32(fields), infoBytes = u32(fields + 4), offBits = u32(fields + 8),
                   bitsBytes = u32(fields + 12);
     RecordBitmap bitmap;
-    if (infoBytes == 0 || offInfo > size || infoBytes > size - offInfo || offBits > size || bitsBytes > size - offBits) {
+    if (infoBytes == 0 || offInfo > size || infoBytes > size - offInfo || offBits > size ||
+        bitsBytes > size - offBits) {
         return bitmap;
     }
     QByteArray info(reinterpret_cast<const char*>(record + offInfo), static_cast<qsizetype>(infoBytes));
@@ -113,9 +123,10 @@ RecordBitmap recordBitmap(GdiCanvas& canvas, const uchar* record, quint32 size, 
         }
     }
     try {
-        bitmap.image = codecs::decodeDib(info, QByteArrayView(record + offBits, bitsBytes), kFormat,
-                                         usage == 1 ? codecs::DibColours::PaletteIndices : codecs::DibColours::Rgb,
-                                         alpha ? codecs::DibAlpha::Premultiplied : codecs::DibAlpha::None);
+        bitmap.image =
+            codecs::decodeDib(info, QByteArrayView(record + offBits, bitsBytes), kFormat,
+                              usage == 1 ? codecs::DibColours::PaletteIndices : codecs::DibColours::Rgb,
+                              alpha ? codecs::DibAlpha::Premultiplied : codecs::DibAlpha::None);
     } catch (const DecodeError&) {
         bitmap.image = QImage();
     }
@@ -133,7 +144,8 @@ QRectF dibSource(const RecordBitmap& bitmap, double x, double y, double width, d
 
 // The source rectangle of a blit through the source device's transform (usually identity).
 QRectF blitSource(const uchar* xform, double x, double y, double width, double height) {
-    const QTransform t(f32(xform), f32(xform + 4), f32(xform + 8), f32(xform + 12), f32(xform + 16), f32(xform + 20));
+    const QTransform t(f32(xform), f32(xform + 4), f32(xform + 8), f32(xform + 12), f32(xform + 16),
+                       f32(xform + 20));
     const QRectF r(x, y, width, height);
     if (!t.isInvertible() || t.isRotating() || std::abs(t.m11()) > 1e4 || std::abs(t.m22()) > 1e4) {
         return r;
@@ -176,139 +188,252 @@ void play(const QByteArray& data, GdiCanvas& canvas) {
         switch (type) {
         case 14: // EOF
             return;
-        case 9: if (has(16)) canvas.setWindowExt(s32(p), s32(p + 4)); break;
-        case 10: if (has(16)) canvas.setWindowOrg(s32(p), s32(p + 4)); break;
-        case 11: if (has(16)) canvas.setViewportExt(s32(p), s32(p + 4)); break;
-        case 12: if (has(16)) canvas.setViewportOrg(s32(p), s32(p + 4)); break;
-        case 17: if (has(12)) canvas.setMapMode(s32(p)); break;
-        case 18: if (has(12)) canvas.setBkMode(s32(p)); break;
-        case 19: if (has(12)) canvas.setPolyFillMode(s32(p)); break;
-        case 22: if (has(12)) canvas.setTextAlign(u32(p)); break;
-        case 24: if (has(12)) canvas.setTextColour(u32(p)); break;
-        case 25: if (has(12)) canvas.setBkColour(u32(p)); break;
-        case 27: if (has(16)) canvas.moveTo(QPointF(s32(p), s32(p + 4))); break;
-        case 54: if (has(16)) canvas.lineTo(QPointF(s32(p), s32(p + 4))); break;
-        case 33: canvas.saveDc(); break;
-        case 34: if (has(12)) canvas.restoreDc(s32(p)); break;
+        case 9:
+            if (has(16))
+                canvas.setWindowExt(s32(p), s32(p + 4));
+            break;
+        case 10:
+            if (has(16))
+                canvas.setWindowOrg(s32(p), s32(p + 4));
+            break;
+        case 11:
+            if (has(16))
+                canvas.setViewportExt(s32(p), s32(p + 4));
+            break;
+        case 12:
+            if (has(16))
+                canvas.setViewportOrg(s32(p), s32(p + 4));
+            break;
+        case 17:
+            if (has(12))
+                canvas.setMapMode(s32(p));
+            break;
+        case 18:
+            if (has(12))
+                canvas.setBkMode(s32(p));
+            break;
+        case 19:
+            if (has(12))
+                canvas.setPolyFillMode(s32(p));
+            break;
+        case 22:
+            if (has(12))
+                canvas.setTextAlign(u32(p));
+            break;
+        case 24:
+            if (has(12))
+                canvas.setTextColour(u32(p));
+            break;
+        case 25:
+            if (has(12))
+                canvas.setBkColour(u32(p));
+            break;
+        case 27:
+            if (has(16))
+                canvas.moveTo(QPointF(s32(p), s32(p + 4)));
+            break;
+        case 54:
+            if (has(16))
+                canvas.lineTo(QPointF(s32(p), s32(p + 4)));
+            break;
+        case 33:
+            canvas.saveDc();
+            break;
+        case 34:
+            if (has(12))
+                canvas.restoreDc(s32(p));
+            break;
         case 35:
-            if (has(32)) canvas.setWorldTransform(QTransform(f32(p), f32(p + 4), f32(p + 8), f32(p + 12), f32(p + 16), f32(p + 20)));
+            if (has(32))
+                canvas.setWorldTransform(
+                    QTransform(f32(p), f32(p + 4), f32(p + 8), f32(p + 12), f32(p + 16), f32(p + 20)));
             break;
         case 36:
-            if (has(36)) canvas.modifyWorldTransform(QTransform(f32(p), f32(p + 4), f32(p + 8), f32(p + 12), f32(p + 16), f32(p + 20)),
-                                                     s32(p + 24));
+            if (has(36))
+                canvas.modifyWorldTransform(
+                    QTransform(f32(p), f32(p + 4), f32(p + 8), f32(p + 12), f32(p + 16), f32(p + 20)),
+                    s32(p + 24));
             break;
         case 38: // CREATEPEN
-            if (has(28)) canvas.createObjectAt(u32(p), GdiCanvas::makePen(u32(p + 4), s32(p + 8), u32(p + 16)));
+            if (has(28))
+                canvas.createObjectAt(u32(p), GdiCanvas::makePen(u32(p + 4), s32(p + 8), u32(p + 16)));
             break;
         case 95: // EXTCREATEPEN
-            if (has(44)) canvas.createObjectAt(u32(p), GdiCanvas::makePen(u32(p + 20), u32(p + 24), u32(p + 32)));
+            if (has(44))
+                canvas.createObjectAt(u32(p), GdiCanvas::makePen(u32(p + 20), u32(p + 24), u32(p + 32)));
             break;
         case 39: // CREATEBRUSHINDIRECT
-            if (has(24)) canvas.createObjectAt(u32(p), GdiCanvas::makeBrush(u32(p + 4), u32(p + 8), u32(p + 12)));
+            if (has(24))
+                canvas.createObjectAt(u32(p), GdiCanvas::makeBrush(u32(p + 4), u32(p + 8), u32(p + 12)));
             break;
         case 82: { // EXTCREATEFONTINDIRECTW
-            if (!has(12 + 92)) break;
+            if (!has(12 + 92))
+                break;
             const uchar* f = p + 4;
             QString face;
             for (int i = 0; i < 32; ++i) {
                 const char16_t c = static_cast<char16_t>(f[28 + i * 2] | (f[29 + i * 2] << 8));
-                if (c == 0) break;
+                if (c == 0)
+                    break;
                 face.append(QChar(c));
             }
-            canvas.createObjectAt(u32(p), GdiCanvas::makeFont(s32(f), s32(f + 8), s32(f + 16), f[20] != 0, f[21] != 0,
-                                                              f[22] != 0, face));
+            canvas.createObjectAt(u32(p), GdiCanvas::makeFont(s32(f), s32(f + 8), s32(f + 16), f[20] != 0,
+                                                              f[21] != 0, f[22] != 0, face));
             break;
         }
-        case 37: if (has(12)) canvas.selectObject(u32(p)); break;
-        case 40: if (has(12)) canvas.deleteObject(u32(p)); break;
-        case 42: if (has(24)) canvas.ellipse(rectl(p)); break;
-        case 43: if (has(24)) canvas.rectangle(rectl(p)); break;
-        case 44: if (has(32)) canvas.roundRect(rectl(p), s32(p + 16), s32(p + 20)); break;
-        case 45: case 46: case 47: // ARC, CHORD, PIE
-            if (has(40)) canvas.arc(rectl(p), QPointF(s32(p + 16), s32(p + 20)), QPointF(s32(p + 24), s32(p + 28)),
-                                    type == 45 ? 0 : type == 46 ? 1 : 2);
+        case 37:
+            if (has(12))
+                canvas.selectObject(u32(p));
             break;
-        case 2: case 3: case 4: case 5: case 6: case 85: case 86: case 87: case 88: case 89: {
-            if (!has(28)) break;
+        case 40:
+            if (has(12))
+                canvas.deleteObject(u32(p));
+            break;
+        case 42:
+            if (has(24))
+                canvas.ellipse(rectl(p));
+            break;
+        case 43:
+            if (has(24))
+                canvas.rectangle(rectl(p));
+            break;
+        case 44:
+            if (has(32))
+                canvas.roundRect(rectl(p), s32(p + 16), s32(p + 20));
+            break;
+        case 45:
+        case 46:
+        case 47: // ARC, CHORD, PIE
+            if (has(40))
+                canvas.arc(rectl(p), QPointF(s32(p + 16), s32(p + 20)), QPointF(s32(p + 24), s32(p + 28)),
+                           type == 45   ? 0
+                           : type == 46 ? 1
+                                        : 2);
+            break;
+        case 2:
+        case 3:
+        case 4:
+        case 5:
+        case 6:
+        case 85:
+        case 86:
+        case 87:
+        case 88:
+        case 89: {
+            if (!has(28))
+                break;
             const quint32 count = u32(p + 16);
             const bool small = type >= 85;
-            if (count > (size - 28) / (small ? 4 : 8)) break;
+            if (count > (size - 28) / (small ? 4 : 8))
+                break;
             const QPolygonF points = small ? points16(p + 20, count) : points32(p + 20, count);
             switch (small ? type - 83 : type) {
-            case 2: canvas.polyBezier(points, false); break;
-            case 3: canvas.polygon(points); break;
-            case 4: canvas.polyline(points); break;
-            case 5: canvas.polyBezier(points, true); break;
-            case 6: canvas.polylineTo(points); break;
-            default: break;
+            case 2:
+                canvas.polyBezier(points, false);
+                break;
+            case 3:
+                canvas.polygon(points);
+                break;
+            case 4:
+                canvas.polyline(points);
+                break;
+            case 5:
+                canvas.polyBezier(points, true);
+                break;
+            case 6:
+                canvas.polylineTo(points);
+                break;
+            default:
+                break;
             }
             break;
         }
-        case 7: case 8: case 90: case 91: { // POLYPOLYLINE, POLYPOLYGON (and 16-bit)
-            if (!has(32)) break;
+        case 7:
+        case 8:
+        case 90:
+        case 91: { // POLYPOLYLINE, POLYPOLYGON (and 16-bit)
+            if (!has(32))
+                break;
             const quint32 polygons = u32(p + 16);
             const quint32 total = u32(p + 20);
             const bool small = type >= 90;
             const quint64 needed = 32 + quint64(polygons) * 4 + quint64(total) * (small ? 4 : 8);
-            if (!has(needed)) break;
+            if (!has(needed))
+                break;
             const uchar* counts = p + 24;
             const uchar* pts = counts + polygons * 4;
             std::vector<QPolygonF> list;
             quint64 used = 0;
             for (quint32 k = 0; k < polygons; ++k) {
                 const quint32 count = u32(counts + k * 4);
-                if (used + count > total) break;
+                if (used + count > total)
+                    break;
                 list.push_back(small ? points16(pts + used * 4, count) : points32(pts + used * 8, count));
                 used += count;
             }
             if (type == 8 || type == 91) {
                 canvas.polyPolygon(list);
             } else {
-                for (const QPolygonF& line : list) canvas.polyline(line);
+                for (const QPolygonF& line : list)
+                    canvas.polyline(line);
             }
             break;
         }
         case 84: { // EXTTEXTOUTW
-            if (!has(76)) break;
+            if (!has(76))
+                break;
             const QPointF reference(s32(p + 28), s32(p + 32));
             const quint32 chars = u32(p + 36);
             const quint32 offset = u32(p + 40);
             const quint32 options = u32(p + 44);
             const QRectF rect = rectl(p + 48);
-            if (chars == 0 || offset > size || chars > (size - offset) / 2) break;
+            if (chars == 0 || offset > size || chars > (size - offset) / 2)
+                break;
             QString text;
             for (quint32 i = 0; i < chars; ++i) {
-                text.append(QChar(static_cast<char16_t>(record[offset + i * 2] | (record[offset + i * 2 + 1] << 8))));
+                text.append(
+                    QChar(static_cast<char16_t>(record[offset + i * 2] | (record[offset + i * 2 + 1] << 8))));
             }
             canvas.text(reference, text, (options & 0x2) ? &rect : nullptr);
             break;
         }
-        case 21: if (has(12)) canvas.setStretchBltMode(s32(p)); break;
+        case 21:
+            if (has(12))
+                canvas.setStretchBltMode(s32(p));
+            break;
         case 76: { // BITBLT
-            if (!has(100)) break;
+            if (!has(100))
+                break;
             const QRectF dest(s32(p + 16), s32(p + 20), s32(p + 24), s32(p + 28));
             const RecordBitmap bitmap = recordBitmap(canvas, record, size, record + 84, u32(record + 80));
-            canvas.bitBlt(bitmap.image, blitSource(record + 52, s32(record + 44), s32(record + 48), dest.width(), dest.height()),
-                          dest, u32(record + 40));
+            canvas.bitBlt(
+                bitmap.image,
+                blitSource(record + 52, s32(record + 44), s32(record + 48), dest.width(), dest.height()),
+                dest, u32(record + 40));
             break;
         }
         case 77: { // STRETCHBLT
-            if (!has(108)) break;
+            if (!has(108))
+                break;
             const QRectF dest(s32(p + 16), s32(p + 20), s32(p + 24), s32(p + 28));
             const RecordBitmap bitmap = recordBitmap(canvas, record, size, record + 84, u32(record + 80));
             canvas.bitBlt(bitmap.image,
-                          blitSource(record + 52, s32(record + 44), s32(record + 48), s32(record + 100), s32(record + 104)),
+                          blitSource(record + 52, s32(record + 44), s32(record + 48), s32(record + 100),
+                                     s32(record + 104)),
                           dest, u32(record + 40));
             break;
         }
-        case 114: case 116: { // ALPHABLEND, TRANSPARENTBLT
-            if (!has(108)) break;
+        case 114:
+        case 116: { // ALPHABLEND, TRANSPARENTBLT
+            if (!has(108))
+                break;
             const QRectF dest(s32(p + 16), s32(p + 20), s32(p + 24), s32(p + 28));
             const quint32 blend = u32(record + 40);
             const bool sourceAlpha = type == 114 && ((blend >> 24) & 1) != 0;
-            RecordBitmap bitmap = recordBitmap(canvas, record, size, record + 84, u32(record + 80), sourceAlpha);
-            const QRectF source =
-                blitSource(record + 52, s32(record + 44), s32(record + 48), s32(record + 100), s32(record + 104));
+            RecordBitmap bitmap =
+                recordBitmap(canvas, record, size, record + 84, u32(record + 80), sourceAlpha);
+            const QRectF source = blitSource(record + 52, s32(record + 44), s32(record + 48),
+                                             s32(record + 100), s32(record + 104));
             if (type == 114) {
                 canvas.alphaBlend(bitmap.image, source, dest, static_cast<int>((blend >> 16) & 0xFF));
             } else if (!bitmap.image.isNull()) {
@@ -317,7 +442,8 @@ void play(const QByteArray& data, GdiCanvas& canvas) {
                 for (int y = 0; y < bitmap.image.height(); ++y) {
                     auto* line = reinterpret_cast<QRgb*>(bitmap.image.scanLine(y));
                     for (int x = 0; x < bitmap.image.width(); ++x) {
-                        if (line[x] == transparent) line[x] = 0;
+                        if (line[x] == transparent)
+                            line[x] = 0;
                     }
                 }
                 canvas.alphaBlend(bitmap.image, source, dest, 255);
@@ -325,19 +451,24 @@ void play(const QByteArray& data, GdiCanvas& canvas) {
             break;
         }
         case 81: { // STRETCHDIBITS
-            if (!has(80)) break;
+            if (!has(80))
+                break;
             const RecordBitmap bitmap = recordBitmap(canvas, record, size, record + 48, u32(record + 64));
             const QRectF dest(s32(p + 16), s32(p + 20), s32(record + 72), s32(record + 76));
-            canvas.bitBlt(bitmap.image, dibSource(bitmap, s32(p + 24), s32(p + 28), s32(p + 32), s32(p + 36)), dest,
-                          u32(record + 68));
+            canvas.bitBlt(bitmap.image, dibSource(bitmap, s32(p + 24), s32(p + 28), s32(p + 32), s32(p + 36)),
+                          dest, u32(record + 68));
             break;
         }
         case 80: { // SETDIBITSTODEVICE
-            if (!has(76)) break;
+            if (!has(76))
+                break;
             const qint32 startScan = s32(record + 68), scans = s32(record + 72);
-            if (startScan < 0 || scans <= 0) break;
-            RecordBitmap bitmap = recordBitmap(canvas, record, size, record + 48, u32(record + 64), false, startScan, scans);
-            if (bitmap.image.isNull()) break;
+            if (startScan < 0 || scans <= 0)
+                break;
+            RecordBitmap bitmap =
+                recordBitmap(canvas, record, size, record + 48, u32(record + 64), false, startScan, scans);
+            if (bitmap.image.isNull())
+                break;
             // The pixels hold scan lines startScan … startScan + scans − 1 of the whole bitmap.
             double ySource = s32(p + 28);
             const double height = s32(p + 36);
@@ -350,28 +481,56 @@ void play(const QByteArray& data, GdiCanvas& canvas) {
                                      QPointF(s32(p + 16), s32(p + 20)));
             break;
         }
-        case 29: if (has(24)) canvas.excludeClipRect(rectl(p)); break;
-        case 30: if (has(24)) canvas.intersectClipRect(rectl(p)); break;
-        case 26: if (has(16)) canvas.offsetClip(QPointF(s32(p), s32(p + 4))); break;
-        case 67: if (has(12)) canvas.selectClipPath(s32(p)); break;
+        case 29:
+            if (has(24))
+                canvas.excludeClipRect(rectl(p));
+            break;
+        case 30:
+            if (has(24))
+                canvas.intersectClipRect(rectl(p));
+            break;
+        case 26:
+            if (has(16))
+                canvas.offsetClip(QPointF(s32(p), s32(p + 4)));
+            break;
+        case 67:
+            if (has(12))
+                canvas.selectClipPath(s32(p));
+            break;
         case 75: { // EXTSELECTCLIPRGN
-            if (!has(16)) break;
+            if (!has(16))
+                break;
             const quint32 bytes = u32(p);
-            if (bytes > size - 16) break;
+            if (bytes > size - 16)
+                break;
             if (bytes == 0) {
                 // No region: only RGN_COPY means something, removing the clip.
-                if (s32(p + 4) == 5) canvas.resetClip();
+                if (s32(p + 4) == 5)
+                    canvas.resetClip();
                 break;
             }
-            if (const auto rects = regionRects(p + 8, bytes)) canvas.selectClipRects(*rects, s32(p + 4));
+            if (const auto rects = regionRects(p + 8, bytes))
+                canvas.selectClipRects(*rects, s32(p + 4));
             break;
         }
-        case 59: canvas.beginPath(); break;
-        case 60: canvas.endPath(); break;
-        case 61: canvas.closeFigure(); break;
-        case 62: canvas.fillPath(false, true); break;
-        case 63: canvas.fillPath(true, true); break;
-        case 64: canvas.fillPath(true, false); break;
+        case 59:
+            canvas.beginPath();
+            break;
+        case 60:
+            canvas.endPath();
+            break;
+        case 61:
+            canvas.closeFigure();
+            break;
+        case 62:
+            canvas.fillPath(false, true);
+            break;
+        case 63:
+            canvas.fillPath(true, true);
+            break;
+        case 64:
+            canvas.fillPath(true, false);
+            break;
         default:
             break; // palettes, comments and the rarer records draw nothing
         }

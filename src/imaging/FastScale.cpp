@@ -16,8 +16,8 @@ QImage halve(const QImage& src) {
             const quint32 p[4] = {a[2 * x], a[2 * x + 1], b[2 * x], b[2 * x + 1]};
             quint32 result = 0;
             for (int shift = 0; shift < 32; shift += 8) {
-                const quint32 sum = ((p[0] >> shift) & 0xFF) + ((p[1] >> shift) & 0xFF) + ((p[2] >> shift) & 0xFF) +
-                                    ((p[3] >> shift) & 0xFF);
+                const quint32 sum = ((p[0] >> shift) & 0xFF) + ((p[1] >> shift) & 0xFF) +
+                                    ((p[2] >> shift) & 0xFF) + ((p[3] >> shift) & 0xFF);
                 result |= ((sum + 2) / 4) << shift;
             }
             o[x] = result;

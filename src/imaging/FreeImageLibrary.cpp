@@ -3,13 +3,10 @@
 #include "DecodeError.h"
 #include "FileBytes.h"
 #include "PictureLimits.h"
-
 #include "core/DynamicLibrary.h"
 
-#include <QFile>
-
 #include <FreeImage.h>
-
+#include <QFile>
 #include <cstring>
 #include <memory>
 
@@ -36,7 +33,8 @@ struct Binding {
     bool bindAll() {
         return library.bind(GetFileType, "FreeImage_GetFileType") && library.bind(Load, "FreeImage_Load") &&
                library.bind(Unload, "FreeImage_Unload") && library.bind(GetBPP, "FreeImage_GetBPP") &&
-               library.bind(GetWidth, "FreeImage_GetWidth") && library.bind(GetHeight, "FreeImage_GetHeight") &&
+               library.bind(GetWidth, "FreeImage_GetWidth") &&
+               library.bind(GetHeight, "FreeImage_GetHeight") &&
                library.bind(GetPitch, "FreeImage_GetPitch") && library.bind(GetBits, "FreeImage_GetBits") &&
                library.bind(ConvertTo32Bits, "FreeImage_ConvertTo32Bits") &&
                library.bind(GetImageType, "FreeImage_GetImageType") &&
@@ -91,8 +89,8 @@ QImage copyBottomUp(Binding* fi, FIBITMAP* bitmap) {
     const BYTE* bits = fi->GetBits(bitmap);
     const unsigned pitch = fi->GetPitch(bitmap);
     for (unsigned y = 0; y < height; ++y) {
-        std::memcpy(picture.scanLine(static_cast<int>(height - 1 - y)), bits + static_cast<std::size_t>(y) * pitch,
-                    static_cast<std::size_t>(width) * 4);
+        std::memcpy(picture.scanLine(static_cast<int>(height - 1 - y)),
+                    bits + static_cast<std::size_t>(y) * pitch, static_cast<std::size_t>(width) * 4);
     }
     return picture;
 }
@@ -127,11 +125,13 @@ FallbackPicture FreeImageLibrary::decode(const QString& fileName) {
     }
     const int format = detectFormat(fileName);
     if (format == FIF_UNKNOWN) {
-        throw DecodeError(QStringLiteral("The file \"%1\" cannot be displayed because does not recognise the file type.")
-                              .arg(fileName));
+        throw DecodeError(
+            QStringLiteral("The file \"%1\" cannot be displayed because does not recognise the file type.")
+                .arg(fileName));
     }
-    BitmapPtr bitmap(fi->Load(static_cast<FREE_IMAGE_FORMAT>(format), QFile::encodeName(fileName).constData(), 0),
-                     Unloader{fi});
+    BitmapPtr bitmap(
+        fi->Load(static_cast<FREE_IMAGE_FORMAT>(format), QFile::encodeName(fileName).constData(), 0),
+        Unloader{fi});
     if (!bitmap) {
         throw DecodeError(QStringLiteral("The file \"%1\" cannot be decoded.").arg(fileName));
     }

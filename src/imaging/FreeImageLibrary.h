@@ -7,7 +7,7 @@ namespace lumeno::imaging {
 
 // What the fallback decoder library gives for one file.
 struct FallbackPicture {
-    QImage picture;       // Format_ARGB32
+    QImage picture;                      // Format_ARGB32
     bool wasTrueColourWithAlpha = false; // the library decoded 32 bits per pixel
 };
 

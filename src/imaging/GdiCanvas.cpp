@@ -1,7 +1,6 @@
 #include "GdiCanvas.h"
 
 #include <QFontMetricsF>
-
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -13,12 +12,18 @@ namespace {
 // Map modes with fixed units, as pixels at 96 per inch; their y axis points up.
 double unitPixels(int mapMode) {
     switch (mapMode) {
-    case 2: return 96.0 / 254.0;   // MM_LOMETRIC, 0.1 mm
-    case 3: return 96.0 / 2540.0;  // MM_HIMETRIC, 0.01 mm
-    case 4: return 0.96;           // MM_LOENGLISH, 0.01 inch
-    case 5: return 0.096;          // MM_HIENGLISH, 0.001 inch
-    case 6: return 96.0 / 1440.0;  // MM_TWIPS
-    default: return 1.0;
+    case 2:
+        return 96.0 / 254.0; // MM_LOMETRIC, 0.1 mm
+    case 3:
+        return 96.0 / 2540.0; // MM_HIMETRIC, 0.01 mm
+    case 4:
+        return 0.96; // MM_LOENGLISH, 0.01 inch
+    case 5:
+        return 0.096; // MM_HIENGLISH, 0.001 inch
+    case 6:
+        return 96.0 / 1440.0; // MM_TWIPS
+    default:
+        return 1.0;
     }
 }
 
@@ -28,34 +33,48 @@ constexpr double kMaxCoordinate = 1e7;
 constexpr double kMaxWork = 2e8;
 
 bool sane(const QRectF& r) {
-    return std::isfinite(r.left()) && std::isfinite(r.top()) && std::isfinite(r.right()) && std::isfinite(r.bottom()) &&
-           std::abs(r.left()) < kMaxCoordinate && std::abs(r.right()) < kMaxCoordinate &&
-           std::abs(r.top()) < kMaxCoordinate && std::abs(r.bottom()) < kMaxCoordinate;
+    return std::isfinite(r.left()) && std::isfinite(r.top()) && std::isfinite(r.right()) &&
+           std::isfinite(r.bottom()) && std::abs(r.left()) < kMaxCoordinate &&
+           std::abs(r.right()) < kMaxCoordinate && std::abs(r.top()) < kMaxCoordinate &&
+           std::abs(r.bottom()) < kMaxCoordinate;
 }
 
 // The index byte of a ternary raster operation says what it computes from pattern (P),
 // source (S) and destination (D); it uses S when changing S can change the result.
-unsigned ropIndex(quint32 rop) { return (rop >> 16) & 0xFF; }
-bool ropUsesSource(quint32 rop) { return (((ropIndex(rop) >> 2) ^ ropIndex(rop)) & 0x33) != 0; }
+unsigned ropIndex(quint32 rop) {
+    return (rop >> 16) & 0xFF;
+}
+bool ropUsesSource(quint32 rop) {
+    return (((ropIndex(rop) >> 2) ^ ropIndex(rop)) & 0x33) != 0;
+}
 
 QPainter::CompositionMode sourceMode(quint32 rop) {
     switch (ropIndex(rop)) {
-    case 0xEE: return QPainter::RasterOp_SourceOrDestination;         // SRCPAINT
-    case 0x88: return QPainter::RasterOp_SourceAndDestination;        // SRCAND
-    case 0x66: return QPainter::RasterOp_SourceXorDestination;        // SRCINVERT
-    case 0x44: return QPainter::RasterOp_SourceAndNotDestination;     // SRCERASE
-    case 0x33: return QPainter::RasterOp_NotSource;                   // NOTSRCCOPY
-    case 0x11: return QPainter::RasterOp_NotSourceAndNotDestination;  // NOTSRCERASE
-    case 0xBB: return QPainter::RasterOp_NotSourceOrDestination;      // MERGEPAINT
-    default: return QPainter::CompositionMode_SourceOver;            // SRCCOPY and the rest copy
+    case 0xEE:
+        return QPainter::RasterOp_SourceOrDestination; // SRCPAINT
+    case 0x88:
+        return QPainter::RasterOp_SourceAndDestination; // SRCAND
+    case 0x66:
+        return QPainter::RasterOp_SourceXorDestination; // SRCINVERT
+    case 0x44:
+        return QPainter::RasterOp_SourceAndNotDestination; // SRCERASE
+    case 0x33:
+        return QPainter::RasterOp_NotSource; // NOTSRCCOPY
+    case 0x11:
+        return QPainter::RasterOp_NotSourceAndNotDestination; // NOTSRCERASE
+    case 0xBB:
+        return QPainter::RasterOp_NotSourceOrDestination; // MERGEPAINT
+    default:
+        return QPainter::CompositionMode_SourceOver; // SRCCOPY and the rest copy
     }
 }
 
 // The pixels of a device rectangle as a region: GDI leaves out the right and bottom edges.
 QRect pixelRect(const QRectF& r) {
     const QRectF n = r.normalized();
-    return QRect(QPoint(static_cast<int>(std::lround(n.left())), static_cast<int>(std::lround(n.top()))),
-                 QPoint(static_cast<int>(std::lround(n.right())) - 1, static_cast<int>(std::lround(n.bottom())) - 1));
+    return QRect(
+        QPoint(static_cast<int>(std::lround(n.left())), static_cast<int>(std::lround(n.top()))),
+        QPoint(static_cast<int>(std::lround(n.right())) - 1, static_cast<int>(std::lround(n.bottom())) - 1));
 }
 
 // Unites many rectangles in pairs, so a region of thousands of them costs n log n.
@@ -103,22 +122,44 @@ GdiCanvas::Object GdiCanvas::makePen(quint32 style, double width, quint32 colorr
     o.pen = QPen(colour(colorref));
     o.pen.setWidthF(std::max(0.0, width));
     switch (kind) {
-    case 1: o.pen.setStyle(Qt::DashLine); break;
-    case 2: o.pen.setStyle(Qt::DotLine); break;
-    case 3: o.pen.setStyle(Qt::DashDotLine); break;
-    case 4: o.pen.setStyle(Qt::DashDotDotLine); break;
-    default: o.pen.setStyle(Qt::SolidLine); break;
+    case 1:
+        o.pen.setStyle(Qt::DashLine);
+        break;
+    case 2:
+        o.pen.setStyle(Qt::DotLine);
+        break;
+    case 3:
+        o.pen.setStyle(Qt::DashDotLine);
+        break;
+    case 4:
+        o.pen.setStyle(Qt::DashDotDotLine);
+        break;
+    default:
+        o.pen.setStyle(Qt::SolidLine);
+        break;
     }
     // End caps and joins of geometric pens.
     switch (style & 0xF00) {
-    case 0x100: o.pen.setCapStyle(Qt::SquareCap); break;
-    case 0x200: o.pen.setCapStyle(Qt::FlatCap); break;
-    default: o.pen.setCapStyle(Qt::RoundCap); break;
+    case 0x100:
+        o.pen.setCapStyle(Qt::SquareCap);
+        break;
+    case 0x200:
+        o.pen.setCapStyle(Qt::FlatCap);
+        break;
+    default:
+        o.pen.setCapStyle(Qt::RoundCap);
+        break;
     }
     switch (style & 0xF000) {
-    case 0x1000: o.pen.setJoinStyle(Qt::BevelJoin); break;
-    case 0x2000: o.pen.setJoinStyle(Qt::MiterJoin); break;
-    default: o.pen.setJoinStyle(Qt::RoundJoin); break;
+    case 0x1000:
+        o.pen.setJoinStyle(Qt::BevelJoin);
+        break;
+    case 0x2000:
+        o.pen.setJoinStyle(Qt::MiterJoin);
+        break;
+    default:
+        o.pen.setJoinStyle(Qt::RoundJoin);
+        break;
     }
     return o;
 }
@@ -131,8 +172,9 @@ GdiCanvas::Object GdiCanvas::makeBrush(quint32 style, quint32 colorref, quint32 
         o.brush = QBrush(Qt::NoBrush);
         break;
     case 2: { // BS_HATCHED
-        static constexpr Qt::BrushStyle kHatches[] = {Qt::HorPattern, Qt::VerPattern, Qt::BDiagPattern,
-                                                      Qt::FDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
+        static constexpr Qt::BrushStyle kHatches[] = {Qt::HorPattern,   Qt::VerPattern,
+                                                      Qt::BDiagPattern, Qt::FDiagPattern,
+                                                      Qt::CrossPattern, Qt::DiagCrossPattern};
         o.brush = QBrush(colour(colorref), hatch < 6 ? kHatches[hatch] : Qt::SolidPattern);
         break;
     }
@@ -182,15 +224,33 @@ void GdiCanvas::createObjectAt(quint32 index, const Object& object) {
 void GdiCanvas::selectObject(quint32 index) {
     if (index & 0x80000000u) {
         switch (index & 0x7FFFFFFFu) {
-        case 0: brush_ = QBrush(Qt::white); break;
-        case 1: brush_ = QBrush(QColor(192, 192, 192)); break;
-        case 2: brush_ = QBrush(QColor(128, 128, 128)); break;
-        case 3: brush_ = QBrush(QColor(64, 64, 64)); break;
-        case 4: brush_ = QBrush(Qt::black); break;
-        case 5: brush_ = QBrush(Qt::NoBrush); break;
-        case 6: pen_ = QPen(Qt::white, 0); break;
-        case 7: pen_ = QPen(Qt::black, 0); break;
-        case 8: pen_ = QPen(Qt::NoPen); break;
+        case 0:
+            brush_ = QBrush(Qt::white);
+            break;
+        case 1:
+            brush_ = QBrush(QColor(192, 192, 192));
+            break;
+        case 2:
+            brush_ = QBrush(QColor(128, 128, 128));
+            break;
+        case 3:
+            brush_ = QBrush(QColor(64, 64, 64));
+            break;
+        case 4:
+            brush_ = QBrush(Qt::black);
+            break;
+        case 5:
+            brush_ = QBrush(Qt::NoBrush);
+            break;
+        case 6:
+            pen_ = QPen(Qt::white, 0);
+            break;
+        case 7:
+            pen_ = QPen(Qt::black, 0);
+            break;
+        case 8:
+            pen_ = QPen(Qt::NoPen);
+            break;
         default:
             if ((index & 0x7FFFFFFFu) >= 10 && (index & 0x7FFFFFFFu) <= 17) {
                 font_ = makeFont(-12, 0, 400, false, false, false, QString());
@@ -204,11 +264,20 @@ void GdiCanvas::selectObject(quint32 index) {
     }
     const Object& o = *objects_[index];
     switch (o.kind) {
-    case ObjectKind::Pen: pen_ = o.pen; break;
-    case ObjectKind::Brush: brush_ = o.brush; break;
-    case ObjectKind::Font: font_ = o; break;
-    case ObjectKind::Region: selectClipRegionObject(index); break;
-    case ObjectKind::Other: break;
+    case ObjectKind::Pen:
+        pen_ = o.pen;
+        break;
+    case ObjectKind::Brush:
+        brush_ = o.brush;
+        break;
+    case ObjectKind::Font:
+        font_ = o;
+        break;
+    case ObjectKind::Region:
+        selectClipRegionObject(index);
+        break;
+    case ObjectKind::Other:
+        break;
     }
 }
 
@@ -223,27 +292,42 @@ void GdiCanvas::setMapMode(int mode) {
         mapMode_ = mode;
     }
 }
-void GdiCanvas::setWindowOrg(double x, double y) { windowOrg_ = QPointF(x, y); }
+void GdiCanvas::setWindowOrg(double x, double y) {
+    windowOrg_ = QPointF(x, y);
+}
 void GdiCanvas::setWindowExt(double x, double y) {
     if (x != 0 && y != 0) {
         windowExt_ = QPointF(x, y);
         windowExtSet_ = windowExt_;
     }
 }
-void GdiCanvas::setViewportOrg(double x, double y) { viewportOrg_ = QPointF(x, y); }
+void GdiCanvas::setViewportOrg(double x, double y) {
+    viewportOrg_ = QPointF(x, y);
+}
 void GdiCanvas::setViewportExt(double x, double y) {
     if (x != 0 && y != 0) {
         viewportExt_ = QPointF(x, y);
     }
 }
-void GdiCanvas::setWorldTransform(const QTransform& world) { world_ = world; }
+void GdiCanvas::setWorldTransform(const QTransform& world) {
+    world_ = world;
+}
 void GdiCanvas::modifyWorldTransform(const QTransform& world, int mode) {
     switch (mode) {
-    case 1: world_ = QTransform(); break;    // MWT_IDENTITY
-    case 2: world_ = world * world_; break;  // MWT_LEFTMULTIPLY
-    case 3: world_ = world_ * world; break;  // MWT_RIGHTMULTIPLY
-    case 4: world_ = world; break;           // MWT_SET
-    default: break;
+    case 1:
+        world_ = QTransform();
+        break; // MWT_IDENTITY
+    case 2:
+        world_ = world * world_;
+        break; // MWT_LEFTMULTIPLY
+    case 3:
+        world_ = world_ * world;
+        break; // MWT_RIGHTMULTIPLY
+    case 4:
+        world_ = world;
+        break; // MWT_SET
+    default:
+        break;
     }
 }
 
@@ -321,9 +405,9 @@ void GdiCanvas::saveDc() {
     if (saved_.size() >= 1024) {
         return;
     }
-    saved_.push_back(State{pen_, brush_, font_, mapMode_, windowOrg_, windowExt_, viewportOrg_, viewportExt_, world_,
-                           textColour_, bkColour_, opaqueBackground_, textAlign_, fillRule_, position_, clip_,
-                           smoothStretch_});
+    saved_.push_back(State{pen_, brush_, font_, mapMode_, windowOrg_, windowExt_, viewportOrg_, viewportExt_,
+                           world_, textColour_, bkColour_, opaqueBackground_, textAlign_, fillRule_,
+                           position_, clip_, smoothStretch_});
 }
 
 void GdiCanvas::restoreDc(int relative) {
@@ -365,7 +449,7 @@ void GdiCanvas::restoreDc(int relative) {
 void GdiCanvas::moveTo(QPointF p) {
     position_ = p;
     if (inPath_) {
-        path_.moveTo(toDevice().map(p) );
+        path_.moveTo(toDevice().map(p));
     }
 }
 
@@ -502,14 +586,25 @@ void GdiCanvas::text(QPointF reference, const QString& text, const QRectF* opaqu
     const double width = metrics.horizontalAdvance(text);
     double dx = 0, dy = 0;
     switch (textAlign_ & 6) {
-    case 6: dx = -width / 2; break; // TA_CENTER
-    case 2: dx = -width; break;     // TA_RIGHT
-    default: break;
+    case 6:
+        dx = -width / 2;
+        break; // TA_CENTER
+    case 2:
+        dx = -width;
+        break; // TA_RIGHT
+    default:
+        break;
     }
     switch (textAlign_ & 24) {
-    case 24: dy = 0; break;                  // TA_BASELINE
-    case 8: dy = -metrics.descent(); break;  // TA_BOTTOM
-    default: dy = metrics.ascent(); break;   // TA_TOP
+    case 24:
+        dy = 0;
+        break; // TA_BASELINE
+    case 8:
+        dy = -metrics.descent();
+        break; // TA_BOTTOM
+    default:
+        dy = metrics.ascent();
+        break; // TA_TOP
     }
     const QRectF box(device.x() + dx, device.y() + dy - metrics.ascent(), width, metrics.height());
     if (!sane(box)) {
@@ -567,9 +662,10 @@ void GdiCanvas::bitBlt(const QImage& source, const QRectF& sourceRect, const QRe
         dest.height() == 0) {
         return;
     }
-    const QTransform place = QTransform::fromTranslate(-sourceRect.x(), -sourceRect.y()) *
-                             QTransform::fromScale(dest.width() / sourceRect.width(), dest.height() / sourceRect.height()) *
-                             QTransform::fromTranslate(dest.x(), dest.y());
+    const QTransform place =
+        QTransform::fromTranslate(-sourceRect.x(), -sourceRect.y()) *
+        QTransform::fromScale(dest.width() / sourceRect.width(), dest.height() / sourceRect.height()) *
+        QTransform::fromTranslate(dest.x(), dest.y());
     drawImage(source, sourceRect, place * toDevice(), sourceMode(rop), 1.0);
 }
 
@@ -577,12 +673,23 @@ void GdiCanvas::patBlt(const QRectF& dest, quint32 rop) {
     QBrush brush = brush_;
     QPainter::CompositionMode mode = QPainter::CompositionMode_SourceOver;
     switch (ropIndex(rop)) {
-    case 0x00: brush = QBrush(Qt::black); break;                              // BLACKNESS
-    case 0xFF: brush = QBrush(Qt::white); break;                              // WHITENESS
-    case 0x55: brush = QBrush(Qt::white); mode = QPainter::RasterOp_NotDestination; break; // DSTINVERT
-    case 0x5A: mode = QPainter::RasterOp_SourceXorDestination; break;         // PATINVERT
-    case 0xAA: return;                                                        // the destination as it is
-    default: break;                                                           // PATCOPY and the like
+    case 0x00:
+        brush = QBrush(Qt::black);
+        break; // BLACKNESS
+    case 0xFF:
+        brush = QBrush(Qt::white);
+        break; // WHITENESS
+    case 0x55:
+        brush = QBrush(Qt::white);
+        mode = QPainter::RasterOp_NotDestination;
+        break; // DSTINVERT
+    case 0x5A:
+        mode = QPainter::RasterOp_SourceXorDestination;
+        break; // PATINVERT
+    case 0xAA:
+        return; // the destination as it is
+    default:
+        break; // PATCOPY and the like
     }
     if (brush.style() == Qt::NoBrush) {
         return;
@@ -608,18 +715,21 @@ void GdiCanvas::setDibitsToDevice(const QImage& source, const QRectF& sourceRect
         return;
     }
     const QPointF device = toDevice().map(dest);
-    drawImage(source, sourceRect, QTransform::fromTranslate(device.x() - sourceRect.x(), device.y() - sourceRect.y()),
+    drawImage(source, sourceRect,
+              QTransform::fromTranslate(device.x() - sourceRect.x(), device.y() - sourceRect.y()),
               QPainter::CompositionMode_SourceOver, 1.0);
 }
 
-void GdiCanvas::alphaBlend(const QImage& source, const QRectF& sourceRect, const QRectF& dest, int constantAlpha) {
+void GdiCanvas::alphaBlend(const QImage& source, const QRectF& sourceRect, const QRectF& dest,
+                           int constantAlpha) {
     if (source.isNull() || sourceRect.width() == 0 || sourceRect.height() == 0 || dest.width() == 0 ||
         dest.height() == 0 || constantAlpha <= 0) {
         return;
     }
-    const QTransform place = QTransform::fromTranslate(-sourceRect.x(), -sourceRect.y()) *
-                             QTransform::fromScale(dest.width() / sourceRect.width(), dest.height() / sourceRect.height()) *
-                             QTransform::fromTranslate(dest.x(), dest.y());
+    const QTransform place =
+        QTransform::fromTranslate(-sourceRect.x(), -sourceRect.y()) *
+        QTransform::fromScale(dest.width() / sourceRect.width(), dest.height() / sourceRect.height()) *
+        QTransform::fromTranslate(dest.x(), dest.y());
     drawImage(source, sourceRect, place * toDevice(), QPainter::CompositionMode_SourceOver,
               std::min(constantAlpha, 255) / 255.0);
 }
@@ -676,12 +786,23 @@ void GdiCanvas::combineClip(const QRegion& area, int mode) {
     const QRegion current = clip_ ? *clip_ : QRegion(workArea());
     QRegion combined;
     switch (mode) {
-    case 1: combined = current & area; break;
-    case 2: combined = current | area; break;
-    case 3: combined = current ^ area; break;
-    case 4: combined = current - area; break;
-    case 5: combined = area; break;
-    default: return;
+    case 1:
+        combined = current & area;
+        break;
+    case 2:
+        combined = current | area;
+        break;
+    case 3:
+        combined = current ^ area;
+        break;
+    case 4:
+        combined = current - area;
+        break;
+    case 5:
+        combined = area;
+        break;
+    default:
+        return;
     }
     // Region arithmetic costs by the rectangles involved: count it as drawing work.
     work_ += 64.0 * (current.rectCount() + area.rectCount() + 1);

@@ -9,7 +9,6 @@
 #include <QRectF>
 #include <QRegion>
 #include <QTransform>
-
 #include <optional>
 #include <vector>
 
@@ -34,18 +33,18 @@ public:
         QBrush brush;
         QFont font;
         std::vector<QRectF> region; // rectangles in logical units
-        double fontHeight = 0; // logical units; negative: character height
-        int escapement = 0;    // tenths of a degree
+        double fontHeight = 0;      // logical units; negative: character height
+        int escapement = 0;         // tenths of a degree
     };
-    void createObject(const Object& object);          // lowest free slot
+    void createObject(const Object& object); // lowest free slot
     void createObjectAt(quint32 index, const Object& object);
-    void selectObject(quint32 index);                 // EMF stock objects have bit 31 set
+    void selectObject(quint32 index); // EMF stock objects have bit 31 set
     void deleteObject(quint32 index);
 
     static Object makePen(quint32 style, double width, quint32 colorref);
     static Object makeBrush(quint32 style, quint32 colorref, quint32 hatch);
-    static Object makeFont(double height, int escapement, int weight, bool italic, bool underline, bool strikeOut,
-                           const QString& face);
+    static Object makeFont(double height, int escapement, int weight, bool italic, bool underline,
+                           bool strikeOut, const QString& face);
 
     // Mapping from logical to device units.
     void setMapMode(int mode);

@@ -1,15 +1,13 @@
 #include "LibRawLibrary.h"
 
-#include "core/DynamicLibrary.h"
-#include "core/Trace.h"
 #include "DecodeError.h"
 #include "PictureLimits.h"
+#include "core/DynamicLibrary.h"
+#include "core/Trace.h"
 #include "imaging/codecs/JpegCodec.h"
 
 #include <QFile>
-
 #include <libraw/libraw.h>
-
 #include <memory>
 
 namespace lumeno::imaging {
@@ -34,11 +32,12 @@ struct Binding {
     void (*close)(libraw_data_t*) = nullptr;
 
     bool bindAll() {
-        return library.bind(init, "libraw_init") && library.bind(setNoAutoBright, "libraw_set_no_auto_bright") &&
+        return library.bind(init, "libraw_init") &&
+               library.bind(setNoAutoBright, "libraw_set_no_auto_bright") &&
                library.bind(openFile, "libraw_open_file") && library.bind(strerror, "libraw_strerror") &&
                library.bind(unpackThumb, "libraw_unpack_thumb") &&
-               library.bind(makeMemThumb, "libraw_dcraw_make_mem_thumb") && library.bind(unpack, "libraw_unpack") &&
-               library.bind(dcrawProcess, "libraw_dcraw_process") &&
+               library.bind(makeMemThumb, "libraw_dcraw_make_mem_thumb") &&
+               library.bind(unpack, "libraw_unpack") && library.bind(dcrawProcess, "libraw_dcraw_process") &&
                library.bind(makeMemImage, "libraw_dcraw_make_mem_image") &&
                library.bind(clearMem, "libraw_dcraw_clear_mem") && library.bind(close, "libraw_close");
     }
@@ -99,9 +98,11 @@ QImage pictureFromBitmap(const libraw_processed_image_t& image) {
         for (int x = 0; x < image.width; ++x) {
             int rgb[3];
             for (int c = 0; c < 3; ++c) {
-                const unsigned char* sample = row + (std::int64_t(x) * colours + (colours == 3 ? c : 0)) * bytesPerSample;
+                const unsigned char* sample =
+                    row + (std::int64_t(x) * colours + (colours == 3 ? c : 0)) * bytesPerSample;
                 // 16-bit samples are in the machine's order; the high byte is the 8-bit value.
-                rgb[c] = bytesPerSample == 1 ? sample[0] : (*reinterpret_cast<const unsigned short*>(sample) >> 8);
+                rgb[c] =
+                    bytesPerSample == 1 ? sample[0] : (*reinterpret_cast<const unsigned short*>(sample) >> 8);
             }
             line[x] = qRgb(rgb[0], rgb[1], rgb[2]);
         }
@@ -175,8 +176,8 @@ RawPicture LibRawLibrary::decode(const QString& fileName) {
         fail(fileName, errorText(lr, code));
     }
     if (preview->type == LIBRAW_IMAGE_JPEG) {
-        result.picture = imaging::codecs::decodeJpeg(
-            QByteArray(reinterpret_cast<const char*>(preview->data), static_cast<qsizetype>(preview->data_size)));
+        result.picture = imaging::codecs::decodeJpeg(QByteArray(reinterpret_cast<const char*>(preview->data),
+                                                                static_cast<qsizetype>(preview->data_size)));
         result.fromEmbeddedPreview = true;
         return result;
     }

@@ -7,7 +7,7 @@ namespace lumeno::imaging {
 
 // A camera RAW file as LibRaw gives it.
 struct RawPicture {
-    QImage picture;                // Format_ARGB32, opaque
+    QImage picture;                   // Format_ARGB32, opaque
     bool fromEmbeddedPreview = false; // the camera's JPEG preview, not the sensor data
 };
 

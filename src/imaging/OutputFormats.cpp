@@ -96,15 +96,25 @@ FormatOptions readFormatOptions(const core::IniFile& cfg) {
 
 void overrideQuality(FormatOptions& options, int formatIndex, int quality) {
     switch (formatIndex) {
-    case 1: options.jpegQuality = quality; break;
-    case 7: options.webpQuality = quality; break;
-    case 11: options.mngQuality = quality; break;
-    case 13: options.jngQuality = quality; break;
-    default: break;
+    case 1:
+        options.jpegQuality = quality;
+        break;
+    case 7:
+        options.webpQuality = quality;
+        break;
+    case 11:
+        options.mngQuality = quality;
+        break;
+    case 13:
+        options.jngQuality = quality;
+        break;
+    default:
+        break;
     }
 }
 
-void encodeByName(const QString& name, const QImage& picture, const QString& path, const FormatOptions& options) {
+void encodeByName(const QString& name, const QImage& picture, const QString& path,
+                  const FormatOptions& options) {
     imaging::codecs::WriteOptions o;
     o.jpeg.quality = options.jpegQuality;
     o.jpeg.grayScale = options.jpegGrayScale;
@@ -119,7 +129,8 @@ void encodeByName(const QString& name, const QImage& picture, const QString& pat
     imaging::codecs::encodeByFormat(name, picture, path, o);
 }
 
-void encodeBatchFormat(int formatIndex, const QImage& picture, const QString& path, const FormatOptions& options) {
+void encodeBatchFormat(int formatIndex, const QImage& picture, const QString& path,
+                       const FormatOptions& options) {
     const BatchFormat* format = batchFormat(formatIndex);
     if (!format) {
         throw core::UserError(QStringLiteral("Output format %1 does not exist.").arg(formatIndex));

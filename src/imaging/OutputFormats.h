@@ -4,7 +4,6 @@
 
 #include <QImage>
 #include <QString>
-
 #include <optional>
 
 namespace lumeno::imaging {
@@ -51,10 +50,12 @@ void overrideQuality(FormatOptions& options, int formatIndex, int quality);
 // Writes `picture` to `path` with the encoder of the batch index and the options, atomically:
 // a failed write leaves any previous file as it was. Throws UserError when the index is out of
 // range, the format cannot be written or the write fails.
-void encodeBatchFormat(int formatIndex, const QImage& picture, const QString& path, const FormatOptions& options);
+void encodeBatchFormat(int formatIndex, const QImage& picture, const QString& path,
+                       const FormatOptions& options);
 
 // The same by the writer's name: the batch names, and the save-as-only "gif" and "pnm" (the
 // Netpbm depth chosen by the writer).
-void encodeByName(const QString& name, const QImage& picture, const QString& path, const FormatOptions& options);
+void encodeByName(const QString& name, const QImage& picture, const QString& path,
+                  const FormatOptions& options);
 
 } // namespace lumeno::imaging

@@ -5,7 +5,6 @@
 #include "EmfRenderer.h"
 #include "FileBytes.h"
 #include "WmfRenderer.h"
-
 #include "imaging/codecs/ApngCodec.h"
 #include "imaging/codecs/GeneralReader.h"
 #include "imaging/codecs/GifCodec.h"

@@ -1,7 +1,6 @@
 #include "Resampler.h"
 
 #include "PictureLimits.h"
-
 #include "core/UserError.h"
 
 #include <algorithm>
@@ -214,8 +213,8 @@ QImage resampleLanczos3(const QImage& source, int width, int height, int threads
     if (source.isNull() || width <= 0 || height <= 0) {
         throw core::UserError(QStringLiteral("Cannot resize the picture to %1 × %2.").arg(width).arg(height));
     }
-    const QImage in = source.format() == QImage::Format_ARGB32 ? source
-                                                                : source.convertToFormat(QImage::Format_ARGB32);
+    const QImage in =
+        source.format() == QImage::Format_ARGB32 ? source : source.convertToFormat(QImage::Format_ARGB32);
     if (in.width() == width && in.height() == height) {
         return in.copy();
     }
@@ -270,9 +269,8 @@ QImage resampleLanczos3(const QImage& source, int width, int height, int threads
             }
         });
     } catch (const std::bad_alloc&) {
-        throw core::UserError(QStringLiteral("Not enough memory to resize the picture to %1 × %2.")
-                                 .arg(width)
-                                 .arg(height));
+        throw core::UserError(
+            QStringLiteral("Not enough memory to resize the picture to %1 × %2.").arg(width).arg(height));
     }
     return out;
 }

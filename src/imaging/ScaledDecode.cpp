@@ -1,12 +1,10 @@
 #include "ScaledDecode.h"
 
 #include "FileBytes.h"
-
 #include "imaging/codecs/GeneralReader.h"
 #include "imaging/codecs/JpegCodec.h"
 
 #include <QFile>
-
 #include <cmath>
 
 namespace lumeno::imaging {
@@ -57,8 +55,9 @@ ScaledPicture decodeScaledFor(const QString& fileName, QSize target) {
     if (file.open(QIODevice::ReadOnly) && file.size() > 0) {
         mapped = file.map(0, file.size());
     }
-    const QByteArray data = mapped ? QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), file.size())
-                                   : readFileBytes(fileName);
+    const QByteArray data = mapped
+                                ? QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), file.size())
+                                : readFileBytes(fileName);
     ScaledPicture result;
     if (codecs::looksLikeJpeg(data.left(3))) {
         const codecs::JpegHeader header = codecs::readJpegHeader(data);

@@ -7,8 +7,8 @@
 namespace lumeno::imaging {
 
 struct ScaledPicture {
-    QImage picture;   // Format_ARGB32, at least the target's size where the file allows
-    QSize fullSize;   // the size stored in the file
+    QImage picture; // Format_ARGB32, at least the target's size where the file allows
+    QSize fullSize; // the size stored in the file
 };
 
 // Decodes a file for a later resample to `target`. A JPEG is reduced in the DCT by the largest

@@ -3,7 +3,6 @@
 #include "process/ToolOutputRows.h"
 
 #include <QString>
-
 #include <vector>
 
 namespace lumeno::media {

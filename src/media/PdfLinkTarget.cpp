@@ -8,7 +8,8 @@ PdfLinkAction linkAction(int targetPage, const QUrl& url, int pageCount) {
     PdfLinkAction action;
     if (url.isValid() && !url.isEmpty()) {
         const QString scheme = url.scheme().toLower();
-        const bool web = (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty();
+        const bool web =
+            (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty();
         const bool mail = scheme == QLatin1String("mailto") && !url.path().isEmpty();
         if (web || mail) {
             action.kind = PdfLinkAction::OpenAddress;

@@ -4,7 +4,8 @@
 
 namespace lumeno::media {
 
-PdfNavigation::PdfNavigation(int pageCount) : pageCount_(std::max(0, pageCount)), current_(pageCount_ > 0 ? 0 : -1) {}
+PdfNavigation::PdfNavigation(int pageCount)
+    : pageCount_(std::max(0, pageCount)), current_(pageCount_ > 0 ? 0 : -1) {}
 
 bool PdfNavigation::previous() {
     if (current_ <= 0) {

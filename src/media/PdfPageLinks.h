@@ -2,7 +2,6 @@
 
 #include <QRectF>
 #include <QUrl>
-
 #include <vector>
 
 class QPdfDocument;

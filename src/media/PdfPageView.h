@@ -6,7 +6,6 @@
 
 #include <QImage>
 #include <QScrollArea>
-
 #include <vector>
 
 class QLabel;

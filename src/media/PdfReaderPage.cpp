@@ -21,7 +21,8 @@ PdfReaderPage::PdfReaderPage(QWidget* parent) : QWidget(parent) {
     bar->setContentsMargins(4, 2, 4, 2);
     bar->setSpacing(4);
 
-    openPdfButton_ = addButton("openPdfButton", 106, QStringLiteral("Open"), QStringLiteral("Open a PDF document"));
+    openPdfButton_ =
+        addButton("openPdfButton", 106, QStringLiteral("Open"), QStringLiteral("Open a PDF document"));
     bar->addWidget(openPdfButton_);
     previousPageButton_ =
         addButton("previousPageButton", 600, QStringLiteral("<"), QStringLiteral("Previous page"));

@@ -150,8 +150,8 @@ void FileOpener::loadWithFallbackDecoder(const QString& fileName, OpenMode mode)
 
 void FileOpener::loadVectorFile(const QString& fileName, OpenMode mode) {
     // Rasterised at the preview's size in both modes.
-    const QImage picture =
-        renderSvgFile(fileName, explorerPage_.previewImage()->width(), explorerPage_.previewImage()->height());
+    const QImage picture = renderSvgFile(fileName, explorerPage_.previewImage()->width(),
+                                         explorerPage_.previewImage()->height());
     if (mode == OpenMode::Preview) {
         explorerPage_.previewImage()->setPicture(picture);
         explorerPage_.pictureKindLabel()->setText(QStringLiteral("SVG"));

@@ -23,7 +23,7 @@ bool LumenoApplication::notify(QObject* receiver, QEvent* event) {
 void reportError(const std::exception& error) {
     const auto* user = dynamic_cast<const core::UserError*>(&error);
     core::Dialogs::current().showError(QApplication::activeWindow(),
-                                 user ? user->message() : QString::fromLocal8Bit(error.what()));
+                                       user ? user->message() : QString::fromLocal8Bit(error.what()));
 }
 
 } // namespace lumeno::shell

@@ -1,11 +1,9 @@
 #include "LumenoApplication.h"
-#include "StartUp.h"
 #include "MainWindow.h"
-
+#include "StartUp.h"
 #include "core/AppState.h"
 
 #include <QStringList>
-
 #include <cstdio>
 
 int main(int argc, char** argv) {

@@ -3,7 +3,6 @@
 #include "QrSvg.h"
 
 #include <QPainter>
-
 #include <algorithm>
 
 namespace lumeno::tools {

@@ -2,11 +2,10 @@
 
 #include "core/UserError.h"
 
-#include <qrencode.h>
-
 #include <array>
 #include <cerrno>
 #include <memory>
+#include <qrencode.h>
 
 namespace lumeno::tools {
 
@@ -19,10 +18,14 @@ using QrcodePtr = std::unique_ptr<QRcode, QrcodeFree>;
 
 QRecLevel toLibraryLevel(QrLevel level) {
     switch (level) {
-    case QrLevel::L: return QR_ECLEVEL_L;
-    case QrLevel::M: return QR_ECLEVEL_M;
-    case QrLevel::Q: return QR_ECLEVEL_Q;
-    case QrLevel::H: return QR_ECLEVEL_H;
+    case QrLevel::L:
+        return QR_ECLEVEL_L;
+    case QrLevel::M:
+        return QR_ECLEVEL_M;
+    case QrLevel::Q:
+        return QR_ECLEVEL_Q;
+    case QrLevel::H:
+        return QR_ECLEVEL_H;
     }
     return QR_ECLEVEL_L;
 }
@@ -32,8 +35,9 @@ QrcodePtr encodeAt(const QByteArray& bytes, int version, QrLevel level) {
     errno = 0;
     if (bytes.contains('\0')) {
         // The string entry stops at a NUL; byte data keeps every byte.
-        return QrcodePtr(QRcode_encodeData(int(bytes.size()), reinterpret_cast<const unsigned char*>(bytes.constData()),
-                                           version, toLibraryLevel(level)));
+        return QrcodePtr(QRcode_encodeData(int(bytes.size()),
+                                           reinterpret_cast<const unsigned char*>(bytes.constData()), version,
+                                           toLibraryLevel(level)));
     }
     // Byte mode with digit and letter runs packed tighter where that makes the symbol smaller.
     return QrcodePtr(QRcode_encodeString(bytes.constData(), version, toLibraryLevel(level), QR_MODE_8, 1));
@@ -61,10 +65,11 @@ QrSymbol encodeQrBytes(const QByteArray& bytes) {
     QrcodePtr smallest = encodeAt(bytes, 0, QrLevel::L);
     if (!smallest) {
         if (errno == ERANGE) {
-            throw core::UserError(QStringLiteral("The text is too long for a QR Code: %1 bytes in UTF-8, more than "
-                                                "one QR Code holds (at most %2 bytes of ordinary text).")
-                                     .arg(bytes.size())
-                                     .arg(kQrMaxBytes));
+            throw core::UserError(
+                QStringLiteral("The text is too long for a QR Code: %1 bytes in UTF-8, more than "
+                               "one QR Code holds (at most %2 bytes of ordinary text).")
+                    .arg(bytes.size())
+                    .arg(kQrMaxBytes));
         }
         throw core::UserError(QStringLiteral("The QR Code could not be made from this text."));
     }

@@ -1,9 +1,9 @@
 #include "UpdateCheck.h"
 
-#include "core/Dialogs.h"
 #include "UpdateDialog.h"
 #include "UpdateFetch.h"
 #include "UpdateVersion.h"
+#include "core/Dialogs.h"
 
 #include <memory>
 

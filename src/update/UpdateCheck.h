@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QUrl>
-
 #include <functional>
 
 class QWidget;
@@ -10,8 +9,8 @@ class QWidget;
 namespace lumeno::update {
 
 struct UpdateCheck {
-    QUrl document;      // the update document's address
-    QString ownVersion; // four numbers
+    QUrl document;                                   // the update document's address
+    QString ownVersion;                              // four numbers
     std::function<void(const QString&)> openAddress; // hands a web address to the browser
     int timeoutMs = 15000;
 };

@@ -1,7 +1,6 @@
 #include "UpdateDocument.h"
 
 #include <QXmlStreamReader>
-
 #include <algorithm>
 #include <vector>
 

@@ -18,7 +18,7 @@ constexpr qint64 kMaxDocumentBytes = 1 << 20;
 
 QUrl updateDocumentAddress(const QString& cfgFile) {
     QString server = core::IniReadString(QStringLiteral("Update"), QStringLiteral("Server"),
-                                        core::vendor::kUpdateServer, cfgFile)
+                                         core::vendor::kUpdateServer, cfgFile)
                          .trimmed();
     if (!server.endsWith(QLatin1Char('/'))) {
         server += QLatin1Char('/');
@@ -49,12 +49,13 @@ FetchResult fetchUpdate(const QUrl& address, const QString& product, const QStri
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     // A body running past the limit is cut off rather than held in memory.
     bool tooLarge = false;
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply, &tooLarge](qint64 received, qint64) {
-        if (received > kMaxDocumentBytes) {
-            tooLarge = true;
-            reply->abort();
-        }
-    });
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
+                     [reply, &tooLarge](qint64 received, qint64) {
+                         if (received > kMaxDocumentBytes) {
+                             tooLarge = true;
+                             reply->abort();
+                         }
+                     });
     // Beside the transfer timeout, which only counts idle time: a server trickling bytes is cut too.
     QTimer::singleShot(timeoutMs * 2, reply, [reply] { reply->abort(); });
     if (!reply->isFinished()) {
@@ -62,7 +63,8 @@ FetchResult fetchUpdate(const QUrl& address, const QString& product, const QStri
     }
 
     result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (!tooLarge && (reply->error() != QNetworkReply::NoError || result.status < 100 || result.status > 299)) {
+    if (!tooLarge &&
+        (reply->error() != QNetworkReply::NoError || result.status < 100 || result.status > 299)) {
         result.error = reply->errorString();
         core::debugTrace(QStringLiteral("Update - Error"));
         core::debugTrace(QString::number(result.status));

@@ -29,7 +29,8 @@ void PreviewImage::resizeEvent(QResizeEvent* event) {
 }
 
 void PreviewImage::paintEvent(QPaintEvent*) {
-    const QRect target = imaging::previewRect(width(), height(), picture_.width(), picture_.height(), stretch_);
+    const QRect target =
+        imaging::previewRect(width(), height(), picture_.width(), picture_.height(), stretch_);
     if (target.isEmpty()) {
         return;
     }

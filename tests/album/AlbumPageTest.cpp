@@ -5,11 +5,20 @@
 using namespace lumeno::album;
 
 TEST(AlbumPage, ThumbnailNames) {
-    struct Case { const char* source; const char* thumb; };
+    struct Case {
+        const char* source;
+        const char* thumb;
+    };
     const Case cases[] = {
-        {"/p/photo.jpg", "photo.jpg"},   {"/p/photo.JPG", "photo.jpg"},   {"/p/Photo.Png", "Photo.png"},
-        {"/p/x.WEBP", "x.webp"},         {"/p/photo.jpeg", ""},           {"/p/a.gif", ""},
-        {"/p/noext", ""},                {"/p/a.b.jpg", "a.b.jpg"},       {"/p/my pic #1.jpg", "my pic #1.jpg"},
+        {"/p/photo.jpg", "photo.jpg"},
+        {"/p/photo.JPG", "photo.jpg"},
+        {"/p/Photo.Png", "Photo.png"},
+        {"/p/x.WEBP", "x.webp"},
+        {"/p/photo.jpeg", ""},
+        {"/p/a.gif", ""},
+        {"/p/noext", ""},
+        {"/p/a.b.jpg", "a.b.jpg"},
+        {"/p/my pic #1.jpg", "my pic #1.jpg"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(thumbnailNameFor(QString::fromUtf8(c.source)), QString::fromUtf8(c.thumb)) << c.source;
@@ -50,20 +59,25 @@ TEST(AlbumPage, LinesOfAnEmptyAlbum) {
 }
 
 TEST(AlbumPage, EntriesEncodeNamesAndPointAtTheWrittenThumbnail) {
-    const QStringList lines = albumPageLines(
-        {"<b>Tom & Jerry</b>", "", "#000", "#fff"},
-        {"/a/photo.JPG", "/b/photo.jpeg", "/c/my \"best\" #1 & 50% 'ok'?.png", "/d/été.webp"});
+    const QStringList lines =
+        albumPageLines({"<b>Tom & Jerry</b>", "", "#000", "#fff"},
+                       {"/a/photo.JPG", "/b/photo.jpeg", "/c/my \"best\" #1 & 50% 'ok'?.png", "/d/été.webp"});
     EXPECT_EQ(lines[3], "<title><b>Tom & Jerry</b></title>"); // verbatim: markup is the user's choice
     EXPECT_EQ(lines[15], "  <h1><b>Tom & Jerry</b></h1>");
     EXPECT_EQ(lines[16], "  <h4></h4>");
-    EXPECT_EQ(lines[18], "    <div><a href=\"images/photo.JPG\"> <img src=\"thumb/photo.jpg\" alt=\"photo.JPG\"/></a></div>");
-    EXPECT_EQ(lines[19], "    <div><a href=\"images/photo.jpeg\"> <img src=\"images/photo.jpeg\" alt=\"photo.jpeg\" "
-                         "width=\"400\"/></a></div>");
-    EXPECT_EQ(lines[20], "    <div><a href=\"images/my%20%22best%22%20%231%20%26%2050%25%20%27ok%27%3F.png\"> "
-                         "<img src=\"thumb/my%20%22best%22%20%231%20%26%2050%25%20%27ok%27%3F.png\" "
-                         "alt=\"my &quot;best&quot; #1 &amp; 50% &#39;ok&#39;?.png\"/></a></div>");
-    EXPECT_EQ(lines[21], "    <div><a href=\"images/%C3%A9t%C3%A9.webp\"> <img src=\"thumb/%C3%A9t%C3%A9.webp\" "
-                         "alt=\"été.webp\"/></a></div>");
+    EXPECT_EQ(
+        lines[18],
+        "    <div><a href=\"images/photo.JPG\"> <img src=\"thumb/photo.jpg\" alt=\"photo.JPG\"/></a></div>");
+    EXPECT_EQ(lines[19],
+              "    <div><a href=\"images/photo.jpeg\"> <img src=\"images/photo.jpeg\" alt=\"photo.jpeg\" "
+              "width=\"400\"/></a></div>");
+    EXPECT_EQ(lines[20],
+              "    <div><a href=\"images/my%20%22best%22%20%231%20%26%2050%25%20%27ok%27%3F.png\"> "
+              "<img src=\"thumb/my%20%22best%22%20%231%20%26%2050%25%20%27ok%27%3F.png\" "
+              "alt=\"my &quot;best&quot; #1 &amp; 50% &#39;ok&#39;?.png\"/></a></div>");
+    EXPECT_EQ(lines[21],
+              "    <div><a href=\"images/%C3%A9t%C3%A9.webp\"> <img src=\"thumb/%C3%A9t%C3%A9.webp\" "
+              "alt=\"été.webp\"/></a></div>");
     EXPECT_EQ(lines[22], "  </div>");
 }
 

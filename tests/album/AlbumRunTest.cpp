@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 using namespace lumeno;
@@ -46,7 +45,7 @@ QStringList pageEntries(const QString& indexPath) {
 TEST(AlbumRun, ThumbnailSizes) {
     EXPECT_EQ(album::thumbnailSizeFor({200, 100}), QSize(400, 200));
     EXPECT_EQ(album::thumbnailSizeFor({1000, 333}), QSize(400, 133));
-    EXPECT_EQ(album::thumbnailSizeFor({800, 1}), QSize(400, 1));   // 0.5 rounds to even 0; kept at 1
+    EXPECT_EQ(album::thumbnailSizeFor({800, 1}), QSize(400, 1));       // 0.5 rounds to even 0; kept at 1
     EXPECT_EQ(album::thumbnailSizeFor({3200, 1004}), QSize(400, 126)); // 125.5 → 126 (even)
     EXPECT_EQ(album::thumbnailSizeFor({3200, 1012}), QSize(400, 126)); // 126.5 → 126 (even)
     EXPECT_EQ(album::thumbnailSizeFor({1, 3}), QSize(400, 1200));
@@ -56,8 +55,13 @@ TEST(AlbumRun, EmptyListStillMakesAPage) {
     QTemporaryDir dir;
     const QString out = dir.filePath("album");
     const QStringList log = runAlbumLogged(albumInputs({}, out));
-    const QStringList expected = {"Starting...",   "Copy files...",       "Create Thumbnails...",
-                                  "Thumbnails created...", "Create HTML...", "Web Album created! ", ""};
+    const QStringList expected = {"Starting...",
+                                  "Copy files...",
+                                  "Create Thumbnails...",
+                                  "Thumbnails created...",
+                                  "Create HTML...",
+                                  "Web Album created! ",
+                                  ""};
     EXPECT_EQ(log, expected);
     const QByteArray page = readAll(out + "/index.html");
     EXPECT_TRUE(page.startsWith("<!DOCTYPE html>\r\n<html>\r\n"));
@@ -70,9 +74,10 @@ TEST(AlbumRun, EmptyListStillMakesAPage) {
 TEST(AlbumRun, ThumbnailsAre400WideInTheSourcesFormat) {
     QTemporaryDir dir;
     const QString src = dir.filePath("src"), out = dir.filePath("album");
-    const QStringList files = {writePicture(src, "wide.jpg", 200, 100), writePicture(src, "odd.jpg", 1000, 333),
-                               writePicture(src, "big.jpg", 3000, 2000), writePicture(src, "logo.png", 640, 480),
-                               writePicture(src, "leaf.webp", 300, 600)};
+    const QStringList files = {
+        writePicture(src, "wide.jpg", 200, 100), writePicture(src, "odd.jpg", 1000, 333),
+        writePicture(src, "big.jpg", 3000, 2000), writePicture(src, "logo.png", 640, 480),
+        writePicture(src, "leaf.webp", 300, 600)};
     const QStringList log = runAlbumLogged(albumInputs(files, out));
     ASSERT_EQ(log.size(), 7 + files.size());
     EXPECT_EQ(log[2], "Copy: wide.jpg Status: OK");
@@ -85,7 +90,7 @@ TEST(AlbumRun, ThumbnailsAre400WideInTheSourcesFormat) {
     EXPECT_EQ(identify(out + "/thumb/logo.png", "%m %wx%h"), "PNG 400x300");
     EXPECT_EQ(imaging::codecs::decodeWebp(readAll(out + "/thumb/leaf.webp")).size(), QSize(400, 800));
     EXPECT_EQ(readAll(out + "/thumb/leaf.webp").mid(12, 4), "VP8 "); // lossy, not "VP8L"
-    EXPECT_EQ(readAll(out + "/images/big.jpg"), readAll(files[2])); // byte copies
+    EXPECT_EQ(readAll(out + "/images/big.jpg"), readAll(files[2]));  // byte copies
     EXPECT_EQ(pageEntries(out + "/index.html").size(), files.size());
 
     // The thumbnail still shows the picture: the top-left corner stays red, the bottom right white.
@@ -98,15 +103,18 @@ TEST(AlbumRun, ThumbnailsAre400WideInTheSourcesFormat) {
 TEST(AlbumRun, UpperCaseAndJpegExtensions) {
     QTemporaryDir dir;
     const QString src = dir.filePath("src"), out = dir.filePath("album");
-    const QStringList files = {writePicture(src, "photo.JPG", 800, 600), writePicture(src, "photo.jpeg", 800, 600)};
+    const QStringList files = {writePicture(src, "photo.JPG", 800, 600),
+                               writePicture(src, "photo.jpeg", 800, 600)};
     runAlbumLogged(albumInputs(files, out));
     EXPECT_TRUE(QFile::exists(out + "/images/photo.JPG"));
     EXPECT_TRUE(QFile::exists(out + "/images/photo.jpeg"));
     EXPECT_EQ(QDir(out + "/thumb").entryList(QDir::Files), QStringList{"photo.jpg"});
     const QStringList entries = pageEntries(out + "/index.html");
     ASSERT_EQ(entries.size(), 2);
-    EXPECT_TRUE(entries[0].contains("href=\"images/photo.JPG\"") && entries[0].contains("src=\"thumb/photo.jpg\""));
-    EXPECT_TRUE(entries[1].contains("href=\"images/photo.jpeg\"") && entries[1].contains("src=\"images/photo.jpeg\""));
+    EXPECT_TRUE(entries[0].contains("href=\"images/photo.JPG\"") &&
+                entries[0].contains("src=\"thumb/photo.jpg\""));
+    EXPECT_TRUE(entries[1].contains("href=\"images/photo.jpeg\"") &&
+                entries[1].contains("src=\"images/photo.jpeg\""));
 }
 
 TEST(AlbumRun, ThumbnailsStandUprightByTheExifOrientation) {
@@ -114,9 +122,15 @@ TEST(AlbumRun, ThumbnailsStandUprightByTheExifOrientation) {
     // ExifTool tags the files, ImageMagick's -auto-orient is the reference.
     QTemporaryDir dir;
     const QString src = dir.filePath("src"), out = dir.filePath("album");
-    struct Case { const char* name; int orientation; QSize size; };
-    const Case cases[] = {{"turned6.jpg", 6, {400, 533}}, {"turned8.jpg", 8, {400, 533}},
-                          {"flipped3.jpg", 3, {400, 300}}, {"mirror5.jpg", 5, {400, 533}}};
+    struct Case {
+        const char* name;
+        int orientation;
+        QSize size;
+    };
+    const Case cases[] = {{"turned6.jpg", 6, {400, 533}},
+                          {"turned8.jpg", 8, {400, 533}},
+                          {"flipped3.jpg", 3, {400, 300}},
+                          {"mirror5.jpg", 5, {400, 533}}};
     QStringList files;
     for (const Case& c : cases) {
         files << writePicture(src, c.name, 1600, 1200);
@@ -130,10 +144,11 @@ TEST(AlbumRun, ThumbnailsStandUprightByTheExifOrientation) {
         const QImage thumb = imaging::codecs::decodeJpeg(readAll(thumbPath));
         ASSERT_EQ(thumb.size(), c.size) << c.name;
         const QString reference = dir.filePath(QStringLiteral("ref-%1.png").arg(c.orientation));
-        ASSERT_EQ(test::runTool("/usr/bin/convert",
-                                {files[&c - cases], "-auto-orient", "-resize",
-                                 QStringLiteral("%1x%2!").arg(c.size.width()).arg(c.size.height()), reference}),
-                  0);
+        ASSERT_EQ(
+            test::runTool("/usr/bin/convert",
+                          {files[&c - cases], "-auto-orient", "-resize",
+                           QStringLiteral("%1x%2!").arg(c.size.width()).arg(c.size.height()), reference}),
+            0);
         const QImage expected = QImage(reference).convertToFormat(QImage::Format_ARGB32);
         for (const QPoint p : {QPoint(100, 100), QPoint(300, 100), QPoint(100, c.size.height() - 60),
                                QPoint(300, c.size.height() - 60)}) {
@@ -152,7 +167,7 @@ TEST(AlbumRun, SameNameTwiceOverwritesAndIsListedTwice) {
                                writePicture(dir.filePath("b"), "same.jpg", 800, 200)};
     const QStringList log = runAlbumLogged(albumInputs(files, out));
     EXPECT_EQ(log.count("Copy: same.jpg Status: OK"), 2);
-    EXPECT_EQ(readAll(out + "/images/same.jpg"), readAll(files[1]));                 // the later one wins
+    EXPECT_EQ(readAll(out + "/images/same.jpg"), readAll(files[1])); // the later one wins
     EXPECT_EQ(identify(out + "/thumb/same.jpg"), "JPEG 400x100 None");
     EXPECT_EQ(pageEntries(out + "/index.html").size(), 2);
 }

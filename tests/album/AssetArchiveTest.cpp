@@ -6,18 +6,28 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 using namespace lumeno::album;
 
 TEST(AssetArchive, EntryNames) {
-    struct Case { const char* name; bool safe; };
+    struct Case {
+        const char* name;
+        bool safe;
+    };
     const Case cases[] = {
-        {"dist/simple-lightbox.js", true}, {"index.css", true},      {"dist/", true},
-        {"a/./b", true},                   {"..foo/bar", true},      {"../evil", false},
-        {"dist/../../evil", false},        {"/etc/passwd", false},   {"..", false},
-        {"C:/Windows/x", false},           {"dist\\..\\evil", false}, {"", false},
+        {"dist/simple-lightbox.js", true},
+        {"index.css", true},
+        {"dist/", true},
+        {"a/./b", true},
+        {"..foo/bar", true},
+        {"../evil", false},
+        {"dist/../../evil", false},
+        {"/etc/passwd", false},
+        {"..", false},
+        {"C:/Windows/x", false},
+        {"dist\\..\\evil", false},
+        {"", false},
         {"a/..", false},
     };
     for (const Case& c : cases) {
@@ -40,7 +50,7 @@ TEST(AssetArchive, HostileEntriesWriteNothing) {
     const QString out = dir.filePath("album");
     QDir().mkpath(out);
     for (const QString& hostile : {QStringLiteral("../evil.txt"), QStringLiteral("dist/../../evil.txt"),
-                                  QStringLiteral("/tmp/lumeno-album-evil.txt")}) {
+                                   QStringLiteral("/tmp/lumeno-album-evil.txt")}) {
         const QString zip = dir.filePath("hostile.zip");
         lumeno::test::writeZip(zip, {{"dist/ok.css", "body{}"}, {hostile, "gotcha"}});
         EXPECT_THROW(extractArchive(zip, out), lumeno::core::UserError) << hostile.toStdString();

@@ -6,7 +6,10 @@ using namespace lumeno::album;
 
 TEST(ColourText, TextToColour) {
     const QColor fallback(Qt::black);
-    struct Case { const char* text; QColor expected; };
+    struct Case {
+        const char* text;
+        QColor expected;
+    };
     const Case cases[] = {
         {"#2A2627", QColor(0x2A, 0x26, 0x27)},
         {"#fff", QColor(255, 255, 255)},
@@ -17,7 +20,7 @@ TEST(ColourText, TextToColour) {
         {"12345", fallback},
         {"#GGG", fallback},
         {"#ffff", fallback},
-        {"#fff_", fallback},               // underscores belong to the run
+        {"#fff_", fallback}, // underscores belong to the run
         {"", fallback},
         {"#", fallback},
         {" #fff", fallback},

@@ -1,9 +1,8 @@
 #include "album/OrderedPipeline.h"
 
-#include <gtest/gtest.h>
-
 #include <atomic>
 #include <chrono>
+#include <gtest/gtest.h>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -90,5 +89,6 @@ TEST(OrderedPipeline, MeanwhileRunsBeforeTheFirstConsumeAlongsideTheHelpers) {
         });
     EXPECT_EQ(producedDuringMeanwhile, 4);
 
-    EXPECT_NO_THROW(orderedParallelFor<int>(0, 2, 4, [](int i) { return i; }, [](int, int) { return true; }));
+    EXPECT_NO_THROW(orderedParallelFor<int>(
+        0, 2, 4, [](int i) { return i; }, [](int, int) { return true; }));
 }

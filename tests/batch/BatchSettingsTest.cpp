@@ -1,4 +1,5 @@
 #include "batch/BatchSettings.h"
+
 #include "imaging/OutputFormats.h"
 
 #include <gtest/gtest.h>
@@ -89,12 +90,13 @@ TEST(BatchSettings, ConverterOkSkipsModeAndAnchorWhenNoneIsSelected) {
 }
 
 TEST(OutputFormats, TableByIndexNameAndExtension) {
-    const char* const names[] = {"bmp", "jpg", "png", "pcx", "ppm", "tif", "tga",
+    const char* const names[] = {"bmp",  "jpg",  "png", "pcx", "ppm", "tif", "tga",
                                  "webp", "avif", "pbm", "pgm", "mng", "dds", "jng"};
     for (int i = 0; i < imaging::kBatchFormatCount; ++i) {
         ASSERT_NE(imaging::batchFormat(i), nullptr);
         EXPECT_STREQ(imaging::batchFormat(i)->name, names[i]);
-        EXPECT_EQ(QLatin1Char('.') + QLatin1String(names[i]), QLatin1String(imaging::batchFormat(i)->extension));
+        EXPECT_EQ(QLatin1Char('.') + QLatin1String(names[i]),
+                  QLatin1String(imaging::batchFormat(i)->extension));
         EXPECT_EQ(imaging::batchFormatIndex(QLatin1String(names[i])), i);
         EXPECT_EQ(imaging::batchFormatIndex(QString::number(i)), i);
     }

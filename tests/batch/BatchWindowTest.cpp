@@ -488,8 +488,8 @@ TEST_F(BatchWindowTest, OptionsOpensTheDialogOfTheSelectedFormatByCaption) {
     const struct {
         int index;
         QDialog* expected;
-    } cases[] = {{1, d.jpeg()}, {7, d.webp()},  {4, d.pnm()},   {9, d.pnm()},   {10, d.pnm()},  {13, d.jng()},
-                 {11, d.mng()}, {8, nullptr}, {2, nullptr}, {0, nullptr}, {12, nullptr}};
+    } cases[] = {{1, d.jpeg()}, {7, d.webp()}, {4, d.pnm()}, {9, d.pnm()}, {10, d.pnm()}, {13, d.jng()},
+                 {11, d.mng()}, {8, nullptr},  {2, nullptr}, {0, nullptr}, {12, nullptr}};
     for (const auto& c : cases) {
         part<QComboBox>(w, "outputFormatBox")->setCurrentIndex(c.index);
         QDialog* opened = nullptr;
@@ -509,9 +509,10 @@ TEST_F(BatchWindowTest, OptionDialogsShowTheirDefaultsAndWriteOnlyOnOk) {
     const QString file = dir.filePath(QStringLiteral("Lumeno2.cfg"));
     view::FormatDialogs d = FormatDialogs::create(QString());
     std::unique_ptr<QWidget> owner(d.jpeg()); // the others are freed below
-    for (view::FormatOptionsDialog* dialog : {static_cast<FormatOptionsDialog*>(d.jpeg()), static_cast<FormatOptionsDialog*>(d.webp()),
-                                         static_cast<FormatOptionsDialog*>(d.pnm()), static_cast<FormatOptionsDialog*>(d.jng()),
-                                         static_cast<FormatOptionsDialog*>(d.mng()), static_cast<FormatOptionsDialog*>(d.avif())}) {
+    for (view::FormatOptionsDialog* dialog :
+         {static_cast<FormatOptionsDialog*>(d.jpeg()), static_cast<FormatOptionsDialog*>(d.webp()),
+          static_cast<FormatOptionsDialog*>(d.pnm()), static_cast<FormatOptionsDialog*>(d.jng()),
+          static_cast<FormatOptionsDialog*>(d.mng()), static_cast<FormatOptionsDialog*>(d.avif())}) {
         dialog->setSettingsFile(file);
         dialog->loadSettings();
     }
@@ -539,8 +540,8 @@ TEST_F(BatchWindowTest, OptionDialogsShowTheirDefaultsAndWriteOnlyOnOk) {
     // A real click on the own OK button.
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(test::child<controls::FlatButton>(*d.jng(), "okButton"), &press);
     QCoreApplication::sendEvent(test::child<controls::FlatButton>(*d.jng(), "okButton"), &release);
     EXPECT_EQ(imaging::readFormatOptions(core::IniFile(file)).jngQuality, 100);

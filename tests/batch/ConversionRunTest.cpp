@@ -6,9 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
-
 #include <mutex>
 
 namespace lumeno::batch {
@@ -22,7 +20,8 @@ protected:
 
     QString path(const QString& name) const { return dir.filePath(name); }
 
-    QString makePicture(const QString& name, int w, int h, const QString& fill = QStringLiteral("gradient:red-blue")) {
+    QString makePicture(const QString& name, int w, int h,
+                        const QString& fill = QStringLiteral("gradient:red-blue")) {
         const QString p = path(name);
         QDir().mkpath(QFileInfo(p).path());
         EXPECT_EQ(test::runTool(QStringLiteral("convert"),
@@ -40,7 +39,8 @@ protected:
 
     static QSize identify(const QString& file) {
         QByteArray out;
-        if (test::runTool(QStringLiteral("identify"), {QStringLiteral("-format"), QStringLiteral("%w %h"), file}, &out) != 0) {
+        if (test::runTool(QStringLiteral("identify"),
+                          {QStringLiteral("-format"), QStringLiteral("%w %h"), file}, &out) != 0) {
             return {};
         }
         const QList<QByteArray> parts = out.trimmed().split(' ');
@@ -105,7 +105,8 @@ TEST_F(ConversionRun, ResizesEveryEntryExactlyAndLogsInListOrder) {
     for (int i = 0; i < sizes.size(); ++i) {
         // JPEGs take the reduced-scale decode path, the PNG the full one.
         const QString ext = i == 2 ? QStringLiteral("png") : QStringLiteral("jpg");
-        entries << makePicture(QStringLiteral("in/p%1.%2").arg(i).arg(ext), sizes[i].width(), sizes[i].height());
+        entries << makePicture(QStringLiteral("in/p%1.%2").arg(i).arg(ext), sizes[i].width(),
+                               sizes[i].height());
     }
     ConversionJob j = job(entries, cfg);
     j.resize.mode = 2;
@@ -150,7 +151,8 @@ TEST_F(ConversionRun, SameOutputNameIsWrittenInListOrderSoTheLaterWins) {
 }
 
 TEST_F(ConversionRun, ZeroSizeAndUnknownFormatGiveAnErrorLineAndTheRunGoesOn) {
-    QStringList entries{makePicture(QStringLiteral("narrow.png"), 40, 40), makePicture(QStringLiteral("wide.png"), 400, 40)};
+    QStringList entries{makePicture(QStringLiteral("narrow.png"), 40, 40),
+                        makePicture(QStringLiteral("wide.png"), 400, 40)};
     ConversionJob j = job(entries, writeCfg(QStringLiteral("[BatchConverter]\nImageFormat_Save=2\n")));
     j.resize.mode = 4;
     j.resize.percentWidth = 1; // 0.4 → 0 for the first, 4 for the second
@@ -184,26 +186,31 @@ TEST_F(ConversionRun, FolderOrUndecodableEntryEndsTheRunThereWithoutALine) {
         }
         Log log;
         const ConversionOutcome o = run(job(entries, cfg), log);
-        EXPECT_EQ(log.lines, QStringList{QStringLiteral("Conversion File: first.png - OK")}) << bad.toStdString();
+        EXPECT_EQ(log.lines, QStringList{QStringLiteral("Conversion File: first.png - OK")})
+            << bad.toStdString();
         ASSERT_TRUE(o.fatalError) << bad.toStdString();
         EXPECT_FALSE(o.fatalError->isEmpty());
-        EXPECT_EQ(QDir(path(QStringLiteral("out"))).entryList(QDir::Files), QStringList{QStringLiteral("first.png")})
+        EXPECT_EQ(QDir(path(QStringLiteral("out"))).entryList(QDir::Files),
+                  QStringList{QStringLiteral("first.png")})
             << "later entries write nothing";
     }
 }
 
 TEST_F(ConversionRun, WatermarksUseStoredValuesAndSkipPartlyTransparentPixels) {
     // Text colour and size from the settings; the picture watermark has a half-transparent rim.
-    const QString cfg = writeCfg(QStringLiteral("[BatchConverter]\nImageFormat_Save=2\n"
-                                                "[Watermark]\nTextFontColor=255\nTextPositionX=0\nTextPositionY=40\n"
-                                                "TextString=HH\nImagePositionX=5\nImagePositionY=5\n"));
+    const QString cfg =
+        writeCfg(QStringLiteral("[BatchConverter]\nImageFormat_Save=2\n"
+                                "[Watermark]\nTextFontColor=255\nTextPositionX=0\nTextPositionY=40\n"
+                                "TextString=HH\nImagePositionX=5\nImagePositionY=5\n"));
     const QString mark = path(QStringLiteral("mark.png"));
-    ASSERT_EQ(test::runTool(QStringLiteral("convert"),
-                            {QStringLiteral("-size"), QStringLiteral("10x10"), QStringLiteral("xc:lime"),
-                             QStringLiteral("-bordercolor"), QStringLiteral("rgba(0,0,255,0.5)"),
-                             QStringLiteral("-border"), QStringLiteral("2"), QStringLiteral("PNG32:") + mark}),
-              0);
-    ConversionJob j = job({makePicture(QStringLiteral("white.png"), 100, 80, QStringLiteral("xc:white"))}, cfg);
+    ASSERT_EQ(
+        test::runTool(QStringLiteral("convert"),
+                      {QStringLiteral("-size"), QStringLiteral("10x10"), QStringLiteral("xc:lime"),
+                       QStringLiteral("-bordercolor"), QStringLiteral("rgba(0,0,255,0.5)"),
+                       QStringLiteral("-border"), QStringLiteral("2"), QStringLiteral("PNG32:") + mark}),
+        0);
+    ConversionJob j =
+        job({makePicture(QStringLiteral("white.png"), 100, 80, QStringLiteral("xc:white"))}, cfg);
     j.resize.mode = 4;
     j.textWatermark = true;
     j.pictureWatermark = true;
@@ -248,8 +255,9 @@ TEST_F(ConversionRun, FailedSaveKeepsWhatWasThereAndLeavesNoTemporaryFile) {
     run(j, log);
     EXPECT_EQ(log.lines, QStringList{QStringLiteral("Conversion File: keep.png - Error")});
     EXPECT_TRUE(QFileInfo(path(QStringLiteral("out/keep.jpg/inner"))).isDir());
-    EXPECT_EQ(QDir(path(QStringLiteral("out"))).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
-              QStringList{QStringLiteral("keep.jpg")});
+    EXPECT_EQ(
+        QDir(path(QStringLiteral("out"))).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+        QStringList{QStringLiteral("keep.jpg")});
 }
 
 TEST_F(ConversionRun, CancelStopsAfterTheEntriesUnderWayAndLeavesOnlyCompleteFiles) {
@@ -270,7 +278,8 @@ TEST_F(ConversionRun, CancelStopsAfterTheEntriesUnderWayAndLeavesOnlyCompleteFil
     EXPECT_LE(o.done, 3) << "only the entries under way finish";
     ASSERT_EQ(log.lines.size(), o.done + 1);
     EXPECT_EQ(log.lines.last(), QStringLiteral("Conversion cancelled after %1 of 12 files.").arg(o.done));
-    const QStringList written = QDir(path(QStringLiteral("out"))).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden);
+    const QStringList written =
+        QDir(path(QStringLiteral("out"))).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden);
     EXPECT_EQ(written.size(), o.done) << written.join(QLatin1Char(' ')).toStdString();
     for (int i = 0; i < o.done; ++i) {
         const QString name = QStringLiteral("c%1.jpg").arg(i, 2, 10, QLatin1Char('0'));

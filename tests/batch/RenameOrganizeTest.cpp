@@ -1,19 +1,17 @@
-#include "process/ExactToolWord.h"
+#include "TestFixtures.h"
 #include "batch/OrganizeArguments.h"
 #include "batch/RenameSchemes.h"
 #include "batch/ToolFileList.h"
-#include "process/CommandLineWords.h"
-#include "process/ToolRunner.h"
-
 #include "core/UserError.h"
-#include "TestFixtures.h"
+#include "process/CommandLineWords.h"
+#include "process/ExactToolWord.h"
+#include "process/ToolRunner.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 namespace lumeno::batch {
@@ -34,20 +32,20 @@ QString exifTool() {
 QString runExifTool(const QStringList& arguments, const QString& workingFolder) {
     QByteArray output;
     process::runTool({exifTool(), workingFolder, arguments, false}, true,
-                      [&output](const QByteArray& chunk) { output += chunk; });
+                     [&output](const QByteArray& chunk) { output += chunk; });
     return QString::fromUtf8(output);
 }
 
 // A small JPEG (4 x 3 pixels) with the given tag assignments, e.g. "-DateTimeOriginal=...".
 QString picture(const QString& path, const QStringList& tags = {}) {
     QDir().mkpath(QFileInfo(path).path());
-    EXPECT_EQ(test::runTool(QStringLiteral("convert"), {QStringLiteral("-size"), QStringLiteral("4x3"),
-                                                        QStringLiteral("xc:red"), path}),
+    EXPECT_EQ(test::runTool(QStringLiteral("convert"),
+                            {QStringLiteral("-size"), QStringLiteral("4x3"), QStringLiteral("xc:red"), path}),
               0);
     if (!tags.isEmpty()) {
         EXPECT_EQ(test::runTool(QStringLiteral("exiftool"),
-                                QStringList{QStringLiteral("-q"), QStringLiteral("-overwrite_original")} + tags +
-                                    QStringList{QStringLiteral("--"), path}),
+                                QStringList{QStringLiteral("-q"), QStringLiteral("-overwrite_original")} +
+                                    tags + QStringList{QStringLiteral("--"), path}),
                   0);
     }
     return path;
@@ -66,7 +64,8 @@ QStringList namesIn(const QString& folder) {
 QStringList filesUnder(const QString& folder) {
     QStringList found;
     QDir root(folder);
-    for (const QFileInfo& info : root.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+    for (const QFileInfo& info :
+         root.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
         if (info.isDir()) {
             for (const QString& inner : filesUnder(info.filePath())) {
                 found << info.fileName() + QLatin1Char('/') + inner;
@@ -86,7 +85,8 @@ TEST(ExactToolWord, EveryWordReachesTheToolUnchanged) {
         EXPECT_EQ(wordsOf({process::exactToolWord(word)}), QStringList{word}) << word.toStdString();
     }
     // A plain path is simply put between double quotes.
-    EXPECT_EQ(process::exactToolWord(QStringLiteral("/cfg/Temp/TempFileList.txt")), QStringLiteral("\"/cfg/Temp/TempFileList.txt\""));
+    EXPECT_EQ(process::exactToolWord(QStringLiteral("/cfg/Temp/TempFileList.txt")),
+              QStringLiteral("\"/cfg/Temp/TempFileList.txt\""));
 }
 
 TEST(RenameSchemes, EachSchemeGivesTheToolItsWords) {
@@ -111,7 +111,8 @@ TEST(RenameSchemes, EachSchemeGivesTheToolItsWords) {
         QStringList expected{QStringLiteral("-progress")};
         if (c.scheme <= 6) {
             expected << QStringLiteral("-d") << c.words
-                     << QStringList{"-filename<filemodifydate", "-filename<createdate", "-filename<DateTimeOriginal"};
+                     << QStringList{"-filename<filemodifydate", "-filename<createdate",
+                                    "-filename<DateTimeOriginal"};
         } else {
             expected << c.words;
         }
@@ -119,16 +120,18 @@ TEST(RenameSchemes, EachSchemeGivesTheToolItsWords) {
         EXPECT_EQ(wordsOf(renameArguments(c.scheme, list)), expected) << c.scheme;
     }
     // The argument string of scheme 0 as it is handed over, one parameter.
-    EXPECT_EQ(renameArguments(0, list)[1],
-              QStringLiteral("-d %Y%m%d_%H%M%S%%-c_%%f.%%e \"-filename<filemodifydate\" \"-filename<createdate\" "
-                             "\"-filename<DateTimeOriginal\""));
+    EXPECT_EQ(
+        renameArguments(0, list)[1],
+        QStringLiteral("-d %Y%m%d_%H%M%S%%-c_%%f.%%e \"-filename<filemodifydate\" \"-filename<createdate\" "
+                       "\"-filename<DateTimeOriginal\""));
     for (int outside : {-1, 9}) {
         EXPECT_THROW(renameArguments(outside, list), core::UserError);
     }
 }
 
 TEST(OrganizeArguments, TogglesFoldersAndOddNames) {
-    const QStringList dated{"-directory<filemodifydate", "-directory<createdate", "-directory<datetimeoriginal"};
+    const QStringList dated{"-directory<filemodifydate", "-directory<createdate",
+                            "-directory<datetimeoriginal"};
     const struct {
         bool subDirs;
         bool copy;
@@ -153,15 +156,18 @@ TEST(OrganizeArguments, TogglesFoldersAndOddNames) {
         {false, false, "/pics/", "-r", {}, "/pics/%Y/%m/%d", "./-r"},
     };
     for (const auto& c : cases) {
-        const QStringList expected = c.before + QStringList{"-d", c.pattern} + dated + QStringList{c.inputWord};
-        EXPECT_EQ(wordsOf(organizeArguments({c.subDirs, c.copy, QString::fromUtf8(c.output), QString::fromUtf8(c.input)})),
+        const QStringList expected =
+            c.before + QStringList{"-d", c.pattern} + dated + QStringList{c.inputWord};
+        EXPECT_EQ(wordsOf(organizeArguments(
+                      {c.subDirs, c.copy, QString::fromUtf8(c.output), QString::fromUtf8(c.input)})),
                   expected)
             << c.output << " " << c.input;
     }
     EXPECT_THROW(organizeArguments({false, false, QStringLiteral("/pics/"), QString()}), core::UserError);
     // The tool's file name codes have no escape: such an output folder cannot be named to it.
     for (const char* folder : {"/a%d/", "/a%-2fb/", "/x%.3e", "/y%c"}) {
-        EXPECT_THROW(organizeArguments({false, false, QString::fromUtf8(folder), QStringLiteral("/in")}), core::UserError)
+        EXPECT_THROW(organizeArguments({false, false, QString::fromUtf8(folder), QStringLiteral("/in")}),
+                     core::UserError)
             << folder;
     }
 }
@@ -198,7 +204,8 @@ TEST(ToolFileList, OneSafeLinePerEntry) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), expected);
     // Only the user may read the list of their files.
-    EXPECT_EQ(QFileInfo(first).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+    EXPECT_EQ(QFileInfo(first).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
+              QFileDevice::Permissions());
 
     test::writeBytes(dir.filePath(QStringLiteral("blocker")), "x");
     EXPECT_THROW(writeFileList(dir.filePath(QStringLiteral("blocker/Temp")), entries), core::UserError);
@@ -210,9 +217,15 @@ TEST(RenameWithExifTool, EverySchemeNamesThePictureAsItsCaptionShows) {
     const QString base = picture(dir.filePath(QStringLiteral("base/a b.jpg")),
                                  {QStringLiteral("-DateTimeOriginal=2024:05:17 10:11:12")});
     const char* expected[kRenameSchemeCount] = {
-        "20240517_101112_a b.jpg", "20240517_1011_a b.jpg", "20240517_a b.jpg",
-        "2024-05-17_101112_a b.jpg", "2024-05-17_1011_a b.jpg", "2024-05-17_a b.jpg",
-        "20240517_101112.jpg", "a b_4x3.jpg", "4x3_a b.jpg",
+        "20240517_101112_a b.jpg",
+        "20240517_1011_a b.jpg",
+        "20240517_a b.jpg",
+        "2024-05-17_101112_a b.jpg",
+        "2024-05-17_1011_a b.jpg",
+        "2024-05-17_a b.jpg",
+        "20240517_101112.jpg",
+        "a b_4x3.jpg",
+        "4x3_a b.jpg",
     };
     for (int scheme = 0; scheme < kRenameSchemeCount; ++scheme) {
         const QString folder = dir.filePath(QStringLiteral("s%1").arg(scheme));
@@ -221,7 +234,8 @@ TEST(RenameWithExifTool, EverySchemeNamesThePictureAsItsCaptionShows) {
         ASSERT_TRUE(QFile::copy(base, file));
         const QString list = writeFileList(dir.filePath(QStringLiteral("Temp")), {file});
         const QString log = runExifTool(renameArguments(scheme, list), folder);
-        EXPECT_EQ(namesIn(folder), QStringList{QString::fromUtf8(expected[scheme])}) << scheme << log.toStdString();
+        EXPECT_EQ(namesIn(folder), QStringList{QString::fromUtf8(expected[scheme])})
+            << scheme << log.toStdString();
         EXPECT_TRUE(log.contains(QStringLiteral("1 image files updated"))) << log.toStdString();
     }
 }
@@ -236,7 +250,9 @@ TEST(RenameWithExifTool, DateSourcesCopyNumbersAndOddNames) {
         const char* renamed;
     } cases[] = {
         // Capture date before creation date before modification date.
-        {"both.jpg", {"-DateTimeOriginal=2024:05:17 10:11:12", "-CreateDate=2023:01:01 00:00:00"}, "20240517_101112_both.jpg"},
+        {"both.jpg",
+         {"-DateTimeOriginal=2024:05:17 10:11:12", "-CreateDate=2023:01:01 00:00:00"},
+         "20240517_101112_both.jpg"},
         {"created.jpg", {"-CreateDate=2023:01:02 03:04:05"}, "20230102_030405_created.jpg"},
         {"nodate.jpg", {}, "20210203_040506_nodate.jpg"},
         {"-dash.jpg", {"-DateTimeOriginal=2020:12:31 23:59:58"}, "20201231_235958_-dash.jpg"},
@@ -263,7 +279,8 @@ TEST(RenameWithExifTool, DateSourcesCopyNumbersAndOddNames) {
     const QString same = dir.filePath(QStringLiteral("same"));
     QStringList twins;
     for (const char* name : {"x.jpg", "y.jpg"}) {
-        twins << picture(same + QLatin1Char('/') + QLatin1String(name), {QStringLiteral("-DateTimeOriginal=2024:05:17 10:11:12")});
+        twins << picture(same + QLatin1Char('/') + QLatin1String(name),
+                         {QStringLiteral("-DateTimeOriginal=2024:05:17 10:11:12")});
     }
     runExifTool(renameArguments(6, writeFileList(dir.filePath(QStringLiteral("Temp")), twins)), same);
     EXPECT_EQ(namesIn(same), (QStringList{"20240517_101112-1.jpg", "20240517_101112.jpg"}));
@@ -274,7 +291,8 @@ TEST(RenameWithExifTool, AFolderEntryRenamesThePicturesInside) {
     const QString folder = dir.filePath(QStringLiteral("folder one"));
     picture(folder + QStringLiteral("/p.jpg"), {QStringLiteral("-DateTimeOriginal=2024:05:17 10:11:12")});
     picture(folder + QStringLiteral("/q.jpg"), {QStringLiteral("-DateTimeOriginal=2022:02:22 22:22:22")});
-    runExifTool(renameArguments(8, writeFileList(dir.filePath(QStringLiteral("Temp")), {folder})), dir.path());
+    runExifTool(renameArguments(8, writeFileList(dir.filePath(QStringLiteral("Temp")), {folder})),
+                dir.path());
     EXPECT_EQ(namesIn(folder), (QStringList{"4x3_p.jpg", "4x3_q.jpg"}));
 }
 
@@ -282,8 +300,8 @@ TEST(OrganizeWithExifTool, DatedFoldersMoveCopyAndSubfolders) {
     const struct {
         bool subDirs;
         bool copy;
-        QStringList output;  // files under the output folder
-        QStringList input;   // files left in the input folder
+        QStringList output; // files under the output folder
+        QStringList input;  // files left in the input folder
     } cases[] = {
         {false, false, {"2021/02/03/nodate.jpg", "2024/05/17/p.jpg"}, {"sub/s.jpg"}},
         {true, false, {"2019/06/07/s.jpg", "2021/02/03/nodate.jpg", "2024/05/17/p.jpg"}, {}},
@@ -293,7 +311,8 @@ TEST(OrganizeWithExifTool, DatedFoldersMoveCopyAndSubfolders) {
         QTemporaryDir dir;
         const QString input = dir.filePath(QStringLiteral("in put"));
         picture(input + QStringLiteral("/p.jpg"), {QStringLiteral("-DateTimeOriginal=2024:05:17 10:11:12")});
-        setModified(picture(input + QStringLiteral("/nodate.jpg")), QDateTime(QDate(2021, 2, 3), QTime(4, 5, 6)));
+        setModified(picture(input + QStringLiteral("/nodate.jpg")),
+                    QDateTime(QDate(2021, 2, 3), QTime(4, 5, 6)));
         picture(input + QStringLiteral("/sub/s.jpg"), {QStringLiteral("-CreateDate=2019:06:07 08:09:10")});
         // The output folder's name holds a "%" and no trailing separator.
         const QString output = dir.filePath(QStringLiteral("out 100%"));
@@ -305,8 +324,10 @@ TEST(OrganizeWithExifTool, DatedFoldersMoveCopyAndSubfolders) {
 
 TEST(OrganizeWithExifTool, AnInputFolderNamedLikeAnOption) {
     QTemporaryDir dir;
-    picture(dir.filePath(QStringLiteral("-r/p.jpg")), {QStringLiteral("-DateTimeOriginal=2024:05:17 10:11:12")});
-    runExifTool(organizeArguments({false, false, dir.filePath(QStringLiteral("out/")), QStringLiteral("-r")}), dir.path());
+    picture(dir.filePath(QStringLiteral("-r/p.jpg")),
+            {QStringLiteral("-DateTimeOriginal=2024:05:17 10:11:12")});
+    runExifTool(organizeArguments({false, false, dir.filePath(QStringLiteral("out/")), QStringLiteral("-r")}),
+                dir.path());
     EXPECT_EQ(filesUnder(dir.filePath(QStringLiteral("out"))), QStringList{"2024/05/17/p.jpg"});
 }
 

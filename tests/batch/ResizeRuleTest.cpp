@@ -1,5 +1,6 @@
-#include "batch/OutputNaming.h"
 #include "batch/ResizeRule.h"
+
+#include "batch/OutputNaming.h"
 
 #include <gtest/gtest.h>
 
@@ -76,11 +77,12 @@ TEST(OutputNaming, ReplacesTheExtensionFromTheLastPoint) {
         const char* name;
         const char* expected;
     } cases[] = {
-        {"photo.jpg", "photo.png"}, {"photo", "photo.png"},           {".hidden", ".hidden.png"},
-        {"a.b.c.JPG", "a.b.c.png"},   {"trailing.", "trailing.png"},    {"..twice", "..png"},
+        {"photo.jpg", "photo.png"}, {"photo", "photo.png"},        {".hidden", ".hidden.png"},
+        {"a.b.c.JPG", "a.b.c.png"}, {"trailing.", "trailing.png"}, {"..twice", "..png"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(replaceExtension(QString::fromUtf8(c.name), QStringLiteral(".png")), QString::fromUtf8(c.expected))
+        EXPECT_EQ(replaceExtension(QString::fromUtf8(c.name), QStringLiteral(".png")),
+                  QString::fromUtf8(c.expected))
             << c.name;
     }
 }

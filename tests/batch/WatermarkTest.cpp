@@ -1,11 +1,10 @@
 #include "batch/Watermark.h"
-#include "controls/BgrColor.h"
 
+#include "controls/BgrColor.h"
 #include "core/IniFile.h"
 
-#include <gtest/gtest.h>
-
 #include <QGuiApplication>
+#include <gtest/gtest.h>
 
 namespace lumeno::batch {
 namespace {
@@ -143,9 +142,11 @@ TEST(TextWatermark, RunDefaultsDrawEighteenPixelBlackTextAtTwelveTwelve) {
 }
 
 TEST(TextWatermark, StoredColourIsReadAsBgrAndTextIsClippedAtTheEdge) {
-    core::IniFile cfg = core::IniFile::fromText(QStringLiteral("[Watermark]\nTextFontColor=16711680\nTextPositionX=390\n"));
+    core::IniFile cfg =
+        core::IniFile::fromText(QStringLiteral("[Watermark]\nTextFontColor=16711680\nTextPositionX=390\n"));
     const TextWatermark text = readTextWatermarkForRun(cfg);
-    EXPECT_EQ(controls::fromBgr(static_cast<quint32>(text.color)), QColor(0, 0, 255)) << "0xFF0000 in BBGGRR order is blue";
+    EXPECT_EQ(controls::fromBgr(static_cast<quint32>(text.color)), QColor(0, 0, 255))
+        << "0xFF0000 in BBGGRR order is blue";
     EXPECT_EQ(bgrFromColor(QColor(0x17, 0x17, 0x20)), 0x201717);
     QImage picture(400, 60, QImage::Format_ARGB32);
     picture.fill(Qt::white);

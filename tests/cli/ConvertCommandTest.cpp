@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 namespace lumeno::cli {
@@ -26,26 +25,40 @@ TEST(ConvertArguments, ResizeAndFormatChoices) {
     };
     for (const auto& c : cases) {
         ConvertOptions o;
-        ASSERT_EQ(parseConvertArguments(c.args + QStringList{"a.jpg"}, o), QString()) << c.args.join(' ').toStdString();
+        ASSERT_EQ(parseConvertArguments(c.args + QStringList{"a.jpg"}, o), QString())
+            << c.args.join(' ').toStdString();
         EXPECT_EQ(o.resize.mode, c.mode);
         switch (c.mode) {
-        case 1: EXPECT_EQ(QSize(o.resize.width, o.resize.height), c.first); break;
-        case 2: EXPECT_EQ(o.resize.longSide, c.first.width()); break;
-        case 3: EXPECT_EQ(o.resize.shortSide, c.first.width()); break;
-        case 4: EXPECT_EQ(QSize(o.resize.percentWidth, o.resize.percentHeight), c.first); break;
-        default: break;
+        case 1:
+            EXPECT_EQ(QSize(o.resize.width, o.resize.height), c.first);
+            break;
+        case 2:
+            EXPECT_EQ(o.resize.longSide, c.first.width());
+            break;
+        case 3:
+            EXPECT_EQ(o.resize.shortSide, c.first.width());
+            break;
+        case 4:
+            EXPECT_EQ(QSize(o.resize.percentWidth, o.resize.percentHeight), c.first);
+            break;
+        default:
+            break;
         }
     }
-    for (const QStringList& bad : {QStringList{"--resize", "long"}, QStringList{"--resize", "percent:101:5"},
-                                   QStringList{"--resize", "side:5"}, QStringList{"--format", "xyz"},
-                                   QStringList{"--format", "14"}, QStringList{"--quality", "0"},
-                                   QStringList{"--threads", "x"}, QStringList{"--bogus"}, QStringList{"--out"}}) {
+    for (const QStringList& bad :
+         {QStringList{"--resize", "long"}, QStringList{"--resize", "percent:101:5"},
+          QStringList{"--resize", "side:5"}, QStringList{"--format", "xyz"}, QStringList{"--format", "14"},
+          QStringList{"--quality", "0"}, QStringList{"--threads", "x"}, QStringList{"--bogus"},
+          QStringList{"--out"}}) {
         ConvertOptions o;
-        EXPECT_FALSE(parseConvertArguments(bad + QStringList{"a.jpg"}, o).isEmpty()) << bad.join(' ').toStdString();
+        EXPECT_FALSE(parseConvertArguments(bad + QStringList{"a.jpg"}, o).isEmpty())
+            << bad.join(' ').toStdString();
     }
     ConvertOptions o;
     EXPECT_FALSE(parseConvertArguments({"--keep-aspect"}, o).isEmpty()) << "no input files";
-    ASSERT_TRUE(parseConvertArguments({"--keep-aspect", "--format", "WEBP", "--text", "hi", "--", "--odd.jpg"}, o).isEmpty());
+    ASSERT_TRUE(
+        parseConvertArguments({"--keep-aspect", "--format", "WEBP", "--text", "hi", "--", "--odd.jpg"}, o)
+            .isEmpty());
     EXPECT_TRUE(o.resize.keepAspect);
     EXPECT_EQ(o.files, QStringList{"--odd.jpg"});
     EXPECT_EQ(o.text, QStringLiteral("hi"));
@@ -97,7 +110,8 @@ TEST_F(ConvertProgram, PrintsTheLogLinesAndFailsWhenAnyEntryFails) {
     // run there as in the batch window. Exit 1 either way.
     QDir(dir.path()).mkdir(QStringLiteral("sub"));
     EXPECT_EQ(run({"--config", cfg, "--out", "o4", a, dir.filePath("sub"), b}, &out), 1);
-    EXPECT_EQ(out, "Conversion File: a.jpg - OK\nConversion File: sub - Error\nConversion File: b.png - OK\n");
+    EXPECT_EQ(out,
+              "Conversion File: a.jpg - OK\nConversion File: sub - Error\nConversion File: b.png - OK\n");
     EXPECT_EQ(run({"--config", cfg, "--out", "o5", "--stop-on-error", a, dir.filePath("sub"), b}, &out), 1);
     EXPECT_EQ(out, "Conversion File: a.jpg - OK\n");
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("o5/b.png")));
@@ -105,11 +119,14 @@ TEST_F(ConvertProgram, PrintsTheLogLinesAndFailsWhenAnyEntryFails) {
 
 TEST_F(ConvertProgram, TextAndPictureWatermarksWithTheStoredPlacement) {
     const QString cfg = dir.filePath(QStringLiteral("Lumeno2.cfg"));
-    test::writeBytes(cfg, "[Watermark]\nImageBasePosition=4\nImagePositionX=-2\nImagePositionY=-2\nTextFontColor=65280\n");
-    const QString white = picture(QStringLiteral("w.png"), QStringLiteral("200x100"), QStringLiteral("xc:white"));
+    test::writeBytes(
+        cfg, "[Watermark]\nImageBasePosition=4\nImagePositionX=-2\nImagePositionY=-2\nTextFontColor=65280\n");
+    const QString white =
+        picture(QStringLiteral("w.png"), QStringLiteral("200x100"), QStringLiteral("xc:white"));
     const QString mark = picture(QStringLiteral("m.png"), QStringLiteral("10x10"), QStringLiteral("xc:blue"));
     QByteArray out;
-    ASSERT_EQ(run({"--config", cfg, "--format", "png", "--text", "MMMM", "--watermark", mark, white}, &out), 0);
+    ASSERT_EQ(run({"--config", cfg, "--format", "png", "--text", "MMMM", "--watermark", mark, white}, &out),
+              0);
     EXPECT_EQ(out, "Conversion File: w.png - OK\n") << "the current folder by default";
     const QImage result = QImage(dir.filePath("w.png")).convertToFormat(QImage::Format_ARGB32);
     ASSERT_EQ(result.size(), QSize(200, 100));

@@ -5,15 +5,14 @@
 #include <QDir>
 #include <QImageReader>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 using namespace lumeno;
 
 TEST(OutputNaming, ExtensionReplacement) {
     const std::pair<const char*, const char*> cases[] = {
-        {"photo.jpg", "photo.png"}, {"photo", "photo.png"},           {".hidden", ".hidden.png"},
-        {"a.b.c", "a.b.png"},       {"photo.", "photo.png"},          {"x.JPEG", "x.png"},
+        {"photo.jpg", "photo.png"}, {"photo", "photo.png"},  {".hidden", ".hidden.png"},
+        {"a.b.c", "a.b.png"},       {"photo.", "photo.png"}, {"x.JPEG", "x.png"},
     };
     for (const auto& [in, out] : cases) {
         EXPECT_EQ(batch::replaceExtension(in, ".png"), out) << in;

@@ -1,14 +1,13 @@
 // Animated cursors built here from icons that Qt's ICO writer made, and from frames stored the
 // older way, as bitmaps (with or without the icon's mask) or bare pixels, written byte by byte.
-#include "support/TestFixtures.h"
-
 #include "imaging/AnimatedCursor.h"
+
 #include "imaging/DecodeError.h"
 #include "imaging/RasterLoader.h"
+#include "support/TestFixtures.h"
 
 #include <QBuffer>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 using namespace lumeno;
@@ -84,7 +83,8 @@ QByteArray rows24(QRgb colour) {
 
 QByteArray frameBytes(QRgb colour, FrameKind kind) {
     switch (kind) {
-    case FrameKind::IconFile: return icon(colour);
+    case FrameKind::IconFile:
+        return icon(colour);
     case FrameKind::IconBitmap:
         // The AND mask: all zero bits, every pixel shown; 4 bytes a row.
         return bitmapHeader(kSide, kSide * 2, 24, 0) + rows24(colour) + QByteArray(4 * kSide, '\0');
@@ -100,7 +100,8 @@ QByteArray frameBytes(QRgb colour, FrameKind kind) {
         }
         return b;
     }
-    case FrameKind::BarePixels: return rows24(colour);
+    case FrameKind::BarePixels:
+        return rows24(colour);
     }
     return {};
 }
@@ -133,7 +134,8 @@ QByteArray aniFile(const std::vector<QRgb>& colours, FrameKind kind = FrameKind:
 
 constexpr QRgb kRed = 0xFFFF0000, kGreen = 0xFF00FF00, kBlue = 0xFF0000FF;
 
-constexpr FrameKind kKinds[] = {FrameKind::IconFile, FrameKind::IconBitmap, FrameKind::PaletteBitmap, FrameKind::BarePixels};
+constexpr FrameKind kKinds[] = {FrameKind::IconFile, FrameKind::IconBitmap, FrameKind::PaletteBitmap,
+                                FrameKind::BarePixels};
 
 TEST(AnimatedCursor, ReadsEveryFrameHoweverItIsStored) {
     for (FrameKind kind : kKinds) {
@@ -156,36 +158,36 @@ TEST(AnimatedCursor, ReadsEveryFrameHoweverItIsStored) {
 // nothing, and the cycle repeats with what the file holds then.
 TEST(AnimatedCursor, PlayerShowsAllButTheLastFrameAndReReadsEachCycle) {
     for (FrameKind kind : {FrameKind::IconFile, FrameKind::IconBitmap}) {
-    SCOPED_TRACE(static_cast<int>(kind));
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("busy.ani"));
-    test::writeBytes(path, aniFile({kRed, kGreen, kBlue}, kind));
-    AnimatedCursorPlayer player;
-    player.load(path);
-    std::optional<QImage> shown = player.step();
-    ASSERT_TRUE(shown);
-    EXPECT_EQ(shown->pixel(8, 8), kRed);
-    shown = player.step();
-    ASSERT_TRUE(shown);
-    EXPECT_EQ(shown->pixel(8, 8), kGreen);
-    EXPECT_EQ(player.counter(), 2);
+        SCOPED_TRACE(static_cast<int>(kind));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("busy.ani"));
+        test::writeBytes(path, aniFile({kRed, kGreen, kBlue}, kind));
+        AnimatedCursorPlayer player;
+        player.load(path);
+        std::optional<QImage> shown = player.step();
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->pixel(8, 8), kRed);
+        shown = player.step();
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->pixel(8, 8), kGreen);
+        EXPECT_EQ(player.counter(), 2);
 
-    // The file changes before the re-reading tick: the next cycle shows the new frames.
-    test::writeBytes(path, aniFile({kBlue, kRed, kGreen}, kind));
-    EXPECT_FALSE(player.step());
-    EXPECT_EQ(player.counter(), 0);
-    shown = player.step();
-    ASSERT_TRUE(shown);
-    EXPECT_EQ(shown->pixel(8, 8), kBlue);
+        // The file changes before the re-reading tick: the next cycle shows the new frames.
+        test::writeBytes(path, aniFile({kBlue, kRed, kGreen}, kind));
+        EXPECT_FALSE(player.step());
+        EXPECT_EQ(player.counter(), 0);
+        shown = player.step();
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->pixel(8, 8), kBlue);
 
-    // Loading another file keeps the counter, as the program always did.
-    const QString other = dir.filePath(QStringLiteral("other.ani"));
-    test::writeBytes(other, aniFile({kGreen, kGreen, kGreen, kRed}, kind));
-    player.load(other);
-    EXPECT_EQ(player.counter(), 1);
-    shown = player.step();
-    ASSERT_TRUE(shown);
-    EXPECT_EQ(shown->pixel(8, 8), kGreen);
+        // Loading another file keeps the counter, as the program always did.
+        const QString other = dir.filePath(QStringLiteral("other.ani"));
+        test::writeBytes(other, aniFile({kGreen, kGreen, kGreen, kRed}, kind));
+        player.load(other);
+        EXPECT_EQ(player.counter(), 1);
+        shown = player.step();
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->pixel(8, 8), kGreen);
     }
 }
 
@@ -215,8 +217,9 @@ TEST(AnimatedCursor, DamagedFilesAreRefused) {
     };
     for (const auto& [what, frame] : lies) {
         SCOPED_TRACE(what);
-        EXPECT_THROW(AnimatedCursor::fromBytes(aniOf({frameBytes(kRed, FrameKind::BarePixels), frame}, false)),
-                     DecodeError);
+        EXPECT_THROW(
+            AnimatedCursor::fromBytes(aniOf({frameBytes(kRed, FrameKind::BarePixels), frame}, false)),
+            DecodeError);
     }
 }
 

@@ -18,10 +18,8 @@
 
 #include <QDir>
 #include <QDirIterator>
-
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <map>
 
 using namespace lumeno::imaging;

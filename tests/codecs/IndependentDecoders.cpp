@@ -4,14 +4,14 @@
 
 #include <QDir>
 #include <QTemporaryDir>
-
 #include <cstdlib>
 
 namespace lumeno::test {
 
 QString identify(const QString& path, const QString& format) {
     QByteArray out;
-    if (runTool(QStringLiteral("identify"), {QStringLiteral("-format"), format, path + QStringLiteral("[0]")}, &out) != 0) {
+    if (runTool(QStringLiteral("identify"), {QStringLiteral("-format"), format, path + QStringLiteral("[0]")},
+                &out) != 0) {
         return QStringLiteral("<identify failed>");
     }
     return QString::fromUtf8(out).trimmed();
@@ -25,8 +25,9 @@ QImage readWithImageMagick(const QString& path) {
     const int w = size[0].toInt(), h = size[1].toInt();
     QByteArray raw;
     if (w <= 0 || h <= 0 ||
-        runTool(QStringLiteral("convert"), {path + QStringLiteral("[0]"), QStringLiteral("-depth"), QStringLiteral("8"),
-                                            QStringLiteral("rgba:-")},
+        runTool(QStringLiteral("convert"),
+                {path + QStringLiteral("[0]"), QStringLiteral("-depth"), QStringLiteral("8"),
+                 QStringLiteral("rgba:-")},
                 &raw) != 0 ||
         raw.size() != static_cast<qsizetype>(w) * h * 4) {
         return {};

@@ -1,13 +1,11 @@
 // Windows metafiles built record by record here, drawn by our renderer and, for comparison, by
 // libwmf's wmf2svg and libemf2svg's emf2svg-conv (their SVG rendered with QtSvg).
 #include "IndependentDecoders.h"
-
-#include "support/TestFixtures.h"
-
 #include "imaging/DecodeError.h"
 #include "imaging/EmfRenderer.h"
 #include "imaging/RasterLoader.h"
 #include "imaging/WmfRenderer.h"
+#include "support/TestFixtures.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,10 +14,8 @@
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QtEndian>
-
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <vector>
 
 using namespace lumeno;
@@ -155,11 +151,14 @@ TEST(Metafiles, WmfDrawsItsShapesAtThePageSize) {
     test::writeBytes(path, shapesWmf(true));
     const QImage picture = decodeRasterFile(path).picture;
     ASSERT_EQ(picture.size(), QSize(200, 100));
-    const ProbeColour probes[] = {{55, 30, 0xFF0000FF}, {150, 75, 0xFF0000FF}, {50, 80, 0xFF0000FF},
-                                  {150, 20, 0xFFFFFFFF}, {10, 30, 0xFFFF0000}};
+    const ProbeColour probes[] = {{55, 30, 0xFF0000FF},
+                                  {150, 75, 0xFF0000FF},
+                                  {50, 80, 0xFF0000FF},
+                                  {150, 20, 0xFFFFFFFF},
+                                  {10, 30, 0xFFFF0000}};
     for (const ProbeColour& p : probes) {
-        EXPECT_TRUE(test::near(picture.pixel(p.x, p.y), p.colour, 40)) << p.x << "," << p.y << std::hex << " "
-                                                                       << picture.pixel(p.x, p.y);
+        EXPECT_TRUE(test::near(picture.pixel(p.x, p.y), p.colour, 40))
+            << p.x << "," << p.y << std::hex << " " << picture.pixel(p.x, p.y);
     }
     // libwmf agrees on the size and on the filled shapes.
     const QString svg = dir.filePath(QStringLiteral("shapes.svg"));
@@ -200,13 +199,15 @@ TEST(Metafiles, EmfDrawsAtItsOwnSizeWithWorldTransform) {
     test::writeBytes(path, shapesEmf());
     const QImage picture = decodeRasterFile(path).picture;
     ASSERT_EQ(picture.size(), QSize(200, 100));
-    EXPECT_EQ(picture.pixel(55, 30), 0xFF0000FF);              // inside the rectangle
-    EXPECT_EQ(qAlpha(picture.pixel(150, 20)), 0);              // untouched: transparent
-    EXPECT_EQ(picture.pixel(150, 75), 0xFF00FF00);             // the moved ellipse
+    EXPECT_EQ(picture.pixel(55, 30), 0xFF0000FF);  // inside the rectangle
+    EXPECT_EQ(qAlpha(picture.pixel(150, 20)), 0);  // untouched: transparent
+    EXPECT_EQ(picture.pixel(150, 75), 0xFF00FF00); // the moved ellipse
     EXPECT_TRUE(test::near(picture.pixel(10, 30), 0xFFFF0000, 60)) << std::hex << picture.pixel(10, 30);
     // libemf2svg sees the same rectangle.
     const QString svg = dir.filePath(QStringLiteral("shapes.svg"));
-    ASSERT_EQ(test::runTool(QStringLiteral("emf2svg-conv"), {QStringLiteral("-i"), path, QStringLiteral("-o"), svg}), 0);
+    ASSERT_EQ(test::runTool(QStringLiteral("emf2svg-conv"),
+                            {QStringLiteral("-i"), path, QStringLiteral("-o"), svg}),
+              0);
     const QImage theirs = renderSvg(svg, picture.size());
     EXPECT_TRUE(test::near(theirs.pixel(55, 30), 0xFF0000FF, 10));
     EXPECT_TRUE(test::near(theirs.pixel(150, 20), 0xFFFFFFFF, 10));
@@ -247,7 +248,8 @@ Dib quadrantDib(int bitCount, bool topDown) {
         for (int x = 0; x < 4; ++x) {
             const QRgb c = quadrant(x, y);
             if (bitCount == 8) {
-                dib.bits.append(static_cast<char>(std::find(std::begin(table), std::end(table), c) - std::begin(table)));
+                dib.bits.append(
+                    static_cast<char>(std::find(std::begin(table), std::end(table), c) - std::begin(table)));
             } else {
                 dib.bits.append(static_cast<char>(qBlue(c)));
                 dib.bits.append(static_cast<char>(qGreen(c)));
@@ -274,10 +276,10 @@ const QByteArray kIdentity = [] {
 
 QByteArray stretchDibits(QRect dest, QRect source, const Dib& dib, quint32 rop = kSrcCopy) {
     const qint32 offInfo = 80, offBits = offInfo + static_cast<qint32>(dib.info.size());
-    const QByteArray fixed = ints({dest.left(), dest.top(), dest.right(), dest.bottom(), dest.x(), dest.y(), source.x(),
-                                   source.y(), source.width(), source.height(), offInfo,
-                                   static_cast<qint32>(dib.info.size()), offBits, static_cast<qint32>(dib.bits.size()), 0,
-                                   static_cast<qint32>(rop), dest.width(), dest.height()});
+    const QByteArray fixed = ints(
+        {dest.left(), dest.top(), dest.right(), dest.bottom(), dest.x(), dest.y(), source.x(), source.y(),
+         source.width(), source.height(), offInfo, static_cast<qint32>(dib.info.size()), offBits,
+         static_cast<qint32>(dib.bits.size()), 0, static_cast<qint32>(rop), dest.width(), dest.height()});
     return emfRecord(81, fixed + dib.info + dib.bits);
 }
 
@@ -285,8 +287,8 @@ QByteArray stretchDibits(QRect dest, QRect source, const Dib& dib, quint32 rop =
 QByteArray blit(QRect dest, QRect source, const Dib& dib, quint32 rop, bool stretch) {
     const qint32 fixedSize = stretch ? 108 : 100;
     const qint32 offBits = fixedSize + static_cast<qint32>(dib.info.size());
-    QByteArray r = ints({dest.left(), dest.top(), dest.right(), dest.bottom(), dest.x(), dest.y(), dest.width(),
-                         dest.height(), static_cast<qint32>(rop), source.x(), source.y()});
+    QByteArray r = ints({dest.left(), dest.top(), dest.right(), dest.bottom(), dest.x(), dest.y(),
+                         dest.width(), dest.height(), static_cast<qint32>(rop), source.x(), source.y()});
     r += kIdentity + ints({0, 0, dib.info.isEmpty() ? 0 : fixedSize, static_cast<qint32>(dib.info.size()),
                            dib.info.isEmpty() ? 0 : offBits, static_cast<qint32>(dib.bits.size())});
     if (stretch) {
@@ -297,9 +299,9 @@ QByteArray blit(QRect dest, QRect source, const Dib& dib, quint32 rop, bool stre
 
 QByteArray setDibitsToDevice(QPoint dest, const Dib& dib) {
     const qint32 offBits = 76 + static_cast<qint32>(dib.info.size());
-    const QByteArray fixed = ints({dest.x(), dest.y(), dest.x() + 3, dest.y() + 1, dest.x(), dest.y(), 0, 0, 4, 2, 76,
-                                   static_cast<qint32>(dib.info.size()), offBits, static_cast<qint32>(dib.bits.size()), 0,
-                                   0, 2});
+    const QByteArray fixed =
+        ints({dest.x(), dest.y(), dest.x() + 3, dest.y() + 1, dest.x(), dest.y(), 0, 0, 4, 2, 76,
+              static_cast<qint32>(dib.info.size()), offBits, static_cast<qint32>(dib.bits.size()), 0, 0, 2});
     return emfRecord(80, fixed + dib.info + dib.bits);
 }
 
@@ -316,14 +318,21 @@ const QByteArray kGreenBrush = emfRecord(39, ints({2, 0, 0x0000FF00, 0})) + emfR
                                emfRecord(37, ints({static_cast<qint32>(0x80000008)}));
 const QByteArray kPaintPage = kGreenBrush + emfRecord(43, ints({0, 0, 200, 100}));
 
-QByteArray clipRect(quint32 type, QRect r) { return emfRecord(type, ints({r.left(), r.top(), r.right() + 1, r.bottom() + 1})); }
-QByteArray intersectClip(QRect r) { return clipRect(30, r); }
-QByteArray excludeClip(QRect r) { return clipRect(29, r); }
+QByteArray clipRect(quint32 type, QRect r) {
+    return emfRecord(type, ints({r.left(), r.top(), r.right() + 1, r.bottom() + 1}));
+}
+QByteArray intersectClip(QRect r) {
+    return clipRect(30, r);
+}
+QByteArray excludeClip(QRect r) {
+    return clipRect(29, r);
+}
 QByteArray region(int mode, const std::vector<QRect>& rects) {
     if (rects.empty()) {
         return emfRecord(75, ints({0, mode}));
     }
-    QByteArray data = ints({32, 1, static_cast<qint32>(rects.size()), static_cast<qint32>(rects.size() * 16), 0, 0, 200, 100});
+    QByteArray data = ints(
+        {32, 1, static_cast<qint32>(rects.size()), static_cast<qint32>(rects.size() * 16), 0, 0, 200, 100});
     for (const QRect& r : rects) {
         data += ints({r.left(), r.top(), r.right() + 1, r.bottom() + 1});
     }
@@ -348,54 +357,93 @@ const QRect kA(120, 10, 40, 40); // a clip rectangle: 120,10 – 159,49 inclusiv
 
 std::vector<MetafileCase> emfBitmapCases() {
     return {
-        {"stretched 24-bit bottom-up", stretchDibits(kQuadrantDest, QRect(0, 0, 4, 2), quadrantDib(24, false)),
-         kQuadrantProbes, true},
-        {"stretched 8-bit palette top-down", stretchDibits(kQuadrantDest, QRect(0, 0, 4, 2), quadrantDib(8, true)),
-         kQuadrantProbes, true},
-        {"stretch blit, 8-bit bottom-up", blit(kQuadrantDest, QRect(0, 0, 4, 2), quadrantDib(8, false), kSrcCopy, true),
-         kQuadrantProbes, true},
+        {"stretched 24-bit bottom-up",
+         stretchDibits(kQuadrantDest, QRect(0, 0, 4, 2), quadrantDib(24, false)), kQuadrantProbes, true},
+        {"stretched 8-bit palette top-down",
+         stretchDibits(kQuadrantDest, QRect(0, 0, 4, 2), quadrantDib(8, true)), kQuadrantProbes, true},
+        {"stretch blit, 8-bit bottom-up",
+         blit(kQuadrantDest, QRect(0, 0, 4, 2), quadrantDib(8, false), kSrcCopy, true), kQuadrantProbes,
+         true},
         {"bit blit scaled by the world transform",
-         emfRecord(35, floats({20, 0, 0, 20, 10, 10})) + blit(QRect(0, 0, 4, 2), QRect(0, 0, 4, 2), quadrantDib(24, true), kSrcCopy, false),
+         emfRecord(35, floats({20, 0, 0, 20, 10, 10})) +
+             blit(QRect(0, 0, 4, 2), QRect(0, 0, 4, 2), quadrantDib(24, true), kSrcCopy, false),
          kQuadrantProbes, true},
         {"source rectangle: the right half",
          stretchDibits(kQuadrantDest, QRect(2, 0, 2, 2), quadrantDib(24, true)),
-         {{30, 20, kGreen}, {70, 20, kGreen}, {30, 40, kYellow}, {70, 40, kYellow}}, false},
-        {"inverted source", stretchDibits(kQuadrantDest, QRect(0, 0, 4, 2), quadrantDib(24, false), kNotSrcCopy),
-         {{30, 20, 0xFF00FFFF}, {70, 40, 0xFF0000FF}}, false},
-        {"set bits to the device, one to one", setDibitsToDevice(QPoint(10, 10), quadrantDib(24, false)),
-         {{10, 10, kRed}, {12, 10, kGreen}, {11, 11, kBlue}, {13, 11, kYellow}, {14, 10, kNone}, {10, 12, kNone}}, false},
-        {"pattern blit with the brush", kGreenBrush + blit(QRect(20, 20, 30, 30), QRect(), Dib{}, kPatCopy, false),
-         {{30, 30, kGreen}, {10, 10, kNone}, {60, 30, kNone}}, true},
+         {{30, 20, kGreen}, {70, 20, kGreen}, {30, 40, kYellow}, {70, 40, kYellow}},
+         false},
+        {"inverted source",
+         stretchDibits(kQuadrantDest, QRect(0, 0, 4, 2), quadrantDib(24, false), kNotSrcCopy),
+         {{30, 20, 0xFF00FFFF}, {70, 40, 0xFF0000FF}},
+         false},
+        {"set bits to the device, one to one",
+         setDibitsToDevice(QPoint(10, 10), quadrantDib(24, false)),
+         {{10, 10, kRed},
+          {12, 10, kGreen},
+          {11, 11, kBlue},
+          {13, 11, kYellow},
+          {14, 10, kNone},
+          {10, 12, kNone}},
+         false},
+        {"pattern blit with the brush",
+         kGreenBrush + blit(QRect(20, 20, 30, 30), QRect(), Dib{}, kPatCopy, false),
+         {{30, 30, kGreen}, {10, 10, kNone}, {60, 30, kNone}},
+         true},
     };
 }
 
 std::vector<MetafileCase> emfClipCases() {
-    const QByteArray anisotropic = emfRecord(17, ints({8})) + emfRecord(9, ints({100, 50})) + emfRecord(11, ints({200, 100}));
+    const QByteArray anisotropic =
+        emfRecord(17, ints({8})) + emfRecord(9, ints({100, 50})) + emfRecord(11, ints({200, 100}));
     QByteArray ellipsePath = emfRecord(59, {}) + emfRecord(42, ints({20, 10, 180, 90})) + emfRecord(60, {});
     return {
-        {"intersect", intersectClip(kA) + kPaintPage, {{140, 30, kGreen}, {110, 30, kNone}, {140, 70, kNone}, {159, 49, kGreen}, {160, 30, kNone}}, true},
-        {"exclude", excludeClip(kA) + kPaintPage, {{140, 30, kNone}, {110, 30, kGreen}, {140, 70, kGreen}}, false},
-        {"select the path", ellipsePath + emfRecord(67, ints({5})) + kPaintPage,
-         {{100, 50, kGreen}, {25, 15, kNone}, {175, 85, kNone}, {30, 50, kGreen}}, false},
+        {"intersect",
+         intersectClip(kA) + kPaintPage,
+         {{140, 30, kGreen}, {110, 30, kNone}, {140, 70, kNone}, {159, 49, kGreen}, {160, 30, kNone}},
+         true},
+        {"exclude",
+         excludeClip(kA) + kPaintPage,
+         {{140, 30, kNone}, {110, 30, kGreen}, {140, 70, kGreen}},
+         false},
+        {"select the path",
+         ellipsePath + emfRecord(67, ints({5})) + kPaintPage,
+         {{100, 50, kGreen}, {25, 15, kNone}, {175, 85, kNone}, {30, 50, kGreen}},
+         false},
         {"restore brings back the saved clip",
-         intersectClip(kA) + emfRecord(33, {}) + excludeClip(QRect(120, 10, 20, 40)) + emfRecord(34, ints({-1})) + kPaintPage,
-         {{130, 30, kGreen}, {150, 30, kGreen}, {110, 30, kNone}}, true},
+         intersectClip(kA) + emfRecord(33, {}) + excludeClip(QRect(120, 10, 20, 40)) +
+             emfRecord(34, ints({-1})) + kPaintPage,
+         {{130, 30, kGreen}, {150, 30, kGreen}, {110, 30, kNone}},
+         true},
         {"restore removes a clip set after the save",
-         emfRecord(33, {}) + intersectClip(kA) + emfRecord(34, ints({-1})) + kPaintPage, {{110, 30, kGreen}, {10, 90, kGreen}}, true},
+         emfRecord(33, {}) + intersectClip(kA) + emfRecord(34, ints({-1})) + kPaintPage,
+         {{110, 30, kGreen}, {10, 90, kGreen}},
+         true},
         {"region of two rectangles",
          region(5, {QRect(10, 10, 40, 40), QRect(150, 50, 40, 40)}) + kPaintPage,
-         {{30, 30, kGreen}, {170, 70, kGreen}, {100, 50, kNone}, {170, 30, kNone}}, false},
-        {"an empty region removes the clip", intersectClip(kA) + region(5, {}) + kPaintPage, {{110, 30, kGreen}}, true},
-        {"region subtracted", intersectClip(kA) + region(4, {QRect(140, 10, 20, 40)}) + kPaintPage,
-         {{130, 30, kGreen}, {150, 30, kNone}, {110, 30, kNone}}, false},
-        {"offset", intersectClip(kA) + emfRecord(26, ints({-100, 40})) + kPaintPage,
-         {{40, 70, kGreen}, {140, 30, kNone}}, true},
-        {"through the mapping mode", anisotropic + intersectClip(QRect(60, 5, 20, 20)) + kGreenBrush +
-                                         emfRecord(43, ints({0, 0, 100, 50})),
-         {{140, 30, kGreen}, {110, 30, kNone}, {140, 70, kNone}}, true},
-        {"a bitmap cut by the clip", intersectClip(QRect(10, 10, 40, 40)) +
-                                         stretchDibits(kQuadrantDest, QRect(0, 0, 4, 2), quadrantDib(24, false)),
-         {{30, 20, kRed}, {30, 40, kBlue}, {70, 20, kNone}, {70, 40, kNone}}, true},
+         {{30, 30, kGreen}, {170, 70, kGreen}, {100, 50, kNone}, {170, 30, kNone}},
+         false},
+        {"an empty region removes the clip",
+         intersectClip(kA) + region(5, {}) + kPaintPage,
+         {{110, 30, kGreen}},
+         true},
+        {"region subtracted",
+         intersectClip(kA) + region(4, {QRect(140, 10, 20, 40)}) + kPaintPage,
+         {{130, 30, kGreen}, {150, 30, kNone}, {110, 30, kNone}},
+         false},
+        {"offset",
+         intersectClip(kA) + emfRecord(26, ints({-100, 40})) + kPaintPage,
+         {{40, 70, kGreen}, {140, 30, kNone}},
+         true},
+        {"through the mapping mode",
+         anisotropic + intersectClip(QRect(60, 5, 20, 20)) + kGreenBrush +
+             emfRecord(43, ints({0, 0, 100, 50})),
+         {{140, 30, kGreen}, {110, 30, kNone}, {140, 70, kNone}},
+         true},
+        {"a bitmap cut by the clip",
+         intersectClip(QRect(10, 10, 40, 40)) +
+             stretchDibits(kQuadrantDest, QRect(0, 0, 4, 2), quadrantDib(24, false)),
+         {{30, 20, kRed}, {30, 40, kBlue}, {70, 20, kNone}, {70, 40, kNone}},
+         true},
     };
 }
 
@@ -416,8 +464,9 @@ QImage renderSvgsWithChromium(const QStringList& svgs, QSize size, const QString
     test::writeBytes(page, html.toUtf8());
     const QString shot = QDir(dir).filePath(QStringLiteral("all.png"));
     test::runTool(QStringLiteral("/usr/bin/chromium"),
-                  {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"), QStringLiteral("--disable-gpu"),
-                   QStringLiteral("--hide-scrollbars"), QStringLiteral("--user-data-dir=") + QDir(dir).filePath("profile"),
+                  {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"),
+                   QStringLiteral("--disable-gpu"), QStringLiteral("--hide-scrollbars"),
+                   QStringLiteral("--user-data-dir=") + QDir(dir).filePath("profile"),
                    QStringLiteral("--window-size=%1,%2").arg(size.width()).arg(size.height() * svgs.size()),
                    QStringLiteral("--screenshot=") + shot, QUrl::fromLocalFile(page).toString()});
     return QImage(shot).convertToFormat(QImage::Format_ARGB32);
@@ -446,7 +495,9 @@ void checkEmfCases(const std::vector<MetafileCase>& cases) {
             const QString path = dir.filePath(QString::number(svgs.size()) + QStringLiteral(".emf"));
             test::writeBytes(path, file);
             const QString svg = dir.filePath(QString::number(svgs.size()) + QStringLiteral(".svg"));
-            ASSERT_EQ(test::runTool(QStringLiteral("emf2svg-conv"), {QStringLiteral("-i"), path, QStringLiteral("-o"), svg}), 0);
+            ASSERT_EQ(test::runTool(QStringLiteral("emf2svg-conv"),
+                                    {QStringLiteral("-i"), path, QStringLiteral("-o"), svg}),
+                      0);
             svgs << svg;
             compared.push_back(&c);
         }
@@ -478,7 +529,9 @@ TEST(Metafiles, EmfClippingCutsWhatFollows) {
 
 // ---- The same in Windows metafiles ----
 
-QByteArray wmfRaw(int function, const QByteArray& raw) { return wmfRecord(function, {}, raw); }
+QByteArray wmfRaw(int function, const QByteArray& raw) {
+    return wmfRecord(function, {}, raw);
+}
 
 QByteArray withRop(quint32 rop, std::initializer_list<int> words, const QByteArray& rest = {}) {
     QByteArray raw;
@@ -492,8 +545,8 @@ QByteArray withRop(quint32 rop, std::initializer_list<int> words, const QByteArr
 // A placeable metafile of a 200 × 100 pixel page (96 units an inch) whose window is `window`;
 // the records follow the window records.
 QByteArray wmfFile(const QByteArray& records, QSize window = QSize(200, 100)) {
-    const QByteArray body = wmfRecord(0x020B, {0, 0}) + wmfRecord(0x020C, {window.height(), window.width()}) + records +
-                            wmfRecord(0x0000, {});
+    const QByteArray body = wmfRecord(0x020B, {0, 0}) + wmfRecord(0x020C, {window.height(), window.width()}) +
+                            records + wmfRecord(0x0000, {});
     // libwmf wants the longest record's size in the header.
     quint32 longest = 0;
     for (qsizetype at = 0; at + 4 <= body.size();) {
@@ -520,8 +573,10 @@ QByteArray wmfFile(const QByteArray& records, QSize window = QSize(200, 100)) {
 }
 
 QByteArray wmfStretchDib(QRect dest, QRect src, const Dib& dib, quint32 rop = kSrcCopy) {
-    return wmfRaw(0x0F43, withRop(rop, {0, src.height(), src.width(), src.y(), src.x(), dest.height(), dest.width(),
-                                        dest.y(), dest.x()}, dib.packed()));
+    return wmfRaw(0x0F43, withRop(rop,
+                                  {0, src.height(), src.width(), src.y(), src.x(), dest.height(),
+                                   dest.width(), dest.y(), dest.x()},
+                                  dib.packed()));
 }
 
 // Pen 0 is null, brush 1 the colour (WMF objects take the lowest free slot).
@@ -536,9 +591,13 @@ QByteArray wmfBrush(quint32 colorref) {
     return wmfRaw(0x02FA, pen) + wmfRecord(0x012D, {0}) + wmfRaw(0x02FC, brush) + wmfRecord(0x012D, {1});
 }
 
-QByteArray wmfRectangle(QRect r) { return wmfRecord(0x041B, {r.bottom() + 1, r.right() + 1, r.top(), r.left()}); }
+QByteArray wmfRectangle(QRect r) {
+    return wmfRecord(0x041B, {r.bottom() + 1, r.right() + 1, r.top(), r.left()});
+}
 const QByteArray kWmfPaintPage = wmfBrush(0x0000FF00) + wmfRectangle(QRect(0, 0, 200, 100));
-QByteArray wmfClip(int function, QRect r) { return wmfRecord(function, {r.bottom() + 1, r.right() + 1, r.top(), r.left()}); }
+QByteArray wmfClip(int function, QRect r) {
+    return wmfRecord(function, {r.bottom() + 1, r.right() + 1, r.top(), r.left()});
+}
 
 // A region object: one scan per rectangle, each rectangle its own band.
 QByteArray wmfRegion(const std::vector<QRect>& rects) {
@@ -579,44 +638,76 @@ std::vector<WmfCase> wmfCases() {
     mono.append("\xF0\x00\x0F\x00", 4);
     const QRgb white = 0xFFFFFFFF, black = 0xFF000000;
     return {
-        {"stretched 24-bit bottom-up", wmfStretchDib(kQuadrantDest, QRect(0, 0, 4, 2), quadrantDib(24, false)), page,
-         kQuadrantProbes, true},
+        {"stretched 24-bit bottom-up",
+         wmfStretchDib(kQuadrantDest, QRect(0, 0, 4, 2), quadrantDib(24, false)), page, kQuadrantProbes,
+         true},
         {"stretch blit, 8-bit palette bottom-up",
-         wmfRaw(0x0B41, withRop(kSrcCopy, {2, 4, 0, 0, 40, 80, 10, 10}, quadrantDib(8, false).packed())), page,
-         kQuadrantProbes, true},
+         wmfRaw(0x0B41, withRop(kSrcCopy, {2, 4, 0, 0, 40, 80, 10, 10}, quadrantDib(8, false).packed())),
+         page, kQuadrantProbes, true},
         {"stretch blit, 8-bit palette top-down",
          wmfRaw(0x0B41, withRop(kSrcCopy, {2, 4, 0, 0, 40, 80, 10, 10}, quadrantDib(8, true).packed())), page,
          kQuadrantProbes, false},
-        {"bit blit scaled by the window", wmfRaw(0x0940, withRop(kSrcCopy, {0, 0, 2, 4, 1, 1}, quadrantDib(24, true).packed())),
-         QSize(20, 10), {{20, 15, kRed}, {40, 15, kGreen}, {20, 25, kBlue}, {40, 25, kYellow}, {60, 20, kNone}}, false},
-        {"set bits to the device", wmfRaw(0x0D33, QByteArray([] {
-             QByteArray r;
-             for (int v : {0, 2, 0, 0, 0, 2, 4, 10, 10}) le16(r, v);
-             return r;
-         }()) + quadrantDib(24, false).packed()),
-         page, {{10, 10, kRed}, {12, 10, kGreen}, {11, 11, kBlue}, {13, 11, kYellow}, {14, 10, kNone}}, false},
+        {"bit blit scaled by the window",
+         wmfRaw(0x0940, withRop(kSrcCopy, {0, 0, 2, 4, 1, 1}, quadrantDib(24, true).packed())),
+         QSize(20, 10),
+         {{20, 15, kRed}, {40, 15, kGreen}, {20, 25, kBlue}, {40, 25, kYellow}, {60, 20, kNone}},
+         false},
+        {"set bits to the device",
+         wmfRaw(0x0D33, QByteArray([] {
+                            QByteArray r;
+                            for (int v : {0, 2, 0, 0, 0, 2, 4, 10, 10})
+                                le16(r, v);
+                            return r;
+                        }()) +
+                            quadrantDib(24, false).packed()),
+         page,
+         {{10, 10, kRed}, {12, 10, kGreen}, {11, 11, kBlue}, {13, 11, kYellow}, {14, 10, kNone}},
+         false},
         {"old monochrome bitmap stretched over blue",
          wmfBrush(0x00FF0000) + wmfRectangle(QRect(0, 0, 200, 100)) +
              wmfRaw(0x0B23, withRop(kSrcCopy, {2, 8, 0, 0, 40, 80, 10, 10}, mono)),
-         page, {{30, 20, white}, {70, 20, black}, {30, 40, black}, {70, 40, white}, {95, 55, kBlue}}, false},
-        {"pattern blit", wmfBrush(0x0000FF00) + wmfRaw(0x061D, withRop(kPatCopy, {30, 30, 20, 20})), page,
-         {{30, 30, kGreen}, {10, 10, kNone}, {60, 30, kNone}}, false},
-        {"inverted source", wmfStretchDib(kQuadrantDest, QRect(0, 0, 4, 2), quadrantDib(24, false), kNotSrcCopy), page,
-         {{30, 20, 0xFF00FFFF}, {70, 40, 0xFF0000FF}}, false},
-        {"intersect", wmfClip(0x0416, kA) + kWmfPaintPage, page, {{140, 30, kGreen}, {110, 30, kNone}, {140, 70, kNone}}, false},
+         page,
+         {{30, 20, white}, {70, 20, black}, {30, 40, black}, {70, 40, white}, {95, 55, kBlue}},
+         false},
+        {"pattern blit",
+         wmfBrush(0x0000FF00) + wmfRaw(0x061D, withRop(kPatCopy, {30, 30, 20, 20})),
+         page,
+         {{30, 30, kGreen}, {10, 10, kNone}, {60, 30, kNone}},
+         false},
+        {"inverted source",
+         wmfStretchDib(kQuadrantDest, QRect(0, 0, 4, 2), quadrantDib(24, false), kNotSrcCopy),
+         page,
+         {{30, 20, 0xFF00FFFF}, {70, 40, 0xFF0000FF}},
+         false},
+        {"intersect",
+         wmfClip(0x0416, kA) + kWmfPaintPage,
+         page,
+         {{140, 30, kGreen}, {110, 30, kNone}, {140, 70, kNone}},
+         false},
         {"exclude", wmfClip(0x0415, kA) + kWmfPaintPage, page, {{140, 30, kNone}, {110, 30, kGreen}}, false},
         {"restore brings back the saved clip",
-         wmfClip(0x0416, kA) + wmfRecord(0x001E, {}) + wmfClip(0x0415, QRect(120, 10, 20, 40)) + wmfRecord(0x0127, {-1}) +
-             kWmfPaintPage,
-         page, {{130, 30, kGreen}, {150, 30, kGreen}, {110, 30, kNone}}, false},
-        {"offset", wmfClip(0x0416, kA) + wmfRecord(0x0220, {40, -100}) + kWmfPaintPage, page,
-         {{40, 70, kGreen}, {140, 30, kNone}}, false},
-        {"region object", wmfRegion({QRect(10, 10, 40, 40), QRect(150, 50, 40, 40)}) + wmfRecord(0x012C, {0}) +
-                              wmfRecord(0x01F0, {0}) + // the clip is a copy: deleting the region keeps it
-                              wmfBrush(0x0000FF00) + wmfRectangle(QRect(0, 0, 200, 100)),
-         page, {{30, 30, kGreen}, {170, 70, kGreen}, {100, 50, kNone}, {170, 30, kNone}}, false},
-        {"through the window", wmfClip(0x0416, QRect(60, 5, 20, 20)) + wmfBrush(0x0000FF00) + wmfRectangle(QRect(0, 0, 100, 50)),
-         QSize(100, 50), {{140, 30, kGreen}, {110, 30, kNone}, {140, 70, kNone}}, false},
+         wmfClip(0x0416, kA) + wmfRecord(0x001E, {}) + wmfClip(0x0415, QRect(120, 10, 20, 40)) +
+             wmfRecord(0x0127, {-1}) + kWmfPaintPage,
+         page,
+         {{130, 30, kGreen}, {150, 30, kGreen}, {110, 30, kNone}},
+         false},
+        {"offset",
+         wmfClip(0x0416, kA) + wmfRecord(0x0220, {40, -100}) + kWmfPaintPage,
+         page,
+         {{40, 70, kGreen}, {140, 30, kNone}},
+         false},
+        {"region object",
+         wmfRegion({QRect(10, 10, 40, 40), QRect(150, 50, 40, 40)}) + wmfRecord(0x012C, {0}) +
+             wmfRecord(0x01F0, {0}) + // the clip is a copy: deleting the region keeps it
+             wmfBrush(0x0000FF00) + wmfRectangle(QRect(0, 0, 200, 100)),
+         page,
+         {{30, 30, kGreen}, {170, 70, kGreen}, {100, 50, kNone}, {170, 30, kNone}},
+         false},
+        {"through the window",
+         wmfClip(0x0416, QRect(60, 5, 20, 20)) + wmfBrush(0x0000FF00) + wmfRectangle(QRect(0, 0, 100, 50)),
+         QSize(100, 50),
+         {{140, 30, kGreen}, {110, 30, kNone}, {140, 70, kNone}},
+         false},
     };
 }
 
@@ -632,14 +723,18 @@ TEST(Metafiles, WmfBitmapsAndClipping) {
         ASSERT_EQ(picture.size(), QSize(200, 100));
         for (const ProbeColour& p : c.probes) {
             const QRgb expected = p.colour == kNone ? 0xFFFFFFFF : p.colour;
-            EXPECT_EQ(picture.pixel(p.x, p.y), expected) << p.x << "," << p.y << std::hex << " " << picture.pixel(p.x, p.y);
+            EXPECT_EQ(picture.pixel(p.x, p.y), expected)
+                << p.x << "," << p.y << std::hex << " " << picture.pixel(p.x, p.y);
         }
         if (!c.libwmfWritesTheBitmap) {
             continue;
         }
         const QString base = dir.filePath(QStringLiteral("case%1").arg(n++));
         test::writeBytes(base + QStringLiteral(".wmf"), file);
-        ASSERT_EQ(test::runTool(QStringLiteral("wmf2svg"), {QStringLiteral("-o"), base + QStringLiteral(".svg"), base + QStringLiteral(".wmf")}), 0);
+        ASSERT_EQ(
+            test::runTool(QStringLiteral("wmf2svg"), {QStringLiteral("-o"), base + QStringLiteral(".svg"),
+                                                      base + QStringLiteral(".wmf")}),
+            0);
         const QImage theirs = QImage(base + QStringLiteral("-1.png")).convertToFormat(QImage::Format_ARGB32);
         ASSERT_EQ(theirs.size(), QSize(4, 2));
         for (int y = 0; y < 2; ++y) {
@@ -683,11 +778,13 @@ TEST(Metafiles, HostileBitmapAndClipRecordsAreSkipped) {
         {"first scan line beyond the bitmap", patched(setBits, 68, 0x7FFFFFF0)},
         {"region count past the record", patched(twoRects, 24, 0x10000000)},
         {"region size past the record", patched(twoRects, 8, 0xFFFFFF00)},
-        {"blit with a bitmap past the record", patched(blit(kA, QRect(0, 0, 4, 2), quadrantDib(24, false), kSrcCopy, false), 92, 0x7FFFFFF0)},
+        {"blit with a bitmap past the record",
+         patched(blit(kA, QRect(0, 0, 4, 2), quadrantDib(24, false), kSrcCopy, false), 92, 0x7FFFFFF0)},
     };
     for (const auto& [what, record] : emf) {
         SCOPED_TRACE(what);
-        const QImage picture = renderEmf(emfFile(record + good + kGreenBrush + emfRecord(43, ints({150, 60, 190, 90}))));
+        const QImage picture =
+            renderEmf(emfFile(record + good + kGreenBrush + emfRecord(43, ints({150, 60, 190, 90}))));
         EXPECT_EQ(picture.pixel(30, 20), kRed);
         EXPECT_EQ(picture.pixel(170, 75), kGreen);
     }
@@ -703,19 +800,25 @@ TEST(Metafiles, HostileBitmapAndClipRecordsAreSkipped) {
         le16(regionLie, v);
     }
     const std::vector<std::pair<const char*, QByteArray>> wmf = {
-        {"bits cut short", wmfRaw(0x0F43, withRop(kSrcCopy, {0, 2, 4, 0, 0, 40, 80, 10, 10}, packed.left(packed.size() - 10)))},
-        {"more pixels than bits", wmfRaw(0x0940, withRop(kSrcCopy, {0, 0, 2, 4, 1, 1}, patched(packed, 4, 1000)))},
-        {"huge source", wmfRaw(0x0F43, withRop(kSrcCopy, {0, 32767, -32768, -32768, 32767, 40, 80, 10, 10}, packed))},
-        {"old bitmap wider than the record", wmfRaw(0x0B23, withRop(kSrcCopy, {2, 8, 0, 0, 40, 80, 10, 10}, mono))},
-        {"scan count beyond the bitmap", wmfRaw(0x0D33, QByteArray("\0\0\xFF\xFF\0\0\0\0\0\0\x02\0\x04\0\x0A\0\x0A\0", 18) + packed)},
-        {"region of promised scans", wmfRaw(0x06FF, regionLie) + wmfRecord(0x012C, {0}) + wmfRecord(0x01F0, {0}) +
-                                         wmfRecord(0x012C, {0x7FFF})},
+        {"bits cut short",
+         wmfRaw(0x0F43, withRop(kSrcCopy, {0, 2, 4, 0, 0, 40, 80, 10, 10}, packed.left(packed.size() - 10)))},
+        {"more pixels than bits",
+         wmfRaw(0x0940, withRop(kSrcCopy, {0, 0, 2, 4, 1, 1}, patched(packed, 4, 1000)))},
+        {"huge source",
+         wmfRaw(0x0F43, withRop(kSrcCopy, {0, 32767, -32768, -32768, 32767, 40, 80, 10, 10}, packed))},
+        {"old bitmap wider than the record",
+         wmfRaw(0x0B23, withRop(kSrcCopy, {2, 8, 0, 0, 40, 80, 10, 10}, mono))},
+        {"scan count beyond the bitmap",
+         wmfRaw(0x0D33, QByteArray("\0\0\xFF\xFF\0\0\0\0\0\0\x02\0\x04\0\x0A\0\x0A\0", 18) + packed)},
+        {"region of promised scans", wmfRaw(0x06FF, regionLie) + wmfRecord(0x012C, {0}) +
+                                         wmfRecord(0x01F0, {0}) + wmfRecord(0x012C, {0x7FFF})},
         {"record shorter than its fields", wmfRecord(0x0F43, {1, 2})},
     };
     for (const auto& [what, record] : wmf) {
         SCOPED_TRACE(what);
-        const QImage picture = renderWmf(wmfFile(record + wmfStretchDib(kQuadrantDest, QRect(0, 0, 4, 2), quadrantDib(24, false)) +
-                                                 wmfBrush(0x0000FF00) + wmfRectangle(QRect(150, 60, 40, 30))));
+        const QImage picture = renderWmf(
+            wmfFile(record + wmfStretchDib(kQuadrantDest, QRect(0, 0, 4, 2), quadrantDib(24, false)) +
+                    wmfBrush(0x0000FF00) + wmfRectangle(QRect(150, 60, 40, 30))));
         ASSERT_EQ(picture.size(), QSize(200, 100));
         EXPECT_EQ(picture.pixel(30, 20), kRed);
         EXPECT_EQ(picture.pixel(170, 75), kGreen);

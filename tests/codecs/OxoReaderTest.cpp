@@ -1,20 +1,17 @@
 // PhoXo layered documents: files LazPaint wrote (fixtures/oxo/make-oxo.sh), flattened and
 // compared pixel by pixel with LazPaint's own flattening, plus hand-built documents for exact
 // colours and for damaged input.
-#include "support/TestFixtures.h"
-
 #include "imaging/DecodeError.h"
 #include "imaging/FileBytes.h"
 #include "imaging/PictureLimits.h"
 #include "imaging/RasterLoader.h"
 #include "imaging/codecs/ByteCursor.h"
 #include "imaging/codecs/OxoCodec.h"
+#include "support/TestFixtures.h"
 
 #include <QTemporaryDir>
-
-#include <gtest/gtest.h>
-
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <set>
 #include <vector>
 
@@ -163,10 +160,10 @@ TEST(OxoReader, HandComputedColours) {
     const QImage p = decodeOxo(doc);
     ASSERT_EQ(p.size(), QSize(4, 3));
     EXPECT_EQ(p.pixel(1, 0), kRed);
-    EXPECT_EQ(p.pixel(1, 1), kRed);                  // the hidden layer stays hidden
-    EXPECT_EQ(p.pixel(0, 1), qRgb(127, 0, 128));     // 50 % is alpha 128
+    EXPECT_EQ(p.pixel(1, 1), kRed);              // the hidden layer stays hidden
+    EXPECT_EQ(p.pixel(0, 1), qRgb(127, 0, 128)); // 50 % is alpha 128
     EXPECT_EQ(p.pixel(0, 2), qRgb(127, 0, 128));
-    EXPECT_EQ(p.pixel(3, 0), qRgb(128, 0, 0));       // 255 × 128 / 255
+    EXPECT_EQ(p.pixel(3, 0), qRgb(128, 0, 0)); // 255 × 128 / 255
     EXPECT_EQ(p.pixel(3, 1), qRgb(128, 0, 0));
     EXPECT_EQ(p.pixel(3, 2), kRed);
 

@@ -1,21 +1,18 @@
 // The Paint.NET document reader, given documents serialised by Mono's BinaryFormatter
 // (fixtures/pdn/MakePdn.cs) and compared with LazPaint's flattening of the same files, with colours
 // worked out by hand, and with damaged copies of them.
-#include "support/TestFixtures.h"
-
 #include "imaging/DecodeError.h"
 #include "imaging/FileBytes.h"
 #include "imaging/RasterLoader.h"
 #include "imaging/codecs/ByteCursor.h"
 #include "imaging/codecs/NrbfReader.h"
 #include "imaging/codecs/PdnCodec.h"
+#include "support/TestFixtures.h"
 
 #include <QFile>
 #include <QTemporaryDir>
-
-#include <gtest/gtest.h>
-
 #include <cstdlib>
+#include <gtest/gtest.h>
 
 using namespace lumeno;
 using namespace lumeno::imaging;
@@ -32,16 +29,16 @@ QString fixture(const char* name) {
 ::testing::AssertionResult samePixels(const QImage& actual, const QImage& expected, int tolerance,
                                       QPoint skip = QPoint(-1, -1)) {
     if (actual.size() != expected.size()) {
-        return ::testing::AssertionFailure() << "size " << actual.width() << "x" << actual.height() << ", expected "
-                                             << expected.width() << "x" << expected.height();
+        return ::testing::AssertionFailure() << "size " << actual.width() << "x" << actual.height()
+                                             << ", expected " << expected.width() << "x" << expected.height();
     }
     for (int y = 0; y < expected.height(); ++y) {
         for (int x = 0; x < expected.width(); ++x) {
             const QRgb a = actual.pixel(x, y), e = expected.pixel(x, y);
             if (test::channelDistance(a, e) > tolerance && QPoint(x, y) != skip) {
-                return ::testing::AssertionFailure() << "pixel " << x << "," << y << " is "
-                                                     << QString::number(a, 16).toStdString() << ", expected "
-                                                     << QString::number(e, 16).toStdString();
+                return ::testing::AssertionFailure()
+                       << "pixel " << x << "," << y << " is " << QString::number(a, 16).toStdString()
+                       << ", expected " << QString::number(e, 16).toStdString();
             }
         }
     }
@@ -83,10 +80,10 @@ TEST_P(PdnAgainstLazPaint, FlattensLikeLazPaint) {
     EXPECT_TRUE(samePixels(decodeStillFile(fixture(GetParam().document)), expected, 1, GetParam().skip));
 }
 
-INSTANTIATE_TEST_SUITE_P(MonoDocuments, PdnAgainstLazPaint, ::testing::ValuesIn(kLazPaintCases),
-                         [](const auto& info) {
-                             return QString::fromLatin1(info.param.document).section(u'.', 0, 0).replace(u'-', u'_').toStdString();
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    MonoDocuments, PdnAgainstLazPaint, ::testing::ValuesIn(kLazPaintCases), [](const auto& info) {
+        return QString::fromLatin1(info.param.document).section(u'.', 0, 0).replace(u'-', u'_').toStdString();
+    });
 
 struct HandColour {
     const char* document;
@@ -123,7 +120,8 @@ TEST(PdnReader, ColoursWorkedOutByHand) {
         const QImage picture = decodePdn(readFileBytes(fixture(c.document)));
         const QRgb actual = picture.pixel(c.x, c.y);
         EXPECT_LE(test::channelDistance(actual, c.expected), 1)
-            << c.document << " " << c.x << "," << c.y << ": " << std::hex << actual << ", expected " << c.expected;
+            << c.document << " " << c.x << "," << c.y << ": " << std::hex << actual << ", expected "
+            << c.expected;
     }
 }
 
@@ -136,7 +134,9 @@ TEST(PdnReader, ReadsDeferredPixelsInsideAGzipCompressedStream) {
     const QString stream = dir.filePath(QStringLiteral("stream"));
     test::writeBytes(stream, plain.mid(streamStart));
     QByteArray packed;
-    ASSERT_EQ(test::runTool(QStringLiteral("gzip"), {QStringLiteral("-c"), QStringLiteral("-9"), stream}, &packed), 0);
+    ASSERT_EQ(
+        test::runTool(QStringLiteral("gzip"), {QStringLiteral("-c"), QStringLiteral("-9"), stream}, &packed),
+        0);
     ASSERT_TRUE(packed.startsWith("\x1f\x8b"));
     const QImage expected = decodePdn(plain);
     EXPECT_TRUE(samePixels(decodePdn(plain.left(streamStart - 2) + packed), expected, 0));
@@ -165,22 +165,30 @@ const DamagedCase kDamagedCases[] = {
     {"compressed_stream_cut", "layers-gzip.pdn", nullptr, nullptr, -20},
     {"not_a_document", "layers.pdn", "50444e33", "50444e32", 0},
     {"unknown_encoding", "layers.pdn", "3e 0001 0001000000", "3e 0002 0001000000", 0},
-    {"chunk_number_out_of_range", "layers-raw.pdn", "01 00000040 00000001 00000040", "01 00000040 00000002 00000040", 0},
-    {"chunk_number_huge", "layers-raw.pdn", "01 00000040 00000001 00000040", "01 00000040 ffffffff 00000040", 0},
+    {"chunk_number_out_of_range", "layers-raw.pdn", "01 00000040 00000001 00000040",
+     "01 00000040 00000002 00000040", 0},
+    {"chunk_number_huge", "layers-raw.pdn", "01 00000040 00000001 00000040", "01 00000040 ffffffff 00000040",
+     0},
     {"chunk_twice", "layers-raw.pdn", "01 00000040 00000001 00000040", "01 00000040 00000000 00000040", 0},
-    {"raw_chunk_of_wrong_size", "layers-raw.pdn", "01 00000040 00000001 00000040", "01 00000040 00000001 0000003f", 0},
-    {"unknown_chunk_format", "layers-raw.pdn", "01 00000040 00000001 00000040", "07 00000040 00000001 00000040", 0},
-    {"chunk_size_zero", "layers-raw.pdn", "01 00000040 00000001 00000040", "01 00000000 00000001 00000040", 0},
+    {"raw_chunk_of_wrong_size", "layers-raw.pdn", "01 00000040 00000001 00000040",
+     "01 00000040 00000001 0000003f", 0},
+    {"unknown_chunk_format", "layers-raw.pdn", "01 00000040 00000001 00000040",
+     "07 00000040 00000001 00000040", 0},
+    {"chunk_size_zero", "layers-raw.pdn", "01 00000040 00000001 00000040", "01 00000000 00000001 00000040",
+     0},
     // The second chunk's head and data gone: the next block's head is read as a chunk.
     {"missing_chunk", "layers-raw.pdn", "01 00000040 00000001 00000040", "01 00000040", 0},
     // A surface whose rows are longer than its 96 bytes can hold.
     {"stride_beyond_data", "layers.pdn", "06000000 04000000 18000000 09", "06000000 04000000 40000000 09", 0},
     // A layer wider than the document.
-    {"layer_wider_than_document", "layers.pdn", "06000000 04000000 18000000 09", "07000000 04000000 1c000000 09", 0},
+    {"layer_wider_than_document", "layers.pdn", "06000000 04000000 18000000 09",
+     "07000000 04000000 1c000000 09", 0},
     // The document's size: larger than its layers, larger than any budget, none.
-    {"document_wider_than_layers", "layers.pdn", "0904000000 06000000 04000000", "0904000000 07000000 04000000", 0},
+    {"document_wider_than_layers", "layers.pdn", "0904000000 06000000 04000000",
+     "0904000000 07000000 04000000", 0},
     {"document_too_large", "layers.pdn", "0904000000 06000000 04000000", "0904000000 a0860100 a0860100", 0},
-    {"document_without_size", "layers.pdn", "0904000000 06000000 04000000", "0904000000 00000000 04000000", 0},
+    {"document_without_size", "layers.pdn", "0904000000 06000000 04000000", "0904000000 00000000 04000000",
+     0},
     // Blocks claiming 256 MB and 1 TB with a few bytes of chunks: refused before any allocation.
     {"block_longer_than_its_chunks", "layers.pdn", "6000000000000000 00 01", "0000001000000000 00 01", 0},
     {"block_beyond_the_budget", "layers.pdn", "6000000000000000 00 01", "00000000ff000000 00 01", 0},
@@ -254,11 +262,11 @@ TEST(NrbfReader, ReadsClassesArraysAndReferences) {
     // A class with an Int32, a string and a reference to an int array declared after it.
     const QByteArray stream = hex(
         "00 01000000 ffffffff 01000000 00000000"
-        "0c 02000000 034c6962"                               // library 2 "Lib"
+        "0c 02000000 034c6962"                                    // library 2 "Lib"
         "05 01000000 0141 03000000 0178 0173 0161 00 01 07 08 08" // class "A": x Int32, s String, a Int32[]
-        "02000000"                                           // in library 2
-        "2a000000 06 03000000 026869 09 04000000"            // x = 42, s = "hi", a -> 4
-        "0f 04000000 02000000 08 07000000 09000000"          // int[] {7, 9}
+        "02000000"                                                // in library 2
+        "2a000000 06 03000000 026869 09 04000000"                 // x = 42, s = "hi", a -> 4
+        "0f 04000000 02000000 08 07000000 09000000"               // int[] {7, 9}
         "0b");
     ByteCursor in(stream, "test");
     const NrbfGraph graph(in);

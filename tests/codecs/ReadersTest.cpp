@@ -1,9 +1,6 @@
 // Every own reader, given files made by independent programs (ImageMagick, netpbm, Python's
 // zipfile) or built here chunk by chunk, compared pixel by pixel with the expected colours.
 #include "IndependentDecoders.h"
-
-#include "support/TestFixtures.h"
-
 #include "imaging/DecodeError.h"
 #include "imaging/FileBytes.h"
 #include "imaging/RasterLoader.h"
@@ -11,10 +8,10 @@
 #include "imaging/codecs/GeneralReader.h"
 #include "imaging/codecs/PngChunks.h"
 #include "imaging/codecs/Writers.h"
+#include "support/TestFixtures.h"
 
 #include <QFile>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 using namespace lumeno;
@@ -25,7 +22,8 @@ using lumeno::test::writeWithImageMagick;
 
 namespace {
 
-constexpr QRgb kRed = 0xFFFF0000, kGreen = 0xFF00FF00, kBlue = 0xFF0000FF, kWhite = 0xFFFFFFFF, kBlack = 0xFF000000;
+constexpr QRgb kRed = 0xFFFF0000, kGreen = 0xFF00FF00, kBlue = 0xFF0000FF, kWhite = 0xFFFFFFFF,
+               kBlack = 0xFF000000;
 
 struct Probe {
     int x, y;
@@ -34,8 +32,8 @@ constexpr Probe kProbes[] = {{8, 6}, {24, 6}, {8, 18}, {24, 18}};
 
 struct ReaderCase {
     const char* label;
-    const char* file;      // name with extension, or "FMT:name.ext"
-    const char* options;   // convert options, space separated
+    const char* file;    // name with extension, or "FMT:name.ext"
+    const char* options; // convert options, space separated
     int tolerance;
     QRgb expected[4];
     bool transparentTopLeft; // the source's red quadrant had alpha 0
@@ -50,28 +48,73 @@ const ReaderCase kReaderCases[] = {
     {"psd_rgb_rle", "a.psd", "-compress RLE", 0, {kRed, kGreen, kBlue, kWhite}, false},
     {"psd_rgb_raw", "a.psd", "-compress None", 0, {kRed, kGreen, kBlue, kWhite}, false},
     {"psd_rgb_16", "a.psd", "-depth 16", 0, {kRed, kGreen, kBlue, kWhite}, false},
-    {"psd_grey", "a.psd", "-colorspace Gray -type Grayscale", 1, {0xFF363636, 0xFFB6B6B6, 0xFF121212, kWhite}, false},
+    {"psd_grey",
+     "a.psd",
+     "-colorspace Gray -type Grayscale",
+     1,
+     {0xFF363636, 0xFFB6B6B6, 0xFF121212, kWhite},
+     false},
     {"psd_indexed", "a.psd", "-type Palette", 0, {kRed, kGreen, kBlue, kWhite}, false},
     {"psd_alpha", "a.psd", "-type TrueColorAlpha", 0, {kRed, kGreen, kBlue, kWhite}, true},
     {"pbm_binary", "a.pbm", "", 0, {kBlack, kWhite, kBlack, kWhite}, false},
     {"pbm_plain", "a.pbm", "-compress None", 0, {kBlack, kWhite, kBlack, kWhite}, false},
     {"pgm_binary", "a.pgm", "-colorspace Gray", 1, {0xFF363636, 0xFFB6B6B6, 0xFF121212, kWhite}, false},
-    {"pgm_plain_16", "a.pgm", "-colorspace Gray -depth 16 -compress None", 1, {0xFF363636, 0xFFB6B6B6, 0xFF121212, kWhite}, false},
+    {"pgm_plain_16",
+     "a.pgm",
+     "-colorspace Gray -depth 16 -compress None",
+     1,
+     {0xFF363636, 0xFFB6B6B6, 0xFF121212, kWhite},
+     false},
     {"ppm_binary", "a.ppm", "", 0, {kRed, kGreen, kBlue, kWhite}, false},
     {"ppm_binary_16", "a.ppm", "-depth 16", 0, {kRed, kGreen, kBlue, kWhite}, false},
     {"ppm_plain", "a.ppm", "-compress None", 0, {kRed, kGreen, kBlue, kWhite}, false},
     {"pnm", "a.pnm", "", 0, {kRed, kGreen, kBlue, kWhite}, false},
     {"pam_rgb_alpha", "a.pam", "-type TrueColorAlpha", 0, {kRed, kGreen, kBlue, kWhite}, true},
     {"pam_rgb", "a.pam", "-type TrueColor", 0, {kRed, kGreen, kBlue, kWhite}, false},
-    {"pam_grey", "a.pam", "-colorspace Gray -type Grayscale", 1, {0xFF363636, 0xFFB6B6B6, 0xFF121212, kWhite}, false},
-    {"pam_grey_alpha", "a.pam", "-colorspace Gray -type GrayscaleAlpha", 1, {0xFF363636, 0xFFB6B6B6, 0xFF121212, kWhite}, true},
+    {"pam_grey",
+     "a.pam",
+     "-colorspace Gray -type Grayscale",
+     1,
+     {0xFF363636, 0xFFB6B6B6, 0xFF121212, kWhite},
+     false},
+    {"pam_grey_alpha",
+     "a.pam",
+     "-colorspace Gray -type GrayscaleAlpha",
+     1,
+     {0xFF363636, 0xFFB6B6B6, 0xFF121212, kWhite},
+     true},
     {"pam_bits", "a.pam", "-monochrome -type Bilevel", 0, {kBlack, kWhite, kBlack, kWhite}, false},
     {"pfm_colour", "a.pfm", "", 0, {kRed, kGreen, kBlue, kWhite}, false},
-    {"pfm_grey", "a.pfm", "-colorspace Gray -type Grayscale", 1, {0xFF363636, 0xFFB6B6B6, 0xFF121212, kWhite}, false},
-    {"dds_plain", "a.dds", "-define dds:compression=none -define dds:mipmaps=0", 0, {kRed, kGreen, kBlue, kWhite}, false},
-    {"dds_bc1", "a.dds", "-define dds:compression=dxt1 -define dds:mipmaps=0", 0, {kRed, kGreen, kBlue, kWhite}, false},
-    {"dds_bc2", "a.dds", "-define dds:compression=dxt3 -define dds:mipmaps=0 -type TrueColorAlpha", 0, {kRed, kGreen, kBlue, kWhite}, true},
-    {"dds_bc3", "a.dds", "-define dds:compression=dxt5 -define dds:mipmaps=0 -type TrueColorAlpha", 0, {kRed, kGreen, kBlue, kWhite}, true},
+    {"pfm_grey",
+     "a.pfm",
+     "-colorspace Gray -type Grayscale",
+     1,
+     {0xFF363636, 0xFFB6B6B6, 0xFF121212, kWhite},
+     false},
+    {"dds_plain",
+     "a.dds",
+     "-define dds:compression=none -define dds:mipmaps=0",
+     0,
+     {kRed, kGreen, kBlue, kWhite},
+     false},
+    {"dds_bc1",
+     "a.dds",
+     "-define dds:compression=dxt1 -define dds:mipmaps=0",
+     0,
+     {kRed, kGreen, kBlue, kWhite},
+     false},
+    {"dds_bc2",
+     "a.dds",
+     "-define dds:compression=dxt3 -define dds:mipmaps=0 -type TrueColorAlpha",
+     0,
+     {kRed, kGreen, kBlue, kWhite},
+     true},
+    {"dds_bc3",
+     "a.dds",
+     "-define dds:compression=dxt5 -define dds:mipmaps=0 -type TrueColorAlpha",
+     0,
+     {kRed, kGreen, kBlue, kWhite},
+     true},
     {"mng_png", "a.mng", "", 0, {kRed, kGreen, kBlue, kWhite}, false},
     {"jng", "a.jng", "-quality 95", 10, {kRed, kGreen, kBlue, kWhite}, false},
     {"jng_alpha", "a.jng", "-quality 95 -type TrueColorAlpha", 10, {kRed, kGreen, kBlue, kWhite}, true},
@@ -113,7 +156,9 @@ TEST_P(ReaderFixture, DecodesTheColoursImageMagickWrote) {
 }
 
 INSTANTIATE_TEST_SUITE_P(IndependentFixtures, ReaderFixture, testing::ValuesIn(kReaderCases),
-                         [](const testing::TestParamInfo<ReaderCase>& info) { return std::string(info.param.label); });
+                         [](const testing::TestParamInfo<ReaderCase>& info) {
+                             return std::string(info.param.label);
+                         });
 
 // Our writers' output is read back by our readers too (MNG and JNG of JPEG data, PCX, DDS).
 TEST(Readers, ReadWhatOurWritersWrite) {
@@ -124,7 +169,9 @@ TEST(Readers, ReadWhatOurWritersWrite) {
         encodeByFormat(QLatin1String(name), test::cornerPicture(32, 24), path, WriteOptions{});
         const QImage back = decodeRasterFile(path).picture;
         ASSERT_EQ(back.size(), QSize(32, 24)) << name;
-        const QRgb expected = QByteArray(name) == "pbm" ? kBlack : QByteArray(name) == "pgm" ? 0xFF969696 : kGreen;
+        const QRgb expected = QByteArray(name) == "pbm"   ? kBlack
+                              : QByteArray(name) == "pgm" ? 0xFF969696
+                                                          : kGreen;
         EXPECT_TRUE(near(back.pixel(24, 6), expected, 10)) << name << std::hex << back.pixel(24, 6);
     }
 }
@@ -141,18 +188,22 @@ TEST(Readers, SixteenBitPngWithoutGammaKeepsMidTones) {
     QTemporaryDir dir;
     for (const char* name : {"PNG48:a.png"}) {
         const QString target = dir.filePath(QLatin1String(name));
-        ASSERT_TRUE(writeWithImageMagick(ramp, QLatin1String(name).startsWith(QLatin1String("PNG48:"))
-                                                   ? QStringLiteral("PNG48:") + dir.filePath(QStringLiteral("a.png"))
-                                                   : target,
-                                         {QStringLiteral("-depth"), QStringLiteral("16"), QStringLiteral("-define"),
-                                          QStringLiteral("png:exclude-chunk=gAMA,cHRM,sRGB,iCCP")}));
-        const QString path = dir.filePath(QLatin1String(name).endsWith(QLatin1String("png")) ? QStringLiteral("a.png")
-                                                                                               : QStringLiteral("a.mng"));
+        ASSERT_TRUE(
+            writeWithImageMagick(ramp,
+                                 QLatin1String(name).startsWith(QLatin1String("PNG48:"))
+                                     ? QStringLiteral("PNG48:") + dir.filePath(QStringLiteral("a.png"))
+                                     : target,
+                                 {QStringLiteral("-depth"), QStringLiteral("16"), QStringLiteral("-define"),
+                                  QStringLiteral("png:exclude-chunk=gAMA,cHRM,sRGB,iCCP")}));
+        const QString path =
+            dir.filePath(QLatin1String(name).endsWith(QLatin1String("png")) ? QStringLiteral("a.png")
+                                                                            : QStringLiteral("a.mng"));
         const QByteArray bytes = readFileBytes(path);
         ASSERT_EQ(bytes[bytes.indexOf("IHDR") + 12], 16) << name << ": the fixture must hold 16-bit samples";
         const QImage back = decodeRasterFile(path).picture;
         for (int x : {8, 32, 50}) {
-            EXPECT_TRUE(near(back.pixel(x, 1), ramp.pixel(x, 1), 1)) << name << " " << std::hex << back.pixel(x, 1);
+            EXPECT_TRUE(near(back.pixel(x, 1), ramp.pixel(x, 1), 1))
+                << name << " " << std::hex << back.pixel(x, 1);
         }
     }
 }
@@ -260,24 +311,28 @@ TEST(Readers, OpenRasterMergedImageOrLayerStack) {
     ASSERT_TRUE(bottom.save(dir.filePath(QStringLiteral("bottom.png"))));
     ASSERT_TRUE(top.save(dir.filePath(QStringLiteral("top.png"))));
     ASSERT_TRUE(test::cornerPicture(6, 6).save(dir.filePath(QStringLiteral("merged.png"))));
-    const QString script = QStringLiteral(
-        "import sys, zipfile\n"
-        "d, out, merged = sys.argv[1], sys.argv[2], sys.argv[3] == '1'\n"
-        "z = zipfile.ZipFile(out, 'w')\n"
-        "z.writestr(zipfile.ZipInfo('mimetype'), 'image/openraster')\n"
-        "z.writestr('stack.xml', '<?xml version=\"1.0\"?><image w=\"4\" h=\"4\"><stack>'\n"
-        "  '<layer src=\"data/hidden.png\" visibility=\"hidden\"/>'\n"
-        "  '<layer src=\"data/top.png\" x=\"1\" y=\"2\" opacity=\"0.5\"/>'\n"
-        "  '<layer src=\"data/bottom.png\"/></stack></image>', zipfile.ZIP_DEFLATED)\n"
-        "z.write(d + '/top.png', 'data/top.png', zipfile.ZIP_DEFLATED)\n"
-        "z.write(d + '/top.png', 'data/hidden.png', zipfile.ZIP_DEFLATED)\n"
-        "z.write(d + '/bottom.png', 'data/bottom.png', zipfile.ZIP_DEFLATED)\n"
-        "if merged: z.write(d + '/merged.png', 'mergedimage.png')\n"
-        "z.close()\n");
+    const QString script =
+        QStringLiteral("import sys, zipfile\n"
+                       "d, out, merged = sys.argv[1], sys.argv[2], sys.argv[3] == '1'\n"
+                       "z = zipfile.ZipFile(out, 'w')\n"
+                       "z.writestr(zipfile.ZipInfo('mimetype'), 'image/openraster')\n"
+                       "z.writestr('stack.xml', '<?xml version=\"1.0\"?><image w=\"4\" h=\"4\"><stack>'\n"
+                       "  '<layer src=\"data/hidden.png\" visibility=\"hidden\"/>'\n"
+                       "  '<layer src=\"data/top.png\" x=\"1\" y=\"2\" opacity=\"0.5\"/>'\n"
+                       "  '<layer src=\"data/bottom.png\"/></stack></image>', zipfile.ZIP_DEFLATED)\n"
+                       "z.write(d + '/top.png', 'data/top.png', zipfile.ZIP_DEFLATED)\n"
+                       "z.write(d + '/top.png', 'data/hidden.png', zipfile.ZIP_DEFLATED)\n"
+                       "z.write(d + '/bottom.png', 'data/bottom.png', zipfile.ZIP_DEFLATED)\n"
+                       "if merged: z.write(d + '/merged.png', 'mergedimage.png')\n"
+                       "z.close()\n");
     const QString layered = dir.filePath(QStringLiteral("layered.ora"));
     const QString merged = dir.filePath(QStringLiteral("merged.ora"));
-    ASSERT_EQ(test::runTool(QStringLiteral("python3"), {QStringLiteral("-c"), script, dir.path(), layered, QStringLiteral("0")}), 0);
-    ASSERT_EQ(test::runTool(QStringLiteral("python3"), {QStringLiteral("-c"), script, dir.path(), merged, QStringLiteral("1")}), 0);
+    ASSERT_EQ(test::runTool(QStringLiteral("python3"),
+                            {QStringLiteral("-c"), script, dir.path(), layered, QStringLiteral("0")}),
+              0);
+    ASSERT_EQ(test::runTool(QStringLiteral("python3"),
+                            {QStringLiteral("-c"), script, dir.path(), merged, QStringLiteral("1")}),
+              0);
 
     const QImage m = decodeRasterFile(merged).picture;
     EXPECT_EQ(m.size(), QSize(6, 6));
@@ -338,9 +393,11 @@ TEST(Readers, HandMadeEdgeFiles) {
     EXPECT_EQ(f.pixel(0, 0), qRgb(128, 128, 128));
 
     // Truncated and lying files are refused, not over-read.
-    for (const QByteArray& bad : {QByteArray("P6\n40000 40000\n255\n\x01\x02"), QByteArray("P7\nWIDTH 2\nENDHDR\n"),
-                                  pcx.left(130), QByteArray("DDS \x7c\0\0\0", 8), QByteArray("8BPS\0\1", 6)}) {
-        EXPECT_THROW(decodeStill(bad, QStringLiteral(".X")), DecodeError) << bad.left(8).toHex().toStdString();
+    for (const QByteArray& bad :
+         {QByteArray("P6\n40000 40000\n255\n\x01\x02"), QByteArray("P7\nWIDTH 2\nENDHDR\n"), pcx.left(130),
+          QByteArray("DDS \x7c\0\0\0", 8), QByteArray("8BPS\0\1", 6)}) {
+        EXPECT_THROW(decodeStill(bad, QStringLiteral(".X")), DecodeError)
+            << bad.left(8).toHex().toStdString();
     }
 }
 

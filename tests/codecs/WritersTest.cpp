@@ -1,17 +1,14 @@
 // Every output format written by our writers and read back by independent decoders.
-#include "IndependentDecoders.h"
-
-#include "support/TestFixtures.h"
-
-#include "imaging/codecs/NetpbmCodec.h"
 #include "imaging/codecs/Writers.h"
 
+#include "IndependentDecoders.h"
 #include "core/IniFile.h"
 #include "core/UserError.h"
+#include "imaging/codecs/NetpbmCodec.h"
+#include "support/TestFixtures.h"
 
 #include <QFile>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 using namespace lumeno;
@@ -42,11 +39,12 @@ constexpr Probe kProbes[] = {{8, 6}, {24, 6}, {8, 18}, {24, 18}};
 struct WriterCase {
     const char* name;
     const char* extension;
-    int tolerance;       // per channel, for lossy writers
-    QRgb expected[4];    // at the probes
+    int tolerance;    // per channel, for lossy writers
+    QRgb expected[4]; // at the probes
 };
 
-constexpr QRgb kRed = 0xFFFF0000, kGreen = 0xFF00FF00, kBlue = 0xFF0000FF, kWhite = 0xFFFFFFFF, kBlack = 0xFF000000;
+constexpr QRgb kRed = 0xFFFF0000, kGreen = 0xFF00FF00, kBlue = 0xFF0000FF, kWhite = 0xFFFFFFFF,
+               kBlack = 0xFF000000;
 
 const WriterCase kWriterCases[] = {
     {"bmp", ".bmp", 0, {kRed, kGreen, kBlue, kWhite}},
@@ -88,11 +86,14 @@ TEST_P(WriterReadBack, ImageMagickReadsSizeAndColours) {
             << c.name << " probe " << i << ": got " << std::hex << got << " expected " << c.expected[i];
     }
     // Nothing but the target is left in the folder: the temporary file was renamed.
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("out") + QLatin1String(c.extension)});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
+              QStringList{QStringLiteral("out") + QLatin1String(c.extension)});
 }
 
 INSTANTIATE_TEST_SUITE_P(AllOutputFormats, WriterReadBack, testing::ValuesIn(kWriterCases),
-                         [](const testing::TestParamInfo<WriterCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<WriterCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // Alpha survives in every format that can hold it.
 TEST(Writers, TransparencyIsKeptWhereTheFormatHoldsIt) {
@@ -126,11 +127,13 @@ TEST(Writers, JpegOptionsShowInTheFile) {
     // One component, progressive: what djpeg and identify see.
     EXPECT_EQ(identify(grey, QStringLiteral("%[channels] %[interlace]")), QStringLiteral("gray JPEG"));
     EXPECT_EQ(test::runTool(QStringLiteral("djpeg"), {QStringLiteral("-pnm"), grey}), 0);
-    EXPECT_TRUE(toolOutput(QStringLiteral("djpeg"), {QStringLiteral("-pnm"), grey}).startsWith(QStringLiteral("P5")));
+    EXPECT_TRUE(
+        toolOutput(QStringLiteral("djpeg"), {QStringLiteral("-pnm"), grey}).startsWith(QStringLiteral("P5")));
 
     const QString colour = dir.filePath(QStringLiteral("colour.jpg"));
     encodeByFormat(QStringLiteral("jpg"), picture, colour, WriteOptions{});
-    EXPECT_EQ(identify(colour, QStringLiteral("%[channels] %[interlace] %Q")), QStringLiteral("srgb None 100"));
+    EXPECT_EQ(identify(colour, QStringLiteral("%[channels] %[interlace] %Q")),
+              QStringLiteral("srgb None 100"));
 
     options = WriteOptions{};
     options.jpeg.quality = 20;
@@ -249,7 +252,8 @@ TEST(Writers, OptionsComeFromTheSettingsWithTheEncoderDefaults) {
 }
 
 TEST(Writers, TablesFollowTheBatchAndSaveAsOrder) {
-    const char* batch[] = {"bmp", "jpg", "png", "pcx", "ppm", "tif", "tga", "webp", "avif", "pbm", "pgm", "mng", "dds", "jng"};
+    const char* batch[] = {"bmp",  "jpg",  "png", "pcx", "ppm", "tif", "tga",
+                           "webp", "avif", "pbm", "pgm", "mng", "dds", "jng"};
     for (int i = 0; i < 14; ++i) {
         ASSERT_NE(batchOutputFormat(i), nullptr);
         EXPECT_STREQ(batchOutputFormat(i)->name, batch[i]);
@@ -272,7 +276,8 @@ TEST(Writers, FailureLeavesThePreviousFile) {
     tooWide.fill(Qt::red);
     EXPECT_THROW(encodeByFormat(QStringLiteral("jpg"), tooWide, path, WriteOptions{}), core::UserError);
     EXPECT_EQ(fileBytes(path), QByteArray("previous"));
-    EXPECT_THROW(encodeByFormat(QStringLiteral("nope"), test::cornerPicture(4, 4), path, WriteOptions{}), core::UserError);
+    EXPECT_THROW(encodeByFormat(QStringLiteral("nope"), test::cornerPicture(4, 4), path, WriteOptions{}),
+                 core::UserError);
 }
 
 } // namespace
@@ -289,17 +294,21 @@ TEST(ConvertCommand, AcceptsEveryOutputFormat) {
     for (const OutputFormat& format : outputFormats()) {
         cli::ConvertOptions options;
         options.registryFile = QStringLiteral(LUMENO_SOURCE_REGISTRY);
-        ASSERT_EQ(cli::parseConvertArguments({QStringLiteral("--format"), QString::fromLatin1(format.name).toUpper(),
-                                              QStringLiteral("--out"), dir.filePath(QLatin1String(format.name)), source},
-                                             options),
+        ASSERT_EQ(cli::parseConvertArguments(
+                      {QStringLiteral("--format"), QString::fromLatin1(format.name).toUpper(),
+                       QStringLiteral("--out"), dir.filePath(QLatin1String(format.name)), source},
+                      options),
                   QString())
             << format.name;
         ASSERT_EQ(cli::runConvert(options, stdout, stderr), 0) << format.name;
-        const QString written = dir.filePath(QLatin1String(format.name)) + QStringLiteral("/in") + QLatin1String(format.extension);
+        const QString written = dir.filePath(QLatin1String(format.name)) + QStringLiteral("/in") +
+                                QLatin1String(format.extension);
         EXPECT_EQ(test::identify(written, QStringLiteral("%w %h")), QStringLiteral("32 24")) << format.name;
     }
     cli::ConvertOptions options;
-    EXPECT_NE(cli::parseConvertArguments({QStringLiteral("--format"), QStringLiteral("xyz"), source}, options), QString());
+    EXPECT_NE(
+        cli::parseConvertArguments({QStringLiteral("--format"), QStringLiteral("xyz"), source}, options),
+        QString());
 }
 
 } // namespace

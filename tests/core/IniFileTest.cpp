@@ -1,11 +1,11 @@
 #include "core/IniFile.h"
+
 #include "core/UserError.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 using lumeno::core::IniFile;
@@ -38,14 +38,26 @@ TEST(IniFile, ReadsTheSyntaxTable) {
 TEST(IniFile, IntegerAndBooleanValues) {
     struct Case {
         const char* value;
-        int integer; // read with default -7
+        int integer;  // read with default -7
         bool boolean; // read with default true
     };
     const Case cases[] = {
-        {"42", 42, false},     {"-13", -13, false},  {"$FF", 255, false}, {"$ff", 255, false},
-        {"1", 1, true},        {"10", 10, true},     {"1abc", -7, true},  {"0", 0, false},
-        {"yes", -7, false},    {"", -7, true},       {" 5 ", 5, false},   {"$", -7, false},
-        {"99999999999", -7, false}, {"$G1", -7, false}, {"12x", -7, true}, {"true", -7, false},
+        {"42", 42, false},
+        {"-13", -13, false},
+        {"$FF", 255, false},
+        {"$ff", 255, false},
+        {"1", 1, true},
+        {"10", 10, true},
+        {"1abc", -7, true},
+        {"0", 0, false},
+        {"yes", -7, false},
+        {"", -7, true},
+        {" 5 ", 5, false},
+        {"$", -7, false},
+        {"99999999999", -7, false},
+        {"$G1", -7, false},
+        {"12x", -7, true},
+        {"true", -7, false},
     };
     for (const Case& c : cases) {
         const IniFile ini = IniFile::fromText(QStringLiteral("[S]\nk=%1\n").arg(QLatin1String(c.value)));
@@ -58,13 +70,15 @@ TEST(IniFile, IntegerAndBooleanValues) {
 }
 
 TEST(IniFile, RewriteKeepsOrderCommentsAndUnknownLines) {
-    IniFile ini = IniFile::fromText(QStringLiteral("; my settings\n[A]\nx=1\nnot an entry\ny=2\n\n[B]\nz=3\n"));
-    ini.writeString("a", "X", "10");      // replaced in place, key keeps its spelling
-    ini.writeString("A", "w", "new");     // appended at the end of its section
-    ini.writeInteger("C", "n", -5);       // new section at the end of the file
+    IniFile ini =
+        IniFile::fromText(QStringLiteral("; my settings\n[A]\nx=1\nnot an entry\ny=2\n\n[B]\nz=3\n"));
+    ini.writeString("a", "X", "10");  // replaced in place, key keeps its spelling
+    ini.writeString("A", "w", "new"); // appended at the end of its section
+    ini.writeInteger("C", "n", -5);   // new section at the end of the file
     ini.writeBool("B", "flag", true);
-    EXPECT_EQ(ini.toText(), QStringLiteral("; my settings\r\n[A]\r\nx=10\r\nnot an entry\r\ny=2\r\nw=new\r\n\r\n"
-                                           "[B]\r\nz=3\r\nflag=1\r\n[C]\r\nn=-5\r\n"));
+    EXPECT_EQ(ini.toText(),
+              QStringLiteral("; my settings\r\n[A]\r\nx=10\r\nnot an entry\r\ny=2\r\nw=new\r\n\r\n"
+                             "[B]\r\nz=3\r\nflag=1\r\n[C]\r\nn=-5\r\n"));
 }
 
 TEST(IniFile, SectionReadsInFileOrder) {
@@ -88,7 +102,8 @@ TEST(IniFile, OneShotWritesCreateFoldersAndReadBack) {
     EXPECT_EQ(lumeno::core::IniReadInteger("Printer", "PrintSize", 2, path), 1);
     EXPECT_EQ(readAll(path), QByteArray("[Settings]\r\nStartup=Image\r\n[Printer]\r\nPrintSize=1\r\n"));
     // Nothing but the settings file is left in the folder: the temporary was renamed over it.
-    EXPECT_EQ(QDir(dir.path() + "/deep/er").entryList(QDir::Files | QDir::Hidden), QStringList({"Lumeno2.cfg"}));
+    EXPECT_EQ(QDir(dir.path() + "/deep/er").entryList(QDir::Files | QDir::Hidden),
+              QStringList({"Lumeno2.cfg"}));
 }
 
 TEST(IniFile, FailedWriteRaisesAndKeepsThePreviousFile) {
@@ -97,10 +112,12 @@ TEST(IniFile, FailedWriteRaisesAndKeepsThePreviousFile) {
     // A read-only folder refuses the temporary file (root ignores modes, so use a file as folder).
     const QString blocked = dir.path() + "/file-not-folder/Lumeno2.cfg";
     QFile(dir.path() + "/file-not-folder").open(QIODevice::WriteOnly);
-    EXPECT_THROW(lumeno::core::IniWriteString("Settings", "Startup", "Explorer", blocked), lumeno::core::UserError);
+    EXPECT_THROW(lumeno::core::IniWriteString("Settings", "Startup", "Explorer", blocked),
+                 lumeno::core::UserError);
     // Replacing the file with a folder of that name makes the rename fail.
     QFile::remove(path);
     QDir().mkpath(path + "/x");
-    EXPECT_THROW(lumeno::core::IniWriteString("Settings", "Startup", "Explorer", path), lumeno::core::UserError);
+    EXPECT_THROW(lumeno::core::IniWriteString("Settings", "Startup", "Explorer", path),
+                 lumeno::core::UserError);
     EXPECT_TRUE(QFileInfo(path).isDir());
 }

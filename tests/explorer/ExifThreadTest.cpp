@@ -1,11 +1,9 @@
 #include "explorer/ExifProcess.h"
+#include "support/TestFixtures.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-
-#include "support/TestFixtures.h"
-
 #include <gtest/gtest.h>
 
 using namespace lumeno;

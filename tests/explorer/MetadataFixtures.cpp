@@ -3,7 +3,6 @@
 #include "support/TestFixtures.h"
 
 #include <QFile>
-
 #include <gtest/gtest.h>
 
 namespace lumeno::test {
@@ -21,8 +20,8 @@ QString makeTaggedPicture(const QString& path, const QStringList& assignments) {
     if (!assignments.isEmpty()) {
         QByteArray output;
         const int code = runTool(QStringLiteral("exiftool"),
-                                 QStringList{QStringLiteral("-q"), QStringLiteral("-overwrite_original")} + assignments +
-                                     QStringList{path},
+                                 QStringList{QStringLiteral("-q"), QStringLiteral("-overwrite_original")} +
+                                     assignments + QStringList{path},
                                  &output);
         EXPECT_EQ(code, 0) << output.toStdString();
     }

@@ -1,12 +1,10 @@
-#include "explorer/ExifReader.h"
 #include "explorer/QuickInfo.h"
 
 #include "MetadataFixtures.h"
+#include "explorer/ExifReader.h"
 
 #include <QFile>
-
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 using namespace lumeno::explorer;
@@ -34,9 +32,11 @@ TEST(QuickInfoTexts, CameraValuesAsTheBuiltInReaderShowsThem) {
 
 TEST(QuickInfoTexts, DateInShortDateAndLongTimeWithMidnightLeftOut) {
     const QLocale german(QLocale::German, QLocale::Germany);
-    EXPECT_EQ(captureDateText(QDateTime(QDate(2024, 3, 9), QTime(14, 5, 7)), german), QStringLiteral("09.03.24 14:05:07"));
+    EXPECT_EQ(captureDateText(QDateTime(QDate(2024, 3, 9), QTime(14, 5, 7)), german),
+              QStringLiteral("09.03.24 14:05:07"));
     EXPECT_EQ(captureDateText(QDateTime(QDate(2024, 3, 9), QTime(0, 0)), german), QStringLiteral("09.03.24"));
-    EXPECT_EQ(captureDateText(QDateTime(QDate(2024, 3, 9), QTime(0, 0, 1)), german), QStringLiteral("09.03.24 00:00:01"));
+    EXPECT_EQ(captureDateText(QDateTime(QDate(2024, 3, 9), QTime(0, 0, 1)), german),
+              QStringLiteral("09.03.24 00:00:01"));
 }
 
 namespace {
@@ -49,12 +49,21 @@ TableRow row(const char* name, const char* value) {
 
 TEST(QuickInfoFromTable, PaddedNamesFillTheFieldsAndLaterRowsWin) {
     const QuickInfo info = quickInfoFromRows({
-        row("Camera Model Name", "EOS 5D"), row("Image Width", "4000"), row("Image Height", "3000"),
-        row("ISO", "200"), row("Aperture", "5.6"), row("Exposure Time", "1/250"),
-        row("Exposure Compensation", "-1/3"), row("Focal Length", "50.0 mm"),
-        row("Date/Time Original", "2024:03:09 14:05:07"), row("Create Date", "2024:03:10 08:00:00"),
-        row("Flash", "Auto, Fired"), row("Exposure Program", "Manual"), row("Metering Mode", "Spot"),
-        row("Artist", "Ann"), row("Copyright", "(c) Ann"),
+        row("Camera Model Name", "EOS 5D"),
+        row("Image Width", "4000"),
+        row("Image Height", "3000"),
+        row("ISO", "200"),
+        row("Aperture", "5.6"),
+        row("Exposure Time", "1/250"),
+        row("Exposure Compensation", "-1/3"),
+        row("Focal Length", "50.0 mm"),
+        row("Date/Time Original", "2024:03:09 14:05:07"),
+        row("Create Date", "2024:03:10 08:00:00"),
+        row("Flash", "Auto, Fired"),
+        row("Exposure Program", "Manual"),
+        row("Metering Mode", "Spot"),
+        row("Artist", "Ann"),
+        row("Copyright", "(c) Ann"),
         {QStringLiteral("Model"), QStringLiteral("unpadded names do not count")},
     });
     EXPECT_EQ(info.camera, QStringLiteral("EOS 5D"));
@@ -87,13 +96,14 @@ protected:
 TEST_F(BuiltInReader, EveryFormattingRuleOnARealFile) {
     for (const char* name : {"full.jpg", "full.tif"}) {
         const QString path = lumeno::test::makeTaggedPicture(
-            file(name), {QStringLiteral("-Model=Lumix G9"), QStringLiteral("-ISO=400"),
-                         QStringLiteral("-ExifImageWidth=4000"), QStringLiteral("-ExifImageHeight=3000"),
-                         QStringLiteral("-ExposureTime=1/250"), QStringLiteral("-DateTimeOriginal=2024:03:09 14:05:07"),
-                         QStringLiteral("-Artist=Ann Smith"), QStringLiteral("-Copyright=(c) Ann: 2024"),
-                         QStringLiteral("-ExposureCompensation=-0.33"), QStringLiteral("-ExposureProgram#=3"),
-                         QStringLiteral("-MeteringMode#=5"), QStringLiteral("-FocalLength=50"),
-                         QStringLiteral("-ApertureValue=5.66"), QStringLiteral("-EXIF:Flash#=25")});
+            file(name),
+            {QStringLiteral("-Model=Lumix G9"), QStringLiteral("-ISO=400"),
+             QStringLiteral("-ExifImageWidth=4000"), QStringLiteral("-ExifImageHeight=3000"),
+             QStringLiteral("-ExposureTime=1/250"), QStringLiteral("-DateTimeOriginal=2024:03:09 14:05:07"),
+             QStringLiteral("-Artist=Ann Smith"), QStringLiteral("-Copyright=(c) Ann: 2024"),
+             QStringLiteral("-ExposureCompensation=-0.33"), QStringLiteral("-ExposureProgram#=3"),
+             QStringLiteral("-MeteringMode#=5"), QStringLiteral("-FocalLength=50"),
+             QStringLiteral("-ApertureValue=5.66"), QStringLiteral("-EXIF:Flash#=25")});
         const QuickInfo info = quickInfoFromFile(path, QLocale(QLocale::German, QLocale::Germany));
         SCOPED_TRACE(name);
         EXPECT_EQ(info.camera, QStringLiteral("Lumix G9"));
@@ -128,8 +138,8 @@ TEST_F(BuiltInReader, ExposureTimesAndMidnight) {
 }
 
 TEST_F(BuiltInReader, OnlyModelAndIsoLeaveEveryOtherFieldEmpty) {
-    const QString path =
-        lumeno::test::makeTaggedPicture(file("few.jpg"), {QStringLiteral("-Model=Cam"), QStringLiteral("-ISO=200")});
+    const QString path = lumeno::test::makeTaggedPicture(
+        file("few.jpg"), {QStringLiteral("-Model=Cam"), QStringLiteral("-ISO=200")});
     QuickInfo expected;
     expected.camera = QStringLiteral("Cam");
     expected.iso = QStringLiteral("ISO 200");
@@ -141,7 +151,10 @@ TEST_F(BuiltInReader, NoExifOrNoPictureGivesEmptyFields) {
     EXPECT_EQ(quickInfoFromFile(plain), QuickInfo{});
     QFile junk(file("junk.jpg"));
     ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
-    junk.write(QByteArray("\xFF\xD8\xFF\xE1\x00\x10" "Exif\x00\x00" "II*\x00\xFF\xFF\xFF\xFF", 20));
+    junk.write(QByteArray("\xFF\xD8\xFF\xE1\x00\x10"
+                          "Exif\x00\x00"
+                          "II*\x00\xFF\xFF\xFF\xFF",
+                          20));
     junk.close();
     EXPECT_EQ(quickInfoFromFile(file("junk.jpg")), QuickInfo{});
     EXPECT_EQ(quickInfoFromFile(file("missing.jpg")), QuickInfo{});

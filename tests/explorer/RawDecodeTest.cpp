@@ -2,19 +2,18 @@
 // with ImageMagick's JPEGs as embedded previews, djpeg as the preview's reference and LibRaw's
 // own dcraw_emu as the reference of the full decode.
 #include "core/Trace.h"
-#include "imaging/LibRawLibrary.h"
 #include "imaging/DecodeError.h"
+#include "imaging/LibRawLibrary.h"
 #include "imaging/PictureLimits.h"
 #include "support/TestFixtures.h"
 
 #include <QFile>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
+using lumeno::imaging::DecodeError;
 using lumeno::imaging::LibRawLibrary;
 using lumeno::imaging::RawPicture;
-using lumeno::imaging::DecodeError;
 namespace test = lumeno::test;
 
 namespace {
@@ -32,16 +31,17 @@ protected:
     // A DNG of width × height sensor pixels; `extra` picks the embedded preview.
     QString makeDng(const QString& name, int width, int height, const QStringList& extra = {}) {
         const QString path = file(name);
-        const QStringList args = QStringList{test::sourceDir() + "/tests/explorer/make-hand-written-dng", path,
-                                             QString::number(width), QString::number(height)} +
+        const QStringList args = QStringList{test::sourceDir() + "/tests/explorer/make-hand-written-dng",
+                                             path, QString::number(width), QString::number(height)} +
                                  extra;
         EXPECT_EQ(test::runTool("python3", args), 0);
         return path;
     }
     QString makePreviewJpeg(const QString& name, int width, int height) {
         const QString path = file(name);
-        EXPECT_EQ(test::runTool("convert", {"-size", QStringLiteral("%1x%2").arg(width).arg(height), "gradient:red-blue",
-                                            "-fill", "yellow", "-draw", "rectangle 2,2 9,5", path}),
+        EXPECT_EQ(test::runTool("convert",
+                                {"-size", QStringLiteral("%1x%2").arg(width).arg(height), "gradient:red-blue",
+                                 "-fill", "yellow", "-draw", "rectangle 2,2 9,5", path}),
                   0);
         return path;
     }
@@ -166,7 +166,8 @@ TEST_F(RawDecode, DebugModeTracesTheFileAndLibRawsError) {
 
 TEST_F(RawDecode, PicturesAboveTheBudgetAreRefusedBeforeDecoding) {
     const QString raw = makeDng("budget.dng", 64, 40);
-    const QString withPreview = makeDng("budget-preview.dng", 64, 40, {"--jpeg-preview", makePreviewJpeg("b.jpg", 48, 32)});
+    const QString withPreview =
+        makeDng("budget-preview.dng", 64, 40, {"--jpeg-preview", makePreviewJpeg("b.jpg", 48, 32)});
     lumeno::imaging::setPixelBudget(64 * 40 - 1);
     EXPECT_THROW(LibRawLibrary::decode(raw), DecodeError);
     lumeno::imaging::setPixelBudget(48 * 32 - 1);

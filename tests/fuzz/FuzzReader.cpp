@@ -18,7 +18,6 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-
 #include <cstdint>
 #include <cstring>
 #include <exception>

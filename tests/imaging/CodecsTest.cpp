@@ -8,10 +8,8 @@
 #include "support/TestFixtures.h"
 
 #include <QTemporaryDir>
-
-#include <gtest/gtest.h>
-
 #include <cstdlib>
+#include <gtest/gtest.h>
 
 using namespace lumeno;
 using namespace lumeno::imaging;
@@ -46,7 +44,8 @@ protected:
     // Converts the source with ImageMagick, the independent encoder.
     QString made(const QString& name, const QStringList& options = {}) {
         const QString out = dir.path() + "/" + name;
-        EXPECT_EQ(test::runTool("convert", QStringList{source()} + options + QStringList{out}), 0) << name.toStdString();
+        EXPECT_EQ(test::runTool("convert", QStringList{source()} + options + QStringList{out}), 0)
+            << name.toStdString();
         return out;
     }
     QTemporaryDir dir;

@@ -1,4 +1,5 @@
 #include "imaging/DisplayRule.h"
+
 #include "imaging/FastScale.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +18,7 @@ TEST(DisplayRule, WorkedExamples) {
         {800, 500, 1600, 500, QRect(0, 125, 800, 250)}, // too wide only
         {800, 500, 800, 501, QRect(1, 0, 798, 500)},    // one pixel too high: integer division
         {801, 501, 801, 501, QRect(0, 0, 801, 501)},
-        {800, 500, 0, 50, QRect()},                     // empty picture: nothing drawn
+        {800, 500, 0, 50, QRect()}, // empty picture: nothing drawn
     };
     for (const Case& c : cases) {
         EXPECT_EQ(displayRect(c.aw, c.ah, c.pw, c.ph), c.expected) << c.pw << "x" << c.ph;
@@ -38,7 +39,8 @@ TEST(FastScale, AveragesWithoutShiftingColours) {
             image.setPixel(x, y, qRgb(250, 0, 100));
         }
     }
-    const QImage small = lumeno::imaging::scaleForDisplay(image, QSize(40, 20)).convertToFormat(QImage::Format_ARGB32);
+    const QImage small =
+        lumeno::imaging::scaleForDisplay(image, QSize(40, 20)).convertToFormat(QImage::Format_ARGB32);
     ASSERT_EQ(small.size(), QSize(40, 20));
     EXPECT_EQ(small.pixel(2, 10), qRgb(10, 200, 30));
     EXPECT_EQ(small.pixel(37, 10), qRgb(250, 0, 100));

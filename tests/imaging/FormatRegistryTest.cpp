@@ -1,9 +1,9 @@
-#include "imaging/FileBytes.h"
 #include "imaging/FormatRegistry.h"
+
+#include "imaging/FileBytes.h"
 #include "support/TestFixtures.h"
 
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 using namespace lumeno::imaging;

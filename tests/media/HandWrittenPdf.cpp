@@ -28,7 +28,8 @@ QByteArray contentOf(const PdfFixturePage& page) {
         s += rgb(page.fill) + "0 0 " + num(w) + ' ' + num(h) + " re f\n";
         s += rgb(page.corner) + "0 " + num(h / 2) + ' ' + num(w / 2) + ' ' + num(h / 2) + " re f\n";
     } else {
-        s += rgb(page.fill) + num(w * 0.4) + ' ' + num(h * 0.4) + ' ' + num(w * 0.2) + ' ' + num(h * 0.2) + " re f\n";
+        s += rgb(page.fill) + num(w * 0.4) + ' ' + num(h * 0.4) + ' ' + num(w * 0.2) + ' ' + num(h * 0.2) +
+             " re f\n";
     }
     if (!page.text.isEmpty()) {
         s += "0 0 0 rg BT /F1 10 Tf 5 5 Td (" + page.text + ") Tj ET\n";
@@ -61,25 +62,28 @@ QByteArray handWrittenPdf(const std::vector<PdfFixturePage>& pages, PdfFixtureSe
             annots += QByteArray::number(linkNo) + " 0 R ";
             QByteArray target;
             if (link.targetPage >= 0) {
-                target = "/Dest [" + QByteArray::number(pageObject[std::size_t(link.targetPage)]) + " 0 R /XYZ 0 " +
-                         num(pages[std::size_t(link.targetPage)].size.height()) + " 0]";
+                target = "/Dest [" + QByteArray::number(pageObject[std::size_t(link.targetPage)]) +
+                         " 0 R /XYZ 0 " + num(pages[std::size_t(link.targetPage)].size.height()) + " 0]";
             } else {
                 target = "/A << /S /URI /URI (" + link.uri + ") >>";
             }
-            objects[linkNo - 1] = "<< /Type /Annot /Subtype /Link /Rect [" + pdfRect(link.rect, page.size.height()) +
-                                  "] /Border [0 0 0] " + target + " >>";
+            objects[linkNo - 1] = "<< /Type /Annot /Subtype /Link /Rect [" +
+                                  pdfRect(link.rect, page.size.height()) + "] /Border [0 0 0] " + target +
+                                  " >>";
         }
         const QByteArray content = contentOf(page);
         objects[pageNo - 1] = "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + num(page.size.width()) + ' ' +
-                              num(page.size.height()) + "] /Resources << /Font << /F1 3 0 R >> >> /Contents " +
+                              num(page.size.height()) +
+                              "] /Resources << /Font << /F1 3 0 R >> >> /Contents " +
                               QByteArray::number(pageNo + 1) + " 0 R" +
                               (annots.isEmpty() ? QByteArray() : " /Annots [" + annots + "]") + " >>";
-        objects[pageNo] = "<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" + content +
-                          "endstream";
+        objects[pageNo] =
+            "<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" + content + "endstream";
         kids += QByteArray::number(pageNo) + " 0 R ";
     }
     objects[0] = "<< /Type /Catalog /Pages 2 0 R >>";
-    objects[1] = "<< /Type /Pages /Kids [" + kids + "] /Count " + QByteArray::number(qsizetype(pages.size())) + " >>";
+    objects[1] =
+        "<< /Type /Pages /Kids [" + kids + "] /Count " + QByteArray::number(qsizetype(pages.size())) + " >>";
     objects[2] = "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>";
     // Owner and user keys that no empty password matches.
     const QByteArray key = "<" + QByteArray(32, '\x5a').toHex() + ">";

@@ -4,7 +4,6 @@
 #include <QColor>
 #include <QRectF>
 #include <QSizeF>
-
 #include <vector>
 
 namespace lumeno::test {

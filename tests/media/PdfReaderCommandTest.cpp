@@ -1,15 +1,13 @@
 // The PDF reader driven as the user drives it: its buttons through the main window's shared
 // handler, the page selector, the loader's hand-over, and a broken file's message.
 #include "HandWrittenPdf.h"
-
-#include "core/AppState.h"
-#include "shell/LumenoApplication.h"
-#include "shell/MainWindow.h"
 #include "controls/Tag.h"
+#include "core/AppState.h"
 #include "explorer/ExplorerPage.h"
 #include "media/PdfPageView.h"
 #include "media/PdfReaderPage.h"
-
+#include "shell/LumenoApplication.h"
+#include "shell/MainWindow.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestFixtures.h"
 
@@ -19,7 +17,6 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
-
 #include <gtest/gtest.h>
 
 using namespace lumeno;
@@ -103,8 +100,10 @@ protected:
 } // namespace
 
 TEST_F(PdfReaderCommandTest, ToolBarButtonsCarryTheirTags) {
-    const std::pair<const char*, int> buttons[] = {{"openPdfButton", 106},   {"previousPageButton", 600},
-                                                   {"nextPageButton", 601}, {"fitModeButton", 602},
+    const std::pair<const char*, int> buttons[] = {{"openPdfButton", 106},
+                                                   {"previousPageButton", 600},
+                                                   {"nextPageButton", 601},
+                                                   {"fitModeButton", 602},
                                                    {"printPdfButton", 603}};
     for (const auto& [name, tag] : buttons) {
         auto* button = reader->findChild<QToolButton*>(QLatin1String(name));
@@ -149,14 +148,10 @@ TEST_F(PdfReaderCommandTest, OpenNavigateAndCycleFitModesByTag) {
         int selectorShows;
     };
     const Step steps[] = {
-        {Prev, 0, 0, 1},    // nothing before the first page
-        {Next, 0, 1, 1},    // the selector keeps the value last chosen through it
-        {Next, 0, 2, 1},
-        {Next, 0, 3, 1},
-        {Next, 0, 3, 1},    // nothing after the last page
-        {Select, 2, 1, 2},
-        {Prev, 0, 0, 2},
-        {Select, 3, 2, 3},
+        {Prev, 0, 0, 1}, // nothing before the first page
+        {Next, 0, 1, 1}, // the selector keeps the value last chosen through it
+        {Next, 0, 2, 1},    {Next, 0, 3, 1}, {Next, 0, 3, 1}, // nothing after the last page
+        {Select, 2, 1, 2},  {Prev, 0, 0, 2}, {Select, 3, 2, 3},
         {Select, 99, 3, 4}, // typed beyond the end: the selector stops at its maximum, the last page shows
     };
     for (const Step& s : steps) {
@@ -227,7 +222,8 @@ TEST_F(PdfReaderCommandTest, BrokenFilesShowTheEngineMessageAndKeepTheSelector) 
         const char* message;
     };
     const Case cases[] = {
-        {"broken.pdf", "%PDF-1.4\nthis is not the rest of a PDF", "File is not a PDF document or is corrupted"},
+        {"broken.pdf", "%PDF-1.4\nthis is not the rest of a PDF",
+         "File is not a PDF document or is corrupted"},
         {"locked.pdf", test::handWrittenPdf({PdfFixturePage{}}, test::PdfFixtureSecurity::UserPassword),
          "Password required oder invalid password"},
         {"gone.pdf", {}, "File not found or can't be opened"},

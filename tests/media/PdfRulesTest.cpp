@@ -5,16 +5,16 @@
 #include "media/PdfLoadError.h"
 #include "media/PdfNavigation.h"
 
-#include <gtest/gtest.h>
-
 #include <climits>
 #include <cmath>
+#include <gtest/gtest.h>
 
 using namespace lumeno::media;
 
 TEST(PdfFitMode, CyclesThroughFourModesBackToFitWidth) {
     EXPECT_EQ(kInitialFitMode, PdfFitMode::Width);
-    const PdfFitMode expected[] = {PdfFitMode::Height, PdfFitMode::Zoom, PdfFitMode::WholePage, PdfFitMode::Width};
+    const PdfFitMode expected[] = {PdfFitMode::Height, PdfFitMode::Zoom, PdfFitMode::WholePage,
+                                   PdfFitMode::Width};
     PdfFitMode mode = kInitialFitMode;
     for (PdfFitMode e : expected) {
         mode = nextFitMode(mode);
@@ -65,8 +65,8 @@ TEST(PdfFitMode, HugePagesStayWithinThePixelLimit) {
         double expected;
     };
     const Case cases[] = {
-        {{100, 100}, 2.0, 1e6, 2.0},         // well inside: unchanged
-        {{1000, 1000}, 2.0, 1e6, 1.0},       // 4 Mpx against 1 Mpx: half the scale
+        {{100, 100}, 2.0, 1e6, 2.0},   // well inside: unchanged
+        {{1000, 1000}, 2.0, 1e6, 1.0}, // 4 Mpx against 1 Mpx: half the scale
         {{14400, 14400}, 96.0 / 72, kMaxPagePixels, std::sqrt(kMaxPagePixels) / 14400},
         {{0, 0}, 3.0, 1e6, 3.0},
     };
@@ -74,7 +74,8 @@ TEST(PdfFitMode, HugePagesStayWithinThePixelLimit) {
         const double scale = limitedScale(c.page, c.scale, c.maxPixels);
         EXPECT_DOUBLE_EQ(scale, c.expected) << c.page.width();
         const QSize pixels = pagePixelSize(c.page, scale);
-        EXPECT_LE(double(pixels.width()) * pixels.height(), std::max(c.maxPixels * 1.001, 1.0)) << c.page.width();
+        EXPECT_LE(double(pixels.width()) * pixels.height(), std::max(c.maxPixels * 1.001, 1.0))
+            << c.page.width();
     }
 }
 

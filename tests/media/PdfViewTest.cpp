@@ -1,16 +1,13 @@
 // The page view over hand-written documents: pages drawn as poppler's pdftoppm draws them, links
 // found where the file puts them, and the loader's answers for damaged and protected files.
 #include "HandWrittenPdf.h"
-
 #include "media/PdfLoadError.h"
 #include "media/PdfPageView.h"
-
 #include "support/TestFixtures.h"
 
 #include <QPdfDocument>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 using namespace lumeno;
@@ -24,7 +21,8 @@ namespace {
 // Three pages of different sizes and colours; page 1 links to page 3, to a web address and to a
 // local file; page 2 leaves most of its paper bare.
 std::vector<PdfFixturePage> threePages() {
-    PdfFixturePage first{{300, 200}, QColor(200, 30, 40), QColor(20, 40, 220), true, "see www.example.org now", {}};
+    PdfFixturePage first{{300, 200}, QColor(200, 30, 40),       QColor(20, 40, 220),
+                         true,       "see www.example.org now", {}};
     first.links = {{QRectF(200, 20, 60, 30), 2, {}},
                    {QRectF(200, 120, 60, 30), -1, "https://example.org/page"},
                    {QRectF(20, 150, 40, 20), -1, "file:///etc/passwd"}};
@@ -44,11 +42,11 @@ protected:
     QImage popplerPage(const QString& pdf, int page, QSize size) {
         const QString prefix = dir.filePath(QStringLiteral("poppler%1").arg(page));
         const QString number = QString::number(page + 1);
-        const int rc = test::runTool(QStringLiteral("pdftoppm"),
-                                     {QStringLiteral("-png"), QStringLiteral("-singlefile"), QStringLiteral("-f"), number,
-                                      QStringLiteral("-l"), number, QStringLiteral("-scale-to-x"),
-                                      QString::number(size.width()), QStringLiteral("-scale-to-y"),
-                                      QString::number(size.height()), pdf, prefix});
+        const int rc = test::runTool(
+            QStringLiteral("pdftoppm"),
+            {QStringLiteral("-png"), QStringLiteral("-singlefile"), QStringLiteral("-f"), number,
+             QStringLiteral("-l"), number, QStringLiteral("-scale-to-x"), QString::number(size.width()),
+             QStringLiteral("-scale-to-y"), QString::number(size.height()), pdf, prefix});
         EXPECT_EQ(rc, 0) << "pdftoppm (poppler-utils) must be installed";
         return QImage(prefix + QStringLiteral(".png"));
     }
@@ -172,11 +170,12 @@ TEST_F(PdfViewTest, DamagedProtectedAndMissingFilesLeaveAnEmptyView) {
         {"strange.pdf", test::handWrittenPdf(one, PdfFixtureSecurity::UnknownHandler), 5},
     };
     for (const Case& c : cases) {
-        const QString path = c.bytes.isEmpty() ? dir.filePath(QLatin1String(c.name))
-                                               : write(QLatin1String(c.name), c.bytes);
+        const QString path =
+            c.bytes.isEmpty() ? dir.filePath(QLatin1String(c.name)) : write(QLatin1String(c.name), c.bytes);
         PdfPageView view;
         view.resize(300, 300);
-        EXPECT_EQ(view.load(path), c.code) << c.name << ": " << pdfErrorMessage(view.load(path)).toStdString();
+        EXPECT_EQ(view.load(path), c.code)
+            << c.name << ": " << pdfErrorMessage(view.load(path)).toStdString();
         EXPECT_EQ(view.pageCount(), 0) << c.name;
         EXPECT_TRUE(view.pageImage().isNull()) << c.name;
         view.nextPage();

@@ -39,7 +39,8 @@ TEST(CommandLineWords, JoinThenSplitGivesTheToolsWords) {
 }
 
 TEST(CommandLineWords, ProgramWithSpacesIsQuotedAndSplitOffWhole) {
-    const QString line = process::joinCommandLine(QStringLiteral("/opt/my tools/run"), {QStringLiteral("a b"), QStringLiteral("c")});
+    const QString line = process::joinCommandLine(QStringLiteral("/opt/my tools/run"),
+                                                  {QStringLiteral("a b"), QStringLiteral("c")});
     EXPECT_EQ(line, QStringLiteral("\"/opt/my tools/run\" \"a b\" c"));
     EXPECT_EQ(process::splitCommandLineMsvc(line),
               (QStringList{QStringLiteral("/opt/my tools/run"), QStringLiteral("a b"), QStringLiteral("c")}));

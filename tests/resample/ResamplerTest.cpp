@@ -4,11 +4,9 @@
 #include "support/TestFixtures.h"
 
 #include <QTemporaryDir>
-
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <cstdlib>
+#include <gtest/gtest.h>
 
 using lumeno::imaging::resampleLanczos3;
 
@@ -81,9 +79,11 @@ TEST(Resampler, StepEdgeIsSymmetricAndClamped) {
 }
 
 TEST(Resampler, UniformColourSurvivesEverySize) {
-    struct Case { QSize in, out; };
+    struct Case {
+        QSize in, out;
+    };
     const Case cases[] = {
-        {{1, 1}, {400, 1}}, {{7, 1}, {1, 1}}, {{1, 5}, {3, 9}}, {{640, 480}, {400, 300}},
+        {{1, 1}, {400, 1}},  {{7, 1}, {1, 1}}, {{1, 5}, {3, 9}},          {{640, 480}, {400, 300}},
         {{3, 3}, {1000, 2}}, {{2, 1}, {1, 1}}, {{1000, 333}, {400, 133}}, {{5, 5}, {5, 5}},
     };
     for (const Case& c : cases) {
@@ -95,8 +95,8 @@ TEST(Resampler, UniformColourSurvivesEverySize) {
         for (int y = 0; y < out.height(); ++y) {
             for (int x = 0; x < out.width(); ++x) {
                 ASSERT_EQ(out.pixel(x, y), qRgba(12, 200, 99, 255))
-                    << c.in.width() << "x" << c.in.height() << " -> " << c.out.width() << "x" << c.out.height()
-                    << " at " << x << "," << y;
+                    << c.in.width() << "x" << c.in.height() << " -> " << c.out.width() << "x"
+                    << c.out.height() << " at " << x << "," << y;
             }
         }
     }
@@ -156,13 +156,14 @@ TEST(Resampler, AgreesWithImageMagicksLanczos) {
     const QString in = dir.filePath("card.png");
     const QImage card = testCard(480, 360);
     ASSERT_TRUE(card.save(in));
-    struct Case { int w, h; };
+    struct Case {
+        int w, h;
+    };
     for (const Case c : {Case{200, 150}, Case{97, 61}, Case{700, 500}}) {
         const QString out = dir.filePath(QStringLiteral("im%1.png").arg(c.w));
-        ASSERT_EQ(lumeno::test::runTool("/usr/bin/convert",
-                                        {in, "-filter", "Lanczos", "-resize",
-                                         QStringLiteral("%1x%2!").arg(c.w).arg(c.h), "-depth", "8",
-                                         "PNG32:" + out}),
+        ASSERT_EQ(lumeno::test::runTool("/usr/bin/convert", {in, "-filter", "Lanczos", "-resize",
+                                                             QStringLiteral("%1x%2!").arg(c.w).arg(c.h),
+                                                             "-depth", "8", "PNG32:" + out}),
                   0);
         const QImage expected = QImage(out).convertToFormat(QImage::Format_ARGB32);
         const QImage ours = resampleLanczos3(card, c.w, c.h);

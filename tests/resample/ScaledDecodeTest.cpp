@@ -6,30 +6,31 @@
 #include "support/TestFixtures.h"
 
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 using namespace lumeno::imaging;
 
 TEST(ScaledDecode, ChoosesTheLargestReductionThatStillCoversTheTarget) {
-    struct Case { QSize full, target; int scale; };
+    struct Case {
+        QSize full, target;
+        int scale;
+    };
     const Case cases[] = {
-        {{4000, 3000}, {400, 0}, 8},   // 500 × 375 is enough
-        {{3000, 2000}, {400, 0}, 4},   // 375 would be too narrow
-        {{800, 600}, {400, 0}, 2},     // exactly 400
-        {{799, 600}, {400, 0}, 2},     // libjpeg rounds 399.5 up to 400
-        {{798, 600}, {400, 0}, 1},     // 399 is one short
-        {{200, 100}, {400, 0}, 1},     // enlargements decode in full
-        {{4000, 100}, {400, 50}, 2},   // the height decides
-        {{3201, 100}, {400, 0}, 8},    // derived height round(12.49) = 12 ≤ 13
-        {{3200, 1001}, {400, 125}, 8},
-        {{6000, 4000}, {0, 300}, 8},   // width follows the height
-        {{6000, 4000}, {1920, 1080}, 2},
-        {{1, 1}, {400, 0}, 1},
+        {{4000, 3000}, {400, 0}, 8}, // 500 × 375 is enough
+        {{3000, 2000}, {400, 0}, 4}, // 375 would be too narrow
+        {{800, 600}, {400, 0}, 2},   // exactly 400
+        {{799, 600}, {400, 0}, 2},   // libjpeg rounds 399.5 up to 400
+        {{798, 600}, {400, 0}, 1},   // 399 is one short
+        {{200, 100}, {400, 0}, 1},   // enlargements decode in full
+        {{4000, 100}, {400, 50}, 2}, // the height decides
+        {{3201, 100}, {400, 0}, 8},  // derived height round(12.49) = 12 ≤ 13
+        {{3200, 1001}, {400, 125}, 8},   {{6000, 4000}, {0, 300}, 8}, // width follows the height
+        {{6000, 4000}, {1920, 1080}, 2}, {{1, 1}, {400, 0}, 1},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(jpegScaleFor(c.full, c.target), c.scale)
-            << c.full.width() << "x" << c.full.height() << " for " << c.target.width() << "x" << c.target.height();
+            << c.full.width() << "x" << c.full.height() << " for " << c.target.width() << "x"
+            << c.target.height();
     }
 }
 

@@ -18,8 +18,8 @@ TEST(CommandLine, OptionsOfTheTable) {
         {{"lumeno2", "-f", "/p/a b.jpg"}, false, true, "/p/a b.jpg"},
         {{"lumeno2", "--file=/p/x.png"}, false, true, "/p/x.png"},
         {{"lumeno2", "--filename=/p/y.png", "-d"}, true, true, "/p/y.png"},
-        {{"lumeno2", "photo.jpg"}, false, false, {}},   // a bare name is ignored
-        {{"lumeno2", "-f"}, false, false, {}},          // no value: nothing to open
+        {{"lumeno2", "photo.jpg"}, false, false, {}}, // a bare name is ignored
+        {{"lumeno2", "-f"}, false, false, {}},        // no value: nothing to open
         {{"lumeno2", "-x", "--other=1"}, false, false, {}},
     };
     for (const Case& c : cases) {

@@ -15,16 +15,16 @@ TEST(ResizeZone, FirstRuleThatHoldsDecides) {
         ResizeZone zone;
     };
     const Case cases[] = {
-        {{105, 55}, ResizeZone::TopLeft},      // 5 from the top, 5 from the left
-        {{150, 55}, ResizeZone::Top},          // 5 from the top, 50 from the left: over the title bar too
+        {{105, 55}, ResizeZone::TopLeft}, // 5 from the top, 5 from the left
+        {{150, 55}, ResizeZone::Top},     // 5 from the top, 50 from the left: over the title bar too
         {{1045, 55}, ResizeZone::TopRight},
         {{105, 645}, ResizeZone::BottomLeft},
         {{1045, 645}, ResizeZone::BottomRight},
         {{105, 300}, ResizeZone::Left},
-        {{1041, 300}, ResizeZone::Right},      // dR = 9
-        {{1040, 300}, ResizeZone::None},       // dR = 10 is outside
+        {{1041, 300}, ResizeZone::Right}, // dR = 9
+        {{1040, 300}, ResizeZone::None},  // dR = 10 is outside
         {{500, 641}, ResizeZone::Bottom},
-        {{500, 60}, ResizeZone::None},         // dT = 10
+        {{500, 60}, ResizeZone::None}, // dT = 10
         {{109, 59}, ResizeZone::TopLeft},
         {{110, 59}, ResizeZone::Top},
         {{500, 300}, ResizeZone::None},
@@ -51,10 +51,12 @@ TEST(ResizeZone, EdgesAndCursorsMatchTheZone) {
 TEST(ResizeZone, DraggingNeverGoesBelowTheMinimum) {
     const QRect start(100, 100, 950, 600);
     const QSize minimum(850, 600);
-    EXPECT_EQ(shell::resizedGeometry(start, Qt::RightEdge | Qt::BottomEdge, {50, 40}, minimum), QRect(100, 100, 1000, 640));
+    EXPECT_EQ(shell::resizedGeometry(start, Qt::RightEdge | Qt::BottomEdge, {50, 40}, minimum),
+              QRect(100, 100, 1000, 640));
     // Pulling the left edge right stops at the minimum width; the right edge stays.
     EXPECT_EQ(shell::resizedGeometry(start, Qt::LeftEdge, {300, 0}, minimum), QRect(200, 100, 850, 600));
-    EXPECT_EQ(shell::resizedGeometry(start, Qt::TopEdge | Qt::LeftEdge, {-20, -30}, minimum), QRect(80, 70, 970, 630));
+    EXPECT_EQ(shell::resizedGeometry(start, Qt::TopEdge | Qt::LeftEdge, {-20, -30}, minimum),
+              QRect(80, 70, 970, 630));
     EXPECT_EQ(shell::resizedGeometry(start, Qt::BottomEdge, {0, -200}, minimum), QRect(100, 100, 950, 600));
 }
 

@@ -44,7 +44,7 @@ TEST_F(StartPageTest, StartupSettingChoosesThePage) {
         int boxIndex;
     };
     const Case cases[] = {
-        {nullptr, "explorerPage", 0},    {"Explorer", "explorerPage", 0}, {"Image", "imageViewPage", 1},
+        {nullptr, "explorerPage", 0},      {"Explorer", "explorerPage", 0},   {"Image", "imageViewPage", 1},
         {"image", "imageViewPage", -1}, // exact comparison: the page stays, the box shows nothing
         {"EXPLORER", "imageViewPage", -1}, {"Settings", "imageViewPage", -1},
     };

@@ -37,7 +37,8 @@ QString ScriptedDialogs::nextFile(const QString& title) {
     return f;
 }
 
-QString ScriptedDialogs::openFileName(QWidget*, const QString& title, const QString&, const QString&, QString*) {
+QString ScriptedDialogs::openFileName(QWidget*, const QString& title, const QString&, const QString&,
+                                      QString*) {
     return nextFile(title);
 }
 
@@ -51,7 +52,8 @@ QStringList ScriptedDialogs::openFileNames(QWidget*, const QString& title, const
     return f;
 }
 
-QString ScriptedDialogs::saveFileName(QWidget*, const QString& title, const QString&, const QString&, QString*) {
+QString ScriptedDialogs::saveFileName(QWidget*, const QString& title, const QString&, const QString&,
+                                      QString*) {
     return nextFile(title);
 }
 

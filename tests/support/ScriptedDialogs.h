@@ -3,7 +3,6 @@
 #include "core/Dialogs.h"
 
 #include <QStringList>
-
 #include <deque>
 #include <memory>
 
@@ -13,16 +12,16 @@ namespace lumeno::test {
 class ScriptedDialogs final : public core::Dialogs {
 public:
     struct Record {
-        QStringList messages;  // showMessage and showError texts, in order
-        QStringList questions; // askYesNo texts
+        QStringList messages;    // showMessage and showError texts, in order
+        QStringList questions;   // askYesNo texts
         QStringList fileDialogs; // titles of file and folder dialogs
     };
 
     // Installs a fresh scripted instance and returns it (owned by Dialogs).
     static ScriptedDialogs& install();
 
-    std::deque<Answer> answers;          // for askYesNo; No when empty
-    std::deque<QString> fileAnswers;     // for open/save/folder dialogs; cancel when empty
+    std::deque<Answer> answers;      // for askYesNo; No when empty
+    std::deque<QString> fileAnswers; // for open/save/folder dialogs; cancel when empty
     std::deque<QStringList> multiFileAnswers;
     std::shared_ptr<Record> record = std::make_shared<Record>();
 
@@ -33,8 +32,8 @@ public:
                          QString* selectedFilter) override;
     QStringList openFileNames(QWidget* parent, const QString& title, const QString& folder,
                               const QString& filter) override;
-    QString saveFileName(QWidget* parent, const QString& title, const QString& fileName, const QString& filter,
-                         QString* selectedFilter) override;
+    QString saveFileName(QWidget* parent, const QString& title, const QString& fileName,
+                         const QString& filter, QString* selectedFilter) override;
     QString folderName(QWidget* parent, const QString& title, const QString& folder) override;
     std::optional<QFont> chooseFont(QWidget* parent, const QFont& initial) override;
     std::optional<QColor> chooseColor(QWidget* parent, const QColor& initial) override;

@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QProcess>
-
 #include <gtest/gtest.h>
 
 namespace lumeno::test {
@@ -47,7 +46,8 @@ int runTool(const QString& program, const QStringList& arguments, QByteArray* ou
 
 QString programDir() {
     const QByteArray fromEnvironment = qgetenv("LUMENO_PROGRAM_DIR");
-    return fromEnvironment.isEmpty() ? QStringLiteral(LUMENO_TEST_PROGRAM_DIR) : QString::fromLocal8Bit(fromEnvironment);
+    return fromEnvironment.isEmpty() ? QStringLiteral(LUMENO_TEST_PROGRAM_DIR)
+                                     : QString::fromLocal8Bit(fromEnvironment);
 }
 
 QString sourceDir() {

@@ -8,7 +8,6 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
-
 #include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
@@ -42,8 +41,8 @@ inline int channelDistance(QRgb a, QRgb b) {
     if (qAlpha(a) == 0 && qAlpha(b) == 0) {
         return 0;
     }
-    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b)),
-                     std::abs(qAlpha(a) - qAlpha(b))});
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                     std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
 }
 
 // Lets queued events and hand-offs run until `done` holds or `ms` milliseconds pass; the result

@@ -15,7 +15,8 @@ QByteArray decodeQrSvg(const QString& svgPath, QString* error) {
         return {};
     }
     const QString svg = QString::fromUtf8(file.readAll());
-    const QRegularExpressionMatch box = QRegularExpression(QStringLiteral("viewBox=\"0 0 (\\d+) (\\d+)\"")).match(svg);
+    const QRegularExpressionMatch box =
+        QRegularExpression(QStringLiteral("viewBox=\"0 0 (\\d+) (\\d+)\"")).match(svg);
     if (!box.hasMatch()) {
         *error = QStringLiteral("no view box");
         return {};
@@ -36,9 +37,9 @@ QByteArray decodeQrSvg(const QString& svgPath, QString* error) {
 QByteArray decodeQrPicture(const QString& picturePath, QString* error) {
     // Binary: the bytes as stored, without a guess at their character set.
     QByteArray out;
-    const int code = runTool(QStringLiteral("zbarimg"), {QStringLiteral("--quiet"), QStringLiteral("--raw"),
-                                                         QStringLiteral("-Sdisable"), QStringLiteral("-Sqrcode.enable"),
-                                                         QStringLiteral("-Sbinary"), picturePath},
+    const int code = runTool(QStringLiteral("zbarimg"),
+                             {QStringLiteral("--quiet"), QStringLiteral("--raw"), QStringLiteral("-Sdisable"),
+                              QStringLiteral("-Sqrcode.enable"), QStringLiteral("-Sbinary"), picturePath},
                              &out);
     if (code != 0) {
         *error = QStringLiteral("zbarimg found no symbol (exit %1)").arg(code);

@@ -1,18 +1,16 @@
 // QR Code symbols and their SVG drawing, read back with an independent renderer and decoder.
-#include "QrDecode.h"
+#include "tools/QrSymbol.h"
 
+#include "QrDecode.h"
 #include "core/UserError.h"
 #include "support/TestFixtures.h"
 #include "tools/QrSvg.h"
-#include "tools/QrSymbol.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
-
 #include <gtest/gtest.h>
-
 #include <vector>
 
 using namespace lumeno;
@@ -110,7 +108,8 @@ TEST(QrSymbolTest, TextsNoSymbolHoldsAreRefusedWithAMessage) {
             tools::encodeQrText(c.text);
             ADD_FAILURE() << "accepted " << c.text.size() << " characters";
         } catch (const core::UserError& error) {
-            EXPECT_TRUE(error.message().startsWith(QString::fromUtf8(c.message))) << error.message().toStdString();
+            EXPECT_TRUE(error.message().startsWith(QString::fromUtf8(c.message)))
+                << error.message().toStdString();
         }
     }
     // Just below the limit in UTF-8 still fits.
@@ -195,7 +194,8 @@ ParsedDrawing parse(const QByteArray& svg) {
 }
 
 TEST(QrSymbolTest, DrawingHasTheDocumentStructureSizeAndColours) {
-    for (const char* text : {"QR Code", "A somewhat longer text for a version 3 or 4 symbol, 70 bytes or so."}) {
+    for (const char* text :
+         {"QR Code", "A somewhat longer text for a version 3 or 4 symbol, 70 bytes or so."}) {
         const tools::QrSymbol symbol = tools::encodeQrText(QString::fromUtf8(text));
         const ParsedDrawing d = parse(tools::qrSymbolToSvg(symbol));
         const int side = 17 + 4 * symbol.version + 2 * 4; // quiet zone of four modules each side

@@ -1,15 +1,15 @@
 // The QR Code generator window driven as a user does, and the main window's command that shows it.
-#include "QrDecode.h"
+#include "tools/QrWindow.h"
 
-#include "core/AppState.h"
-#include "shell/MainWindow.h"
-#include "core/UserError.h"
+#include "QrDecode.h"
 #include "controls/FlatButton.h"
+#include "core/AppState.h"
+#include "core/UserError.h"
+#include "shell/MainWindow.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestFixtures.h"
 #include "tools/QrCodeView.h"
 #include "tools/QrSymbol.h"
-#include "tools/QrWindow.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,9 +20,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
-
 #include <gtest/gtest.h>
-
 #include <memory>
 
 using namespace lumeno;
@@ -71,8 +69,12 @@ protected:
 
     QPlainTextEdit* textEdit() const { return test::child<QPlainTextEdit>(*form, "textEdit"); }
     tools::QrCodeView* codeView() const { return test::child<tools::QrCodeView>(*form, "codeView"); }
-    controls::FlatButton* createButton() const { return test::child<controls::FlatButton>(*form, "createButton"); }
-    controls::FlatButton* saveButton() const { return test::child<controls::FlatButton>(*form, "saveButton"); }
+    controls::FlatButton* createButton() const {
+        return test::child<controls::FlatButton>(*form, "createButton");
+    }
+    controls::FlatButton* saveButton() const {
+        return test::child<controls::FlatButton>(*form, "saveButton");
+    }
 
     QTemporaryDir dir;
     test::ScriptedDialogs* dialogs = nullptr;
@@ -108,7 +110,8 @@ TEST_F(QrWindowTest, TypedLinesBecomeTheSymbolJoinedByCrLf) {
     const QString shown = dir.filePath(QStringLiteral("shown.png"));
     ASSERT_TRUE(codeView()->grab().save(shown, "PNG"));
     QString error;
-    EXPECT_EQ(test::decodeQrPicture(shown, &error), QString::fromUtf8("Hello\r\nWörld 世界").toUtf8()) << error.toStdString();
+    EXPECT_EQ(test::decodeQrPicture(shown, &error), QString::fromUtf8("Hello\r\nWörld 世界").toUtf8())
+        << error.toStdString();
     QFile::remove(shown);
     // A name without extension gets ".svg"; the next dialog offers the file saved last.
     EXPECT_EQ(saveAndDecode(QStringLiteral("typed"), QStringLiteral("typed.svg")),
@@ -145,7 +148,8 @@ TEST_F(QrWindowTest, RefusedTextsKeepTheMemoAndTheShownSymbol) {
             form->createCode();
             ADD_FAILURE() << "accepted " << c.memo.size() << " characters";
         } catch (const core::UserError& error) {
-            EXPECT_TRUE(error.message().startsWith(QLatin1String(c.message))) << error.message().toStdString();
+            EXPECT_TRUE(error.message().startsWith(QLatin1String(c.message)))
+                << error.message().toStdString();
         }
         EXPECT_EQ(textEdit()->toPlainText(), c.memo);
         EXPECT_EQ(codeView()->text(), QStringLiteral("kept symbol"));

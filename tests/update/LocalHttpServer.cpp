@@ -18,9 +18,10 @@ LocalHttpServer::LocalHttpServer() {
     port_ = freePort();
     process_.setStandardErrorFile(QProcess::nullDevice()); // one line per request
     process_.setStandardOutputFile(QProcess::nullDevice());
-    process_.start(QStringLiteral("python3"), {QStringLiteral("-m"), QStringLiteral("http.server"),
-                                               QStringLiteral("--bind"), QStringLiteral("127.0.0.1"),
-                                               QStringLiteral("--directory"), dir_.path(), QString::number(port_)});
+    process_.start(QStringLiteral("python3"),
+                   {QStringLiteral("-m"), QStringLiteral("http.server"), QStringLiteral("--bind"),
+                    QStringLiteral("127.0.0.1"), QStringLiteral("--directory"), dir_.path(),
+                    QString::number(port_)});
     if (!process_.waitForStarted(5000)) {
         return;
     }

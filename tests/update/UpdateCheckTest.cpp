@@ -233,8 +233,10 @@ class UpdateCommandTest : public lumeno::test::ShellTest {};
 TEST_F(UpdateCommandTest, Command292ChecksTheConfiguredServerAndOpensTheDownload) {
     LocalHttpServer server;
     ASSERT_TRUE(server.isRunning());
-    server.put(QStringLiteral("update_v2.xml"), document("99.0.0.0", "https://example.org/lumeno.exe", "Big news"));
-    core::IniWriteString(QStringLiteral("Update"), QStringLiteral("Server"), server.root().toString(), state.cfgFile);
+    server.put(QStringLiteral("update_v2.xml"),
+               document("99.0.0.0", "https://example.org/lumeno.exe", "Big news"));
+    core::IniWriteString(QStringLiteral("Update"), QStringLiteral("Server"), server.root().toString(),
+                         state.cfgFile);
     // The main window running its real update check, other commands still recorded.
     frm = std::make_unique<shell::MainWindow>(state);
     state.mainWindow = frm.get();

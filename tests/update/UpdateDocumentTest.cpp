@@ -25,8 +25,8 @@ TEST(UpdateDocument, FindsTheLastMatchingBuild) {
          R"(<updates><product id="0"><build a_platform="Win64" b_url="http://x/a.exe" c_version="2.4.1.2">Notes</build></product></updates>)",
          "2.4.1.2", "http://x/a.exe", "Notes"},
         {"attributes taken in order of name, not of writing",
-         R"(<u><p id="0"><b zversion="3.0.0.1" mdownload="http://x/b" aplatform="Win64">N</b></p></u>)", "3.0.0.1",
-         "http://x/b", "N"},
+         R"(<u><p id="0"><b zversion="3.0.0.1" mdownload="http://x/b" aplatform="Win64">N</b></p></u>)",
+         "3.0.0.1", "http://x/b", "N"},
         {"other products and platforms passed over",
          R"(<u>
               <p id="1"><b p="Win64" u="http://x/other" v="9.9.9.9">no</b></p>
@@ -49,7 +49,8 @@ TEST(UpdateDocument, FindsTheLastMatchingBuild) {
                  </b></p></u>)",
          "2.1.0.0", "http://x/1", ""},
         {"notes trimmed, lines kept, entities and CDATA read",
-         "<u><p id=\"0\"><b p=\"Win64\" u=\"http://x/1\" v=\"2.1.0.0\">\n  Fixes &amp; more\n  - line 2 <![CDATA[<b>]]>\n</b></p></u>",
+         "<u><p id=\"0\"><b p=\"Win64\" u=\"http://x/1\" v=\"2.1.0.0\">\n  Fixes &amp; more\n  - line 2 "
+         "<![CDATA[<b>]]>\n</b></p></u>",
          "2.1.0.0", "http://x/1", "Fixes & more\n  - line 2 <b>"},
         {"an element as first child gives its text",
          R"(<u><p id="0"><b p="Win64" u="http://x/1" v="2.1.0.0"> <notes>in <i>element</i></notes>tail</b></p></u>)",
@@ -58,16 +59,18 @@ TEST(UpdateDocument, FindsTheLastMatchingBuild) {
          R"(<u><p id="0"><b p="Win64" u="http://x/1">short</b><b p="Win64" u="http://x/2" v="2.3.0.0">ok</b></p><p/></u>)",
          "2.3.0.0", "http://x/2", "ok"},
         {"comments and declarations play no part",
-         "<?xml version=\"1.0\"?><!-- head --><u><!-- c --><p id=\"0\"><!-- c --><b p=\"Win64\" u=\"http://x/1\" v=\"2.1.0.0\"><!-- c -->n</b></p></u>",
+         "<?xml version=\"1.0\"?><!-- head --><u><!-- c --><p id=\"0\"><!-- c --><b p=\"Win64\" "
+         "u=\"http://x/1\" v=\"2.1.0.0\"><!-- c -->n</b></p></u>",
          "2.1.0.0", "http://x/1", "n"},
         {"builds nested deeper than the third level are not builds",
          R"(<u><p id="0"><g><b p="Win64" u="http://x/1" v="2.1.0.0">n</b></g></p></u>)", "0.0.0.0", "", ""},
-        {"no match leaves the start values", R"(<u><p id="0"><b p="Win32" u="http://x/1" v="2.1.0.0">n</b></p></u>)",
-         "0.0.0.0", "", ""},
+        {"no match leaves the start values",
+         R"(<u><p id="0"><b p="Win32" u="http://x/1" v="2.1.0.0">n</b></p></u>)", "0.0.0.0", "", ""},
     };
     for (const Case& c : cases) {
         update::UpdateInfo info;
-        const QString error = update::readUpdateDocument(QByteArray(c.xml), QStringLiteral("0"), QStringLiteral("Win64"), info);
+        const QString error =
+            update::readUpdateDocument(QByteArray(c.xml), QStringLiteral("0"), QStringLiteral("Win64"), info);
         EXPECT_TRUE(error.isEmpty()) << c.what << ": " << error.toStdString();
         EXPECT_EQ(info.version, QString::fromUtf8(c.version)) << c.what;
         EXPECT_EQ(info.downloadAddress, QString::fromUtf8(c.address)) << c.what;
@@ -79,9 +82,9 @@ TEST(UpdateDocument, MalformedDocumentReportsTheReaderErrorAndChangesNothing) {
     const char* documents[] = {
         "",
         "not xml at all",
-        "<u><p id=\"0\"><b p=\"Win64\" u=\"http://x/1\" v=\"2.1.0.0\">n</b></p>", // unclosed
+        "<u><p id=\"0\"><b p=\"Win64\" u=\"http://x/1\" v=\"2.1.0.0\">n</b></p>",     // unclosed
         "<u><p id=\"0\"><b p=\"Win64\" u=\"http://x/1\" v=\"2.1.0.0\">n</p></b></u>", // crossed
-        "<u><p id=\"0\" id=\"1\"/></u>",                                             // duplicate attribute
+        "<u><p id=\"0\" id=\"1\"/></u>",                                              // duplicate attribute
         "<u></u><v/>",                                                                // two roots
         // Entity expansion running away is refused, not expanded.
         "<!DOCTYPE u [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">"
@@ -92,7 +95,8 @@ TEST(UpdateDocument, MalformedDocumentReportsTheReaderErrorAndChangesNothing) {
     for (const char* xml : documents) {
         update::UpdateInfo info;
         info.notes = QStringLiteral("before");
-        const QString error = update::readUpdateDocument(QByteArray(xml), QStringLiteral("0"), QStringLiteral("Win64"), info);
+        const QString error =
+            update::readUpdateDocument(QByteArray(xml), QStringLiteral("0"), QStringLiteral("Win64"), info);
         EXPECT_FALSE(error.isEmpty()) << xml;
         EXPECT_EQ(info.version, QStringLiteral("0.0.0.0")) << xml;
         EXPECT_EQ(info.notes, QStringLiteral("before")) << xml;

@@ -290,9 +290,9 @@ TEST(ImageViewToolBar, ButtonsInOrderWithTheirTags) {
     QImage current;
     view::ImageViewPage page(current);
     const std::pair<const char*, int> expected[] = {
-        {"openButton", 312},     {"saveAsButton", 0},     {"showImageViewButton", 1},   {"relayoutButton", 2},
-        {"scrollBarsButton", 3}, {"rotateLeftButton", 1}, {"rotateRightButton", 2}, {"flipButton", 4},
-        {"mirrorButton", 3},     {"scanButton", 5},       {"printButton", 6},       {"fileListButton", 7},
+        {"openButton", 312},     {"saveAsButton", 0},     {"showImageViewButton", 1}, {"relayoutButton", 2},
+        {"scrollBarsButton", 3}, {"rotateLeftButton", 1}, {"rotateRightButton", 2},   {"flipButton", 4},
+        {"mirrorButton", 3},     {"scanButton", 5},       {"printButton", 6},         {"fileListButton", 7},
         {"pasteButton", 7},      {"copyButton", 7},
     };
     const QList<QToolButton*> buttons =

@@ -58,13 +58,14 @@ TEST(SaveAs, FilterListIndexesAndTheirDialogs) {
     const struct {
         int index;
         QDialog* dialog;
-    } cases[] = {{1, nullptr}, {2, nullptr},  {3, d.jpeg()}, {4, d.pnm()},   {5, nullptr},
-                 {6, d.pnm()},   {7, nullptr},  {8, d.pnm()},  {9, nullptr}, {10, nullptr},
-                 {11, d.webp()}, {12, nullptr}, {13, d.jng()}, {14, d.mng()},  {15, nullptr}};
+    } cases[] = {{1, nullptr},   {2, nullptr},  {3, d.jpeg()}, {4, d.pnm()},  {5, nullptr},
+                 {6, d.pnm()},   {7, nullptr},  {8, d.pnm()},  {9, nullptr},  {10, nullptr},
+                 {11, d.webp()}, {12, nullptr}, {13, d.jng()}, {14, d.mng()}, {15, nullptr}};
     for (const auto& c : cases) {
         EXPECT_EQ(view::saveAsOptionsDialog(c.index, d), c.dialog) << c.index;
     }
-    for (QDialog* dialog : std::initializer_list<QDialog*>{d.jpeg(), d.webp(), d.pnm(), d.jng(), d.mng(), d.avif()}) {
+    for (QDialog* dialog :
+         std::initializer_list<QDialog*>{d.jpeg(), d.webp(), d.pnm(), d.jng(), d.mng(), d.avif()}) {
         delete dialog;
     }
 }

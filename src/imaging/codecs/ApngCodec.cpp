@@ -2,10 +2,8 @@
 
 #include "PngChunks.h"
 #include "PngCodec.h"
-
 #include "imaging/DecodeError.h"
 #include "imaging/PictureLimits.h"
-
 
 #include <algorithm>
 #include <cstdint>
@@ -137,7 +135,8 @@ Animation decodeApng(const QByteArray& data) {
         pixels += static_cast<std::int64_t>(canvasWidth) * canvasHeight;
         if (control.dispose == 1 || (control.dispose == 2 && animation.frames.size() == 1)) {
             for (quint32 y = 0; y < control.height; ++y) {
-                auto* dst = reinterpret_cast<QRgb*>(canvas.scanLine(static_cast<int>(control.y + y))) + control.x;
+                auto* dst =
+                    reinterpret_cast<QRgb*>(canvas.scanLine(static_cast<int>(control.y + y))) + control.x;
                 std::fill(dst, dst + control.width, qRgba(0, 0, 0, 0));
             }
         } else if (control.dispose == 2) {

@@ -3,9 +3,8 @@
 #include "imaging/DecodeError.h"
 #include "imaging/PictureLimits.h"
 
-#include <avif/avif.h>
-
 #include <algorithm>
+#include <avif/avif.h>
 #include <cstring>
 #include <memory>
 
@@ -30,10 +29,11 @@ QImage decodeAvif(const QByteArray& data) {
     if (!decoder) {
         throw DecodeError(QStringLiteral("AVIF: the decoder cannot start."));
     }
-    decoder->imageSizeLimit = static_cast<uint32_t>(std::min<std::int64_t>(pixelBudget(), AVIF_DEFAULT_IMAGE_SIZE_LIMIT));
+    decoder->imageSizeLimit =
+        static_cast<uint32_t>(std::min<std::int64_t>(pixelBudget(), AVIF_DEFAULT_IMAGE_SIZE_LIMIT));
     decoder->maxThreads = 2;
-    avifResult result = avifDecoderSetIOMemory(decoder.get(), reinterpret_cast<const uint8_t*>(data.constData()),
-                                               static_cast<size_t>(data.size()));
+    avifResult result = avifDecoderSetIOMemory(
+        decoder.get(), reinterpret_cast<const uint8_t*>(data.constData()), static_cast<size_t>(data.size()));
     if (result == AVIF_RESULT_OK) {
         result = avifDecoderParse(decoder.get());
     }
@@ -60,9 +60,9 @@ QImage decodeAvif(const QByteArray& data) {
 
 } // namespace lumeno::imaging::codecs
 
+#include "Transparency.h"
 #include "core/AtomicFile.h"
 #include "core/UserError.h"
-#include "Transparency.h"
 
 namespace lumeno::imaging::codecs {
 

@@ -2,7 +2,6 @@
 
 #include "ByteCursor.h"
 #include "Transparency.h"
-
 #include "core/AtomicFile.h"
 #include "core/UserError.h"
 
@@ -44,7 +43,7 @@ QByteArray encodeBmpBytes(const QImage& picture) {
         appendLe32(out, 0x0000FF00);
         appendLe32(out, 0x000000FF);
         appendLe32(out, 0xFF000000);
-        appendLe32(out, 0x73524742); // 'sRGB'
+        appendLe32(out, 0x73524742);           // 'sRGB'
         out.append(QByteArray(36 + 12, '\0')); // end points and gammas, unused with sRGB
     }
     for (int y = source.height() - 1; y >= 0; --y) {

@@ -4,7 +4,6 @@
 
 #include <QByteArray>
 #include <QString>
-
 #include <cstdint>
 
 namespace lumeno::imaging::codecs {
@@ -41,8 +40,8 @@ public:
     }
     std::uint32_t le32() {
         need(4);
-        const std::uint32_t v = std::uint32_t(at(0)) | (std::uint32_t(at(1)) << 8) | (std::uint32_t(at(2)) << 16) |
-                                (std::uint32_t(at(3)) << 24);
+        const std::uint32_t v = std::uint32_t(at(0)) | (std::uint32_t(at(1)) << 8) |
+                                (std::uint32_t(at(2)) << 16) | (std::uint32_t(at(3)) << 24);
         pos_ += 4;
         return v;
     }
@@ -75,7 +74,8 @@ public:
     }
 
     [[noreturn]] void truncated() const {
-        throw DecodeError(QStringLiteral("%1: the file is truncated or damaged.").arg(QLatin1String(format_)));
+        throw DecodeError(
+            QStringLiteral("%1: the file is truncated or damaged.").arg(QLatin1String(format_)));
     }
 
 private:

@@ -1,7 +1,6 @@
 #include "DdsCodec.h"
 
 #include "ByteCursor.h"
-
 #include "core/AtomicFile.h"
 #include "core/UserError.h"
 #include "imaging/PictureLimits.h"
@@ -139,8 +138,8 @@ QImage decodeBlocks(ByteCursor& in, int width, int height, int kind) {
 } // namespace
 
 bool looksLikeDds(const QByteArray& head) {
-    return head.size() >= 8 && head.startsWith("DDS ") && static_cast<uchar>(head[4]) == 124 && head[5] == 0 &&
-           head[6] == 0 && head[7] == 0;
+    return head.size() >= 8 && head.startsWith("DDS ") && static_cast<uchar>(head[4]) == 124 &&
+           head[5] == 0 && head[6] == 0 && head[7] == 0;
 }
 
 QImage decodeDds(const QByteArray& data) {
@@ -173,12 +172,14 @@ QImage decodeDds(const QByteArray& data) {
         if (code == fourCC("DXT4") || code == fourCC("DXT5")) {
             return decodeBlocks(in, w, h, 3);
         }
-        throw DecodeError(QStringLiteral("DDS: the compression \"%1\" is not one this reader knows.")
-                              .arg(QString::fromLatin1(QByteArray::fromRawData(reinterpret_cast<const char*>(&code), 4))));
+        throw DecodeError(
+            QStringLiteral("DDS: the compression \"%1\" is not one this reader knows.")
+                .arg(QString::fromLatin1(QByteArray::fromRawData(reinterpret_cast<const char*>(&code), 4))));
     }
     if (!(pfFlags & (kRgb | kLuminance | kAlphaOnly)) ||
         (bitCount != 8 && bitCount != 16 && bitCount != 24 && bitCount != 32)) {
-        throw DecodeError(QStringLiteral("DDS: a %1-bit surface of this kind is not one this reader knows.").arg(bitCount));
+        throw DecodeError(
+            QStringLiteral("DDS: a %1-bit surface of this kind is not one this reader knows.").arg(bitCount));
     }
     const int bytes = static_cast<int>(bitCount / 8);
     requireBytes(in.remaining(), static_cast<qint64>(w) * h * bytes, kFormat);
@@ -235,7 +236,8 @@ QByteArray encodeDdsBytes(const QImage& picture) {
     out.append(QByteArray(16, '\0'));
     // Format_ARGB32 rows are B, G, R, A in memory: exactly A8R8G8B8 little-endian.
     for (int y = 0; y < source.height(); ++y) {
-        out.append(reinterpret_cast<const char*>(source.constScanLine(y)), static_cast<qsizetype>(source.width()) * 4);
+        out.append(reinterpret_cast<const char*>(source.constScanLine(y)),
+                   static_cast<qsizetype>(source.width()) * 4);
     }
     return out;
 }

@@ -2,7 +2,6 @@
 
 #include "ByteCursor.h"
 #include "QtReaderCodec.h"
-
 #include "imaging/DecodeError.h"
 #include "imaging/PictureLimits.h"
 
@@ -13,10 +12,16 @@ namespace lumeno::imaging::codecs {
 
 namespace {
 
-quint16 u16(const uchar* p) { return static_cast<quint16>(p[0] | (p[1] << 8)); }
-quint32 u32(const uchar* p) { return quint32(p[0]) | (quint32(p[1]) << 8) | (quint32(p[2]) << 16) | (quint32(p[3]) << 24); }
+quint16 u16(const uchar* p) {
+    return static_cast<quint16>(p[0] | (p[1] << 8));
+}
+quint32 u32(const uchar* p) {
+    return quint32(p[0]) | (quint32(p[1]) << 8) | (quint32(p[2]) << 16) | (quint32(p[3]) << 24);
+}
 
-const uchar* bytesOf(QByteArrayView view) { return reinterpret_cast<const uchar*>(view.data()); }
+const uchar* bytesOf(QByteArrayView view) {
+    return reinterpret_cast<const uchar*>(view.data());
+}
 
 bool knownHeaderSize(quint32 size) {
     switch (size) {
@@ -48,8 +53,9 @@ QImage decodeWithAlpha(const DibLayout& layout, const uchar* bits, bool premulti
             const uchar* px = row + x * 4;
             const int a = px[3];
             // A premultiplied colour brighter than its alpha is damaged; keep it a valid pixel.
-            out[x] = premultiplied ? qRgba(std::min<int>(px[2], a), std::min<int>(px[1], a), std::min<int>(px[0], a), a)
-                                   : qRgba(px[2], px[1], px[0], a);
+            out[x] = premultiplied
+                         ? qRgba(std::min<int>(px[2], a), std::min<int>(px[1], a), std::min<int>(px[0], a), a)
+                         : qRgba(px[2], px[1], px[0], a);
         }
     }
     return image;
@@ -84,15 +90,33 @@ std::optional<DibLayout> readDibLayout(QByteArrayView info, DibColours colours) 
     layout.topDown = height < 0;
     height = std::abs(height);
     switch (layout.bitCount) {
-    case 1: case 4: case 8: case 16: case 24: case 32: break;
-    default: return std::nullopt;
+    case 1:
+    case 4:
+    case 8:
+    case 16:
+    case 24:
+    case 32:
+        break;
+    default:
+        return std::nullopt;
     }
     switch (layout.compression) {
-    case 0: break;
-    case 1: if (layout.bitCount != 8 || layout.topDown) return std::nullopt; break;
-    case 2: if (layout.bitCount != 4 || layout.topDown) return std::nullopt; break;
-    case 3: if ((layout.bitCount != 16 && layout.bitCount != 32) || headerSize == 64) return std::nullopt; break;
-    default: return std::nullopt; // JPEG and PNG inside a bitmap are for printers
+    case 0:
+        break;
+    case 1:
+        if (layout.bitCount != 8 || layout.topDown)
+            return std::nullopt;
+        break;
+    case 2:
+        if (layout.bitCount != 4 || layout.topDown)
+            return std::nullopt;
+        break;
+    case 3:
+        if ((layout.bitCount != 16 && layout.bitCount != 32) || headerSize == 64)
+            return std::nullopt;
+        break;
+    default:
+        return std::nullopt; // JPEG and PNG inside a bitmap are for printers
     }
     if (width <= 0 || height <= 0 || width > 1'000'000 || height > 1'000'000 ||
         width * height > pixelBudget()) {
@@ -125,7 +149,8 @@ std::optional<DibLayout> readDibLayout(QByteArrayView info, DibColours colours) 
     return layout;
 }
 
-QImage decodeDib(QByteArrayView info, QByteArrayView bits, const char* format, DibColours colours, DibAlpha alpha) {
+QImage decodeDib(QByteArrayView info, QByteArrayView bits, const char* format, DibColours colours,
+                 DibAlpha alpha) {
     const std::optional<DibLayout> found = readDibLayout(info, colours);
     if (!found) {
         throw DecodeError(QStringLiteral("%1: the bitmap header is damaged.").arg(QLatin1String(format)));
@@ -171,9 +196,9 @@ QImage decodeDib(QByteArrayView info, QByteArrayView bits, const char* format, D
         appendLe32(masks, u32(m + 4));
         appendLe32(masks, u32(m + 8));
     }
-    const qint64 pixelBytes = compressed ? (layout.bitsBytes > 0 ? std::min<qint64>(layout.bitsBytes, bits.size())
-                                                                  : bits.size())
-                                         : layout.bitsBytes;
+    const qint64 pixelBytes =
+        compressed ? (layout.bitsBytes > 0 ? std::min<qint64>(layout.bitsBytes, bits.size()) : bits.size())
+                   : layout.bitsBytes;
     const quint32 offset = 14 + 40 + static_cast<quint32>(masks.size() + table.size());
     QByteArray file;
     file.reserve(static_cast<qsizetype>(offset + pixelBytes));

@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QImage>
-
 #include <optional>
 
 namespace lumeno::imaging::codecs {
@@ -14,8 +13,8 @@ struct DibLayout {
     qint64 headerBytes = 0; // the header, with the three colour masks that follow a 40-byte one
     qint64 tableBytes = 0;  // the colour table after it
     int width = 0;
-    int height = 0;         // rows, positive
-    bool topDown = false;   // a negative height in the header: the first row is the top one
+    int height = 0;       // rows, positive
+    bool topDown = false; // a negative height in the header: the first row is the top one
     int bitCount = 0;
     quint32 compression = 0; // 0 BI_RGB, 1 BI_RLE8, 2 BI_RLE4, 3 BI_BITFIELDS
     qint64 stride = 0;       // bytes per row of uncompressed pixels

@@ -17,7 +17,6 @@
 #include "TgaCodec.h"
 #include "TiffCodec.h"
 #include "WebpCodec.h"
-
 #include "imaging/AnimatedCursor.h"
 #include "imaging/DecodeError.h"
 #include "imaging/EmfRenderer.h"
@@ -27,14 +26,30 @@ namespace lumeno::imaging::codecs {
 
 namespace {
 
-QImage jpeg(const QByteArray& d) { return decodeJpeg(d); }
-QImage gifFirstFrame(const QByteArray& d) { return decodeGif(d).frames.front(); }
-QImage bmp(const QByteArray& d) { return decodeWithQt(d, "bmp"); }
-QImage ico(const QByteArray& d) { return decodeWithQt(d, "ico"); }
-QImage cur(const QByteArray& d) { return decodeWithQt(d, "cur"); }
-QImage xpm(const QByteArray& d) { return decodeWithQt(d, "xpm"); }
-QImage aniFirstFrame(const QByteArray& d) { return AnimatedCursor::fromBytes(d).frame(0); }
-bool looksLikeAni(const QByteArray& head) { return head.startsWith("RIFF") && head.mid(8, 4) == "ACON"; }
+QImage jpeg(const QByteArray& d) {
+    return decodeJpeg(d);
+}
+QImage gifFirstFrame(const QByteArray& d) {
+    return decodeGif(d).frames.front();
+}
+QImage bmp(const QByteArray& d) {
+    return decodeWithQt(d, "bmp");
+}
+QImage ico(const QByteArray& d) {
+    return decodeWithQt(d, "ico");
+}
+QImage cur(const QByteArray& d) {
+    return decodeWithQt(d, "cur");
+}
+QImage xpm(const QByteArray& d) {
+    return decodeWithQt(d, "xpm");
+}
+QImage aniFirstFrame(const QByteArray& d) {
+    return AnimatedCursor::fromBytes(d).frame(0);
+}
+bool looksLikeAni(const QByteArray& head) {
+    return head.startsWith("RIFF") && head.mid(8, 4) == "ACON";
+}
 
 constexpr const char* kJpeg[] = {".JPG", ".JPEG", ".JPE", ".JFIF", nullptr};
 constexpr const char* kPng[] = {".PNG", nullptr};

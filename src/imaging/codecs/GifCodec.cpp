@@ -3,10 +3,9 @@
 #include "imaging/DecodeError.h"
 #include "imaging/PictureLimits.h"
 
-#include <gif_lib.h>
-
 #include <algorithm>
 #include <cstring>
+#include <gif_lib.h>
 #include <memory>
 #include <vector>
 
@@ -131,12 +130,15 @@ Animation decodeGif(const QByteArray& data) {
     const int width = gif->SWidth;
     const int height = gif->SHeight;
     // Each kept frame is a full-size copy; stop keeping frames beyond a sane total.
-    const std::int64_t maxFrames = std::max<std::int64_t>(1, kMaxAnimationPixels / (std::int64_t(width) * height));
-    const std::vector<GifFrame> frames = readFrames(
-        gif.get(), std::min<std::int64_t>(pixelBudget(), 2 * kMaxAnimationPixels), static_cast<std::size_t>(maxFrames));
+    const std::int64_t maxFrames =
+        std::max<std::int64_t>(1, kMaxAnimationPixels / (std::int64_t(width) * height));
+    const std::vector<GifFrame> frames =
+        readFrames(gif.get(), std::min<std::int64_t>(pixelBudget(), 2 * kMaxAnimationPixels),
+                   static_cast<std::size_t>(maxFrames));
     if (frames.empty()) {
-        throw DecodeError(gif->Error ? QStringLiteral("GIF: %1").arg(QString::fromLatin1(GifErrorString(gif->Error)))
-                                     : QStringLiteral("GIF: the file holds no complete picture."));
+        throw DecodeError(gif->Error
+                              ? QStringLiteral("GIF: %1").arg(QString::fromLatin1(GifErrorString(gif->Error)))
+                              : QStringLiteral("GIF: the file holds no complete picture."));
     }
 
     Animation animation;
@@ -231,15 +233,17 @@ void encodeGif(const QImage& picture, const QString& path) {
     if (static_cast<int>(exact.size()) <= limit) {
         int next = 0;
         for (auto& [rgb, index] : exact) {
-            colours[next] = GifColorType{static_cast<GifByteType>(qRed(rgb)), static_cast<GifByteType>(qGreen(rgb)),
-                                         static_cast<GifByteType>(qBlue(rgb))};
+            colours[next] =
+                GifColorType{static_cast<GifByteType>(qRed(rgb)), static_cast<GifByteType>(qGreen(rgb)),
+                             static_cast<GifByteType>(qBlue(rgb))};
             index = next++;
         }
         for (int y = 0; y < height; ++y) {
             const auto* line = reinterpret_cast<const QRgb*>(source.constScanLine(y));
             for (int x = 0; x < width; ++x) {
                 const auto it = exact.find(line[x] | 0xFF000000u);
-                indices[static_cast<size_t>(y) * width + x] = it == exact.end() ? 0 : static_cast<GifByteType>(it->second);
+                indices[static_cast<size_t>(y) * width + x] =
+                    it == exact.end() ? 0 : static_cast<GifByteType>(it->second);
             }
         }
     } else {

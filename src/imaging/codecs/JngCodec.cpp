@@ -4,7 +4,6 @@
 #include "PngChunks.h"
 #include "PngCodec.h"
 #include "Transparency.h"
-
 #include "core/AtomicFile.h"
 #include "core/UserError.h"
 #include "imaging/DecodeError.h"
@@ -122,8 +121,8 @@ QByteArray jngChunks(const QImage& picture, const JngOptions& options) {
     appendBigEndian32(header, static_cast<quint32>(source.width()));
     appendBigEndian32(header, static_cast<quint32>(source.height()));
     header.append(static_cast<char>(alpha ? 14 : 10)); // colour with or without alpha
-    header.append('\x08');                              // 8-bit samples
-    header.append('\x08');                              // Huffman-coded baseline JPEG
+    header.append('\x08');                             // 8-bit samples
+    header.append('\x08');                             // Huffman-coded baseline JPEG
     header.append(static_cast<char>(options.progressive ? 8 : 0));
     header.append(static_cast<char>(alpha ? 8 : 0)); // alpha sample depth
     header.append('\0');                             // alpha: PNG deflate

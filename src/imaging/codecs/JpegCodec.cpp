@@ -5,7 +5,6 @@
 #include "imaging/PictureLimits.h"
 
 #include <QFile>
-
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
@@ -146,7 +145,6 @@ QImage decodeJpeg(const QByteArray& data, int scaleDenominator) {
     }
     return picture;
 }
-
 
 namespace {
 

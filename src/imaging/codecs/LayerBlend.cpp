@@ -1,7 +1,6 @@
 #include "LayerBlend.h"
 
 #include <QHash>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -77,41 +76,68 @@ float reflect(float b, float s) {
 // One channel of a separable mode; b is below, s above, both 0..1.
 float separable(LayerBlend mode, float b, float s) {
     switch (mode) {
-    case LayerBlend::Multiply: return b * s;
-    case LayerBlend::Screen: return 1 - (1 - b) * (1 - s);
-    case LayerBlend::Overlay: return byteOverlay(b, s);
-    case LayerBlend::DarkOverlay: return compress(overlay(expand(b), expand(s)));
-    case LayerBlend::Darken: return std::min(b, s);
-    case LayerBlend::Lighten: return std::max(b, s);
-    case LayerBlend::ColorDodge: return dodge(b, s);
-    case LayerBlend::ColorBurn: return burn(b, s);
-    case LayerBlend::HardLight: return byteOverlay(s, b);
-    case LayerBlend::SoftLight: return byteSoftLight(b, s);
-    case LayerBlend::SvgSoftLight: return svgSoftLight(b, s);
-    case LayerBlend::Difference: return compress(std::abs(expand(b) - expand(s)));
-    case LayerBlend::LinearDifference: return std::abs(b - s);
+    case LayerBlend::Multiply:
+        return b * s;
+    case LayerBlend::Screen:
+        return 1 - (1 - b) * (1 - s);
+    case LayerBlend::Overlay:
+        return byteOverlay(b, s);
+    case LayerBlend::DarkOverlay:
+        return compress(overlay(expand(b), expand(s)));
+    case LayerBlend::Darken:
+        return std::min(b, s);
+    case LayerBlend::Lighten:
+        return std::max(b, s);
+    case LayerBlend::ColorDodge:
+        return dodge(b, s);
+    case LayerBlend::ColorBurn:
+        return burn(b, s);
+    case LayerBlend::HardLight:
+        return byteOverlay(s, b);
+    case LayerBlend::SoftLight:
+        return byteSoftLight(b, s);
+    case LayerBlend::SvgSoftLight:
+        return svgSoftLight(b, s);
+    case LayerBlend::Difference:
+        return compress(std::abs(expand(b) - expand(s)));
+    case LayerBlend::LinearDifference:
+        return std::abs(b - s);
     case LayerBlend::Exclusion: {
         const float eb = expand(b), es = expand(s);
         return compress(eb + es - 2 * eb * es);
     }
-    case LayerBlend::LinearExclusion: return byteExclusion(b, s);
-    case LayerBlend::Additive: return compress(expand(b) + expand(s));
-    case LayerBlend::LinearAdd: return std::min(1.0f, b + s);
-    case LayerBlend::Subtract: return compress(expand(b) - expand(s));
-    case LayerBlend::LinearSubtract: return std::max(0.0f, b - s);
-    case LayerBlend::SubtractInverse: return compress(expand(b) + expand(s) - 1);
-    case LayerBlend::LinearSubtractInverse: return std::max(0.0f, b + s - 1);
-    case LayerBlend::Negation: return compress(1 - std::abs(1 - expand(b) - expand(s)));
-    case LayerBlend::LinearNegation: return 1 - std::abs(1 - b - s);
-    case LayerBlend::Divide: return s <= 0 ? 1 : std::min(1.0f, b / s);
-    case LayerBlend::Glow: return reflect(s, b);
-    case LayerBlend::Reflect: return reflect(b, s);
-    case LayerBlend::NiceGlow: return b >= 1 ? 1 : reflect(s, b);
+    case LayerBlend::LinearExclusion:
+        return byteExclusion(b, s);
+    case LayerBlend::Additive:
+        return compress(expand(b) + expand(s));
+    case LayerBlend::LinearAdd:
+        return std::min(1.0f, b + s);
+    case LayerBlend::Subtract:
+        return compress(expand(b) - expand(s));
+    case LayerBlend::LinearSubtract:
+        return std::max(0.0f, b - s);
+    case LayerBlend::SubtractInverse:
+        return compress(expand(b) + expand(s) - 1);
+    case LayerBlend::LinearSubtractInverse:
+        return std::max(0.0f, b + s - 1);
+    case LayerBlend::Negation:
+        return compress(1 - std::abs(1 - expand(b) - expand(s)));
+    case LayerBlend::LinearNegation:
+        return 1 - std::abs(1 - b - s);
+    case LayerBlend::Divide:
+        return s <= 0 ? 1 : std::min(1.0f, b / s);
+    case LayerBlend::Glow:
+        return reflect(s, b);
+    case LayerBlend::Reflect:
+        return reflect(b, s);
+    case LayerBlend::NiceGlow:
+        return b >= 1 ? 1 : reflect(s, b);
     case LayerBlend::Xor: {
         const int x = static_cast<int>(std::lround(b * 255)) ^ static_cast<int>(std::lround(s * 255));
         return static_cast<float>(x) / 255;
     }
-    default: return s;
+    default:
+        return s;
     }
 }
 
@@ -224,11 +250,16 @@ Rgb mix(LayerBlend mode, Rgb b, Rgb s) {
         const Hsl hb = toHsl(b), hs = toHsl(s);
         return fromHsl({hb.h, hb.s * hs.s, hb.l});
     }
-    case LayerBlend::CorrectedHue: return setLum(setSat(s, sat(b)), lum(b));
-    case LayerBlend::CorrectedSaturation: return setLum(setSat(b, sat(s)), lum(b));
-    case LayerBlend::CorrectedColor: return setLum(s, lum(b));
-    case LayerBlend::CorrectedLightness: return setLum(b, lum(s));
-    default: return {separable(mode, b.r, s.r), separable(mode, b.g, s.g), separable(mode, b.b, s.b)};
+    case LayerBlend::CorrectedHue:
+        return setLum(setSat(s, sat(b)), lum(b));
+    case LayerBlend::CorrectedSaturation:
+        return setLum(setSat(b, sat(s)), lum(b));
+    case LayerBlend::CorrectedColor:
+        return setLum(s, lum(b));
+    case LayerBlend::CorrectedLightness:
+        return setLum(b, lum(s));
+    default:
+        return {separable(mode, b.r, s.r), separable(mode, b.g, s.g), separable(mode, b.b, s.b)};
     }
 }
 

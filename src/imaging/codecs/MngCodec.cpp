@@ -3,7 +3,6 @@
 #include "JngCodec.h"
 #include "PngChunks.h"
 #include "PngCodec.h"
-
 #include "core/AtomicFile.h"
 #include "imaging/DecodeError.h"
 
@@ -45,8 +44,8 @@ QImage decodeMng(const QByteArray& data) {
             }
             QByteArray png("\x89PNG\r\n\x1A\n", 8);
             for (size_t k = i; k < end; ++k) {
-                const QByteArray& body = chunks[k].type == "PLTE" && chunks[k].data.isEmpty() ? globalPalette
-                                                                                               : chunks[k].data;
+                const QByteArray& body =
+                    chunks[k].type == "PLTE" && chunks[k].data.isEmpty() ? globalPalette : chunks[k].data;
                 appendPngChunk(png, chunks[k].type.constData(), body);
             }
             appendPngChunk(png, "IEND", QByteArray());
@@ -67,10 +66,10 @@ QByteArray encodeMngBytes(const QImage& picture, const MngOptions& options) {
     QByteArray header;
     appendBigEndian32(header, static_cast<quint32>(picture.width()));
     appendBigEndian32(header, static_cast<quint32>(picture.height()));
-    appendBigEndian32(header, 1); // ticks per second
-    appendBigEndian32(header, 1); // layers
-    appendBigEndian32(header, 1); // frames
-    appendBigEndian32(header, 0); // play time
+    appendBigEndian32(header, 1);          // ticks per second
+    appendBigEndian32(header, 1);          // layers
+    appendBigEndian32(header, 1);          // frames
+    appendBigEndian32(header, 0);          // play time
     appendBigEndian32(header, 1 | 8 | 16); // profile valid, transparency possible, JNG present
     appendPngChunk(out, "MHDR", header);
     out += image;

@@ -1,7 +1,6 @@
 #include "NetpbmCodec.h"
 
 #include "ByteCursor.h"
-
 #include "core/AtomicFile.h"
 #include "core/UserError.h"
 #include "imaging/PictureLimits.h"
@@ -19,7 +18,9 @@ constexpr const char* kFormat = "Netpbm";
     throw DecodeError(QStringLiteral("Netpbm: %1").arg(why));
 }
 
-bool isSpace(uchar c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+bool isSpace(uchar c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
 
 // Header and plain-data tokens: whitespace and comments from '#' to the end of the line.
 class TokenReader {
@@ -95,12 +96,15 @@ uchar scaled(quint32 v, quint32 maxval) {
 
 enum class Layout { Bits, Grey, GreyAlpha, Rgb, Rgba };
 
-QImage decodeSamples(const QByteArray& data, qsizetype start, bool plain, int width, int height, Layout layout,
-                     quint32 maxval, bool pamBits) {
+QImage decodeSamples(const QByteArray& data, qsizetype start, bool plain, int width, int height,
+                     Layout layout, quint32 maxval, bool pamBits) {
     if (maxval == 0 || maxval > 65535) {
         damaged(QStringLiteral("the maximum value %1 is out of range.").arg(maxval));
     }
-    const int channels = layout == Layout::Rgba ? 4 : layout == Layout::Rgb ? 3 : layout == Layout::GreyAlpha ? 2 : 1;
+    const int channels = layout == Layout::Rgba        ? 4
+                         : layout == Layout::Rgb       ? 3
+                         : layout == Layout::GreyAlpha ? 2
+                                                       : 1;
     const int sampleBytes = maxval > 255 ? 2 : 1;
     checkPictureSize(width, height, kFormat);
     const qint64 available = data.size() - start;
@@ -325,8 +329,8 @@ QImage decodeNetpbm(const QByteArray& data) {
     qsizetype start = tokens.pos + (plain ? 0 : 1);
     start = std::min<qsizetype>(start, data.size());
     const Layout layout = bits ? Layout::Bits : (kind == '2' || kind == '5') ? Layout::Grey : Layout::Rgb;
-    return decodeSamples(data, start, plain, static_cast<int>(width), static_cast<int>(height), layout, maxval,
-                         false);
+    return decodeSamples(data, start, plain, static_cast<int>(width), static_cast<int>(height), layout,
+                         maxval, false);
 }
 
 int netpbmGreyLevel(QRgb colour) {
@@ -357,7 +361,7 @@ QByteArray encodeNetpbmBytes(const QImage& picture, const NetpbmOptions& options
         }
     }
     const bool binary = options.binary;
-    const char magic = depth == NetpbmDepth::BlackWhite ? (binary ? '4' : '1')
+    const char magic = depth == NetpbmDepth::BlackWhite  ? (binary ? '4' : '1')
                        : depth == NetpbmDepth::Grayscale ? (binary ? '5' : '2')
                                                          : (binary ? '6' : '3');
     QByteArray out = QByteArrayLiteral("P") + magic + '\n' + QByteArray::number(source.width()) + ' ' +

@@ -385,8 +385,8 @@ private:
     }
 
     // Elements of an object or string array; null runs count as that many elements.
-    std::vector<NrbfValue> elements(std::int64_t count, std::uint8_t binaryType, NrbfPrimitive elementPrimitive,
-                                    int depth) {
+    std::vector<NrbfValue> elements(std::int64_t count, std::uint8_t binaryType,
+                                    NrbfPrimitive elementPrimitive, int depth) {
         countValues(count);
         std::vector<NrbfValue> out;
         out.reserve(static_cast<std::size_t>(count));
@@ -510,8 +510,8 @@ private:
         case ArraySingleString: {
             const std::int32_t id = i32();
             const std::int64_t count = count32();
-            auto values = elements(count, type == ArraySingleObject ? TypeObject : TypeString, NrbfPrimitive::Null,
-                                   depth);
+            auto values = elements(count, type == ArraySingleObject ? TypeObject : TypeString,
+                                   NrbfPrimitive::Null, depth);
             NrbfObject& object = addObject(id, NrbfObject::Kind::Array);
             object.values = std::move(values);
             return objectValue(id);

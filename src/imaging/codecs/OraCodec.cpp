@@ -1,19 +1,16 @@
 #include "OraCodec.h"
 
 #include "PngCodec.h"
-
 #include "imaging/DecodeError.h"
 #include "imaging/PictureLimits.h"
 
 #include <QPainter>
 #include <QXmlStreamReader>
-
-#include <zip.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
+#include <zip.h>
 
 namespace lumeno::imaging::codecs {
 
@@ -35,7 +32,8 @@ using Archive = std::unique_ptr<zip_t, ArchiveCloser>;
 Archive openArchive(const QByteArray& data) {
     zip_error_t error;
     zip_error_init(&error);
-    zip_source_t* source = zip_source_buffer_create(data.constData(), static_cast<zip_uint64_t>(data.size()), 0, &error);
+    zip_source_t* source =
+        zip_source_buffer_create(data.constData(), static_cast<zip_uint64_t>(data.size()), 0, &error);
     if (!source) {
         zip_error_fini(&error);
         damaged(QStringLiteral("the archive cannot be opened."));
@@ -144,7 +142,8 @@ QImage decodeOra(const QByteArray& data) {
     QPainter painter(&canvas);
     // All layers together may hold a few canvases' worth of pixels, not thousands.
     std::int64_t layerPixels = 0;
-    const std::int64_t maxLayerPixels = std::max<std::int64_t>(pixelBudget(), 4 * std::int64_t(width) * height);
+    const std::int64_t maxLayerPixels =
+        std::max<std::int64_t>(pixelBudget(), 4 * std::int64_t(width) * height);
     for (auto it = layers.rbegin(); it != layers.rend(); ++it) {
         const QByteArray png = member(archive.get(), it->source);
         if (png.isNull()) {

@@ -24,7 +24,6 @@
 
 #include "ByteCursor.h"
 #include "LayerBlend.h"
-
 #include "imaging/DecodeError.h"
 #include "imaging/PictureLimits.h"
 

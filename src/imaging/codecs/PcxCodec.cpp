@@ -1,7 +1,6 @@
 #include "PcxCodec.h"
 
 #include "ByteCursor.h"
-
 #include "core/AtomicFile.h"
 #include "core/UserError.h"
 #include "imaging/PictureLimits.h"
@@ -48,7 +47,8 @@ QImage decodePcx(const QByteArray& data) {
         throw DecodeError(QStringLiteral("PCX: the picture has no size."));
     }
     const bool known = (bits == 1 && (planes == 1 || planes == 4)) || (bits == 2 && planes == 1) ||
-                       (bits == 4 && planes == 1) || (bits == 8 && (planes == 1 || planes == 3 || planes == 4));
+                       (bits == 4 && planes == 1) ||
+                       (bits == 8 && (planes == 1 || planes == 3 || planes == 4));
     if (!known || encoding > 1) {
         throw DecodeError(QStringLiteral("PCX: %1 bits in %2 planes is not a layout this reader knows.")
                               .arg(bits)
@@ -163,7 +163,9 @@ QByteArray encodePcxBytes(const QImage& picture) {
         for (int p = 0; p < 3; ++p) {
             for (int x = 0; x < bytesPerLine; ++x) {
                 const QRgb c = line[x < width ? x : width - 1];
-                plane[static_cast<size_t>(x)] = static_cast<uchar>(p == 0 ? qRed(c) : p == 1 ? qGreen(c) : qBlue(c));
+                plane[static_cast<size_t>(x)] = static_cast<uchar>(p == 0   ? qRed(c)
+                                                                   : p == 1 ? qGreen(c)
+                                                                            : qBlue(c));
             }
             // Runs stay inside one plane line, which every reader accepts.
             for (int x = 0; x < bytesPerLine;) {

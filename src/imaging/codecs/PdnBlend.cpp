@@ -109,11 +109,13 @@ void pdnCompositeLayer(QImage& canvas, const unsigned char* pixels, std::int64_t
             const double onlyBottom = fb * (1 - ft), onlyTop = ft * (1 - fb), both = ft * fb;
             const double alpha = onlyBottom + ft;
             const auto channel = [&](int bottom, int top) {
-                const double c = (bottom * onlyBottom + top * onlyTop + pdnBlendChannel(mode, bottom, top) * both) / alpha;
+                const double c =
+                    (bottom * onlyBottom + top * onlyTop + pdnBlendChannel(mode, bottom, top) * both) / alpha;
                 return std::clamp(static_cast<int>(c + 0.5), 0, 255);
             };
-            out[x] = qRgba(channel(qRed(under), in[2]), channel(qGreen(under), in[1]), channel(qBlue(under), in[0]),
-                           std::clamp(static_cast<int>(alpha * 255 + 0.5), 0, 255));
+            out[x] =
+                qRgba(channel(qRed(under), in[2]), channel(qGreen(under), in[1]),
+                      channel(qBlue(under), in[0]), std::clamp(static_cast<int>(alpha * 255 + 0.5), 0, 255));
         }
     }
 }

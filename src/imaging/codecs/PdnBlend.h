@@ -2,7 +2,6 @@
 
 #include <QImage>
 #include <QStringView>
-
 #include <cstdint>
 
 namespace lumeno::imaging::codecs {

@@ -3,11 +3,8 @@
 #include "ByteCursor.h"
 #include "NrbfReader.h"
 #include "PdnBlend.h"
-
 #include "imaging/DecodeError.h"
 #include "imaging/PictureLimits.h"
-
-#include <zlib.h>
 
 #include <algorithm>
 #include <cstring>
@@ -15,6 +12,7 @@
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
+#include <zlib.h>
 
 namespace lumeno::imaging::codecs {
 
@@ -106,14 +104,16 @@ QByteArray gunzipAll(const unsigned char* in, std::int64_t inSize, std::int64_t 
     qsizetype used = 0;
     while (true) {
         if (used == out.size()) {
-            const std::int64_t grown = std::min<std::int64_t>(std::max<std::int64_t>(64 * 1024, 2 * std::int64_t(out.size())), limit);
+            const std::int64_t grown = std::min<std::int64_t>(
+                std::max<std::int64_t>(64 * 1024, 2 * std::int64_t(out.size())), limit);
             if (grown <= used) {
                 damaged(QStringLiteral("the document unpacks to too much data."));
             }
             out.resize(static_cast<qsizetype>(grown));
         }
         s.z.next_out = reinterpret_cast<unsigned char*>(out.data()) + used;
-        s.z.avail_out = static_cast<uInt>(std::min<std::int64_t>(out.size() - used, std::numeric_limits<uInt>::max()));
+        s.z.avail_out =
+            static_cast<uInt>(std::min<std::int64_t>(out.size() - used, std::numeric_limits<uInt>::max()));
         const uInt before = s.z.avail_out;
         const int rc = inflate(&s.z, Z_NO_FLUSH);
         used += static_cast<qsizetype>(before - s.z.avail_out);
@@ -158,7 +158,8 @@ public:
 
     // Reads the deferred blocks' data that follows the object stream, keeping the bytes of the
     // `needed` ones, at most `limit` bytes in all.
-    void readDeferred(ByteCursor& in, const std::unordered_set<const NrbfObject*>& needed, std::int64_t limit) {
+    void readDeferred(ByteCursor& in, const std::unordered_set<const NrbfObject*>& needed,
+                      std::int64_t limit) {
         std::int64_t kept = 0;
         for (const std::int32_t id : graph_.order()) {
             const NrbfObject* block = graph_.object(id);
@@ -190,7 +191,8 @@ public:
         }
         const std::int64_t length = requiredInteger(block, u"length64");
         if (NrbfGraph::boolean(block->member(u"hasParent")).value_or(false)) {
-            const auto [parent, parentLength] = bytes(graph_.object(block->member(u"parentBlock")), depth + 1);
+            const auto [parent, parentLength] =
+                bytes(graph_.object(block->member(u"parentBlock")), depth + 1);
             const std::int64_t offset = requiredInteger(block, u"parentOffset");
             if (offset < 0 || length < 0 || offset > parentLength || length > parentLength - offset) {
                 damaged(QStringLiteral("a memory block lies outside its parent."));

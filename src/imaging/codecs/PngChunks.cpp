@@ -68,8 +68,9 @@ QByteArray deflatedRows(const QImage& picture, int channels) {
     }
     uLongf size = compressBound(static_cast<uLong>(raw.size()));
     QByteArray packed(static_cast<qsizetype>(size), Qt::Uninitialized);
-    if (compress2(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(raw.constData()),
-                  static_cast<uLong>(raw.size()), Z_BEST_COMPRESSION) != Z_OK) {
+    if (compress2(reinterpret_cast<Bytef*>(packed.data()), &size,
+                  reinterpret_cast<const Bytef*>(raw.constData()), static_cast<uLong>(raw.size()),
+                  Z_BEST_COMPRESSION) != Z_OK) {
         throw core::UserError(QStringLiteral("The picture data could not be compressed."));
     }
     packed.truncate(static_cast<qsizetype>(size));

@@ -1,16 +1,13 @@
 #include "PngCodec.h"
 
 #include "PngChunks.h"
-
 #include "core/AtomicFile.h"
 #include "imaging/DecodeError.h"
 #include "imaging/PictureLimits.h"
 
 #include <QFile>
-
-#include <png.h>
-
 #include <cstring>
+#include <png.h>
 
 namespace lumeno::imaging::codecs {
 
@@ -68,8 +65,8 @@ QImage decodePng(const QByteArray& input) {
         png_image_free(&image);
         throw;
     }
-    if (!png_image_finish_read(&image, nullptr, picture.bits(), static_cast<png_int_32>(picture.bytesPerLine()),
-                               nullptr)) {
+    if (!png_image_finish_read(&image, nullptr, picture.bits(),
+                               static_cast<png_int_32>(picture.bytesPerLine()), nullptr)) {
         const QString message = QString::fromLatin1(image.message);
         png_image_free(&image);
         throw DecodeError(QStringLiteral("PNG: %1").arg(message));
@@ -97,7 +94,6 @@ bool pngIsAnimated(const QByteArray& data) {
     return false;
 }
 
-
 void encodePng(const QImage& picture, const QString& path) {
     const QImage source = picture.convertToFormat(QImage::Format_ARGB32);
     core::writeFileAtomically(path, [&](const QString& tempPath) {
@@ -107,9 +103,9 @@ void encodePng(const QImage& picture, const QString& path) {
         image.width = static_cast<png_uint_32>(source.width());
         image.height = static_cast<png_uint_32>(source.height());
         image.format = PNG_FORMAT_BGRA;
-        const bool ok = png_image_write_to_file(&image, QFile::encodeName(tempPath).constData(), 0,
-                                                source.constBits(),
-                                                static_cast<png_int_32>(source.bytesPerLine()), nullptr) != 0;
+        const bool ok =
+            png_image_write_to_file(&image, QFile::encodeName(tempPath).constData(), 0, source.constBits(),
+                                    static_cast<png_int_32>(source.bytesPerLine()), nullptr) != 0;
         png_image_free(&image);
         return ok;
     });

@@ -14,7 +14,6 @@ QImage decodePng(const QByteArray& data);
 // True when the PNG carries an animation control chunk before its image data.
 bool pngIsAnimated(const QByteArray& data);
 
-
 // Writes `picture` as an 8-bit RGBA (or RGB when opaque) PNG, atomically. Throws UserError.
 void encodePng(const QImage& picture, const QString& path);
 

@@ -1,7 +1,6 @@
 #include "PsdCodec.h"
 
 #include "ByteCursor.h"
-
 #include "imaging/PictureLimits.h"
 
 #include <algorithm>
@@ -99,7 +98,8 @@ QImage decodePsd(const QByteArray& data) {
     }
     const bool alpha = channels > colourChannels && mode != kMultichannel;
     const int used = colourChannels + (alpha ? 1 : 0);
-    const qint64 rowBytes = depth == 1 ? (static_cast<qint64>(width) + 7) / 8 : static_cast<qint64>(width) * depth / 8;
+    const qint64 rowBytes =
+        depth == 1 ? (static_cast<qint64>(width) + 7) / 8 : static_cast<qint64>(width) * depth / 8;
     const qint64 rows = static_cast<qint64>(channels) * height;
     checkPictureSize(width, height, kFormat);
     std::vector<qint64> packedLength;
@@ -183,7 +183,9 @@ QImage decodePsd(const QByteArray& data) {
             }
             if (alpha && a < 255) {
                 // The composite is matted with white; take the matte out.
-                auto unmatte = [a](int v) { return a == 0 ? 0 : std::clamp((v * 255 - (255 - a) * 255) / a, 0, 255); };
+                auto unmatte = [a](int v) {
+                    return a == 0 ? 0 : std::clamp((v * 255 - (255 - a) * 255) / a, 0, 255);
+                };
                 r = unmatte(r);
                 g = unmatte(g);
                 b = unmatte(b);

@@ -34,8 +34,8 @@ QImage decodeWithQt(const QByteArray& data, const char* format) {
     std::int64_t bestPixels = -1;
     // An icon directory entry takes 16 bytes: a count the data cannot hold is a lie, and asking
     // Qt about each of 65535 phantom entries takes minutes.
-    const int entries = static_cast<int>(
-        std::min<qsizetype>(std::max(1, reader.imageCount()), std::max<qsizetype>(1, (data.size() - 6) / 16)));
+    const int entries = static_cast<int>(std::min<qsizetype>(std::max(1, reader.imageCount()),
+                                                             std::max<qsizetype>(1, (data.size() - 6) / 16)));
     for (int i = 0; i < std::min(entries, 256); ++i) {
         if (i > 0 && !reader.jumpToImage(i)) {
             break;
@@ -57,7 +57,8 @@ QImage decodeWithQt(const QByteArray& data, const char* format) {
     }
     QImage image = chosen.read();
     if (image.isNull()) {
-        throw DecodeError(QStringLiteral("%1: %2").arg(QString::fromLatin1(format).toUpper(), chosen.errorString()));
+        throw DecodeError(
+            QStringLiteral("%1: %2").arg(QString::fromLatin1(format).toUpper(), chosen.errorString()));
     }
     checkPictureSize(image.width(), image.height(), format);
     return image.convertToFormat(QImage::Format_ARGB32);

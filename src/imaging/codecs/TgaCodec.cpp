@@ -82,8 +82,8 @@ QImage decodeTga(const QByteArray& data) {
         requireBytes(size - pos, static_cast<std::int64_t>(mapLength) * entryBytes, "TGA");
         palette.resize(static_cast<std::size_t>(mapFirst) + mapLength, qRgb(0, 0, 0));
         for (int i = 0; i < mapLength; ++i) {
-            palette[static_cast<std::size_t>(mapFirst) + i] =
-                pixelValue(bytes + pos + static_cast<qsizetype>(i) * entryBytes, entryBytes, false, entryBytes == 4);
+            palette[static_cast<std::size_t>(mapFirst) + i] = pixelValue(
+                bytes + pos + static_cast<qsizetype>(i) * entryBytes, entryBytes, false, entryBytes == 4);
         }
         pos += static_cast<qsizetype>(mapLength) * entryBytes;
     }
@@ -145,9 +145,9 @@ QImage decodeTga(const QByteArray& data) {
 
 } // namespace lumeno::imaging::codecs
 
+#include "Transparency.h"
 #include "core/AtomicFile.h"
 #include "core/UserError.h"
-#include "Transparency.h"
 
 namespace lumeno::imaging::codecs {
 

@@ -3,12 +3,11 @@
 #include "imaging/DecodeError.h"
 #include "imaging/PictureLimits.h"
 
-#include <tiffio.h>
-
 #include <algorithm>
 #include <cstdarg>
 #include <cstring>
 #include <memory>
+#include <tiffio.h>
 
 namespace lumeno::imaging::codecs {
 
@@ -113,12 +112,11 @@ QImage decodeTiff(const QByteArray& data) {
 
 } // namespace lumeno::imaging::codecs
 
+#include "Transparency.h"
 #include "core/AtomicFile.h"
 #include "core/UserError.h"
-#include "Transparency.h"
 
 #include <QFile>
-
 #include <vector>
 
 namespace lumeno::imaging::codecs {

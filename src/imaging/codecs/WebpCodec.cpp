@@ -3,11 +3,10 @@
 #include "imaging/DecodeError.h"
 #include "imaging/PictureLimits.h"
 
-#include <webp/decode.h>
-#include <webp/demux.h>
-
 #include <algorithm>
 #include <cstring>
+#include <webp/decode.h>
+#include <webp/demux.h>
 
 namespace lumeno::imaging::codecs {
 
@@ -58,7 +57,8 @@ QImage decodeWebp(const QByteArray& data) {
     }
     QImage picture = allocatePicture(features.width, features.height, "WebP");
     if (!WebPDecodeBGRAInto(bytes, static_cast<size_t>(data.size()), picture.bits(),
-                            static_cast<size_t>(picture.sizeInBytes()), static_cast<int>(picture.bytesPerLine()))) {
+                            static_cast<size_t>(picture.sizeInBytes()),
+                            static_cast<int>(picture.bytesPerLine()))) {
         throw DecodeError(QStringLiteral("WebP: the picture data is damaged."));
     }
     return picture;
@@ -80,12 +80,11 @@ void encodeWebp(const QImage& picture, const QString& path, const WebpOptions& o
     }
     uint8_t* output = nullptr;
     const float quality = std::clamp(options.quality, 0.0f, 100.0f);
-    const size_t size =
-        options.lossless
-            ? WebPEncodeLosslessBGRA(source.constBits(), source.width(), source.height(), static_cast<int>(source.bytesPerLine()),
-                                     &output)
-            : WebPEncodeBGRA(source.constBits(), source.width(), source.height(), static_cast<int>(source.bytesPerLine()),
-                             quality, &output);
+    const size_t size = options.lossless
+                            ? WebPEncodeLosslessBGRA(source.constBits(), source.width(), source.height(),
+                                                     static_cast<int>(source.bytesPerLine()), &output)
+                            : WebPEncodeBGRA(source.constBits(), source.width(), source.height(),
+                                             static_cast<int>(source.bytesPerLine()), quality, &output);
     if (size == 0 || !output) {
         WebPFree(output);
         throw core::UserError(QStringLiteral("WebP: the encoder failed."));

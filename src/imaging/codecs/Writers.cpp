@@ -9,7 +9,6 @@
 #include "PngCodec.h"
 #include "TgaCodec.h"
 #include "TiffCodec.h"
-
 #include "core/IniFile.h"
 #include "core/UserError.h"
 
@@ -29,7 +28,8 @@ constexpr OutputFormat kFormats[] = {
     {"avif", ".avif", 8, "Avif", 1, "AVif", nullptr},
     {"pbm", ".pbm", 9, "PBM - Portable Bitmap", 4, "Portable Bitmap", "Format_PNM"},
     {"pgm", ".pgm", 10, "PGM - Portable GrayMap", 6, "Portable GrayMap", "Format_PNM"},
-    {"mng", ".mng", 11, "MNG - Multiple Network Graphics", 14, "Multiple Network Graphics File Format", "Format_MNG"},
+    {"mng", ".mng", 11, "MNG - Multiple Network Graphics", 14, "Multiple Network Graphics File Format",
+     "Format_MNG"},
     {"dds", ".dds", 12, "DDS - DirectDraw Surface", 15, "DirectDraw Surface File Format", nullptr},
     {"jng", ".jng", 13, "JNG - JPEG Network Graphics", 13, "JPEG Network Graphics File Format", "Format_JNG"},
     {"gif", ".gif", -1, nullptr, 12, "Graphics Interchange Format", nullptr},
@@ -82,7 +82,8 @@ const OutputFormat* findOutputFormat(const QString& nameOrExtension) {
     const QString name = canonicalName(nameOrExtension);
     for (const OutputFormat& f : kFormats) {
         // By extension the batch entry wins (".ppm" is the batch's RGB pixmap).
-        if (name == QLatin1String(f.name) || (byExtension && QLatin1Char('.') + name == QLatin1String(f.extension))) {
+        if (name == QLatin1String(f.name) ||
+            (byExtension && QLatin1Char('.') + name == QLatin1String(f.extension))) {
             return &f;
         }
     }
@@ -107,7 +108,8 @@ const OutputFormat* saveAsOutputFormat(int filterIndex) {
     return nullptr;
 }
 
-void encodeByFormat(const QString& name, const QImage& picture, const QString& path, const WriteOptions& options) {
+void encodeByFormat(const QString& name, const QImage& picture, const QString& path,
+                    const WriteOptions& options) {
     const OutputFormat* format = findOutputFormat(name);
     if (!format) {
         throw core::UserError(QStringLiteral("\"%1\" is not an output format.").arg(name));

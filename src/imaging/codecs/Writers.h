@@ -7,7 +7,6 @@
 
 #include <QImage>
 #include <QString>
-
 #include <span>
 
 namespace lumeno::imaging::codecs {
@@ -15,11 +14,11 @@ namespace lumeno::imaging::codecs {
 // The options of every writer that has some. Default-constructed values are the encoders' own
 // defaults (those used when a settings key is missing).
 struct WriteOptions {
-    JpegOptions jpeg;    // [Format_JPEG] Compression_Level 100, GrayScale, Progressive
-    WebpOptions webp;    // [Format_WEBP] Quality 100, Lossless
+    JpegOptions jpeg;      // [Format_JPEG] Compression_Level 100, GrayScale, Progressive
+    WebpOptions webp;      // [Format_WEBP] Quality 100, Lossless
     bool pnmBinary = true; // [Format_PNM] Binary
-    JngOptions jng;      // [Format_JNG] Compression_Level 90, Progressive
-    MngOptions mng;      // [Format_MNG] Compression_Level 90, Progressive
+    JngOptions jng;        // [Format_JNG] Compression_Level 90, Progressive
+    MngOptions mng;        // [Format_MNG] Compression_Level 90, Progressive
 
     // Reads the option sections of the settings file, each key with its encoder default.
     static WriteOptions fromSettings(const QString& settingsFile);
@@ -53,6 +52,7 @@ const OutputFormat* saveAsOutputFormat(int filterIndex);
 // Writes `picture` to `path` with the named format's writer and options, atomically (a failed
 // write leaves any previous file untouched). Throws UserError for an unknown name or a failed
 // write.
-void encodeByFormat(const QString& name, const QImage& picture, const QString& path, const WriteOptions& options);
+void encodeByFormat(const QString& name, const QImage& picture, const QString& path,
+                    const WriteOptions& options);
 
 } // namespace lumeno::imaging::codecs
