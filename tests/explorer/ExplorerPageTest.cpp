@@ -44,12 +44,7 @@ void touch(const QString& path, const QByteArray& bytes = "x") {
 }
 
 QString writeScript(const QString& path, const QByteArray& body) {
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("#!/usr/bin/python3\n" + body);
-    file.close();
-    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    return path;
+    return lumeno::test::writePythonScript(path, body);
 }
 
 struct OpenRequest {

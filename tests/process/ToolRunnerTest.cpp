@@ -23,14 +23,7 @@ using lumeno::test::spinUntil;
 
 // Writes an executable script into `dir` and returns its path.
 QString writeScript(const QString& dir, const QString& name, const QByteArray& body) {
-    QDir().mkpath(dir);
-    const QString path = dir + QLatin1Char('/') + name;
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("#!/usr/bin/python3\n" + body);
-    file.close();
-    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    return path;
+    return lumeno::test::writePythonScript(dir + QLatin1Char('/') + name, body);
 }
 
 // A box that lives on the UI thread and records what thread touched it.

@@ -21,6 +21,10 @@ QImage cornerPicture(int width, int height);
 // Writes bytes to `path`; fails the test when that is impossible.
 void writeBytes(const QString& path, const QByteArray& bytes);
 
+// Writes an executable Python script (the body after the "#!" line) at `path`, making its folder,
+// and returns the path: a stand-in for an external tool.
+QString writePythonScript(const QString& path, const QByteArray& body);
+
 // Runs an independent tool (ImageMagick's convert, say); returns its exit code.
 int runTool(const QString& program, const QStringList& arguments, QByteArray* output = nullptr);
 
