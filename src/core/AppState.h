@@ -17,12 +17,20 @@ struct AppState {
     QImage currentPicture; // QImage::Format_ARGB32
     QString fileOption;    // the file named on the command line, empty when none
 
-    // The long-lived windows, owned by the main window; null until made.
-    QWidget* mainWindow = nullptr;
-    QWidget* batchWindow = nullptr;
-    QWidget* qrWindow = nullptr;
-
     QString tempDir() const { return cfgDir + QStringLiteral("Temp"); }
+
+    // The long-lived windows, owned by the main window; null until made and after they are gone.
+    QWidget* mainWindow() const { return mainWindow_; }
+    QWidget* batchWindow() const { return batchWindow_; }
+    QWidget* qrWindow() const { return qrWindow_; }
+    void setMainWindow(QWidget* window) { mainWindow_ = window; }
+    void setBatchWindow(QWidget* window) { batchWindow_ = window; }
+    void setQrWindow(QWidget* window) { qrWindow_ = window; }
+
+private:
+    QWidget* mainWindow_ = nullptr;
+    QWidget* batchWindow_ = nullptr;
+    QWidget* qrWindow_ = nullptr;
 };
 
 } // namespace lumeno::core

@@ -105,8 +105,8 @@ MainWindow::MainWindow(core::AppState& state, QWidget* parent)
 }
 
 MainWindow::~MainWindow() {
-    if (state_.mainWindow == this) {
-        state_.mainWindow = nullptr;
+    if (state_.mainWindow() == this) {
+        state_.setMainWindow(nullptr);
     }
 }
 

@@ -33,7 +33,7 @@ std::unique_ptr<MainWindow> startUp(const CommandLineOptions& options, core::App
     QApplication::processEvents();
 
     auto mainWindow = std::make_unique<MainWindow>(state);
-    state.mainWindow = mainWindow.get();
+    state.setMainWindow(mainWindow.get());
     mainWindow->batchWindow();
     mainWindow->qrWindow();
 

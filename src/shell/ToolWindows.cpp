@@ -28,11 +28,11 @@ ToolWindows::ToolWindows(core::AppState& state, QWidget* mainWindow)
     : state_(state), mainWindow_(mainWindow) {}
 
 ToolWindows::~ToolWindows() {
-    if (state_.batchWindow == batchWindow_.get()) {
-        state_.batchWindow = nullptr;
+    if (state_.batchWindow() == batchWindow_.get()) {
+        state_.setBatchWindow(nullptr);
     }
-    if (state_.qrWindow == qrWindow_.get()) {
-        state_.qrWindow = nullptr;
+    if (state_.qrWindow() == qrWindow_.get()) {
+        state_.setQrWindow(nullptr);
     }
 }
 
@@ -45,7 +45,7 @@ QWidget* ToolWindows::batchWindow() {
         if (formatDialogs_) {
             window->setFormatDialogs(*formatDialogs_);
         }
-        state_.batchWindow = window.get();
+        state_.setBatchWindow(window.get());
         batchWindow_ = std::move(window);
     }
     return batchWindow_.get();
@@ -61,7 +61,7 @@ QWidget* ToolWindows::qrWindow() {
         // Closing the main window ends the program even while the QR window is open.
         window->setAttribute(Qt::WA_QuitOnClose, false);
         window->setCentreOn(mainWindow_);
-        state_.qrWindow = window.get();
+        state_.setQrWindow(window.get());
         qrWindow_ = std::move(window);
     }
     return qrWindow_.get();

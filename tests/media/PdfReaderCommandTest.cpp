@@ -35,7 +35,7 @@ protected:
         state.cfgDir = dir.path() + QStringLiteral("/cfg/");
         state.cfgFile = state.cfgDir + QStringLiteral("Lumeno2.cfg");
         frm = std::make_unique<shell::MainWindow>(state);
-        state.mainWindow = frm.get();
+        state.setMainWindow(frm.get());
         // Web addresses recorded instead of handed to the system.
         frm->commands().setAddressOpener([this](const QString& address) { addresses << address; });
         frm->resize(950, 600);

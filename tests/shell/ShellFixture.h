@@ -72,7 +72,7 @@ protected:
         state.cfgDir = dir.path() + QStringLiteral("/cfg/");
         state.cfgFile = state.cfgDir + QStringLiteral("Lumeno2.cfg");
         frm = std::make_unique<shell::MainWindow>(state);
-        state.mainWindow = frm.get();
+        state.setMainWindow(frm.get());
         recordCommands(*frm, calls);
     }
     void TearDown() override {

@@ -110,7 +110,7 @@ TEST(StartUp, FileOptionOpensThePictureAfterTheSplash) {
     EXPECT_EQ(test::child<QStackedWidget>(*frm, "pages")->currentWidget(), imageViewPage);
     EXPECT_EQ(imageViewPage->pictureView()->pictureRect().size(), QSize(300, 200)); // fits, so never enlarged
     // The QR window is made with the other windows, hidden until its command.
-    auto* qrWindow = qobject_cast<QWidget*>(state.qrWindow);
+    auto* qrWindow = qobject_cast<QWidget*>(state.qrWindow());
     ASSERT_NE(qrWindow, nullptr);
     EXPECT_FALSE(qrWindow->isVisible());
 

@@ -196,12 +196,12 @@ TEST(QrCommandTest, TitleBarButtonShowsTheQrWindow) {
     state.cfgFile = state.cfgDir + QStringLiteral("Lumeno2.cfg");
     {
         shell::MainWindow frm(state);
-        state.mainWindow = &frm;
+        state.setMainWindow(&frm);
         frm.show();
         QToolButton* button = frm.findChild<QToolButton*>(QStringLiteral("qrButton"));
         ASSERT_NE(button, nullptr);
         button->click();
-        auto* qr = qobject_cast<QrWindow*>(state.qrWindow);
+        auto* qr = qobject_cast<QrWindow*>(state.qrWindow());
         ASSERT_NE(qr, nullptr);
         EXPECT_TRUE(qr->isVisible());
         EXPECT_TRUE(qr->isWindow());
@@ -210,11 +210,11 @@ TEST(QrCommandTest, TitleBarButtonShowsTheQrWindow) {
         test::child<QPlainTextEdit>(*qr, "textEdit")->setPlainText(QStringLiteral("still here"));
         qr->close();
         button->click();
-        EXPECT_EQ(state.qrWindow, qr);
+        EXPECT_EQ(state.qrWindow(), qr);
         EXPECT_TRUE(qr->isVisible());
         EXPECT_EQ(test::child<QPlainTextEdit>(*qr, "textEdit")->toPlainText(), QStringLiteral("still here"));
     }
-    EXPECT_EQ(state.qrWindow, nullptr);
+    EXPECT_EQ(state.qrWindow(), nullptr);
     core::Dialogs::install(nullptr);
     QDir::setCurrent(previous);
 }

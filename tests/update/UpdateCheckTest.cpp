@@ -239,7 +239,7 @@ TEST_F(UpdateCommandTest, Command292ChecksTheConfiguredServerAndOpensTheDownload
                          state.cfgFile);
     // The main window running its real update check, other commands still recorded.
     frm = std::make_unique<shell::MainWindow>(state);
-    state.mainWindow = frm.get();
+    state.setMainWindow(frm.get());
     calls.clear();
     lumeno::test::recordCommands(*frm, calls, {shell::Command::CheckForUpdate});
 
