@@ -7,13 +7,17 @@
 #include "imaging/OutputFormats.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <algorithm>
 #include <condition_variable>
 #include <exception>
 #include <mutex>
+#include <set>
+#include <sys/stat.h>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace lumeno::batch {
@@ -30,6 +34,40 @@ struct Prepared {
     bool convertible = true; // false: the entry gets an Error line without a save
     QString problem;         // why, when not convertible
 };
+
+// How an entry's save went: its log line is built from this.
+struct Saved {
+    bool ok = false;
+    QString note; // shown in the line, e.g. why the entry was refused
+};
+
+// A file by device and inode, so two names of one file (a symbolic link, a linked folder, a hard
+// link) are one identity, and two names differing only in case on a case-sensitive disk are two.
+using FileIdentity = std::pair<dev_t, ino_t>;
+
+std::optional<FileIdentity> identityOf(const QString& path) {
+    struct stat info {};
+    // stat follows symbolic links: a link to a source is the source.
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0) {
+        return std::nullopt;
+    }
+    return FileIdentity(info.st_dev, info.st_ino);
+}
+
+// Every file the run reads: its entries and the picture watermark.
+std::set<FileIdentity> sourceIdentities(const ConversionJob& job) {
+    QStringList read = job.entries;
+    if (job.pictureWatermark && !job.watermarkPath.isEmpty()) {
+        read << job.watermarkPath;
+    }
+    std::set<FileIdentity> sources;
+    for (const QString& path : read) {
+        if (const std::optional<FileIdentity> id = identityOf(path)) {
+            sources.insert(*id);
+        }
+    }
+    return sources;
+}
 
 // Shared bookkeeping of one run; every field is guarded by `mutex`.
 class RunState {
@@ -103,12 +141,12 @@ public:
         return true;
     }
 
-    void finished(int i, bool ok) {
+    void finished(int i, const Saved& saved) {
         std::lock_guard lock(mutex_);
         stage_[i] = Stage::Finished;
-        lines_[i] = conversionLine(job_.entries[i], ok);
+        lines_[i] = conversionLine(job_.entries[i], saved.ok, saved.note);
         ++done_;
-        if (!ok) {
+        if (!saved.ok) {
             ++failed_;
         }
         // Lines go out in list order, as soon as all before them are out.
@@ -199,26 +237,34 @@ void tell(const ConversionEvents& events, const QString& message) {
     }
 }
 
-bool saveEntry(const ConversionJob& job, const ConversionEvents& events, const QString& entry,
-               const Prepared& p) {
+Saved saveEntry(const ConversionJob& job, const ConversionEvents& events, const QString& entry,
+                const Prepared& p, const std::set<FileIdentity>& sources) {
     if (!p.convertible) {
         tell(events, p.problem);
-        return false;
+        return {};
     }
     const imaging::BatchFormat* format =
         job.formatName ? imaging::commandLineFormat(*job.formatName) : imaging::batchFormat(p.formatIndex);
     if (!format) {
         tell(events, QStringLiteral("%1: output format %2 does not exist").arg(entry).arg(p.formatIndex));
-        return false;
+        return {};
+    }
+    const QString name = QFileInfo(entry).fileName();
+    const QString path = job.outputDir + replaceExtension(name, QLatin1String(format->extension));
+    // An output may never replace a picture the run reads: the default output folder is the
+    // current one, so converting in a photo's own folder to its own format would lose the photo.
+    const std::optional<FileIdentity> target = identityOf(path);
+    if (target && sources.count(*target) > 0) {
+        tell(events,
+             QStringLiteral("%1: refused: the output %2 would overwrite a source picture").arg(entry, path));
+        return {false, QStringLiteral("refused: it would overwrite a source picture")};
     }
     try {
-        const QString name = QFileInfo(entry).fileName();
-        const QString path = job.outputDir + replaceExtension(name, QLatin1String(format->extension));
         imaging::encodeByName(QLatin1String(format->name), p.picture, path, p.options);
-        return true;
+        return {true, {}};
     } catch (const std::exception& error) {
         tell(events, QStringLiteral("%1: %2").arg(entry, QString::fromUtf8(error.what())));
-        return false;
+        return {};
     }
 }
 
@@ -234,14 +280,17 @@ QString prepareOutputFolder(const QString& outputDir) {
     return outputDir + QLatin1Char('/');
 }
 
-QString conversionLine(const QString& entry, bool ok) {
-    return QStringLiteral("Conversion File: ") + QFileInfo(entry).fileName() +
+QString conversionLine(const QString& entry, bool ok, const QString& note) {
+    const QString noted = note.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(note);
+    return QStringLiteral("Conversion File: ") + QFileInfo(entry).fileName() + noted +
            (ok ? QStringLiteral(" - OK") : QStringLiteral(" - Error"));
 }
 
 ConversionOutcome runConversion(const ConversionJob& job, const ConversionEvents& events,
                                 const std::atomic<bool>& cancel) {
     RunState state(job, events);
+    // Taken before any entry writes, so every source is known by its original file.
+    const std::set<FileIdentity> sources = sourceIdentities(job);
     const imaging::FormatRegistry registry(job.registryFile);
     const int cores = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
     const int threads = job.threads > 0 ? job.threads : cores;
@@ -267,7 +316,7 @@ ConversionOutcome runConversion(const ConversionJob& job, const ConversionEvents
             if (!state.waitForTurn(i)) {
                 continue;
             }
-            state.finished(i, saveEntry(job, events, entry, p));
+            state.finished(i, saveEntry(job, events, entry, p, sources));
         }
     };
     std::vector<std::thread> pool;

@@ -50,8 +50,8 @@ struct ConversionOutcome {
 // and returns its path ending with a separator.
 QString prepareOutputFolder(const QString& outputDir);
 
-// The log line of an entry.
-QString conversionLine(const QString& entry, bool ok);
+// The log line of an entry; a note (why it failed) goes in brackets after the name.
+QString conversionLine(const QString& entry, bool ok, const QString& note = QString());
 
 // Converts the entries: decode → resize → text watermark → picture watermark → encode → log
 // line. Entries run in parallel on `job.threads` threads, but lines come in list order, two
@@ -59,7 +59,8 @@ QString conversionLine(const QString& entry, bool ok);
 // before every earlier entry has decoded. An entry that cannot be decoded (or whose watermark
 // picture cannot) ends the run there: no line for it, and later entries write nothing. Setting
 // `cancel` stops taking new entries; those under way finish. Events are called on the worker
-// threads, one at a time.
+// threads, one at a time. An entry whose output is the same file as any file the run reads (by
+// device and inode) is refused: an Error line noting why, and the run goes on.
 ConversionOutcome runConversion(const ConversionJob& job, const ConversionEvents& events,
                                 const std::atomic<bool>& cancel);
 

@@ -474,6 +474,37 @@ TEST_F(BatchWindowTest, ProgressCancelAndAFolderEntryEndingTheRun) {
     EXPECT_TRUE(dialogs->errors[0].contains(QStringLiteral("folder")));
 }
 
+TEST_F(BatchWindowTest, OutputIntoTheSourceFolderInTheSourceFormatIsRefused) {
+    open(QStringLiteral("[BatchConverter]\nImageFormat_Save=1\n")); // jpg
+    BatchWindow& w = *window;
+    part<QRadioButton>(w, "conversionMode")->setChecked(true);
+    part<QRadioButton>(w, "resizePercent")->setChecked(true);
+    part<QSpinBox>(w, "percentWidthBox")->setValue(50);
+    part<QSpinBox>(w, "percentHeightBox")->setValue(50);
+    const QString source = picture(QStringLiteral("in/a.jpg"), 60, 40, QStringLiteral("gradient:red-blue"));
+    const QString other = picture(QStringLiteral("in/b.png"), 60, 40);
+    const QByteArray before = test::readBytes(source);
+    w.addFiles({source, other});
+    part<QLineEdit>(w, "outputFolderEdit")->setText(dir.filePath(QStringLiteral("in")));
+    clickOn(part<controls::FlatButton>(w, "startButton"));
+    w.waitForRun();
+    // Like other entries that fail at the save, an Error line and the run goes on.
+    EXPECT_EQ(
+        logLines(),
+        (QStringList{
+            QStringLiteral("Conversion File: a.jpg (refused: it would overwrite a source picture) - Error"),
+            QStringLiteral("Conversion File: b.png - OK")}));
+    EXPECT_TRUE(dialogs->errors.isEmpty());
+    EXPECT_EQ(test::readBytes(source), before) << "the source is untouched";
+    QByteArray size;
+    ASSERT_EQ(test::runTool(QStringLiteral("identify"),
+                            {QStringLiteral("-format"), QStringLiteral("%w %h"),
+                             dir.filePath(QStringLiteral("in/b.jpg"))},
+                            &size),
+              0);
+    EXPECT_EQ(size, "30 20");
+}
+
 TEST_F(BatchWindowTest, OptionsOpensTheDialogOfTheSelectedFormatByCaption) {
     open();
     BatchWindow& w = *window;

@@ -288,5 +288,88 @@ TEST_F(ConversionRun, CancelStopsAfterTheEntriesUnderWayAndLeavesOnlyCompleteFil
     }
 }
 
+TEST_F(ConversionRun, AnOutputThatIsTheSameFileAsASourceIsRefused) {
+    const QString cfg = writeCfg(QStringLiteral("[BatchConverter]\nImageFormat_Save=1\n")); // jpg
+    const QString refused = QStringLiteral(" (refused: it would overwrite a source picture) - Error");
+    const struct {
+        const char* what;
+        const char* source; // under "src/"
+        const char* output; // the output folder, "src" being the source folder
+        const char* link;   // when set, a symbolic link at `output` to this
+        bool written;
+    } cases[] = {
+        {"same folder, same format", "Photo.jpg", "src", nullptr, false},
+        {"through a link to the source folder", "Photo.jpg", "linked", "src", false},
+        {"a linked folder whose output name links to the source", "Photo.jpg", "named", nullptr, false},
+        {"a name differing only in case is another file", "Photo.JPG", "src", nullptr, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* folder : {"linked", "named", "src"}) {
+            QFile::remove(path(QLatin1String(folder))); // a link
+            QDir(path(QLatin1String(folder))).removeRecursively();
+        }
+        const QString source = makePicture(QStringLiteral("src/") + QLatin1String(c.source), 60, 40);
+        const QString other = makePicture(QStringLiteral("elsewhere/other.png"), 60, 40);
+        const QString outputDir = path(QLatin1String(c.output));
+        if (c.link) {
+            ASSERT_TRUE(QFile::link(path(QLatin1String(c.link)), outputDir));
+        } else if (QLatin1String(c.output) == QLatin1String("named")) {
+            // A separate folder where only the entry's output name is a link to the source.
+            QDir().mkpath(outputDir);
+            ASSERT_TRUE(QFile::link(source, outputDir + QStringLiteral("/Photo.jpg")));
+        }
+        const QByteArray before = test::readBytes(source);
+        ConversionJob j = job({source, other}, cfg);
+        j.outputDir = prepareOutputFolder(outputDir);
+        j.resize.mode = 4;
+        j.resize.percentWidth = 50;
+        j.resize.percentHeight = 50;
+        QStringList problems;
+        std::mutex problemMutex;
+        ConversionEvents events;
+        QStringList lines;
+        events.line = [&](const QString& line) { lines << line; };
+        events.problem = [&](const QString& message) {
+            std::lock_guard lock(problemMutex);
+            problems << message;
+        };
+        const std::atomic<bool> never{false};
+        const ConversionOutcome o = runConversion(j, events, never);
+        const QString sourceLine = QStringLiteral("Conversion File: ") + QLatin1String(c.source);
+        EXPECT_EQ(lines, (QStringList{sourceLine + (c.written ? QStringLiteral(" - OK") : refused),
+                                      QStringLiteral("Conversion File: other.png - OK")}));
+        EXPECT_EQ(o.failed, c.written ? 0 : 1);
+        EXPECT_FALSE(o.fatalError);
+        EXPECT_EQ(test::readBytes(source), before) << "the source is untouched";
+        EXPECT_EQ(identify(path(QLatin1String(c.output) + QStringLiteral("/other.jpg"))), QSize(30, 20))
+            << "the run goes on";
+        if (c.written) {
+            EXPECT_TRUE(problems.isEmpty());
+            EXPECT_EQ(identify(path(QLatin1String(c.output) + QStringLiteral("/Photo.jpg"))), QSize(30, 20));
+            EXPECT_EQ(identify(source), QSize(60, 40));
+        } else {
+            ASSERT_EQ(problems.size(), 1);
+            EXPECT_TRUE(problems[0].contains(QStringLiteral("would overwrite a source picture")))
+                << problems[0].toStdString();
+        }
+    }
+}
+
+TEST_F(ConversionRun, TheWatermarkPictureIsASourceToo) {
+    const QString cfg = writeCfg(QStringLiteral("[BatchConverter]\nImageFormat_Save=2\n")); // png
+    const QString mark = makePicture(QStringLiteral("out/w.png"), 10, 10, QStringLiteral("xc:blue"));
+    const QByteArray before = test::readBytes(mark);
+    ConversionJob j = job({makePicture(QStringLiteral("in/w.jpg"), 60, 40)}, cfg);
+    j.pictureWatermark = true;
+    j.watermarkPath = mark;
+    Log log;
+    run(j, log);
+    EXPECT_EQ(log.lines,
+              QStringList{QStringLiteral(
+                  "Conversion File: w.jpg (refused: it would overwrite a source picture) - Error")});
+    EXPECT_EQ(test::readBytes(mark), before);
+}
+
 } // namespace
 } // namespace lumeno::batch

@@ -125,10 +125,12 @@ TEST_F(ConvertProgram, TextAndPictureWatermarksWithTheStoredPlacement) {
         picture(QStringLiteral("w.png"), QStringLiteral("200x100"), QStringLiteral("xc:white"));
     const QString mark = picture(QStringLiteral("m.png"), QStringLiteral("10x10"), QStringLiteral("xc:blue"));
     QByteArray out;
-    ASSERT_EQ(run({"--config", cfg, "--format", "png", "--text", "MMMM", "--watermark", mark, white}, &out),
+    ASSERT_EQ(run({"--config", cfg, "--out", "marked", "--format", "png", "--text", "MMMM", "--watermark",
+                   mark, white},
+                  &out),
               0);
-    EXPECT_EQ(out, "Conversion File: w.png - OK\n") << "the current folder by default";
-    const QImage result = QImage(dir.filePath("w.png")).convertToFormat(QImage::Format_ARGB32);
+    EXPECT_EQ(out, "Conversion File: w.png - OK\n");
+    const QImage result = QImage(dir.filePath("marked/w.png")).convertToFormat(QImage::Format_ARGB32);
     ASSERT_EQ(result.size(), QSize(200, 100));
     EXPECT_EQ(result.pixel(188, 88), qRgb(0, 0, 255));
     EXPECT_EQ(result.pixel(197, 97), qRgb(0, 0, 255));
@@ -141,6 +143,34 @@ TEST_F(ConvertProgram, TextAndPictureWatermarksWithTheStoredPlacement) {
         }
     }
     EXPECT_TRUE(green) << "text in the stored colour at the run's default place";
+}
+
+TEST_F(ConvertProgram, AnOutputThatIsASourceIsRefusedAndTheRunGoesOn) {
+    const QString cfg = dir.filePath(QStringLiteral("Lumeno2.cfg"));
+    test::writeBytes(cfg, "");
+    const QString a = picture(QStringLiteral("a.jpg"), QStringLiteral("400x300"), QStringLiteral("plasma:"));
+    const QString b = picture(QStringLiteral("b.png"), QStringLiteral("40x40"), QStringLiteral("xc:white"));
+    const QString c = picture(QStringLiteral("c.jpg"), QStringLiteral("50x40"), QStringLiteral("xc:red"));
+    const QByteArray aBytes = test::readBytes(a);
+    const QByteArray cBytes = test::readBytes(c);
+    // The default output folder is the current one, here the pictures' own folder.
+    QProcess p;
+    p.setWorkingDirectory(dir.path());
+    p.start(test::programDir() + QStringLiteral("/lumeno2-convert"),
+            {"--config", cfg, "--format", "jpg", "--resize", "percent:10:10", a, b, c});
+    ASSERT_TRUE(p.waitForFinished(120000));
+    EXPECT_EQ(p.exitCode(), 1);
+    EXPECT_EQ(p.readAllStandardOutput(),
+              "Conversion File: a.jpg (refused: it would overwrite a source picture) - Error\n"
+              "Conversion File: b.png - OK\n"
+              "Conversion File: c.jpg (refused: it would overwrite a source picture) - Error\n");
+    const QByteArray errors = p.readAllStandardError();
+    EXPECT_TRUE(errors.contains("would overwrite a source picture")) << errors.toStdString();
+    EXPECT_EQ(test::readBytes(a), aBytes);
+    EXPECT_EQ(test::readBytes(c), cBytes);
+    QByteArray size;
+    ASSERT_EQ(test::runTool("identify", {"-format", "%w %h", dir.filePath("b.jpg")}, &size), 0);
+    EXPECT_EQ(size, "4 4") << "the other entry is written into the current folder";
 }
 
 } // namespace

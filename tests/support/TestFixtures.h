@@ -21,6 +21,9 @@ QImage cornerPicture(int width, int height);
 // Writes bytes to `path`; fails the test when that is impossible.
 void writeBytes(const QString& path, const QByteArray& bytes);
 
+// The bytes of the file at `path`; fails the test when it cannot be read.
+QByteArray readBytes(const QString& path);
+
 // Writes an executable Python script (the body after the "#!" line) at `path`, making its folder,
 // and returns the path: a stand-in for an external tool.
 QString writePythonScript(const QString& path, const QByteArray& body);
