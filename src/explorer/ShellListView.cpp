@@ -174,6 +174,17 @@ void ShellListView::startRename() {
     emit editingStarted();
 }
 
+void ShellListView::selectEntryAt(QAbstractItemView* view, const QPoint& inViewport) {
+    const QModelIndex index = view->indexAt(inViewport);
+    if (!index.isValid()) {
+        // Empty space: nothing selected, so the commands on the selection do nothing.
+        selection_->clear();
+        return;
+    }
+    selection_->setCurrentIndex(index.siblingAtColumn(0),
+                                QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
 QAbstractItemView* ShellListView::viewOf(QObject* object) const {
     for (QAbstractItemView* view :
          {static_cast<QAbstractItemView*>(iconsView_), static_cast<QAbstractItemView*>(detailsView_)}) {
@@ -194,6 +205,8 @@ bool ShellListView::eventFilter(QObject* watched, QEvent* event) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::RightButton) {
             const QPoint at = static_cast<QWidget*>(watched)->mapTo(this, mouse->position().toPoint());
+            // The pop-up's commands act on the selection, so it must be the entry under the pointer.
+            selectEntryAt(view, view->viewport()->mapFrom(this, at));
             emit rightPressed(at);
             return true;
         }

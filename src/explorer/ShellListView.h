@@ -47,7 +47,7 @@ public:
 signals:
     void selectionChanged();
     void activated();                    // double-click
-    void rightPressed(const QPoint& at); // in this widget's coordinates
+    void rightPressed(const QPoint& at); // in this widget's coordinates, after selecting what is there
     void altPressed();
     void pointerMoved();
     void editingStarted();
@@ -59,6 +59,8 @@ protected:
 
 private:
     QAbstractItemView* viewOf(QObject* object) const;
+    // Selects the entry at a point of the view's viewport; clears the selection on empty space.
+    void selectEntryAt(QAbstractItemView* view, const QPoint& inViewport);
 
     EntryListModel* model_;
     QItemSelectionModel* selection_;

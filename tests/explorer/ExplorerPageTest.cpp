@@ -25,6 +25,8 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTreeView>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -97,6 +99,24 @@ protected:
 
     ShellListView* fileList() const { return child<ShellListView>(page, "fileList"); }
     QFrame* popupPanel() const { return child<QFrame>(page, "popupPanel"); }
+    // The middle of an entry's row in the shown view, in its viewport's coordinates.
+    QPoint pointOf(const char* name) const {
+        QAbstractItemView* view = fileList()->currentView();
+        return view->visualRect(fileList()->model()->indexOf(at(name))).center();
+    }
+    // A right-button press and release on the shown view's viewport, as the user makes them.
+    void rightClick(const QPoint& inViewport) {
+        QTest::mouseClick(fileList()->currentView()->viewport(), Qt::RightButton, Qt::NoModifier, inViewport);
+    }
+    // A point of the viewport below every entry.
+    QPoint emptySpace() const {
+        QWidget* viewport = fileList()->currentView()->viewport();
+        return QPoint(viewport->width() - 5, viewport->height() - 5);
+    }
+    void clickPopupButton(const char* name) {
+        auto* button = child<QPushButton>(page, name);
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+    }
     QString quickInfoText(const char* label) const { return child<QLabel>(page, label)->text(); }
 
     ScriptedDialogs* dialogs = nullptr;
@@ -270,6 +290,69 @@ TEST_F(ExplorerPageTest, AltShowsThePopupPanelOnlyWithASelection) {
                      Qt::NoModifier);
     QApplication::sendEvent(view->viewport(), &move);
     EXPECT_FALSE(popupPanel()->isVisible());
+}
+
+TEST_F(ExplorerPageTest, RightClickSelectsTheEntryUnderThePointerBeforeDeleting) {
+    state.exifToolPath.clear(); // no metadata reads outliving the files deleted here
+    for (int style : {ShellListView::Icons, ShellListView::Details}) {
+        SCOPED_TRACE(style);
+        fileList()->setViewStyle(style);
+        const char* kept = style == ShellListView::Icons ? "A.png" : "b.JPG";
+        const char* removed = style == ShellListView::Icons ? "README" : "A.png";
+        select(kept);
+        ASSERT_EQ(fileList()->singleSelection(), at(kept));
+        rightClick(pointOf(removed));
+        EXPECT_EQ(fileList()->singleSelection(), at(removed));
+        ASSERT_TRUE(popupPanel()->isVisible());
+
+        dialogs->answers.push_back(lumeno::core::Dialogs::Answer::Yes);
+        clickPopupButton("popupDeleteButton");
+        EXPECT_FALSE(QFile::exists(at(removed)));
+        EXPECT_TRUE(QFile::exists(at(kept)));
+        const QString caption = QFileInfo(at(removed)).fileName();
+        ASSERT_TRUE(spinUntil([&] {
+            return fileList()->captions().size() == 6 - (style == ShellListView::Icons ? 1 : 2) &&
+                   !fileList()->captions().contains(caption);
+        }));
+    }
+    EXPECT_EQ(dialogs->record->questions.size(), 2);
+}
+
+TEST_F(ExplorerPageTest, RightClickOnEmptySpaceClearsTheSelectionSoDeleteAndRenameDoNothing) {
+    state.exifToolPath.clear(); // no metadata reads outliving the files deleted here
+    for (int style : {ShellListView::Icons, ShellListView::Details}) {
+        SCOPED_TRACE(style);
+        fileList()->setViewStyle(style);
+        select("README");
+        ASSERT_FALSE(fileList()->currentView()->indexAt(emptySpace()).isValid());
+        rightClick(emptySpace());
+        EXPECT_TRUE(fileList()->selectedPaths().isEmpty());
+        ASSERT_TRUE(popupPanel()->isVisible()) << "the pop-up still appears";
+
+        dialogs->answers.push_back(lumeno::core::Dialogs::Answer::Yes);
+        clickPopupButton("popupDeleteButton");
+        clickPopupButton("popupRenameButton");
+        EXPECT_TRUE(dialogs->record->questions.isEmpty()) << "no confirmation is asked";
+        EXPECT_TRUE(QFile::exists(at("README")));
+        EXPECT_EQ(fileList()->currentView()->findChild<QLineEdit*>(), nullptr) << "no in-place editor";
+        dialogs->answers.clear();
+    }
+}
+
+TEST_F(ExplorerPageTest, RightClickSelectsTheEntryRenamedFromThePopup) {
+    state.exifToolPath.clear(); // no metadata reads outliving the files deleted here
+    select("A.png");
+    rightClick(pointOf("README"));
+    ASSERT_EQ(fileList()->singleSelection(), at("README"));
+    clickPopupButton("popupRenameButton");
+    auto* editor = fileList()->currentView()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text(), QStringLiteral("README"));
+    editor->setText(QStringLiteral("NOTES"));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(editor, &enter);
+    EXPECT_TRUE(spinUntil([this] { return QFile::exists(at("NOTES")); }, 5000));
+    EXPECT_TRUE(QFile::exists(at("A.png")));
 }
 
 TEST_F(ExplorerPageTest, CommandBarPassesTheParameterTextAsOneArgument) {
