@@ -41,10 +41,10 @@ TEST(ConvertCommand, ConvertsEveryReadableFileAndReportsTheRest) {
     EXPECT_EQ(QDir(dir.path() + "/out").entryList(QDir::Files | QDir::Hidden).size(), 2);
 
     cli::ConvertOptions jpg;
-    ASSERT_EQ(cli::parseConvertArguments({"--format=jpg", "--out=" + dir.path(), photo}, jpg), "");
+    ASSERT_EQ(cli::parseConvertArguments({"--format=jpg", "--out=" + dir.path() + "/jpg", photo}, jpg), "");
     jpg.registryFile = options.registryFile;
     ASSERT_EQ(cli::runConvert(jpg, stdout, stderr), 0);
-    EXPECT_EQ(QImageReader(photo).format(), "jpeg");
+    EXPECT_EQ(QImageReader(dir.path() + "/jpg/photo.jpg").format(), "jpeg");
 }
 
 TEST(ConvertCommand, RejectsBadArguments) {
