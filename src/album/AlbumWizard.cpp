@@ -3,6 +3,7 @@
 #include "AlbumWorker.h"
 #include "ColourSwatch.h"
 #include "ColourText.h"
+#include "controls/Named.h"
 #include "core/Dialogs.h"
 
 #include <QDir>
@@ -23,10 +24,7 @@ namespace {
 const QString kBackground = QStringLiteral("#2A2627");
 const QString kText = QStringLiteral("#fff");
 
-template <typename W> W* named(W* widget, const char* name) {
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
+using controls::named;
 
 QLabel* heading(const QString& text, const char* name, QWidget* parent) {
     auto* label = named(new QLabel(text, parent), name);

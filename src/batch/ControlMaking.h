@@ -4,6 +4,7 @@
 
 #include "controls/DarkLook.h"
 #include "controls/FlatButton.h"
+#include "controls/Named.h"
 #include "controls/Tag.h"
 #include "controls/TitledPanel.h"
 #include "controls/ToggleSwitch.h"
@@ -24,10 +25,7 @@ namespace lumeno::batch {
 using controls::setTag;
 using controls::tagOf;
 
-template <typename T> T* named(T* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
+using controls::named;
 
 inline QSpinBox* spin(QWidget* parent, const char* name, int least, int most, int value) {
     auto* box = named(new QSpinBox(parent), name);
