@@ -5,13 +5,47 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <QTemporaryFile>
-#include <cstdio>
+#include <QRandomGenerator>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace lumeno::core {
 
 namespace {
+
+QByteArray nativePath(const QString& path) {
+    return QFile::encodeName(path);
+}
+
+QString systemReason() {
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+[[noreturn]] void fail(const QString& path, const QString& reason) {
+    throw UserError(QStringLiteral("Cannot write \"%1\": %2").arg(path, reason));
+}
+
+// The file a write to `path` must replace: symbolic links are followed (even a dangling one, whose
+// target is then created), so that a link to a settings file in a dotfiles folder stays a link.
+QString resolveLinks(const QString& path) {
+    QString current = QFileInfo(path).absoluteFilePath();
+    for (int hop = 0; hop < 40; ++hop) {
+        struct stat info {};
+        if (::lstat(nativePath(current).constData(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+            return current;
+        }
+        const QString target = QFileInfo(current).symLinkTarget();
+        if (target.isEmpty()) {
+            return current;
+        }
+        current = QDir::cleanPath(QFileInfo(current).dir().absoluteFilePath(target));
+    }
+    fail(path, QStringLiteral("too many levels of symbolic links"));
+}
 
 void ensureFolder(const QString& path) {
     const QString folder = QFileInfo(path).absolutePath();
@@ -20,43 +54,150 @@ void ensureFolder(const QString& path) {
     }
 }
 
-} // namespace
-
-void writeFileAtomically(const QString& path, const QByteArray& content) {
-    ensureFolder(path);
-    QSaveFile file(path);
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly)) {
-        throw UserError(QStringLiteral("Cannot write \"%1\": %2").arg(path, file.errorString()));
+// The umask without changing it: umask() can only be read by setting it, which races with
+// other threads creating files.
+mode_t processUmask() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            if (line.startsWith("Umask:")) {
+                bool ok = false;
+                const uint mask = line.mid(6).trimmed().toUInt(&ok, 8);
+                if (ok) {
+                    return mode_t(mask);
+                }
+            }
+        }
     }
-    if (file.write(content) != content.size() || !file.commit()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        throw UserError(QStringLiteral("Cannot write \"%1\": %2").arg(path, reason));
+    return 022;
+}
+
+struct FileMode {
+    mode_t permissions;
+    std::optional<gid_t> group;
+};
+
+FileMode modeFor(const QString& target) {
+    struct stat info {};
+    if (::stat(nativePath(target).constData(), &info) == 0) {
+        return {info.st_mode & 07777, info.st_gid};
+    }
+    return {0666 & ~processUmask(), std::nullopt};
+}
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    int get() const { return fd_; }
+    bool close() {
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
+
+// A fresh, empty file beside the target that no one else can have opened. Created with 0600 so
+// that nothing reads a half-written copy of a private file; the final mode is set when complete.
+QString createTemporary(const QString& target) {
+    const QFileInfo info(target);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QString candidate = info.absolutePath() + QStringLiteral("/.") + info.fileName() +
+                                  QLatin1Char('.') +
+                                  QString::number(QRandomGenerator::global()->generate64(), 36);
+        const int fd =
+            ::open(nativePath(candidate).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd >= 0) {
+            ::close(fd);
+            return candidate;
+        }
+        if (errno != EEXIST) {
+            fail(target, systemReason());
+        }
+    }
+    fail(target, QStringLiteral("no free temporary name"));
+}
+
+// Gives the complete temporary file its final permissions and puts its bytes on the disk.
+void finishTemporary(const QString& target, const QString& tempPath, const FileMode& mode) {
+    Descriptor file(::open(nativePath(tempPath).constData(), O_RDONLY | O_CLOEXEC));
+    if (file.get() < 0) {
+        fail(target, systemReason());
+    }
+    if (mode.group) {
+        // Only the owner's group memberships allow this; a file we cannot give back its group
+        // still keeps its permission bits.
+        [[maybe_unused]] const int ignored = ::fchown(file.get(), uid_t(-1), *mode.group);
+    }
+    if (::fchmod(file.get(), mode.permissions) != 0 || ::fsync(file.get()) != 0 || !file.close()) {
+        fail(target, systemReason());
     }
 }
 
+void syncFolder(const QString& target) {
+    Descriptor folder(
+        ::open(nativePath(QFileInfo(target).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    // Some file systems cannot sync a folder (EINVAL); the rename itself has happened then.
+    if (folder.get() >= 0 && ::fsync(folder.get()) != 0 && errno != EINVAL) {
+        fail(target, systemReason());
+    }
+}
+
+bool writeAll(const QString& path, const QByteArray& content) {
+    Descriptor file(::open(nativePath(path).constData(), O_WRONLY | O_TRUNC | O_CLOEXEC));
+    if (file.get() < 0) {
+        return false;
+    }
+    const char* data = content.constData();
+    qsizetype left = content.size();
+    while (left > 0) {
+        const ssize_t written = ::write(file.get(), data, size_t(left));
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        data += written;
+        left -= written;
+    }
+    return file.close();
+}
+
+} // namespace
+
+void writeFileAtomically(const QString& path, const QByteArray& content) {
+    writeFileAtomically(path, [&content](const QString& tempPath) { return writeAll(tempPath, content); });
+}
+
 void writeFileAtomically(const QString& path, const std::function<bool(const QString& tempPath)>& write) {
-    ensureFolder(path);
-    const QFileInfo target(path);
-    QTemporaryFile temp(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
-                        QStringLiteral(".XXXXXX"));
-    if (!temp.open()) {
-        throw UserError(QStringLiteral("Cannot write \"%1\": %2").arg(path, temp.errorString()));
+    const QString target = resolveLinks(path);
+    ensureFolder(target);
+    const FileMode mode = modeFor(target);
+    const QString tempPath = createTemporary(target);
+    try {
+        // The writer fills the file by its own means (a C library, say); the temporary stays ours.
+        if (!write(tempPath)) {
+            fail(path, QStringLiteral("the file could not be written completely"));
+        }
+        finishTemporary(path, tempPath, mode);
+        if (::rename(nativePath(tempPath).constData(), nativePath(target).constData()) != 0) {
+            fail(path, systemReason());
+        }
+    } catch (...) {
+        ::unlink(nativePath(tempPath).constData());
+        throw;
     }
-    const QString tempPath = temp.fileName();
-    temp.close();
-    // The writer fills the file by its own means (a C library, say); the temporary stays ours.
-    if (!write(tempPath)) {
-        throw UserError(QStringLiteral("Cannot write \"%1\".").arg(path));
-    }
-    // Keep the permissions an ordinary new file would get, not the temporary file's 0600.
-    QFile::setPermissions(tempPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                        QFileDevice::ReadGroup | QFileDevice::ReadOther);
-    if (std::rename(QFile::encodeName(tempPath).constData(), QFile::encodeName(path).constData()) != 0) {
-        throw UserError(QStringLiteral("Cannot replace \"%1\".").arg(path));
-    }
-    temp.setAutoRemove(false);
+    syncFolder(target);
 }
 
 } // namespace lumeno::core
