@@ -5,6 +5,7 @@
 #include "Watermark.h"
 #include "core/IniFile.h"
 #include "imaging/OutputFormats.h"
+#include "imaging/PixelMemoryBudget.h"
 
 #include <QDir>
 #include <QFile>
@@ -268,6 +269,12 @@ Saved saveEntry(const ConversionJob& job, const ConversionEvents& events, const 
     }
 }
 
+std::int64_t pixelMemoryFor(const ConversionJob& job) {
+    const int megabytes = job.memoryMegabytes.value_or(
+        core::IniFile(job.cfgFile).readInteger(kBatchSection, QStringLiteral("Batch_Memory_MB"), 0));
+    return megabytes > 0 ? std::int64_t(megabytes) << 20 : imaging::defaultPixelMemoryBytes();
+}
+
 } // namespace
 
 QString prepareOutputFolder(const QString& outputDir) {
@@ -297,10 +304,14 @@ ConversionOutcome runConversion(const ConversionJob& job, const ConversionEvents
     const int workers = std::max(1, std::min<int>(threads, static_cast<int>(job.entries.size())));
     // Threads left over by a short list go to the resampler.
     const int resampleThreads = std::max(1, threads / workers);
+    imaging::PixelMemoryBudget& memory = imaging::sharedPixelMemory();
+    memory.setTotal(pixelMemoryFor(job));
 
     auto work = [&] {
         for (int i = state.take(cancel); i >= 0; i = state.take(cancel)) {
             const QString& entry = job.entries[i];
+            // Held until the entry's line is out: its pictures live that long.
+            const imaging::PixelMemoryBudget::Claim claim(memory, i);
             Prepared p;
             try {
                 p = prepareEntry(job, entry, registry, resampleThreads);

@@ -31,6 +31,9 @@ struct ConversionJob {
     std::optional<QString> formatName;
     std::optional<int> quality;
     std::optional<QString> text;
+    // Megabytes of decoded pixels all threads together may hold (0: a quarter of the memory, at
+    // most 4 GB); stored as BatchConverter/Batch_Memory_MB.
+    std::optional<int> memoryMegabytes;
 };
 
 struct ConversionEvents {
@@ -60,7 +63,9 @@ QString conversionLine(const QString& entry, bool ok, const QString& note = QStr
 // picture cannot) ends the run there: no line for it, and later entries write nothing. Setting
 // `cancel` stops taking new entries; those under way finish. Events are called on the worker
 // threads, one at a time. An entry whose output is the same file as any file the run reads (by
-// device and inode) is refused: an Error line noting why, and the run goes on.
+// device and inode) is refused: an Error line noting why, and the run goes on. Decodes share one
+// pixel memory budget (imaging::PixelMemoryBudget): an entry waits for its pictures' memory while
+// other entries hold it, and one whose picture could never fit fails with a clear error.
 ConversionOutcome runConversion(const ConversionJob& job, const ConversionEvents& events,
                                 const std::atomic<bool>& cancel);
 

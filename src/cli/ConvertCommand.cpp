@@ -80,6 +80,8 @@ QString convertUsage() {
         "  --watermark FILE     draw the picture watermark (placement from [Watermark])\n"
         "  --quality N          the chosen format's quality instead of the stored one\n"
         "  --threads N          threads to use (default: every core)\n"
+        "  --memory MB          decoded pixels all threads may hold at once (default: the stored\n"
+        "                       Batch_Memory_MB, else a quarter of the memory, at most 4096)\n"
         "  --progress           show progress on standard error\n"
         "  --stop-on-error      end the run at a file that cannot be read\n"
         "  --config FILE        settings file (default: the user's Lumeno2.cfg)");
@@ -146,6 +148,11 @@ QString parseConvertArguments(const QStringList& arguments, ConvertOptions& opti
                 return QStringLiteral("--threads takes a positive number");
             }
             options.threads = *n;
+        } else if (name == QLatin1String("--memory")) {
+            options.memoryMegabytes = number(v, 1, 1 << 24);
+            if (!options.memoryMegabytes) {
+                return QStringLiteral("--memory takes a positive number of megabytes");
+            }
         } else if (name == QLatin1String("--config")) {
             options.cfgFile = v;
         } else {
@@ -169,6 +176,7 @@ int runConvert(const ConvertOptions& options, std::FILE* output, std::FILE* erro
     job.registryFile = options.registryFile;
     job.stopOnUnreadable = options.stopOnError;
     job.threads = options.threads;
+    job.memoryMegabytes = options.memoryMegabytes;
     job.quality = options.quality;
     job.text = options.text;
     job.textWatermark = options.text.has_value();

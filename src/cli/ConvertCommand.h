@@ -20,7 +20,8 @@ struct ConvertOptions {
     std::optional<QString> text;            // draws the text watermark with this text
     QString watermark;                      // draws the picture watermark from this file
     std::optional<int> quality;
-    int threads = 0; // 0: every core
+    int threads = 0;
+    std::optional<int> memoryMegabytes; // 0: every core
     bool progress = false;
     QString cfgFile; // empty: none, the run's defaults
     QString registryFile = QStringLiteral("lqformats.ini");

@@ -546,7 +546,7 @@ bool looksLikeEmf(const QByteArray& head) {
 
 QSize emfSize(const QByteArray& data) {
     const QRectF frame = readHeader(data).frameDevice;
-    return QSize(static_cast<int>(std::lrint(frame.width())), static_cast<int>(std::lrint(frame.height())));
+    return QSize(checkedSide(frame.width(), kFormat), checkedSide(frame.height(), kFormat));
 }
 
 QImage renderEmf(const QByteArray& data) {

@@ -29,8 +29,11 @@ struct Binding {
     FIBITMAP* (*ConvertTo32Bits)(FIBITMAP*) = nullptr;
     FREE_IMAGE_TYPE (*GetImageType)(FIBITMAP*) = nullptr;
     FIBITMAP* (*ToneMapping)(FIBITMAP*, FREE_IMAGE_TMO, double, double) = nullptr;
+    // Optional (3.16 and later): whether a format can read its header without the pixels.
+    BOOL (*SupportsNoPixels)(FREE_IMAGE_FORMAT) = nullptr;
 
     bool bindAll() {
+        library.bind(SupportsNoPixels, "FreeImage_FIFSupportsNoPixels");
         return library.bind(GetFileType, "FreeImage_GetFileType") && library.bind(Load, "FreeImage_Load") &&
                library.bind(Unload, "FreeImage_Unload") && library.bind(GetBPP, "FreeImage_GetBPP") &&
                library.bind(GetWidth, "FreeImage_GetWidth") &&
@@ -95,6 +98,20 @@ QImage copyBottomUp(Binding* fi, FIBITMAP* bitmap) {
     return picture;
 }
 
+// The library allocates as it decodes; where the format allows, its header alone tells the size,
+// so a file that claims more than it may have is refused before any pixel memory is taken.
+void reserveFromHeader(Binding* fi, FREE_IMAGE_FORMAT format, const QString& fileName) {
+    constexpr int kLoadNoPixels = 0x8000;
+    if (!fi->SupportsNoPixels || !fi->SupportsNoPixels(format)) {
+        return;
+    }
+    const BitmapPtr header(fi->Load(format, QFile::encodeName(fileName).constData(), kLoadNoPixels),
+                           Unloader{fi});
+    if (header) {
+        reservePictureMemory(fi->GetWidth(header.get()), fi->GetHeight(header.get()), "FreeImage");
+    }
+}
+
 } // namespace
 
 void FreeImageLibrary::setLibraryName(const QString& fileName) {
@@ -129,6 +146,7 @@ FallbackPicture FreeImageLibrary::decode(const QString& fileName) {
             QStringLiteral("The file \"%1\" cannot be displayed because does not recognise the file type.")
                 .arg(fileName));
     }
+    reserveFromHeader(fi, static_cast<FREE_IMAGE_FORMAT>(format), fileName);
     BitmapPtr bitmap(
         fi->Load(static_cast<FREE_IMAGE_FORMAT>(format), QFile::encodeName(fileName).constData(), 0),
         Unloader{fi});

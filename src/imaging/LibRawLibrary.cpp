@@ -113,8 +113,8 @@ QImage pictureFromBitmap(const libraw_processed_image_t& image) {
 QImage fullDecode(Binding* lr, libraw_data_t* data, const QString& fileName) {
     // The sensor and output sizes are known after opening: refuse oversized files before
     // LibRaw allocates for them.
-    imaging::checkPictureSize(data->sizes.raw_width, data->sizes.raw_height, "RAW");
-    imaging::checkPictureSize(data->sizes.width, data->sizes.height, "RAW");
+    imaging::reservePictureMemory(data->sizes.raw_width, data->sizes.raw_height, "RAW");
+    imaging::reservePictureMemory(data->sizes.width, data->sizes.height, "RAW");
     int code = lr->unpack(data);
     if (code == LIBRAW_SUCCESS) {
         code = lr->dcrawProcess(data);

@@ -465,21 +465,22 @@ QSize wmfPageSize(const QByteArray& data) {
     codecs::ByteCursor in(data, kFormat);
     const Header header = readHeader(in);
     if (header.placeable && header.inch > 0) {
-        return QSize(static_cast<int>(std::lrint(std::abs(header.box.width()) * 96.0 / header.inch)),
-                     static_cast<int>(std::lrint(std::abs(header.box.height()) * 96.0 / header.inch)));
+        return QSize(checkedSide(std::abs(header.box.width()) * 96.0 / header.inch, kFormat),
+                     checkedSide(std::abs(header.box.height()) * 96.0 / header.inch, kFormat));
     }
     // The window extent, or the drawing's own extent measured at one pixel per unit.
     GdiCanvas measure(nullptr);
     measure.setMapMode(1);
     play(data, header, measure);
     if (const auto extent = measure.windowExtent()) {
-        return QSize(static_cast<int>(std::abs(extent->x())), static_cast<int>(std::abs(extent->y())));
+        return QSize(checkedSide(std::trunc(std::abs(extent->x())), kFormat),
+                     checkedSide(std::trunc(std::abs(extent->y())), kFormat));
     }
     const QRectF bounds = measure.bounds();
     if (!bounds.isValid()) {
         return QSize(0, 0);
     }
-    return QSize(static_cast<int>(std::lrint(bounds.right())), static_cast<int>(std::lrint(bounds.bottom())));
+    return QSize(checkedSide(bounds.right(), kFormat), checkedSide(bounds.bottom(), kFormat));
 }
 
 QImage renderWmf(const QByteArray& data) {

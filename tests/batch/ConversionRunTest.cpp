@@ -1,6 +1,7 @@
 #include "batch/ConversionRun.h"
 
 #include "TestFixtures.h"
+#include "imaging/PixelMemoryBudget.h"
 
 #include <QDir>
 #include <QFile>
@@ -369,6 +370,35 @@ TEST_F(ConversionRun, TheWatermarkPictureIsASourceToo) {
               QStringList{QStringLiteral(
                   "Conversion File: w.jpg (refused: it would overwrite a source picture) - Error")});
     EXPECT_EQ(test::readBytes(mark), before);
+}
+
+// A budget that holds one entry's pictures but not two: the entries take turns for the memory,
+// the run ends with every file written, and the stored setting is what limits it.
+TEST_F(ConversionRun, EntriesShareTheStoredPixelMemoryBudget) {
+    QStringList entries;
+    for (int i = 0; i < 6; ++i) {
+        entries << makePicture(QStringLiteral("p%1.png").arg(i), 400, 400); // 640 KB decoded
+    }
+    const QString cfg = writeCfg(QStringLiteral("[BatchConverter]\nImageFormat_Save=2\nBatch_Memory_MB=1\n"));
+    ConversionJob j = job(entries, cfg);
+    j.resize.mode = int(ResizeMode::WidthHeight);
+    j.resize.width = 200;
+    j.resize.height = 200;
+    imaging::PixelMemoryBudget& memory = imaging::sharedPixelMemory();
+    memory.resetPeak();
+    Log log;
+    const ConversionOutcome outcome = run(j, log);
+    EXPECT_EQ(outcome.failed, 0);
+    EXPECT_EQ(log.lines.size(), 6);
+    EXPECT_EQ(memory.total(), 1 << 20);
+    // One entry (decoded 640 KB + resized 160 KB) at a time, plus at most the earliest entry's
+    // own pictures while a later one holds its memory waiting to be written.
+    EXPECT_GE(memory.peak(), 640 * 1024);
+    EXPECT_LE(memory.peak(), (1 << 20) + 800 * 1024);
+    EXPECT_EQ(memory.inUse(), 0);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(identify(path(QStringLiteral("out/p%1.png").arg(i))), QSize(200, 200));
+    }
 }
 
 } // namespace

@@ -173,5 +173,65 @@ TEST_F(ConvertProgram, AnOutputThatIsASourceIsRefusedAndTheRunGoesOn) {
     EXPECT_EQ(size, "4 4") << "the other entry is written into the current folder";
 }
 
+// Two small files whose headers claim 30,000 × 30,000 pixels (3.4 GB each), converted on two
+// threads in a process that cannot have 1 GB: each entry fails with a clear error, nothing aborts.
+TEST_F(ConvertProgram, LyingHeadersGetClearErrorsUnderAMemoryLimit) {
+    // Run-length Targa: just enough bytes to pass the reader's "could the file hold it" test.
+    QByteArray header(18, '\0');
+    header[2] = 10;
+    header[12] = char(30000 & 0xFF);
+    header[13] = char(30000 >> 8);
+    header[14] = char(30000 & 0xFF);
+    header[15] = char(30000 >> 8);
+    header[16] = 32;
+    header[17] = 8;
+    QByteArray packet("\xFF\x01\x02\x03\x04", 5);
+    const QByteArray body = packet.repeated((30000LL * 30000 / 128) / 5 + 2);
+    for (const char* name : {"a.tga", "b.tga"}) {
+        test::writeBytes(dir.filePath(QLatin1String(name)), header + body);
+    }
+    const QString cfg = dir.filePath(QStringLiteral("Lumeno2.cfg"));
+    test::writeBytes(cfg, "");
+
+    struct Case {
+        const char* name;
+        QStringList extra;
+        const char* error;
+    };
+    const Case cases[] = {
+        // The default budget takes one of them at a time; the allocation itself then fails.
+        {"default budget", {}, "not enough memory for a 30000 × 30000 picture"},
+        // A budget of 1 GB refuses both before allocating.
+        {"1 GB budget", {"--memory", "1024"}, "more than the 1024 MB set aside for pictures"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QProcess p;
+        p.setWorkingDirectory(dir.path());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        const QString converter = test::programDir() + QStringLiteral("/lumeno2-convert");
+        QStringList args = QStringList{"--config", cfg, "--threads", "2", "--format", "png", "--out", "out"} +
+                           c.extra + QStringList{"a.tga", "b.tga"};
+#if defined(__SANITIZE_ADDRESS__)
+        // The address sanitizer reserves terabytes of address space, so an address-space limit
+        // would stop it at start; its allocator's own limit stands in for one.
+        env.insert(QStringLiteral("ASAN_OPTIONS"),
+                   env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":allocator_may_return_null=1:"
+                                                                              "max_allocation_size_mb=1024"));
+        p.setProcessEnvironment(env);
+        p.start(converter, args);
+#else
+        p.start(QStringLiteral("prlimit"), QStringList{"--as=1073741824", "--", converter} + args);
+#endif
+        ASSERT_TRUE(p.waitForFinished(300000));
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p.exitCode(), 1);
+        EXPECT_EQ(p.readAllStandardOutput(),
+                  "Conversion File: a.tga - Error\nConversion File: b.tga - Error\n");
+        const QByteArray errors = p.readAllStandardError();
+        EXPECT_EQ(errors.count(c.error), 2) << errors.toStdString();
+    }
+}
+
 } // namespace
 } // namespace lumeno::cli

@@ -53,7 +53,7 @@ QImage decodeWithQt(const QByteArray& data, const char* format) {
     }
     const QSize size = chosen.size();
     if (size.isValid()) {
-        checkPictureSize(size.width(), size.height(), format);
+        reservePictureMemory(size.width(), size.height(), format);
     }
     QImage image = chosen.read();
     if (image.isNull()) {
