@@ -4,6 +4,7 @@
 #include "core/UserError.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -68,4 +69,31 @@ TEST(AssetArchive, MissingOrDamagedArchivesAreRefused) {
     junk.write("PK\x03\x04 this is not an archive");
     junk.close();
     EXPECT_THROW(extractArchive(junk.fileName(), dir.path()), lumeno::core::UserError);
+}
+
+// The fuzz target's seeds and findings: whatever an archive holds (".." entries, absolute paths,
+// links, damaged directories), nothing is written beside the folder and no link is made in it.
+TEST(AssetArchive, FuzzSeedsAndFindingsStayInsideTheFolder) {
+    QDirIterator seeds(QStringLiteral(LUMENO_FUZZ_SEEDS "/archive"), QDir::Files);
+    int count = 0;
+    while (seeds.hasNext()) {
+        const QString seed = seeds.next();
+        SCOPED_TRACE(seed.toStdString());
+        QTemporaryDir dir;
+        const QString out = dir.filePath("album");
+        QDir().mkpath(out);
+        try {
+            extractArchive(seed, out);
+        } catch (const lumeno::core::UserError&) {
+        }
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{QStringLiteral("album")});
+        QDirIterator written(out, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                             QDirIterator::Subdirectories);
+        while (written.hasNext()) {
+            EXPECT_FALSE(written.nextFileInfo().isSymLink()) << written.filePath().toStdString();
+        }
+        ++count;
+    }
+    EXPECT_GT(count, 0);
 }

@@ -1,5 +1,6 @@
 // The fuzz targets' seeds and the slow or failing inputs the fuzzers found, run through the same
 // readers under the test build's sanitizers: each file gives a picture or a DecodeError.
+#include "fuzz/FuzzedBitmap.h"
 #include "imaging/AnimatedCursor.h"
 #include "imaging/DecodeError.h"
 #include "imaging/EmfRenderer.h"
@@ -15,6 +16,7 @@
 #include "imaging/codecs/PcxCodec.h"
 #include "imaging/codecs/PdnCodec.h"
 #include "imaging/codecs/PsdCodec.h"
+#include "imaging/codecs/TgaCodec.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -32,6 +34,7 @@ TEST(FuzzSeeds, EveryReaderSurvivesItsSeedsAndFindings) {
         {QStringLiteral("ani"), [](const QByteArray& d) { AnimatedCursor::fromBytes(d); }},
         {QStringLiteral("apng"), [](const QByteArray& d) { decodeApng(d); }},
         {QStringLiteral("dds"), [](const QByteArray& d) { decodeDds(d); }},
+        {QStringLiteral("dib"), [](const QByteArray& d) { decodeFuzzedBitmap(d); }},
         {QStringLiteral("emf"), [](const QByteArray& d) { renderEmf(d); }},
         {QStringLiteral("jng"), [](const QByteArray& d) { decodeJng(d); }},
         {QStringLiteral("mng"), [](const QByteArray& d) { decodeMng(d); }},
@@ -41,6 +44,7 @@ TEST(FuzzSeeds, EveryReaderSurvivesItsSeedsAndFindings) {
         {QStringLiteral("pcx"), [](const QByteArray& d) { decodePcx(d); }},
         {QStringLiteral("pdn"), [](const QByteArray& d) { decodePdn(d); }},
         {QStringLiteral("psd"), [](const QByteArray& d) { decodePsd(d); }},
+        {QStringLiteral("tga"), [](const QByteArray& d) { decodeTga(d); }},
         {QStringLiteral("wmf"), [](const QByteArray& d) { renderWmf(d); }},
     };
     const QString seeds = QStringLiteral(LUMENO_FUZZ_SEEDS);

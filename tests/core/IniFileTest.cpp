@@ -3,6 +3,7 @@
 #include "core/UserError.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -120,4 +121,19 @@ TEST(IniFile, FailedWriteRaisesAndKeepsThePreviousFile) {
     EXPECT_THROW(lumeno::core::IniWriteString("Settings", "Startup", "Explorer", path),
                  lumeno::core::UserError);
     EXPECT_TRUE(QFileInfo(path).isDir());
+}
+
+// The fuzz target's seeds and findings: each parses, and a value written survives the rewrite.
+TEST(IniFile, FuzzSeedsAndFindingsRoundTrip) {
+    QDirIterator seeds(QStringLiteral(LUMENO_FUZZ_SEEDS "/ini"), QDir::Files);
+    int count = 0;
+    while (seeds.hasNext()) {
+        const QString seed = seeds.next();
+        IniFile ini = IniFile::fromText(QString::fromUtf8(readAll(seed)));
+        ini.writeString("Settings", "FuzzKey", "value");
+        EXPECT_EQ(IniFile::fromText(ini.toText()).readString("Settings", "FuzzKey", {}), "value")
+            << seed.toStdString();
+        ++count;
+    }
+    EXPECT_GT(count, 0);
 }

@@ -1,10 +1,12 @@
 // libFuzzer entry for one picture reader, chosen at build time by LUMENO_FUZZ_READER.
+#include "FuzzedBitmap.h"
 #include "imaging/AnimatedCursor.h"
 #include "imaging/EmfRenderer.h"
 #include "imaging/PictureLimits.h"
 #include "imaging/WmfRenderer.h"
 #include "imaging/codecs/ApngCodec.h"
 #include "imaging/codecs/DdsCodec.h"
+#include "imaging/codecs/DibReader.h"
 #include "imaging/codecs/JngCodec.h"
 #include "imaging/codecs/MngCodec.h"
 #include "imaging/codecs/NetpbmCodec.h"
@@ -13,6 +15,7 @@
 #include "imaging/codecs/PcxCodec.h"
 #include "imaging/codecs/PdnCodec.h"
 #include "imaging/codecs/PsdCodec.h"
+#include "imaging/codecs/TgaCodec.h"
 
 #include <QByteArray>
 #include <QGuiApplication>
@@ -55,6 +58,10 @@ void decode(const QByteArray& data) {
         decodePdn(data);
     } else if (std::strcmp(reader, "psd") == 0) {
         decodePsd(data);
+    } else if (std::strcmp(reader, "tga") == 0) {
+        decodeTga(data);
+    } else if (std::strcmp(reader, "dib") == 0) {
+        decodeFuzzedBitmap(data);
     }
 }
 

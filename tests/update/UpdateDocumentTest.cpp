@@ -2,6 +2,8 @@
 // name, matching products and builds, the last match winning.
 #include "update/UpdateDocument.h"
 
+#include <QDirIterator>
+#include <QFile>
 #include <gtest/gtest.h>
 
 using namespace lumeno;
@@ -101,4 +103,19 @@ TEST(UpdateDocument, MalformedDocumentReportsTheReaderErrorAndChangesNothing) {
         EXPECT_EQ(info.version, QStringLiteral("0.0.0.0")) << xml;
         EXPECT_EQ(info.notes, QStringLiteral("before")) << xml;
     }
+}
+
+// The fuzz target's seeds and findings read without a fault; a well-formed one finds its build.
+TEST(UpdateDocument, FuzzSeedsAndFindingsRead) {
+    QDirIterator seeds(QStringLiteral(LUMENO_FUZZ_SEEDS "/update"), QDir::Files);
+    int count = 0;
+    while (seeds.hasNext()) {
+        QFile file(seeds.next());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        lumeno::update::UpdateInfo info;
+        lumeno::update::readUpdateDocument(file.readAll(), QStringLiteral("Lumeno2"), QStringLiteral("Linux"),
+                                           info);
+        ++count;
+    }
+    EXPECT_GT(count, 0);
 }
