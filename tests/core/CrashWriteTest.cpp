@@ -37,7 +37,12 @@ TEST(CrashWrite, EveryFileIsWholeAfterEachKill) {
         QProcess child;
         child.start(QStringLiteral(LUMENO_CRASH_WRITER), {folder, QString::number(next)});
         ASSERT_TRUE(child.waitForStarted());
-        QThread::usleep(random.bounded(1000, 150'000));
+        // Let it finish a random number of files, however busy the machine, then kill it a
+        // moment later: usually in the middle of the next one.
+        const int files = int(random.bounded(crash::kOutputs + 2));
+        while (child.bytesAvailable() < files && child.waitForReadyRead(30000)) {
+        }
+        QThread::usleep(random.bounded(3000));
         child.kill(); // SIGKILL
         ASSERT_TRUE(child.waitForFinished());
         if (child.exitStatus() == QProcess::CrashExit) {

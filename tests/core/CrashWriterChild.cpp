@@ -11,6 +11,16 @@
 
 using namespace lumeno::core;
 
+namespace {
+
+// One byte per finished file, so the test can time its kill to the writes under way.
+void written() {
+    std::fputc('.', stdout);
+    std::fflush(stdout);
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
     if (argc != 3) {
         std::fprintf(stderr, "usage: %s FOLDER FIRST-GENERATION\n", argv[0]);
@@ -21,6 +31,7 @@ int main(int argc, char** argv) {
         IniFile settings(crash::settingsPath(folder));
         crash::fillSettings(settings, generation);
         settings.save();
+        written();
         for (int output = 0; output < crash::kOutputs; ++output) {
             const QByteArray bytes = crash::outputContent(generation, output);
             // Written in small pieces, as an encoder streams, so a kill often lands mid-file.
@@ -36,6 +47,7 @@ int main(int argc, char** argv) {
                 }
                 return true;
             });
+            written();
         }
     }
 }
