@@ -74,15 +74,16 @@ mode_t processUmask() {
 
 struct FileMode {
     mode_t permissions;
+    std::optional<uid_t> owner;
     std::optional<gid_t> group;
 };
 
 FileMode modeFor(const QString& target) {
     struct stat info {};
     if (::stat(nativePath(target).constData(), &info) == 0) {
-        return {info.st_mode & 07777, info.st_gid};
+        return {info.st_mode & 07777, info.st_uid, info.st_gid};
     }
-    return {0666 & ~processUmask(), std::nullopt};
+    return {0666 & ~processUmask(), std::nullopt, std::nullopt};
 }
 
 class Descriptor {
@@ -133,10 +134,12 @@ void finishTemporary(const QString& target, const QString& tempPath, const FileM
     if (file.get() < 0) {
         fail(target, systemReason());
     }
-    if (mode.group) {
-        // Only the owner's group memberships allow this; a file we cannot give back its group
-        // still keeps its permission bits.
-        [[maybe_unused]] const int ignored = ::fchown(file.get(), uid_t(-1), *mode.group);
+    if (mode.owner && mode.group) {
+        // The replaced file's owner and group, as far as we may give them (the owner only as
+        // root, the group only one we belong to); the permission bits are kept either way.
+        if (::fchown(file.get(), *mode.owner, *mode.group) != 0) {
+            [[maybe_unused]] const int ignored = ::fchown(file.get(), uid_t(-1), *mode.group);
+        }
     }
     if (::fchmod(file.get(), mode.permissions) != 0 || ::fsync(file.get()) != 0 || !file.close()) {
         fail(target, systemReason());

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using lumeno::core::writeFileAtomically;
 
@@ -154,4 +155,20 @@ TEST(AtomicFile, CreatesMissingFoldersAndReportsUnwritableOnes) {
     EXPECT_THROW(writeFileAtomically(dir.filePath(QStringLiteral("taken")), QByteArray("y")),
                  lumeno::core::UserError);
     EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("taken"))).isDir());
+}
+
+TEST(AtomicFile, AReplacedFileKeepsItsOwnerWhereTheProcessMayGiveIt) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only root can give a file to another user";
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("theirs.cfg"));
+    writePlain(path, "old", 0640);
+    ASSERT_EQ(::chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
+    writeFileAtomically(path, QByteArray("new"));
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);
+    EXPECT_EQ(info.st_uid, uid_t(65534));
+    EXPECT_EQ(info.st_gid, gid_t(65534));
+    EXPECT_EQ(info.st_mode & 07777, mode_t(0640));
 }
