@@ -92,8 +92,9 @@ ExplorerPage::ExplorerPage(core::AppState& state, QWidget* parent)
     }
     viewStyleGroup_->setExclusive(true);
     viewButtons_->setStyleSheet(
-        QStringLiteral("QPushButton:checked { background: #286a8d; color: white; border: 1px solid #5a9cc0;"
-                       " border-radius: 2px; padding: 4px 10px; }"));
+        QStringLiteral("QPushButton { min-width: 64px; padding: 3px 8px; }"
+                       "QPushButton:checked { background: #286a8d; color: white; border: 1px solid #5a9cc0;"
+                       " border-radius: 2px; }"));
     auto* group = new QHBoxLayout(fileButtons_);
     group->setContentsMargins(0, 0, 0, 0);
     group->addWidget(commandButton(fileButtons_, "openSelectionButton", QStringLiteral("Open"), 100));
