@@ -52,7 +52,11 @@ QString attributeText(const QString& text) {
 
 QStringList albumPageLines(const PageText& text, const QStringList& sourceFiles) {
     QStringList lines;
+    // The page is written as UTF-8; without saying so, browsers guess and garble captions and
+    // names outside ASCII. The viewport line keeps phones from showing a shrunken desktop page.
     lines << QStringLiteral("<!DOCTYPE html>") << QStringLiteral("<html>") << QStringLiteral("<head>")
+          << QStringLiteral("<meta charset=\"utf-8\">")
+          << QStringLiteral("<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">")
           << QStringLiteral("<title>") + text.caption + QStringLiteral("</title>")
           << QStringLiteral("<link rel=\"stylesheet\" href=\"dist/simple-lightbox.css?v2.14.3\" />")
           << QStringLiteral(" <style>")

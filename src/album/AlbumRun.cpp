@@ -1,6 +1,7 @@
 #include "AlbumRun.h"
 
 #include "AssetArchive.h"
+#include "LocationData.h"
 #include "OrderedPipeline.h"
 #include "Orientation.h"
 #include "ReplaceFile.h"
@@ -125,11 +126,14 @@ bool runAlbum(const AlbumInputs& inputs, const std::function<void(const QString&
             [&] {
                 for (const QString& file : inputs.sourceFiles) {
                     const QString name = QFileInfo(file).fileName();
-                    const bool ok =
-                        haveFolder &&
-                        copyFileReplacing(file, output.filePath(QStringLiteral("images/") + name));
-                    log(QStringLiteral("Copy: ") + name +
-                        (ok ? QStringLiteral(" Status: OK") : QStringLiteral(" Status: Error")));
+                    const QString copy = output.filePath(QStringLiteral("images/") + name);
+                    const bool ok = haveFolder && copyFileReplacing(file, copy);
+                    QString status = ok ? QStringLiteral(" Status: OK") : QStringLiteral(" Status: Error");
+                    if (ok && inputs.removeLocation && !removeLocationData(inputs.exifToolPath, copy)) {
+                        QFile::remove(copy); // never published still telling where it was taken
+                        status = QStringLiteral(" Status: Error (location data not removed)");
+                    }
+                    log(QStringLiteral("Copy: ") + name + status);
                 }
                 log(QStringLiteral("Create Thumbnails..."));
                 if (haveFolder) {

@@ -17,6 +17,9 @@ struct AlbumInputs {
     QString outputFolder;
     QString assetArchive; // the "WAC.zip" to unpack into the output folder
     int threads = 0;      // thumbnail decoders; 0 uses every core
+    // Copies published without where they were taken (GPS), by ExifTool at `exifToolPath`.
+    bool removeLocation = false;
+    QString exifToolPath;
 };
 
 inline constexpr int kThumbnailWidth = 400;
@@ -40,8 +43,9 @@ QImage makeThumbnail(const QString& sourceFile, int resampleThreads = 1);
 void writeThumbnail(const QImage& thumbnail, const QString& sourceFile, const QString& thumbFolder);
 
 // The whole run: copy, thumbnails, assets, page, each step's log lines handed to `log` in
-// order. A copy that fails is logged and skipped; any other failure ends the run silently
-// there (the log simply stops). Returns true when the page was written.
+// order. A copy that fails is logged and skipped, and so is one whose location data was to be
+// removed and could not be (the copy is deleted rather than published with it); any other failure ends the
+// run silently there (the log simply stops). Returns true when the page was written.
 bool runAlbum(const AlbumInputs& inputs, const std::function<void(const QString&)>& log);
 
 } // namespace lumeno::album

@@ -6,6 +6,7 @@
 #include "controls/Named.h"
 #include "core/Dialogs.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -97,6 +98,11 @@ AlbumWizard::AlbumWizard(QWidget* parent) : QWidget(parent) {
     outputFolderEdit_ = named(new QLineEdit(defaultOutputFolder(), filesPage_), "outputFolderEdit");
     bottom->addWidget(outputFolderEdit_, 1);
     files->addLayout(bottom);
+    // Off unless asked for: the copies are otherwise the photos' exact bytes.
+    removeLocationBox_ =
+        named(new QCheckBox(QStringLiteral("Remove location data (GPS) from the copied photos"), filesPage_),
+              "removeLocationBox");
+    files->addWidget(removeLocationBox_);
     pages_->addWidget(filesPage_);
 
     // Third page: the run's log.
@@ -134,6 +140,8 @@ AlbumInputs AlbumWizard::inputs() const {
         in.sourceFiles << fileList_->item(i)->text();
     }
     in.outputFolder = outputFolderEdit_->text();
+    in.removeLocation = removeLocationBox_->isChecked();
+    in.exifToolPath = exifToolPath_;
     // The asset archive sits in the program folder, the current folder of a started program.
     in.assetArchive = QDir::current().absoluteFilePath(QStringLiteral("WAC.zip"));
     return in;

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 
+class QCheckBox;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -29,6 +30,9 @@ public:
     AlbumWorker* worker() const { return worker_; }
     // Appends one line to the log list (the worker's hand-over lands here).
     void appendLog(const QString& line);
+
+    // The metadata tool that removes location data from the copies when the user asks for it.
+    void setExifToolPath(const QString& path) { exifToolPath_ = path; }
 
     // The default output folder: the Pictures folder and "LQ_WACreator".
     static QString defaultOutputFolder();
@@ -56,8 +60,10 @@ private:
     QListWidget* fileList_ = nullptr;
     QPushButton* addFilesButton_ = nullptr;
     QLineEdit* outputFolderEdit_ = nullptr;
+    QCheckBox* removeLocationBox_ = nullptr;
     QListWidget* logList_ = nullptr;
     QPointer<AlbumWorker> worker_;
+    QString exifToolPath_;
 };
 
 } // namespace lumeno::album

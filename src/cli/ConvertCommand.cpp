@@ -200,19 +200,13 @@ int runConvert(const ConvertOptions& options, std::FILE* output, std::FILE* erro
         print(errors, QStringLiteral("lumeno2-convert: ") + message);
     };
     if (options.progress) {
+        // One whole line per step: a log, a pipe or a problem reported between two steps reads
+        // cleanly, which a line rewritten in place with a carriage return does not.
         events.progress = [&](int done, int total) {
-            const QByteArray text = QStringLiteral("\r%1 of %2 files").arg(done).arg(total).toLocal8Bit();
-            std::fwrite(text.constData(), 1, static_cast<size_t>(text.size()), errors);
-            if (done == total) {
-                std::fputc('\n', errors);
-            }
-            std::fflush(errors);
+            print(errors, QStringLiteral("%1 of %2 files").arg(done).arg(total));
         };
     }
     const batch::ConversionOutcome outcome = batch::runConversion(job, events, cancel);
-    if (options.progress && outcome.done < job.entries.size()) {
-        std::fputc('\n', errors);
-    }
     if (outcome.fatalError) {
         print(errors, QStringLiteral("lumeno2-convert: %1").arg(*outcome.fatalError));
         return 1;

@@ -1,4 +1,5 @@
 #include "ConvertCommand.h"
+#include "core/RuntimeFolder.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
     if (qgetenv("QT_QPA_PLATFORM").isEmpty()) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    const lumeno::core::RuntimeFolder runtimeFolder;
     QGuiApplication app(argc, argv);
     lumeno::cli::ConvertOptions options = lumeno::cli::ConvertOptions::programDefaults();
     // The registry of the program folder, wherever the command is started from.

@@ -11,11 +11,12 @@ namespace lumeno::core {
 // reads it; tests make their own.
 struct AppState {
     bool debugMode = false;
-    QString cfgDir;        // per-user data folder, ends with '/'; empty when none could be found
-    QString cfgFile;       // the settings file
-    QString exifToolPath;  // the external metadata tool beside the executable
-    QImage currentPicture; // QImage::Format_ARGB32
-    QString fileOption;    // the file named on the command line, empty when none
+    QString cfgDir;             // per-user data folder, ends with '/'; empty when none could be found
+    QString cfgFile;            // the settings file
+    QString exifToolPath;       // the external metadata tool beside the executable
+    QImage currentPicture;      // QImage::Format_ARGB32
+    QString currentPictureFile; // the file currentPicture was read from; empty when none
+    QString fileOption;         // the file named on the command line, empty when none
 
     QString tempDir() const { return cfgDir + QStringLiteral("Temp"); }
 

@@ -18,6 +18,7 @@
 #include "process/ToolRunner.h"
 #include "view/PreviewImage.h"
 
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -56,9 +57,9 @@ ExplorerPage::ExplorerPage(core::AppState& state, QWidget* parent)
     : QWidget(parent), state_(state), preview_(new view::PreviewImage), quickInfo_(new QuickInfoPanel),
       browser_(new QWidget), folderTree_(new QTreeView), fileList_(new ShellListView),
       treeMenu_(new TreePopupMenu(this)), popupPanel_(new QFrame(browser_)), viewButtons_(new QWidget),
-      fileButtons_(new QWidget), commandBar_(new QWidget), toolBox_(new QComboBox),
-      toolParametersEdit_(new QLineEdit), runToolButton_(new QPushButton), commandIcon_(new QLabel),
-      exifPage_(new ExifTablePage), toolOutputPage_(new ToolOutputPage) {
+      viewStyleGroup_(new QButtonGroup(this)), fileButtons_(new QWidget), commandBar_(new QWidget),
+      toolBox_(new QComboBox), toolParametersEdit_(new QLineEdit), runToolButton_(new QPushButton),
+      commandIcon_(new QLabel), exifPage_(new ExifTablePage), toolOutputPage_(new ToolOutputPage) {
     setObjectName(QStringLiteral("explorerPage"));
     preview_->setObjectName(QStringLiteral("preview"));
     browser_->setObjectName(QStringLiteral("browser"));
@@ -76,10 +77,24 @@ ExplorerPage::ExplorerPage(core::AppState& state, QWidget* parent)
     // Buttons above the list: view styles, then Open, Open with..., Exif.
     auto* viewButtons = new QHBoxLayout(viewButtons_);
     viewButtons->setContentsMargins(0, 0, 0, 0);
-    viewButtons->addWidget(commandButton(viewButtons_, "iconsButton", QStringLiteral("Icons"), 1));
-    viewButtons->addWidget(commandButton(viewButtons_, "smallIconsButton", QStringLiteral("Small Icons"), 2));
-    viewButtons->addWidget(commandButton(viewButtons_, "listButton", QStringLiteral("List"), 3));
-    viewButtons->addWidget(commandButton(viewButtons_, "detailsButton", QStringLiteral("Details"), 4));
+    const std::pair<const char*, QString> styles[] = {{"iconsButton", QStringLiteral("Icons")},
+                                                      {"smallIconsButton", QStringLiteral("Small Icons")},
+                                                      {"listButton", QStringLiteral("List")},
+                                                      {"detailsButton", QStringLiteral("Details")}};
+    int styleTag = ShellListView::Icons;
+    for (const auto& [name, caption] : styles) {
+        QPushButton* button = commandButton(viewButtons_, name, caption, styleTag);
+        // The button of the style in use stays down, in the selection colour.
+        button->setCheckable(true);
+        viewStyleGroup_->addButton(button, styleTag);
+        viewButtons->addWidget(button);
+        ++styleTag;
+    }
+    viewStyleGroup_->setExclusive(true);
+    viewButtons_->setStyleSheet(
+        QStringLiteral("QPushButton { min-width: 64px; padding: 3px 8px; }"
+                       "QPushButton:checked { background: #286a8d; color: white; border: 1px solid #5a9cc0;"
+                       " border-radius: 2px; }"));
     auto* group = new QHBoxLayout(fileButtons_);
     group->setContentsMargins(0, 0, 0, 0);
     group->addWidget(commandButton(fileButtons_, "openSelectionButton", QStringLiteral("Open"), 100));
@@ -164,6 +179,13 @@ ExplorerPage::ExplorerPage(core::AppState& state, QWidget* parent)
     fileList_->setPalette(listColours);
     connect(fileList_, &ShellListView::selectionChanged, this, &ExplorerPage::previewSelection);
     connect(fileList_, &ShellListView::activated, this, &ExplorerPage::enterSelectedFolder);
+    connect(fileList_, &ShellListView::openKeyPressed, this, &ExplorerPage::openSelection);
+    connect(fileList_, &ShellListView::renameKeyPressed, this, [this] { runCommand(103); });
+    connect(fileList_, &ShellListView::deleteKeyPressed, this, [this] { runCommand(102); });
+    connect(fileList_, &ShellListView::parentKeyPressed, this, &ExplorerPage::showParentFolder);
+    connect(fileList_, &ShellListView::rootChanged, this, &ExplorerPage::clearStalePanels);
+    // Files deleted or renamed outside the program leave the list too.
+    connect(fileList_->model(), &QAbstractItemModel::rowsRemoved, this, &ExplorerPage::clearStalePanels);
     connect(fileList_, &ShellListView::rightPressed, this, &ExplorerPage::showPopupPanel);
     connect(fileList_, &ShellListView::altPressed, this, [this] {
         if (!fileList_->singleSelection().isEmpty()) {
@@ -183,6 +205,7 @@ ExplorerPage::ExplorerPage(core::AppState& state, QWidget* parent)
     connect(folderTree_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { treeMenu_->popup(folderTree_->viewport()->mapToGlobal(at)); });
     buildTree();
+    markViewStyle(fileList_->viewStyle());
 
     // The tree, and with it the list, start at the desktop folder.
     QString start = specialFolderPath(kDesktopFolder);
@@ -291,8 +314,13 @@ void ExplorerPage::previewSelection() {
     if (path.isEmpty() || QFileInfo(path).isDir()) {
         return;
     }
+    quickInfoFile_ = path;
+    const qint64 shownBefore = preview_->picture().cacheKey();
     try {
         emit openFileRequested(path, kOmPreview);
+        if (preview_->picture().cacheKey() != shownBefore) {
+            previewFile_ = path;
+        }
     } catch (const std::exception& error) {
         // A file the loader cannot decode leaves the preview as it was; the panel still follows.
         core::Dialogs::current().showError(this, QString::fromUtf8(error.what()));
@@ -315,12 +343,59 @@ void ExplorerPage::enterSelectedFolder() {
     }
 }
 
+void ExplorerPage::showParentFolder() {
+    QDir folder(fileList_->root());
+    const QString left = folder.absolutePath();
+    if (fileList_->root().isEmpty() || !folder.cdUp()) {
+        return; // at the top already
+    }
+    fileList_->setRoot(folder.absolutePath());
+    // The folder just left is selected, so Enter goes back into it.
+    fileList_->selectPath(left);
+}
+
+void ExplorerPage::openSelection() {
+    const QString path = fileList_->singleSelection();
+    if (QFileInfo(path).isDir()) {
+        enterSelectedFolder();
+    } else {
+        runCommand(100);
+    }
+}
+
 void ExplorerPage::renameFile(const QString& fullPath, const QString& text) {
     setListTextColour(Qt::white);
     const QString problem = renameEntry(fullPath, text);
     if (!problem.isEmpty()) {
         // The list keeps showing what is on disk.
         core::Dialogs::current().showError(this, problem);
+    }
+    clearStalePanels();
+}
+
+void ExplorerPage::markViewStyle(int style) {
+    if (QAbstractButton* button = viewStyleGroup_->button(style)) {
+        button->setChecked(true);
+    }
+}
+
+void ExplorerPage::clearStalePanels() {
+    const QString root = fileList_->root();
+    if (root.isEmpty()) {
+        return; // only between two folders while the list is moved
+    }
+    const auto stale = [&root](const QString& file) {
+        return !file.isEmpty() &&
+               (!QFileInfo::exists(file) || QDir(QFileInfo(file).absolutePath()) != QDir(root));
+    };
+    if (stale(previewFile_)) {
+        preview_->setPicture(QImage());
+        previewFile_.clear();
+    }
+    if (stale(quickInfoFile_)) {
+        metadata_->outdatePendingReads(); // a read still under way must not fill the panel again
+        quickInfo_->clear();
+        quickInfoFile_.clear();
     }
 }
 
@@ -354,6 +429,7 @@ void ExplorerPage::showExifPage() {
 void ExplorerPage::runCommand(int tag) {
     if (tag >= ShellListView::Icons && tag <= ShellListView::Details) {
         fileList_->setViewStyle(tag);
+        markViewStyle(tag);
         return;
     }
     if (tag == 501) {
@@ -382,6 +458,7 @@ void ExplorerPage::runCommand(int tag) {
         fileList_->setRoot(QString());
         fileList_->setRoot(treePath());
         fileList_->refresh();
+        clearStalePanels();
         break;
     }
     case 103:

@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <vector>
 
+class QButtonGroup;
 class QComboBox;
 class QFileSystemModel;
 class QFrame;
@@ -60,6 +61,8 @@ public:
 
     // Enters the selected entry when it is a folder (a double-click in the list).
     void enterSelectedFolder();
+    // Shows the folder above the list's folder (Backspace in the list); the tree stays.
+    void showParentFolder();
     // Renames the entry at `fullPath` to `text` (an edit in the list ends); a refusal is shown.
     void renameFile(const QString& fullPath, const QString& text);
     // Lists the list's folder afresh.
@@ -100,6 +103,12 @@ private:
     void listTreeFolder();
     void refreshTree();
     void runCommandBarTool();
+    // Enter in the list: a folder is entered, a file opened in the image view.
+    void openSelection();
+    void markViewStyle(int style);
+    // Empties the preview and the quick-info panel when the file they describe is gone from the
+    // list: deleted, renamed away, or the list shows another folder.
+    void clearStalePanels();
 
     core::AppState& state_;
     view::PreviewImage* preview_;
@@ -110,6 +119,7 @@ private:
     TreePopupMenu* treeMenu_;
     QFrame* popupPanel_;
     QWidget* viewButtons_;
+    QButtonGroup* viewStyleGroup_;
     QWidget* fileButtons_;
     QWidget* commandBar_;
     QComboBox* toolBox_;
@@ -122,6 +132,9 @@ private:
     MetadataSite* metadata_ = nullptr;
 
     QFileSystemModel* treeModel_ = nullptr;
+    // The files the preview and the quick-info panel describe; empty when they are blank.
+    QString previewFile_;
+    QString quickInfoFile_;
     std::vector<CommandBarTool> tools_;
 };
 

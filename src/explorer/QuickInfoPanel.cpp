@@ -120,6 +120,11 @@ void QuickInfoPanel::showQuickInfo(const QuickInfo& info) {
     copyrightEdit_->setText(info.copyright);
 }
 
+void QuickInfoPanel::clear() {
+    showQuickInfo(QuickInfo{});
+    pictureKindLabel_->clear();
+}
+
 QuickInfo QuickInfoPanel::shown() const {
     QuickInfo info;
     info.camera = cameraLabel_->text();

@@ -22,6 +22,8 @@ public:
     void showQuickInfoFromTable(const QTreeWidget* table);
     // Clears the fields and shows `info`.
     void showQuickInfo(const QuickInfo& info);
+    // Empties every field and the picture's kind: the panel describes no file.
+    void clear();
     // What the fields show now.
     QuickInfo shown() const;
 

@@ -33,8 +33,10 @@ ShellListView::ShellListView(QWidget* parent)
         view->viewport()->installEventFilter(this);
         view->viewport()->setMouseTracking(true);
         connect(view, &QAbstractItemView::doubleClicked, this, &ShellListView::activated);
-        connect(view->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
-                &ShellListView::editingEnded);
+        connect(view->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [this] {
+            editing_ = false;
+            emit editingEnded();
+        });
         stack_->addWidget(view);
     }
     detailsView_->setRootIsDecorated(false);
@@ -43,8 +45,6 @@ ShellListView::ShellListView(QWidget* parent)
     detailsView_->header()->setSectionsClickable(false);
     detailsView_->setColumnWidth(0, 260);
     iconsView_->setResizeMode(QListView::Adjust);
-    iconsView_->setUniformItemSizes(true);
-    iconsView_->setWordWrap(true);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -70,7 +70,11 @@ ShellListView::~ShellListView() {
 }
 
 void ShellListView::setRoot(const QString& folder) {
+    const bool moved = folder != root_;
     root_ = folder;
+    if (moved) {
+        emit rootChanged(folder);
+    }
     selection_->clearSelection();
     if (folder.isEmpty()) {
         iconsView_->setRootIndex(QModelIndex());
@@ -104,11 +108,13 @@ void ShellListView::setViewStyle(int style) {
         stack_->setCurrentWidget(iconsView_);
         break;
     case SmallIcons:
-        iconsView_->setViewMode(QListView::IconMode);
+        // The name beside its icon, in rows; each entry as wide as its name, so none is cut
+        // or drawn over its neighbour.
+        iconsView_->setViewMode(QListView::ListMode);
         iconsView_->setFlow(QListView::LeftToRight);
         iconsView_->setWrapping(true);
         iconsView_->setIconSize(QSize(16, 16));
-        iconsView_->setGridSize(QSize(160, 22));
+        iconsView_->setGridSize(QSize());
         stack_->setCurrentWidget(iconsView_);
         break;
     case List:
@@ -125,6 +131,11 @@ void ShellListView::setViewStyle(int style) {
     }
     // The views flow by the grid; icon mode lets items move unless told otherwise.
     iconsView_->setMovement(QListView::Static);
+    // Only the large icons share one size (their grid's); the other styles size each entry by its
+    // name. Without the grid, the list's word wrap would only give entries ragged heights.
+    iconsView_->setUniformItemSizes(style == Icons);
+    iconsView_->setWordWrap(style == Icons);
+    iconsView_->setSpacing(style == SmallIcons ? 4 : 0);
 }
 
 QStringList ShellListView::selectedPaths() const {
@@ -171,6 +182,7 @@ void ShellListView::startRename() {
     view->edit(rows.front());
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     model_->setEditable(false);
+    editing_ = view->indexWidget(rows.front()) != nullptr;
     emit editingStarted();
 }
 
@@ -183,6 +195,30 @@ void ShellListView::selectEntryAt(QAbstractItemView* view, const QPoint& inViewp
     }
     selection_->setCurrentIndex(index.siblingAtColumn(0),
                                 QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+bool ShellListView::handleKey(const QKeyEvent& key) {
+    // Keypad keys count as their main-keyboard twins; any other modifier leaves the key to the view.
+    if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        return false;
+    }
+    switch (key.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        emit openKeyPressed();
+        return true;
+    case Qt::Key_F2:
+        emit renameKeyPressed();
+        return true;
+    case Qt::Key_Delete:
+        emit deleteKeyPressed();
+        return true;
+    case Qt::Key_Backspace:
+        emit parentKeyPressed();
+        return true;
+    default:
+        return false;
+    }
 }
 
 QAbstractItemView* ShellListView::viewOf(QObject* object) const {
@@ -215,11 +251,16 @@ bool ShellListView::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseMove:
         emit pointerMoved();
         break;
-    case QEvent::KeyPress:
-        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Alt) {
+    case QEvent::KeyPress: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Alt) {
             emit altPressed();
         }
+        if (watched == view && !editing_ && handleKey(*key)) {
+            return true;
+        }
         break;
+    }
     default:
         break;
     }

@@ -4,6 +4,7 @@
 
 class QAbstractItemView;
 class QItemSelectionModel;
+class QKeyEvent;
 class QListView;
 class QModelIndex;
 class QStackedWidget;
@@ -52,13 +53,21 @@ signals:
     void pointerMoved();
     void editingStarted();
     void editingEnded();
-    void listed(); // the root's entries have been read
+    void listed();                           // the root's entries have been read
+    void rootChanged(const QString& folder); // the list shows another folder
+    // Keys pressed in the list (not while a name is edited): Enter, F2, Delete, Backspace.
+    void openKeyPressed();
+    void renameKeyPressed();
+    void deleteKeyPressed();
+    void parentKeyPressed();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QAbstractItemView* viewOf(QObject* object) const;
+    // The list's own keys; true when the key was one of them.
+    bool handleKey(const QKeyEvent& key);
     // Selects the entry at a point of the view's viewport; clears the selection on empty space.
     void selectEntryAt(QAbstractItemView* view, const QPoint& inViewport);
 
@@ -69,6 +78,7 @@ private:
     QTreeView* detailsView_;
     QString root_;
     int style_ = Icons;
+    bool editing_ = false; // a name is being edited in place
 };
 
 } // namespace lumeno::explorer

@@ -102,8 +102,9 @@ void FileOpener::openFile(const QString& fileName, OpenMode mode) {
     }
 }
 
-void FileOpener::showInView(const QImage& picture) {
+void FileOpener::showInView(const QImage& picture, const QString& fileName) {
     state_.currentPicture = picture;
+    state_.currentPictureFile = fileName;
     imageViewPage_.pictureView()->setPicture(picture);
     pages_.setCurrentWidget(&imageViewPage_);
 }
@@ -119,6 +120,7 @@ void FileOpener::loadRasterFile(const QString& fileName, OpenMode mode) {
         return; // a metafile page of zero size: no picture, nothing changes
     }
     state_.currentPicture = result.picture;
+    state_.currentPictureFile = fileName;
     if (result.animation) {
         imageViewPage_.animation()->setAnimation(result.animation);
         imageViewPage_.animation()->show();
@@ -144,7 +146,7 @@ void FileOpener::loadWithFallbackDecoder(const QString& fileName, OpenMode mode)
             explorerPage_.pictureKindLabel()->setText(QStringLiteral("RGB"));
         }
     } else if (mode == OpenMode::View) {
-        showInView(decoded.picture);
+        showInView(decoded.picture, fileName);
     }
 }
 
@@ -156,7 +158,7 @@ void FileOpener::loadVectorFile(const QString& fileName, OpenMode mode) {
         explorerPage_.previewImage()->setPicture(picture);
         explorerPage_.pictureKindLabel()->setText(QStringLiteral("SVG"));
     } else if (mode == OpenMode::View) {
-        showInView(picture);
+        showInView(picture, fileName);
     }
 }
 
@@ -171,7 +173,7 @@ void FileOpener::loadRawPicture(const QString& fileName, OpenMode mode) {
         explorerPage_.previewImage()->setPicture(decoded.picture);
         explorerPage_.pictureKindLabel()->setText(QStringLiteral("RAW"));
     } else if (mode == OpenMode::View) {
-        showInView(decoded.picture);
+        showInView(decoded.picture, fileName);
     }
 }
 

@@ -55,7 +55,7 @@ private:
     void loadRawPicture(const QString& fileName, OpenMode mode);
     void loadAnimatedCursor(const QString& fileName);
     void stepAnimatedCursor();
-    void showInView(const QImage& picture);
+    void showInView(const QImage& picture, const QString& fileName);
 
     core::AppState& state_;
     QStackedWidget& pages_;

@@ -96,6 +96,7 @@ MainWindow::MainWindow(core::AppState& state, QWidget* parent)
     appPanel_->hide();
     appPanel_->move(0, titleBar_->y() + titleBar_->height());
     state_.currentPicture = QImage();
+    state_.currentPictureFile.clear();
     // Scratch folder for the features that need one; not having it is not an error here.
     if (!state_.cfgDir.isEmpty()) {
         QDir().mkpath(state_.tempDir());
@@ -251,7 +252,7 @@ QString MainWindow::fileVersion() {
 QString MainWindow::openDialogFilter() {
     return QStringLiteral(
         "All Files (*);;"
-        "Avif (*.avif);;"
+        "AVIF (*.avif);;"
         "Bitmap (*.bmp);;"
         "JPEG (*.jpeg *.jpg);;"
         "Portable Network Graphic (*.png);;"
@@ -307,6 +308,7 @@ void MainWindow::showFirstTime() {
 void MainWindow::closeEvent(QCloseEvent* event) {
     fileOpener_->stopAnimation();
     state_.currentPicture = QImage();
+    state_.currentPictureFile.clear();
     QWidget::closeEvent(event);
 }
 
@@ -353,7 +355,8 @@ void MainWindow::openPdfDocument() {
 }
 
 void MainWindow::saveAs() {
-    view::saveShownPictureAs(this, state_.currentPicture, toolWindows_.formatDialogs(), state_.cfgFile);
+    view::saveShownPictureAs(this, state_.currentPicture, state_.currentPictureFile,
+                             toolWindows_.formatDialogs(), state_.cfgFile);
 }
 
 } // namespace lumeno::shell

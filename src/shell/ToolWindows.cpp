@@ -76,6 +76,7 @@ void ToolWindows::showAlbumWizard(QWidget* page) {
         albumWizard_->deleteLater();
     }
     albumWizard_ = new album::AlbumWizard(page);
+    albumWizard_->setExifToolPath(state_.exifToolPath);
     page->layout()->addWidget(albumWizard_);
     albumWizard_->show();
 }

@@ -2,6 +2,7 @@
 #include "MainWindow.h"
 #include "StartUp.h"
 #include "core/AppState.h"
+#include "core/RuntimeFolder.h"
 
 #include <QStringList>
 #include <cstdio>
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
                    stderr);
         return 2;
     }
+    const lumeno::core::RuntimeFolder runtimeFolder;
     LumenoApplication app(argc, argv);
     lumeno::core::AppState state;
     auto mainWindow = startUp(options, state);

@@ -1,21 +1,36 @@
 #include "SaveAs.h"
 
+#include "BusyWork.h"
 #include "core/AtomicFile.h"
 #include "core/Dialogs.h"
 #include "core/IniFile.h"
 #include "core/UserError.h"
+#include "imaging/codecs/Transparency.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QImageWriter>
 
 namespace lumeno::view {
 
 namespace {
 
+// The picture as the toolkit's writers should see it: without an alpha channel when every pixel
+// is opaque, so an ordinary photo is not written with a fourth channel of 255s.
+QImage withoutUnusedAlpha(const QImage& picture) {
+    if (!picture.hasAlphaChannel()) {
+        return picture;
+    }
+    const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
+    return imaging::codecs::anyTransparent(argb) ? picture : argb.convertToFormat(QImage::Format_RGB32);
+}
+
 // Writes with one of the toolkit's own image writers, atomically.
 void writeWithToolkit(const QImage& picture, const QString& fileName, const char* format) {
+    const QImage written = withoutUnusedAlpha(picture);
     core::writeFileAtomically(fileName, [&](const QString& tempPath) {
         QImageWriter writer(tempPath, format);
-        if (!writer.write(picture)) {
+        if (!writer.write(written)) {
             throw core::UserError(
                 QStringLiteral("Cannot write \"%1\": %2").arg(fileName, writer.errorString()));
         }
@@ -27,7 +42,7 @@ void writeWithToolkit(const QImage& picture, const QString& fileName, const char
 
 const QList<SaveAsFormat>& saveAsFormats() {
     static const QList<SaveAsFormat> formats = {
-        {1, "AVif", "*.Avif", 8},
+        {1, "AVIF", "*.avif", 8},
         {2, "Bitmap", "*.bmp", -1},
         {3, "JPEG", "*.jpg", 1},
         {4, "Portable Bitmap", "*.pbm", 9},
@@ -37,7 +52,7 @@ const QList<SaveAsFormat>& saveAsFormats() {
         {8, "Portable PixMap", "*.ppm", -1},
         {9, "Truevision TGA", "*.tga", 6},
         {10, "Tagged Image File Format", "*.tif", -1},
-        {11, "WebP", "*.WebP", 7},
+        {11, "WebP", "*.webp", 7},
         {12, "Graphics Interchange Format", "*.gif", -1},
         {13, "JPEG Network Graphics File Format", "*.jng", 13},
         {14, "Multiple Network Graphics File Format", "*.mng", 11},
@@ -84,6 +99,14 @@ FormatOptionsDialog* saveAsOptionsDialog(int filterIndex, const FormatDialogs& d
     }
 }
 
+QString saveAsStartName(const QString& shownFile) {
+    if (shownFile.isEmpty()) {
+        return {};
+    }
+    const QFileInfo file(shownFile);
+    return QDir(file.absolutePath()).filePath(file.completeBaseName());
+}
+
 void writeSaveAs(int filterIndex, const QImage& picture, const QString& fileName,
                  const imaging::FormatOptions& options) {
     if (picture.isNull()) {
@@ -122,11 +145,11 @@ void writeSaveAs(int filterIndex, const QImage& picture, const QString& fileName
     throw core::UserError(QStringLiteral("Save-as format %1 does not exist.").arg(filterIndex));
 }
 
-QString saveShownPictureAs(QWidget* parent, const QImage& picture, const FormatDialogs& dialogs,
-                           const QString& settingsFile) {
+QString saveShownPictureAs(QWidget* parent, const QImage& picture, const QString& shownFile,
+                           const FormatDialogs& dialogs, const QString& settingsFile) {
     QString selected = saveAsFilter().split(QStringLiteral(";;")).value(2); // "JPEG" preselected
-    const QString fileName = core::Dialogs::current().saveFileName(parent, QStringLiteral("Save as"),
-                                                                   QString(), saveAsFilter(), &selected);
+    const QString fileName = core::Dialogs::current().saveFileName(
+        parent, QStringLiteral("Save as"), saveAsStartName(shownFile), saveAsFilter(), &selected);
     if (fileName.isEmpty()) {
         return {};
     }
@@ -136,7 +159,9 @@ QString saveShownPictureAs(QWidget* parent, const QImage& picture, const FormatD
     }
     // The stored options, whether the dialog ended with OK or Cancel.
     const imaging::FormatOptions options = imaging::readFormatOptions(core::IniFile(settingsFile));
-    writeSaveAs(index, picture, fileName, options);
+    // A large picture takes seconds to encode; the window must not freeze meanwhile.
+    runWhileBusy(parent, QStringLiteral("Saving..."),
+                 [index, picture, fileName, options] { writeSaveAs(index, picture, fileName, options); });
     return fileName;
 }
 

@@ -24,7 +24,7 @@ struct SaveAsFormat {
 // The 15 save-as formats in filter order.
 const QList<SaveAsFormat>& saveAsFormats();
 
-// The filter list for Dialogs::saveFileName ("AVif (*.Avif);;Bitmap (*.bmp);;…").
+// The filter list for Dialogs::saveFileName ("AVIF (*.avif);;Bitmap (*.bmp);;…").
 QString saveAsFilter();
 
 // The 1-based index of a filter as the save dialog returns it; 0 when unknown.
@@ -33,15 +33,22 @@ int saveAsFilterIndex(const QString& selectedFilter);
 // The option dialog shown before writing, nullptr for formats without options.
 FormatOptionsDialog* saveAsOptionsDialog(int filterIndex, const FormatDialogs& dialogs);
 
+// Where the save dialog starts: the folder of the shown picture's file with its name without
+// the extension; empty when the picture has no file.
+QString saveAsStartName(const QString& shownFile);
+
 // Writes `picture` with the writer of the filter and `options`, atomically. Throws UserError.
+// The toolkit's writers (BMP, PNG, TIFF) get no alpha channel for a picture without
+// transparency.
 void writeSaveAs(int filterIndex, const QImage& picture, const QString& fileName,
                  const imaging::FormatOptions& options);
 
-// The whole command (the image view's save-as button): save dialog, options dialog
-// (whose stored options are used whether it ended with OK or Cancel), then the write. Errors
-// are thrown for the application's error report. Returns the written name, empty when the
-// user cancelled the save dialog.
-QString saveShownPictureAs(QWidget* parent, const QImage& picture, const FormatDialogs& dialogs,
-                           const QString& settingsFile);
+// The whole command (the image view's save-as button): save dialog (starting at
+// saveAsStartName of `shownFile`), options dialog (whose stored options are used whether it
+// ended with OK or Cancel), then the write, off the user-interface thread while the window
+// shows that it is busy. Errors are thrown for the application's error report. Returns the
+// written name, empty when the user cancelled the save dialog.
+QString saveShownPictureAs(QWidget* parent, const QImage& picture, const QString& shownFile,
+                           const FormatDialogs& dialogs, const QString& settingsFile);
 
 } // namespace lumeno::view

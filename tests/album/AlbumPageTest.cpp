@@ -31,6 +31,8 @@ TEST(AlbumPage, LinesOfAnEmptyAlbum) {
         "<!DOCTYPE html>",
         "<html>",
         "<head>",
+        "<meta charset=\"utf-8\">",
+        "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">",
         "<title>Cap</title>",
         "<link rel=\"stylesheet\" href=\"dist/simple-lightbox.css?v2.14.3\" />",
         " <style>",
@@ -62,23 +64,23 @@ TEST(AlbumPage, EntriesEncodeNamesAndPointAtTheWrittenThumbnail) {
     const QStringList lines =
         albumPageLines({"<b>Tom & Jerry</b>", "", "#000", "#fff"},
                        {"/a/photo.JPG", "/b/photo.jpeg", "/c/my \"best\" #1 & 50% 'ok'?.png", "/d/été.webp"});
-    EXPECT_EQ(lines[3], "<title><b>Tom & Jerry</b></title>"); // verbatim: markup is the user's choice
-    EXPECT_EQ(lines[15], "  <h1><b>Tom & Jerry</b></h1>");
-    EXPECT_EQ(lines[16], "  <h4></h4>");
+    EXPECT_EQ(lines[5], "<title><b>Tom & Jerry</b></title>"); // verbatim: markup is the user's choice
+    EXPECT_EQ(lines[17], "  <h1><b>Tom & Jerry</b></h1>");
+    EXPECT_EQ(lines[18], "  <h4></h4>");
     EXPECT_EQ(
-        lines[18],
+        lines[20],
         "    <div><a href=\"images/photo.JPG\"> <img src=\"thumb/photo.jpg\" alt=\"photo.JPG\"/></a></div>");
-    EXPECT_EQ(lines[19],
+    EXPECT_EQ(lines[21],
               "    <div><a href=\"images/photo.jpeg\"> <img src=\"images/photo.jpeg\" alt=\"photo.jpeg\" "
               "width=\"400\"/></a></div>");
-    EXPECT_EQ(lines[20],
+    EXPECT_EQ(lines[22],
               "    <div><a href=\"images/my%20%22best%22%20%231%20%26%2050%25%20%27ok%27%3F.png\"> "
               "<img src=\"thumb/my%20%22best%22%20%231%20%26%2050%25%20%27ok%27%3F.png\" "
               "alt=\"my &quot;best&quot; #1 &amp; 50% &#39;ok&#39;?.png\"/></a></div>");
-    EXPECT_EQ(lines[21],
+    EXPECT_EQ(lines[23],
               "    <div><a href=\"images/%C3%A9t%C3%A9.webp\"> <img src=\"thumb/%C3%A9t%C3%A9.webp\" "
               "alt=\"été.webp\"/></a></div>");
-    EXPECT_EQ(lines[22], "  </div>");
+    EXPECT_EQ(lines[24], "  </div>");
 }
 
 TEST(AlbumPage, FileBytesAreUtf8WithCrLfAfterEveryLine) {

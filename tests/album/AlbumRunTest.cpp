@@ -227,3 +227,58 @@ TEST(AlbumRun, EmptyOutputFolderDoesNotWriteIntoTheCurrentFolder) {
     EXPECT_FALSE(QFile::exists(dir.filePath("images")));
     EXPECT_FALSE(QFile::exists(dir.filePath("index.html")));
 }
+
+// Tags as an independent ExifTool run reads them, "-" for a tag the file does not have.
+QStringList tagsOf(const QString& path) {
+    QByteArray out;
+    EXPECT_EQ(test::runTool("exiftool",
+                            {"-f", "-s3", "-GPS:GPSLatitude", "-XMP:GPSLongitude", "-Model", "-Artist",
+                             "-DateTimeOriginal", path},
+                            &out),
+              0);
+    return QString::fromUtf8(out).trimmed().split('\n');
+}
+
+TEST(AlbumRun, CopiesLoseTheirLocationOnlyWhenAsked) {
+    QTemporaryDir dir;
+    const QString src = dir.filePath("src");
+    QStringList files = {writePicture(src, "tower.jpg", 600, 400), writePicture(src, "map.png", 300, 200)};
+    for (const QString& file : files) {
+        ASSERT_EQ(test::runTool("exiftool",
+                                {"-q", "-overwrite_original", "-GPSLatitude=48.8583", "-GPSLatitudeRef=N",
+                                 "-GPSLongitude=2.2945", "-GPSLongitudeRef=E", "-XMP:GPSLongitude=2.2945 E",
+                                 "-Model=Cam", "-Artist=Ann", "-DateTimeOriginal=2024:07:01 10:00:00", file}),
+                  0);
+    }
+    const QStringList tagged = tagsOf(files[0]);
+    ASSERT_EQ(tagged.size(), 5);
+    ASSERT_NE(tagged[0], "-");
+    ASSERT_NE(tagged[1], "-");
+    const QStringList kept = {"-", "-", "Cam", "Ann", "2024:07:01 10:00:00"};
+
+    // Off (the default): byte copies, location and all.
+    album::AlbumInputs inputs = albumInputs(files, dir.filePath("plain"));
+    runAlbumLogged(inputs);
+    EXPECT_EQ(readAll(dir.filePath("plain/images/tower.jpg")), readAll(files[0]));
+
+    // On: the copies lose the GPS tags and keep the rest; the sources keep everything.
+    inputs = albumInputs(files, dir.filePath("public"));
+    inputs.removeLocation = true;
+    inputs.exifToolPath = QDir(test::albumProgramDir()).filePath("bin/exiftool");
+    const QStringList log = runAlbumLogged(inputs);
+    EXPECT_EQ(log.mid(2, 2), (QStringList{"Copy: tower.jpg Status: OK", "Copy: map.png Status: OK"}));
+    for (const QString& name : {QStringLiteral("tower.jpg"), QStringLiteral("map.png")}) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_EQ(tagsOf(dir.filePath("public/images/" + name)), kept);
+        EXPECT_EQ(tagsOf(dir.filePath("public/thumb/" + name)).mid(0, 2), (QStringList{"-", "-"}));
+        EXPECT_EQ(tagsOf(QDir(src).filePath(name)).mid(0, 2), tagged.mid(0, 2)) << "the source keeps its own";
+    }
+    EXPECT_EQ(log.value(log.size() - 2), "Web Album created! ");
+
+    // A tool that cannot run: the copy is not left behind with its location, and the log says so.
+    inputs = albumInputs({files[0]}, dir.filePath("failed"));
+    inputs.removeLocation = true;
+    inputs.exifToolPath = dir.filePath("no exiftool here");
+    EXPECT_EQ(runAlbumLogged(inputs).value(2), "Copy: tower.jpg Status: Error (location data not removed)");
+    EXPECT_FALSE(QFile::exists(dir.filePath("failed/images/tower.jpg")));
+}

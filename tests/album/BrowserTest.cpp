@@ -10,8 +10,9 @@
 using namespace lumeno;
 
 // The generated album in a real browser: Debian's Chromium, driven by playwright-core, opens the
-// page from disk, checks that every thumbnail loaded at 400 pixels wide, clicks the first one
-// and sees the lightbox show the full picture. Names a visitor's browser would trip over (space,
+// page from a local web server that names no character set, checks that every thumbnail loaded
+// at 400 pixels wide and that a caption outside ASCII reads as typed, clicks the first one and
+// sees the lightbox show the full picture. Names a visitor's browser would trip over (space,
 // "#", "%", "?", quotes, "&", upper-case and ".jpeg" extensions) are in the album on purpose.
 TEST(AlbumBrowser, ChromiumShowsThumbnailsAndTheLightbox) {
     if (!QFile::exists("/usr/bin/chromium")) {
@@ -27,7 +28,9 @@ TEST(AlbumBrowser, ChromiumShowsThumbnailsAndTheLightbox) {
         test::writePicture(src, "old.jpeg", 800, 600),
         test::writePicture(src, "tiny.jpg", 120, 80),
     };
-    const QStringList log = test::runAlbumLogged(test::albumInputs(files, out));
+    album::AlbumInputs inputs = test::albumInputs(files, out);
+    inputs.page.caption = QStringLiteral("Été à Noël – 東京"); // read by the browser as UTF-8 only if told
+    const QStringList log = test::runAlbumLogged(inputs);
     ASSERT_EQ(log.value(log.size() - 2), "Web Album created! ");
 
     // The screenshot stays with the album in the test's own folder; LUMENO_KEEP_TEST_OUTPUT keeps
@@ -47,6 +50,9 @@ TEST(AlbumBrowser, ChromiumShowsThumbnailsAndTheLightbox) {
     EXPECT_EQ(node.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(node.exitCode(), 0) << output.toStdString();
     EXPECT_TRUE(output.contains("\"thumbnails\":6")) << output.toStdString();
+    EXPECT_TRUE(output.contains(QStringLiteral("\"heading\":\"Été à Noël – 東京\""))) << output.toStdString();
+    EXPECT_TRUE(output.contains("\"viewport\":\"width=device-width, initial-scale=1\""))
+        << output.toStdString();
     EXPECT_TRUE(QFile::exists(screenshot));
     std::printf("browser: %s\nscreenshot: %s\n", qPrintable(output.trimmed()), qPrintable(screenshot));
 }

@@ -5,6 +5,7 @@
 #include "support/ScriptedDialogs.h"
 #include "support/TestFixtures.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -116,6 +117,19 @@ TEST_F(AlbumFrame, StartsOnCustomizeWithTheDefaults) {
     EXPECT_EQ(frame.findChild<QLineEdit*>("outputFolderEdit")->text(),
               QDir::toNativeSeparators(pictures + "/LQ_WACreator"));
     EXPECT_EQ(test::child<QListWidget>(frame, "fileList")->count(), 0);
+    EXPECT_FALSE(test::child<QCheckBox>(frame, "removeLocationBox")->isChecked()) << "byte copies by default";
+    EXPECT_FALSE(frame.inputs().removeLocation);
+}
+
+TEST_F(AlbumFrame, TheLocationOptionReachesTheRun) {
+    AlbumWizard frame;
+    frame.setExifToolPath("/opt/lumeno/bin/exiftool");
+    auto* box = test::child<QCheckBox>(frame, "removeLocationBox");
+    EXPECT_EQ(box->text(), "Remove location data (GPS) from the copied photos");
+    EXPECT_EQ(box->parentWidget(), test::child<QWidget>(frame, "filesPage"));
+    box->click();
+    EXPECT_TRUE(frame.inputs().removeLocation);
+    EXPECT_EQ(frame.inputs().exifToolPath, "/opt/lumeno/bin/exiftool");
 }
 
 TEST_F(AlbumFrame, AddFromDiskAppendsInOrderKeepingDuplicates) {

@@ -233,5 +233,27 @@ TEST_F(ConvertProgram, LyingHeadersGetClearErrorsUnderAMemoryLimit) {
     }
 }
 
+// Started where the session gives no runtime folder (cron, ssh): progress comes as whole lines,
+// and nothing else reaches standard error, the toolkit's complaint about that folder included.
+TEST_F(ConvertProgram, ProgressLinesAndNoRuntimeFolderWarningWithoutASessionFolder) {
+    const QString a = picture(QStringLiteral("a.jpg"), QStringLiteral("60x40"), QStringLiteral("plasma:"));
+    const QString b = picture(QStringLiteral("b.png"), QStringLiteral("40x40"), QStringLiteral("xc:white"));
+    const QString temp = dir.filePath(QStringLiteral("tmp"));
+    ASSERT_TRUE(QDir().mkpath(temp));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    env.insert(QStringLiteral("TMPDIR"), temp);
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.setWorkingDirectory(dir.path());
+    p.start(test::programDir() + QStringLiteral("/lumeno2-convert"),
+            {"--progress", "--threads", "1", "--out", "o", "--format", "png", a, b});
+    ASSERT_TRUE(p.waitForFinished(120000));
+    EXPECT_EQ(p.exitCode(), 0);
+    EXPECT_EQ(p.readAllStandardError(), "1 of 2 files\n2 of 2 files\n");
+    EXPECT_EQ(p.readAllStandardOutput(), "Conversion File: a.jpg - OK\nConversion File: b.png - OK\n");
+    EXPECT_TRUE(QDir(temp).isEmpty()) << "the private runtime folder is removed at exit";
+}
+
 } // namespace
 } // namespace lumeno::cli

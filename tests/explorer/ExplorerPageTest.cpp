@@ -10,6 +10,7 @@
 #include "explorer/ToolOutputPage.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestFixtures.h"
+#include "view/PreviewImage.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -28,6 +29,7 @@
 #include <QTest>
 #include <QTreeView>
 #include <QTreeWidget>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace lumeno::explorer;
@@ -379,4 +381,152 @@ TEST_F(ExplorerPageTest, ViewStylesByTag) {
     }
     page.runCommand(4);
     EXPECT_EQ(fileList()->currentView()->objectName(), QStringLiteral("fileListDetails"));
+}
+
+TEST_F(ExplorerPageTest, KeysInTheListOpenEnterRenameDeleteAndGoUp) {
+    state.exifToolPath.clear(); // no metadata reads outliving the files deleted here
+    QAbstractItemView* view = fileList()->currentView();
+
+    // Enter: a picture opens in the image view, a folder is entered.
+    select("b.JPG");
+    QTest::keyClick(view, Qt::Key_Return);
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[1].path, at("b.JPG"));
+    EXPECT_EQ(opened[1].mode, 1);
+    select("sub");
+    QTest::keyClick(view, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(fileList()->root(), at("sub"));
+
+    // Backspace: up to the parent, the folder just left selected; the tree stays.
+    QTest::keyClick(view, Qt::Key_Backspace);
+    EXPECT_EQ(fileList()->root(), folder);
+    EXPECT_EQ(fileList()->singleSelection(), at("sub"));
+    EXPECT_EQ(page.treePath(), folder);
+
+    // F2: the name opens for editing; Escape leaves it as it was.
+    select("README");
+    QTest::keyClick(view, Qt::Key_F2);
+    auto* editor = view->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr) << "an in-place editor is open";
+    EXPECT_EQ(editor->text(), QStringLiteral("README"));
+    QTest::keyClick(editor, Qt::Key_Escape);
+    EXPECT_TRUE(QFile::exists(at("README")));
+
+    // Delete: the same confirmation as the Delete command; No keeps the file, Yes deletes it.
+    select("README");
+    dialogs->answers.push_back(lumeno::core::Dialogs::Answer::No);
+    QTest::keyClick(view, Qt::Key_Delete);
+    EXPECT_TRUE(QFile::exists(at("README")));
+    select("README");
+    dialogs->answers.push_back(lumeno::core::Dialogs::Answer::Yes);
+    QTest::keyClick(view, Qt::Key_Delete);
+    EXPECT_FALSE(QFile::exists(at("README")));
+    EXPECT_EQ(dialogs->record->questions,
+              (QStringList{QStringLiteral("Remove File?"), QStringLiteral("Remove File?")}));
+}
+
+TEST_F(ExplorerPageTest, PreviewAndQuickInfoAreClearedWhenTheirFileLeavesTheList) {
+    state.exifToolPath.clear(); // JPEGs only: the built-in reader fills the panel at once
+    // The main window's loader puts the picture into the preview; here the toolkit reads it.
+    QObject::connect(&page, &ExplorerPage::openFileRequested, &page, [this](const QString& path, int mode) {
+        const QImage picture(path);
+        if (mode == 0 && !picture.isNull()) {
+            page.previewImage()->setPicture(picture);
+        }
+    });
+    const struct {
+        const char* name;
+        std::function<void()> takeAway;
+    } cases[] = {
+        {"deleted.jpg",
+         [this] {
+             dialogs->answers.push_back(lumeno::core::Dialogs::Answer::Yes);
+             QTest::keyClick(fileList()->currentView(), Qt::Key_Delete);
+         }},
+        {"renamed.jpg", [this] { page.renameFile(at("renamed.jpg"), QStringLiteral("x.jpg")); }},
+        {"left behind.jpg",
+         [this] {
+             select("sub");
+             QTest::keyClick(fileList()->currentView(), Qt::Key_Return);
+         }},
+        {"removed outside.jpg", [this] { QFile::remove(at("removed outside.jpg")); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        page.setTreePath(folder);
+        fileList()->setRoot(folder);
+        lumeno::test::makeTaggedPicture(at(c.name), {QStringLiteral("-Model=Stale Cam")});
+        const QString caption = QString::fromUtf8(c.name);
+        ASSERT_TRUE(spinUntil([&] { return fileList()->captions().contains(caption); }));
+        select(c.name);
+        ASSERT_FALSE(page.previewImage()->picture().isNull());
+        ASSERT_EQ(quickInfoText("cameraLabel"), QStringLiteral("Stale Cam"));
+        page.pictureKindLabel()->setText(QStringLiteral("RGB"));
+
+        c.takeAway();
+        EXPECT_TRUE(spinUntil([&] { return page.previewImage()->picture().isNull(); }));
+        EXPECT_EQ(quickInfoText("cameraLabel"), QString());
+        EXPECT_EQ(quickInfoText("resolutionLabel"), QString());
+        EXPECT_EQ(page.pictureKindLabel()->text(), QString());
+    }
+
+    // Another file of the folder going leaves them describing theirs.
+    page.setTreePath(folder);
+    fileList()->setRoot(folder);
+    select("b.JPG");
+    ASSERT_FALSE(page.previewImage()->picture().isNull());
+    ASSERT_TRUE(QFile::remove(at("A.png")));
+    ASSERT_TRUE(spinUntil([this] { return !fileList()->captions().contains(QStringLiteral("A.png")); }));
+    EXPECT_FALSE(page.previewImage()->picture().isNull());
+    EXPECT_EQ(quickInfoText("cameraLabel"), QStringLiteral("JPEG Cam"));
+}
+
+TEST_F(ExplorerPageTest, TheViewStyleButtonInUseIsMarked) {
+    const char* buttons[] = {"iconsButton", "smallIconsButton", "listButton", "detailsButton"};
+    const auto checkedButtons = [&] {
+        QStringList names;
+        for (const char* name : buttons) {
+            if (child<QPushButton>(page, name)->isChecked()) {
+                names << QString::fromLatin1(name);
+            }
+        }
+        return names;
+    };
+    EXPECT_EQ(checkedButtons(), QStringList{QStringLiteral("iconsButton")})
+        << "the list starts in large icons";
+    for (int style : {ShellListView::Details, ShellListView::List, ShellListView::SmallIcons,
+                      ShellListView::Icons, ShellListView::Icons}) {
+        auto* button = child<QPushButton>(page, buttons[style - 1]);
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+        EXPECT_EQ(fileList()->viewStyle(), style);
+        EXPECT_EQ(checkedButtons(), QStringList{QString::fromLatin1(buttons[style - 1])});
+    }
+    page.runCommand(ShellListView::List); // the main window's dispatch reaches the same place
+    EXPECT_EQ(checkedButtons(), QStringList{QStringLiteral("listButton")});
+}
+
+TEST_F(ExplorerPageTest, SmallIconsShowEveryNameWholeWithoutOverlaps) {
+    touch(at("a rather long name for a picture of the harbour at dusk.jpg"));
+    touch(at("x.txt"));
+    ASSERT_TRUE(spinUntil([this] { return fileList()->captions().size() == 8; }));
+    QTest::mouseClick(child<QPushButton>(page, "smallIconsButton"), Qt::LeftButton);
+    QAbstractItemView* view = fileList()->currentView();
+    QApplication::processEvents(); // the view lays its entries out
+    const QModelIndex root = view->rootIndex();
+    std::vector<QRect> rects;
+    for (int row = 0; row < view->model()->rowCount(root); ++row) {
+        const QModelIndex index = view->model()->index(row, 0, root);
+        const QRect rect = view->visualRect(index);
+        const QString name = index.data().toString();
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_TRUE(rect.isValid());
+        // Icon, gap and the whole name in one line.
+        EXPECT_GE(rect.width(), view->iconSize().width() + view->fontMetrics().horizontalAdvance(name));
+        EXPECT_LE(rect.height(), 2 * view->fontMetrics().height()) << "one line per entry";
+        for (const QRect& earlier : rects) {
+            EXPECT_FALSE(rect.intersects(earlier));
+        }
+        rects.push_back(rect);
+    }
+    EXPECT_EQ(rects.size(), 8u);
 }

@@ -232,7 +232,7 @@ TEST_F(ShellTest, OpenDialogOpensTheChosenFileInTheView) {
     EXPECT_FALSE(test::child<shell::AppPanel>(*frm, "appPanel")->isVisible());
     EXPECT_EQ(calls, QStringList{QStringLiteral("redrawPrintPreview")});
     EXPECT_TRUE(
-        shell::MainWindow::openDialogFilter().startsWith(QStringLiteral("All Files (*);;Avif (*.avif);;")));
+        shell::MainWindow::openDialogFilter().startsWith(QStringLiteral("All Files (*);;AVIF (*.avif);;")));
 }
 
 TEST_F(ShellTest, CloseEntryClosesTheWindow) {

@@ -1,7 +1,9 @@
 #include "view/SaveAs.h"
 
 #include "core/Dialogs.h"
+#include "core/UserError.h"
 #include "support/TestFixtures.h"
+#include "view/BusyWork.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -9,8 +11,11 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <chrono>
 #include <deque>
+#include <future>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace lumeno::view {
 namespace {
@@ -21,6 +26,7 @@ public:
     QString name;
     QString filter;
     QString offeredFilter;
+    QString offeredName;
     QString preselected;
 
     void showMessage(QWidget*, const QString&) override {}
@@ -32,8 +38,9 @@ public:
     QStringList openFileNames(QWidget*, const QString&, const QString&, const QString&) override {
         return {};
     }
-    QString saveFileName(QWidget*, const QString&, const QString&, const QString& f,
+    QString saveFileName(QWidget*, const QString&, const QString& startName, const QString& f,
                          QString* selected) override {
+        offeredName = startName;
         offeredFilter = f;
         preselected = selected ? *selected : QString();
         if (selected) {
@@ -49,10 +56,12 @@ public:
 TEST(SaveAs, FilterListIndexesAndTheirDialogs) {
     EXPECT_EQ(view::saveAsFilter().split(QStringLiteral(";;")).size(), 15);
     EXPECT_TRUE(
-        view::saveAsFilter().startsWith(QStringLiteral("AVif (*.Avif);;Bitmap (*.bmp);;JPEG (*.jpg);;")));
+        view::saveAsFilter().startsWith(QStringLiteral("AVIF (*.avif);;Bitmap (*.bmp);;JPEG (*.jpg);;")));
+    EXPECT_TRUE(view::saveAsFilter().contains(QStringLiteral(";;WebP (*.webp);;")));
     EXPECT_TRUE(view::saveAsFilter().endsWith(QStringLiteral("DirectDraw Surface File Format (*.dds)")));
     EXPECT_EQ(view::saveAsFilterIndex(QStringLiteral("Portable Bitmap (*.pbm)")), 4);
-    EXPECT_EQ(view::saveAsFilterIndex(QStringLiteral("WebP (*.WebP)")), 11);
+    EXPECT_EQ(view::saveAsFilterIndex(QStringLiteral("WebP (*.webp)")), 11);
+    EXPECT_EQ(view::saveAsFilterIndex(QStringLiteral("AVIF (*.avif)")), 1);
     EXPECT_EQ(view::saveAsFilterIndex(QStringLiteral("nothing")), 0);
     view::FormatDialogs d = FormatDialogs::create(QString());
     const struct {
@@ -88,7 +97,9 @@ protected:
     QString cfg() const { return dir.filePath(QStringLiteral("Lumeno2.cfg")); }
 
     // Runs the command while closing whichever option dialog opens with Cancel.
-    QString saveCancellingOptions(const QString& name, const QString& filter, QString* opened) {
+    QString saveCancellingOptions(const QString& name, const QString& filter, QString* opened,
+                                  const QImage& picture = test::cornerPicture(40, 30),
+                                  const QString& shownFile = QString()) {
         dialogs->name = name;
         dialogs->filter = filter;
         for (view::FormatOptionsDialog* d : {static_cast<FormatOptionsDialog*>(formatDialogs.jpeg()),
@@ -101,7 +112,7 @@ protected:
                 modal->reject();
             }
         });
-        return view::saveShownPictureAs(&owner, test::cornerPicture(40, 30), formatDialogs, cfg());
+        return view::saveShownPictureAs(&owner, picture, shownFile, formatDialogs, cfg());
     }
 };
 
@@ -129,6 +140,99 @@ TEST_F(SaveAsCommand, ToolkitPngAndACancelledSaveDialog) {
     EXPECT_EQ(QImage(name).convertToFormat(QImage::Format_ARGB32).pixel(0, 0), qRgb(255, 0, 0));
 
     EXPECT_TRUE(saveCancellingOptions(QString(), QStringLiteral("JPEG (*.jpg)"), &opened).isEmpty());
+}
+
+TEST_F(SaveAsCommand, TheDialogStartsBesideTheShownPictureWithItsName) {
+    const struct {
+        QString shownFile;
+        QString startName;
+    } cases[] = {
+        {QStringLiteral("/home/ann/holiday photos/beach.day.jpg"),
+         QStringLiteral("/home/ann/holiday photos/beach.day")},
+        {QStringLiteral("/pictures/scan.TIFF"), QStringLiteral("/pictures/scan")},
+        {QString(), QString()}, // a picture from no file: the dialog's own start
+    };
+    for (const auto& c : cases) {
+        QString opened;
+        saveCancellingOptions(QString(), QStringLiteral("JPEG (*.jpg)"), &opened, test::cornerPicture(4, 3),
+                              c.shownFile);
+        EXPECT_EQ(dialogs->offeredName, c.startName) << c.shownFile.toStdString();
+    }
+}
+
+// The colour type in a PNG's header: 2 is RGB, 6 is RGB with alpha.
+int pngColourType(const QString& path) {
+    const QByteArray bytes = test::readBytes(path);
+    return bytes.size() > 25 ? static_cast<unsigned char>(bytes[25]) : -1;
+}
+
+TEST_F(SaveAsCommand, PngHasAnAlphaChannelOnlyForAPictureWithTransparency) {
+    QImage seeThrough = test::cornerPicture(40, 30);
+    seeThrough.setPixel(5, 5, qRgba(10, 20, 30, 128));
+    QImage opaqueArgb = test::cornerPicture(40, 30).convertToFormat(QImage::Format_ARGB32);
+    const struct {
+        const char* name;
+        QImage picture;
+        int colourType;
+    } cases[] = {
+        {"opaque.png", opaqueArgb, 2},
+        {"see-through.png", seeThrough, 6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.picture.hasAlphaChannel());
+        QString opened;
+        const QString name = dir.filePath(QString::fromLatin1(c.name));
+        ASSERT_EQ(saveCancellingOptions(name, QStringLiteral("Portable Network Graphic (*.png)"), &opened,
+                                        c.picture),
+                  name);
+        EXPECT_EQ(pngColourType(name), c.colourType);
+        const QImage back = QImage(name).convertToFormat(QImage::Format_ARGB32);
+        EXPECT_EQ(back, c.picture.convertToFormat(QImage::Format_ARGB32)) << "the same pixels either way";
+    }
+}
+
+TEST_F(SaveAsCommand, AWriteThatFailsReachesTheErrorReport) {
+    QString opened;
+    test::writeBytes(dir.filePath(QStringLiteral("a file")), "x"); // no folder can be made there
+    EXPECT_THROW(saveCancellingOptions(dir.filePath(QStringLiteral("a file/shot.png")),
+                                       QStringLiteral("Portable Network Graphic (*.png)"), &opened),
+                 core::UserError);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the busy cursor is gone";
+}
+
+// A slow encode on the save-as path: it cannot finish before the user-interface thread has run a
+// timer, so the window must keep handling its events while the picture is written.
+TEST(BusyWork, TheWindowKeepsHandlingEventsWhileASlowEncodeRuns) {
+    QTemporaryDir dir;
+    QWidget owner;
+    owner.show();
+    const QString name = dir.filePath(QStringLiteral("big.png"));
+    const QImage picture = test::cornerPicture(1200, 800);
+    std::promise<void> release;
+    std::future<void> released = release.get_future();
+    bool indicatorShown = false;
+    QTimer::singleShot(0, &owner, [&] {
+        indicatorShown = test::spinUntil([&owner] {
+            auto* indicator = owner.findChild<QWidget*>(QStringLiteral("busyIndicator"));
+            return indicator != nullptr && indicator->isVisible();
+        });
+        release.set_value();
+    });
+    std::thread::id writer;
+    runWhileBusy(&owner, QStringLiteral("Saving..."), [&] {
+        writer = std::this_thread::get_id();
+        // A generous bound only so that a frozen window fails the test instead of hanging it.
+        if (released.wait_for(std::chrono::minutes(2)) != std::future_status::ready) {
+            throw core::UserError(QStringLiteral("the window never ran its timer"));
+        }
+        writeSaveAs(7, picture, name, {});
+    });
+    EXPECT_TRUE(indicatorShown) << "the busy window appeared while the encode ran";
+    EXPECT_NE(writer, std::this_thread::get_id()) << "the encode ran off the user-interface thread";
+    EXPECT_EQ(QImage(name).size(), QSize(1200, 800));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(owner.findChild<QWidget*>(QStringLiteral("busyIndicator")), nullptr) << "and went with it";
 }
 
 } // namespace

@@ -25,7 +25,7 @@ constexpr OutputFormat kFormats[] = {
     {"tif", ".tif", 5, "TIF", 10, "Tagged Image File Format", nullptr},
     {"tga", ".tga", 6, "TGA", 9, "Truevision TGA", nullptr},
     {"webp", ".webp", 7, "Webp", 11, "WebP", "Format_WEBP"},
-    {"avif", ".avif", 8, "Avif", 1, "AVif", nullptr},
+    {"avif", ".avif", 8, "Avif", 1, "AVIF", nullptr},
     {"pbm", ".pbm", 9, "PBM - Portable Bitmap", 4, "Portable Bitmap", "Format_PNM"},
     {"pgm", ".pgm", 10, "PGM - Portable GrayMap", 6, "Portable GrayMap", "Format_PNM"},
     {"mng", ".mng", 11, "MNG - Multiple Network Graphics", 14, "Multiple Network Graphics File Format",
