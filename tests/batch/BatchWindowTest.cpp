@@ -211,15 +211,16 @@ TEST_F(BatchWindowTest, CappedToASmallScreenEveryCommandScrollsIntoReach) {
         SCOPED_TRACE(testing::Message() << c.area.width() << " x " << c.area.height());
         w.fitToArea(c.area);
         QCoreApplication::sendPostedEvents();
-        // The documented minimum where the screen holds it; capped to the screen otherwise, a
-        // scroll bar wider so only the height scrolls.
+        // The documented minimum where the screen holds it; capped to the screen (less the
+        // window's frame) otherwise, a scroll bar wider so only the height scrolls.
         if (c.capped) {
-            EXPECT_EQ(w.minimumHeight(), c.area.height());
+            EXPECT_LT(w.minimumHeight(), 875);
+            EXPECT_GE(w.minimumHeight(), c.area.height() - 40);
             EXPECT_GT(w.minimumWidth(), 1125);
         } else {
             EXPECT_EQ(w.minimumSize(), QSize(1125, 875));
         }
-        EXPECT_TRUE(c.area.contains(w.geometry()));
+        EXPECT_TRUE(c.area.contains(w.frameGeometry()));
         EXPECT_EQ(scroller->verticalScrollBar()->isVisible(), c.capped);
         EXPECT_FALSE(scroller->horizontalScrollBar()->isVisible());
         for (const auto& [name, pageButton] : commands) {

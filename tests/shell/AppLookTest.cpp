@@ -60,7 +60,7 @@ Shades shadesOf(const QImage& image) {
     return s;
 }
 
-// A window drawn as the user sees it: mostly dark, with light text on it.
+// A window drawn as the user sees it: mostly dark (a small tooltip is half text), with light text on it.
 void expectDarkWithLightText(QWidget& window, const char* what) {
     SCOPED_TRACE(what);
     window.ensurePolished();
@@ -68,7 +68,7 @@ void expectDarkWithLightText(QWidget& window, const char* what) {
     const QImage image = window.grab().toImage();
     ASSERT_FALSE(image.isNull());
     const Shades s = shadesOf(image);
-    EXPECT_GT(s.dark, s.total * 3 / 4) << "the background is dark";
+    EXPECT_GT(s.dark, s.total / 2) << "the background is dark";
     EXPECT_GT(s.light, 10) << "the text on it is light";
     EXPECT_LT(QColor(image.pixel(2, image.height() - 3)).lightness(), 70) << "a corner is dark";
 }
