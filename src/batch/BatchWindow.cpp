@@ -21,28 +21,52 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QMimeData>
+#include <QScreen>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QUrl>
+#include <QVBoxLayout>
+#include <QWindow>
 
 namespace lumeno::batch {
+
+namespace {
+
+// The room the side panel and the pages need side by side.
+constexpr QSize kMinimumClientSize(1125, 875);
+
+} // namespace
 
 BatchWindow::BatchWindow(core::AppState& state, QWidget* parent)
     : QWidget(parent, Qt::Window), state_(state) {
     setObjectName(QStringLiteral("batchWindow"));
     setWindowTitle(QStringLiteral("OKR :: Lumeno2 :: BatchConverter"));
-    setMinimumSize(1125, 875);
+    setMinimumSize(kMinimumClientSize);
     setAcceptDrops(true);
     // The main window's dark look; set before the controls are made, which take their colours
     // from it.
     setPalette(controls::darkPalette());
     setAutoFillBackground(true);
 
-    auto* layout = new QHBoxLayout(this);
-    sidePanel_ = new SidePanel(this);
+    // The controls sit on a content widget of the full minimum size inside a scroll area, which
+    // only shows its bars when the window is capped to a smaller screen.
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    scroller_ = named(new QScrollArea(this), "contentScroller");
+    scroller_->setFrameShape(QFrame::NoFrame);
+    scroller_->setWidgetResizable(true);
+    auto* content = named(new QWidget, "content");
+    content->setMinimumSize(kMinimumClientSize);
+    scroller_->setWidget(content);
+    outer->addWidget(scroller_);
+
+    auto* layout = new QHBoxLayout(content);
+    sidePanel_ = new SidePanel(content);
     layout->addWidget(sidePanel_, 0);
 
-    pages_ = named(new QStackedWidget(this), "pages");
+    pages_ = named(new QStackedWidget(content), "pages");
     fileListPage_ = new FileListPage(this);
     renamePage_ = new RenamePage(this);
     logPage_ = new LogPage(this);
@@ -112,8 +136,52 @@ QString BatchWindow::picturesFolder() const {
 void BatchWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!event->spontaneous()) {
+        if (const QScreen* shownOn = screen()) {
+            fitToArea(shownOn->availableGeometry());
+        }
         loadSettings();
     }
+}
+
+void BatchWindow::fitToArea(const QRect& available) {
+    // The frame the window manager adds is known once the window has been shown.
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const QSize room = available.size().shrunkBy(frame);
+    // A scroll bar along one side takes room from the other; where there is room, the window
+    // grows by it, so a short screen needs only the vertical bar.
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroller_);
+    QSize least = kMinimumClientSize;
+    if (least.height() > room.height()) {
+        least.rwidth() += bar;
+    }
+    if (least.width() > room.width()) {
+        least.rheight() += bar;
+    }
+    setMinimumSize(least.boundedTo(room));
+    resize(size().expandedTo(minimumSize()).boundedTo(room));
+    // Kept inside the area, so no edge with commands on it is off the screen.
+    const QRect client(pos() + QPoint(frame.left(), frame.top()), size());
+    const QRect inside = available.marginsRemoved(frame);
+    QPoint shift;
+    if (client.right() > inside.right()) {
+        shift.rx() = inside.right() - client.right();
+    }
+    if (client.bottom() > inside.bottom()) {
+        shift.ry() = inside.bottom() - client.bottom();
+    }
+    if (client.left() + shift.x() < inside.left()) {
+        shift.rx() = inside.left() - client.left();
+    }
+    if (client.top() + shift.y() < inside.top()) {
+        shift.ry() = inside.top() - client.top();
+    }
+    if (!shift.isNull()) {
+        move(pos() + shift);
+    }
+}
+
+void BatchWindow::scrollTo(QWidget* part) {
+    scroller_->ensureWidgetVisible(part, 8, 8);
 }
 
 void BatchWindow::loadSettings() {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+class QScrollArea;
 class QStackedWidget;
 
 namespace lumeno::core {
@@ -62,6 +63,13 @@ public:
     // The text watermark colour the colour button shows, 0x00BBGGRR.
     int textColour() const;
 
+    // Fits the window to a screen's available area (done on every show): the full minimum client
+    // size where the area holds it; on a smaller screen the window is capped to the area and its
+    // content scrolls, so every command stays within reach.
+    void fitToArea(const QRect& available);
+    // Scrolls the content so that `part` is in view; for a capped window.
+    void scrollTo(QWidget* part);
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -81,6 +89,7 @@ private:
     std::function<QStringList()> pluginCaptions_;
     QString settingsFile_;
 
+    QScrollArea* scroller_;
     SidePanel* sidePanel_;
     QStackedWidget* pages_;
     FileListPage* fileListPage_;

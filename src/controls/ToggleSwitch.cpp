@@ -20,8 +20,8 @@ void fillCircle(QPainter& painter, int cx, int cy, double radius, const QColor& 
 } // namespace
 
 ToggleSwitch::ToggleSwitch(QWidget* parent)
-    : QWidget(parent), trackColor_(fromBgr(0xE17D04)), knobCheckedColor_(fromBgr(0xFFFFFF)),
-      knobUncheckedColor_(fromBgr(0x000000)) {
+    : QWidget(parent), trackColor_(fromBgr(0xE17D04)), trackOffColor_(fromBgr(0x4A4A4A)),
+      knobCheckedColor_(fromBgr(0xFFFFFF)), knobUncheckedColor_(fromBgr(0x000000)) {
     resize(60, 30);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -42,6 +42,9 @@ void ToggleSwitch::setTextBeforeButton(bool value) {
 }
 void ToggleSwitch::setTrackColor(const QColor& value) {
     change(trackColor_, value);
+}
+void ToggleSwitch::setTrackOffColor(const QColor& value) {
+    change(trackOffColor_, value);
 }
 void ToggleSwitch::setKnobCheckedColor(const QColor& value) {
     change(knobCheckedColor_, value);
@@ -82,7 +85,7 @@ QImage ToggleSwitch::renderToImage() const {
     }
     const int h = H / 2;
     const int r = H / 3;
-    const QColor track = isEnabled() ? trackColor_ : fromBgr(0x808080);
+    const QColor track = !isEnabled() ? fromBgr(0x808080) : checked_ ? trackColor_ : trackOffColor_;
 
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);

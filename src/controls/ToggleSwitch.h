@@ -8,12 +8,15 @@ namespace lumeno::controls {
 
 // The program's on/off switch: a rounded track with a round knob and a caption beside it. A click
 // emits clicked first and flips the checked state afterwards, so a handler sees the state before the click.
+// The track wears the accent colour only while on; a disabled switch has a grey track, a dimmed
+// caption and ignores the mouse.
 class ToggleSwitch : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString caption READ caption WRITE setCaption)
     Q_PROPERTY(bool checked READ isChecked WRITE setChecked)
     Q_PROPERTY(bool textBeforeButton READ textBeforeButton WRITE setTextBeforeButton)
     Q_PROPERTY(QColor trackColor READ trackColor WRITE setTrackColor)
+    Q_PROPERTY(QColor trackOffColor READ trackOffColor WRITE setTrackOffColor)
     Q_PROPERTY(QColor knobCheckedColor READ knobCheckedColor WRITE setKnobCheckedColor)
     Q_PROPERTY(QColor knobUncheckedColor READ knobUncheckedColor WRITE setKnobUncheckedColor)
     Q_PROPERTY(QColor backgroundColor READ backgroundColor WRITE setBackgroundColor)
@@ -29,6 +32,9 @@ public:
     void setTextBeforeButton(bool value);
     const QColor& trackColor() const { return trackColor_; }
     void setTrackColor(const QColor& value);
+    // The track while the switch is off; a neutral grey, so off never wears the "on" colour.
+    const QColor& trackOffColor() const { return trackOffColor_; }
+    void setTrackOffColor(const QColor& value);
     const QColor& knobCheckedColor() const { return knobCheckedColor_; }
     void setKnobCheckedColor(const QColor& value);
     const QColor& knobUncheckedColor() const { return knobUncheckedColor_; }
@@ -60,6 +66,7 @@ private:
     bool checked_ = false;
     bool textBeforeButton_ = false;
     QColor trackColor_;
+    QColor trackOffColor_;
     QColor knobCheckedColor_;
     QColor knobUncheckedColor_;
     QColor backgroundColor_;

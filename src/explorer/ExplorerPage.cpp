@@ -172,7 +172,8 @@ ExplorerPage::ExplorerPage(core::AppState& state, QWidget* parent)
     page->addLayout(middle, 1);
     page->addWidget(commandBar_);
 
-    // The list: white text on a dark ground, black while a name is edited.
+    // The list: white text on a dark ground, also while a name is edited: the edit box has the
+    // dark look too, and the other rows stay readable.
     QPalette listColours = fileList_->palette();
     listColours.setColor(QPalette::Base, QColor(0x20, 0x17, 0x17));
     listColours.setColor(QPalette::Text, Qt::white);
@@ -193,7 +194,6 @@ ExplorerPage::ExplorerPage(core::AppState& state, QWidget* parent)
         }
     });
     connect(fileList_, &ShellListView::pointerMoved, popupPanel_, &QWidget::hide);
-    connect(fileList_, &ShellListView::editingStarted, this, [this] { setListTextColour(Qt::black); });
     connect(fileList_, &ShellListView::editingEnded, this, [this] { setListTextColour(Qt::white); });
     fileList_->model()->onEdited = [this](const QString& path, const QString& text) {
         renameFile(path, text);

@@ -2,6 +2,8 @@
 
 #include "PdfLoadError.h"
 #include "PdfPageView.h"
+#include "controls/Background.h"
+#include "controls/BgrColor.h"
 #include "controls/Tag.h"
 #include "core/UserError.h"
 
@@ -17,6 +19,8 @@ PdfReaderPage::PdfReaderPage(QWidget* parent) : QWidget(parent) {
     toolBar_ = new QWidget;
     toolBar_->setObjectName(QStringLiteral("toolBar"));
     toolBar_->setFixedHeight(36);
+    // The image view's tool bar colour.
+    controls::fillBackground(toolBar_, controls::fromBgr(0x353535));
     auto* bar = new QHBoxLayout(toolBar_);
     bar->setContentsMargins(4, 2, 4, 2);
     bar->setSpacing(4);

@@ -1,5 +1,6 @@
 #include "LumenoApplication.h"
 
+#include "controls/DarkLook.h"
 #include "core/Dialogs.h"
 #include "core/UserError.h"
 
@@ -9,6 +10,8 @@ LumenoApplication::LumenoApplication(int& argc, char** argv) : QApplication(argc
     setApplicationName(QStringLiteral("Lumeno2"));
     setOrganizationName(QStringLiteral("OKR"));
     setApplicationVersion(QStringLiteral(LUMENO_VERSION));
+    // Before any window exists, so the toolkit's own dialogs and menus are dark as well.
+    controls::useDarkLookEverywhere();
 }
 
 bool LumenoApplication::notify(QObject* receiver, QEvent* event) {

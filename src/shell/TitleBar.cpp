@@ -59,9 +59,9 @@ TitleBar::TitleBar(QWidget* parent) : QWidget(parent) {
     albumCreatorButton_ = commandButton("albumCreatorButton", Command::ShowAlbumCreator,
                                         QStringLiteral("Web Album Creator"), Glyph::Album);
     // The window buttons keep their tags: 0 minimise, 1 maximise or restore, 2 close.
-    minimizeButton_ = titleButton("minimizeButton", 0, QString(), Glyph::Minimize);
-    maximizeButton_ = titleButton("maximizeButton", 1, QString(), Glyph::Maximize);
-    closeButton_ = titleButton("closeButton", 2, QString(), Glyph::Close);
+    minimizeButton_ = titleButton("minimizeButton", 0, QStringLiteral("Minimize"), Glyph::Minimize);
+    maximizeButton_ = titleButton("maximizeButton", 1, QStringLiteral("Maximize"), Glyph::Maximize);
+    closeButton_ = titleButton("closeButton", 2, QStringLiteral("Close"), Glyph::Close);
 
     auto* bar = new QHBoxLayout(this);
     bar->setContentsMargins(0, 0, 0, 0);
@@ -93,8 +93,9 @@ void TitleBar::showWindowButtons() {
     }
 }
 
-void TitleBar::setMaximizeIcon(const QIcon& icon) {
+void TitleBar::setMaximizeButton(const QIcon& icon, const QString& hint) {
     maximizeButton_->setIcon(icon);
+    maximizeButton_->setToolTip(hint);
 }
 
 void TitleBar::setCaption(const QString& caption) {

@@ -22,7 +22,8 @@ public:
 
     // Shows the minimise, maximise and close buttons once the bar is the window's caption.
     void showWindowButtons();
-    void setMaximizeIcon(const QIcon& icon);
+    // The maximise button's picture and hint, which say whether it maximises or restores.
+    void setMaximizeButton(const QIcon& icon, const QString& hint);
 
     // The buttons that go to the shared click handler.
     QList<QToolButton*> commandButtons() const;

@@ -93,7 +93,8 @@ void WindowChrome::centreInWorkArea() {
 }
 
 void WindowChrome::updateMaximizeIcon() {
-    titleBar_.setMaximizeIcon(windowButtonImages_.icon(maximizeButtonImageIndex()));
+    titleBar_.setMaximizeButton(windowButtonImages_.icon(maximizeButtonImageIndex()),
+                                maximised_ ? QStringLiteral("Restore") : QStringLiteral("Maximize"));
 }
 
 void WindowChrome::maximiseToWorkArea() {

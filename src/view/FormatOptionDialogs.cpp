@@ -1,5 +1,6 @@
 #include "FormatOptionDialogs.h"
 
+#include "controls/DarkLook.h"
 #include "controls/FlatButton.h"
 #include "controls/TitledPanel.h"
 #include "controls/ToggleSwitch.h"
@@ -32,7 +33,7 @@ FormatOptionsDialog::FormatOptionsDialog(const QString& caption, const QString& 
     cancelButton_ = new controls::FlatButton(QStringLiteral("Cancel"), this);
     cancelButton_->setObjectName(QStringLiteral("cancelButton"));
     for (controls::FlatButton* b : {okButton_, cancelButton_}) {
-        b->setCaptionCentered(true);
+        controls::applyDarkCommandLook(b);
         b->setMinimumSize(90, 32);
     }
     buttons->addWidget(okButton_);

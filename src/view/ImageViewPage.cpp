@@ -77,21 +77,28 @@ ImageViewPage::ImageViewPage(QImage& currentPicture, QWidget* parent)
     }
     scrollBarsButton_ = addToolButton("scrollBarsButton", 3);
     scrollBarsButton_->setIcon(images.icon(controls::imageIndex::ScrollBars));
+    scrollBarsButton_->setToolTip(QStringLiteral("Scroll Bars"));
     rotateLeftButton_ = addToolButton("rotateLeftButton", imaging::vtRotateLeft);
     rotateLeftButton_->setIcon(vectors.icon(6));
+    rotateLeftButton_->setToolTip(QStringLiteral("Rotate Left"));
     rotateRightButton_ = addToolButton("rotateRightButton", imaging::vtRotateRight);
     rotateRightButton_->setIcon(vectors.icon(7));
+    rotateRightButton_->setToolTip(QStringLiteral("Rotate Right"));
     flipButton_ = addToolButton("flipButton", imaging::vtFlip);
     flipButton_->setIcon(vectors.icon(4));
+    flipButton_->setToolTip(QStringLiteral("Flip"));
     mirrorButton_ = addToolButton("mirrorButton", imaging::vtMirror);
     mirrorButton_->setIcon(vectors.icon(5));
+    mirrorButton_->setToolTip(QStringLiteral("Mirror"));
     scanButton_ = addToolButton("scanButton", imaging::sbScan);
     scanButton_->setIcon(images.icon(controls::imageIndex::Scan));
     scanButton_->setToolTip(QStringLiteral("Scan"));
     printButton_ = addToolButton("printButton", imaging::sbPrint);
     printButton_->setIcon(images.icon(controls::imageIndex::Print));
+    printButton_->setToolTip(QStringLiteral("Print"));
     fileListButton_ = addToolButton("fileListButton", imaging::sbFileList);
     fileListButton_->setIcon(images.icon(controls::imageIndex::FileList));
+    fileListButton_->setToolTip(QStringLiteral("File List"));
     pasteButton_ = addToolButton("pasteButton", 7);
     pasteButton_->setIcon(images.icon(controls::imageIndex::Paste));
     pasteButton_->setToolTip(QStringLiteral("Paste"));

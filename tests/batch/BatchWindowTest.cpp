@@ -24,6 +24,8 @@
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QStandardPaths>
@@ -182,6 +184,59 @@ TEST_F(BatchWindowTest, FirstStartShowsTheWindowDefaults) {
     EXPECT_NE(w.findChild<QPlainTextEdit*>(QStringLiteral("log")), nullptr);
 }
 
+TEST_F(BatchWindowTest, CappedToASmallScreenEveryCommandScrollsIntoReach) {
+    open();
+    BatchWindow& w = *window;
+    auto* scroller = part<QScrollArea>(w, "contentScroller");
+    struct Case {
+        QRect area;
+        bool capped;
+    };
+    const Case cases[] = {
+        {QRect(0, 0, 1280, 800), true},
+        {QRect(0, 0, 1366, 768), true},
+        {QRect(100, 50, 1920, 1080), false},
+    };
+    // The commands and what must be shown first to reach them.
+    const std::pair<const char*, const char*> commands[] = {
+        {"startButton", nullptr},
+        {"cancelButton", nullptr},
+        {"progressBar", nullptr},
+        {"converterBackButton", "converterPageButton"},
+        {"converterOkButton", "converterPageButton"},
+        {"organizeOkButton", "organizePageButton"},
+        {"renameBackButton", "renamePageButton"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.area.width() << " x " << c.area.height());
+        w.fitToArea(c.area);
+        QCoreApplication::sendPostedEvents();
+        // The documented minimum where the screen holds it; capped to the screen (less the
+        // window's frame) otherwise, a scroll bar wider so only the height scrolls.
+        if (c.capped) {
+            EXPECT_LT(w.minimumHeight(), 875);
+            EXPECT_GE(w.minimumHeight(), c.area.height() - 40);
+            EXPECT_GT(w.minimumWidth(), 1125);
+        } else {
+            EXPECT_EQ(w.minimumSize(), QSize(1125, 875));
+        }
+        EXPECT_TRUE(c.area.contains(w.frameGeometry()));
+        EXPECT_EQ(scroller->verticalScrollBar()->isVisible(), c.capped);
+        EXPECT_FALSE(scroller->horizontalScrollBar()->isVisible());
+        for (const auto& [name, pageButton] : commands) {
+            if (pageButton) {
+                w.scrollTo(part<QWidget>(w, pageButton));
+                clickOn(part<QWidget>(w, pageButton));
+            }
+            QWidget* command = part<QWidget>(w, name);
+            w.scrollTo(command);
+            QCoreApplication::sendPostedEvents();
+            const QRect shown(command->mapTo(scroller->viewport(), QPoint(0, 0)), command->size());
+            EXPECT_TRUE(scroller->viewport()->rect().contains(shown)) << name;
+        }
+    }
+}
+
 TEST_F(BatchWindowTest, OptionsAndBoxesWriteTheirKeysAtOnce) {
     open();
     BatchWindow& w = *window;
@@ -228,9 +283,15 @@ TEST_F(BatchWindowTest, SwitchesFlipUnderTheMouseAndOkStoresThem) {
     EXPECT_TRUE(cfg().readBool(kWatermarkSection, QStringLiteral("TextWEnabled"), false));
     EXPECT_FALSE(cfg().readBool(kWatermarkSection, QStringLiteral("ImageWEnabled"), true));
 
-    // The font style indicators only show the stored font; a click does nothing.
-    clickOn(part<controls::ToggleSwitch>(w, "boldIndicator"));
-    EXPECT_FALSE(part<controls::ToggleSwitch>(w, "boldIndicator")->isChecked());
+    // The font style indicators only show the stored font: drawn disabled (grey track), a click
+    // does nothing.
+    for (const char* name : {"boldIndicator", "italicIndicator"}) {
+        auto* indicator = part<controls::ToggleSwitch>(w, name);
+        EXPECT_FALSE(indicator->isEnabled()) << name;
+        EXPECT_EQ(indicator->renderToImage().pixel(30, 15), qRgb(0x80, 0x80, 0x80)) << name;
+        clickOn(indicator);
+        EXPECT_FALSE(indicator->isChecked()) << name;
+    }
 
     clickOn(part<controls::FlatButton>(w, "organizePageButton"));
     EXPECT_TRUE(part<controls::ToggleSwitch>(w, "subfoldersSwitch")->isChecked());

@@ -1,5 +1,6 @@
-// The switch drawn into a picture: track, knob centre and radius, the caption's place, the grey
-// track of a disabled switch, and the click order (clicked sees the state before the flip).
+// The switch drawn into a picture: track, knob centre and radius, the caption's place, the accent
+// track only while on, the grey track and dimmed caption of a disabled switch, and the click order
+// (clicked sees the state before the flip).
 #include "controls/ToggleSwitch.h"
 
 #include "controls/BgrColor.h"
@@ -14,6 +15,7 @@ using lumeno::controls::ToggleSwitch;
 namespace {
 
 const QRgb kTrack = fromBgr(0xE17D04).rgb(); // red 0x04, green 0x7D, blue 0xE1
+const QRgb kOffTrack = qRgb(0x4A, 0x4A, 0x4A);
 const QRgb kWhite = qRgb(255, 255, 255);
 const QRgb kBlack = qRgb(0, 0, 0);
 const QColor kBackground(0x10, 0x60, 0x10);
@@ -47,6 +49,7 @@ TEST(ToggleSwitch, DefaultsAreTheDocumentedOnes) {
     EXPECT_FALSE(sw.textBeforeButton());
     EXPECT_TRUE(sw.usesParentBackground());
     EXPECT_EQ(sw.trackColor().rgb(), kTrack);
+    EXPECT_EQ(sw.trackOffColor().rgb(), kOffTrack);
     EXPECT_EQ(sw.knobCheckedColor().rgb(), kWhite);
     EXPECT_EQ(sw.knobUncheckedColor().rgb(), kBlack);
 }
@@ -73,22 +76,25 @@ TEST(ToggleSwitch, KnobCentreAndRadiusOnBothSides) {
         sw->setChecked(c.checked);
         const QImage image = sw->renderToImage();
         SCOPED_TRACE(testing::Message() << "textBefore " << c.textBefore << " checked " << c.checked);
+        // Only an "on" switch wears the accent colour; an "off" one has a neutral grey track.
+        const QRgb track = c.checked ? kTrack : kOffTrack;
         EXPECT_EQ(image.pixel(c.knobX, 15), c.knob);
         // Radius 10: full knob colour 9 pixels out in every direction, track 11 pixels out.
         for (const QPoint d : {QPoint(9, 0), QPoint(-9, 0), QPoint(0, 9), QPoint(0, -9)}) {
             EXPECT_EQ(image.pixel(c.knobX + d.x(), 15 + d.y()), c.knob);
         }
-        EXPECT_EQ(image.pixel(c.knobX + 11, 15), kTrack);
-        EXPECT_EQ(image.pixel(c.knobX - 11, 15), kTrack);
+        EXPECT_EQ(image.pixel(c.knobX + 11, 15), track);
+        EXPECT_EQ(image.pixel(c.knobX - 11, 15), track);
         EXPECT_EQ(runOf(image, 15, c.knobX - 12, c.knobX + 12, c.knob), 19);
-        EXPECT_EQ(image.pixel(c.otherEnd, 15), kTrack);
-        EXPECT_EQ(image.pixel(c.otherEnd, 2), kTrack);
+        EXPECT_EQ(image.pixel(c.otherEnd, 15), track);
+        EXPECT_EQ(image.pixel(c.otherEnd, 2), track);
     }
 }
 
 TEST(ToggleSwitch, TrackIsRoundedAndCaptionStartsAt65) {
     auto sw = makeSwitch(QStringLiteral("HHH"));
     sw->resize(140, 30);
+    sw->setChecked(true);
     const QImage image = sw->renderToImage();
     // The corners outside the rounded ends keep the background.
     EXPECT_EQ(image.pixel(0, 0), kBackground.rgb());
@@ -118,6 +124,34 @@ TEST(ToggleSwitch, DisabledTrackIsGreyKnobKeepsItsColours) {
     image = sw->renderToImage();
     EXPECT_EQ(image.pixel(30, 2), qRgb(0x80, 0x80, 0x80));
     EXPECT_EQ(image.pixel(45, 15), kWhite);
+}
+
+// The caption of a disabled switch takes the palette's disabled text colour, as a label does.
+TEST(ToggleSwitch, DisabledCaptionIsDimmed) {
+    auto sw = makeSwitch(QStringLiteral("HHHH"));
+    sw->resize(160, 30);
+    QPalette pal = sw->palette();
+    pal.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x60, 0x60, 0x60));
+    sw->setPalette(pal);
+    // Caption pixels right of the track: yellow ones (the enabled colour) and dim grey ones; the
+    // green background has next to no red.
+    const auto caption = [&] {
+        const QImage image = sw->renderToImage();
+        int yellow = 0;
+        int grey = 0;
+        for (int y = 0; y < 30; ++y) {
+            for (int x = 62; x < 160; ++x) {
+                const QRgb p = image.pixel(x, y);
+                yellow += qRed(p) > 0xA0 && qGreen(p) > 0xA0 ? 1 : 0;
+                grey += qRed(p) >= 0x40 && qRed(p) <= 0x60 && qBlue(p) >= 0x40 ? 1 : 0;
+            }
+        }
+        return std::pair{yellow, grey};
+    };
+    EXPECT_GT(caption().first, 0);
+    sw->setEnabled(false);
+    EXPECT_EQ(caption().first, 0);
+    EXPECT_GT(caption().second, 0);
 }
 
 TEST(ToggleSwitch, ClickedSeesTheStateBeforeTheFlip) {

@@ -270,7 +270,10 @@ TEST_F(ExplorerPageTest, RenameThroughTheInPlaceEditor) {
     QAbstractItemView* view = fileList()->currentView();
     auto* editor = view->findChild<QLineEdit*>();
     ASSERT_NE(editor, nullptr) << "an in-place editor is open";
-    EXPECT_EQ(fileList()->palette().color(QPalette::Text), QColor(Qt::black));
+    // The other rows keep their white text on the dark list, and the edit box is light on dark.
+    EXPECT_EQ(fileList()->palette().color(QPalette::Text), QColor(Qt::white));
+    EXPECT_GT(editor->palette().color(QPalette::Text).lightness(), 200);
+    EXPECT_LT(editor->palette().color(QPalette::Base).lightness(), 60);
     editor->setText(QStringLiteral("NOTES"));
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(editor, &enter);
