@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <mutex>
+#include <vector>
 
 namespace lumeno::media {
 
@@ -47,6 +48,7 @@ struct LoadState {
     std::mutex mutex;
     QString name = QStringLiteral("libmpv.so.2");
     std::unique_ptr<Binding> binding;
+    std::vector<std::unique_ptr<Binding>> retired;
     // A library that lacks names is reported once and not retried until the name changes.
     bool refused = false;
 };
@@ -63,8 +65,14 @@ LoadState& loadState() {
 void MpvLibrary::setLibraryName(const QString& fileName) {
     LoadState& s = loadState();
     std::lock_guard lock(s.mutex);
+    if (fileName == s.name) {
+        return;
+    }
     s.name = fileName;
-    s.binding.reset();
+    // Players made before still call into the old library: it stays loaded.
+    if (s.binding) {
+        s.retired.push_back(std::move(s.binding));
+    }
     s.refused = false;
 }
 
