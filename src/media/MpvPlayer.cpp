@@ -79,6 +79,9 @@ int MpvPlayer::initialise(const MpvSetup& setup) {
         setString("vo", QStringLiteral("gpu,xv,x11"));
     }
     setString("osc", QStringLiteral("yes"));
+    // Without a file (stopped, or one libmpv cannot play) the video area stays empty instead of
+    // showing the on-screen controller's logo and its drop prompt.
+    setString("script-opts", QStringLiteral("osc-idlescreen=no"));
     setString("force-window", QStringLiteral("yes"));
     setString("config-dir", setup.configFolder);
     setString("config", QStringLiteral("yes"));
