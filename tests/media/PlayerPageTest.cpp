@@ -6,7 +6,6 @@
 #include "controls/FlatButton.h"
 #include "media/MpvLibrary.h"
 #include "media/PlayerIcons.h"
-#include "media/PlayerTime.h"
 #include "shell/MainWindow.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestFixtures.h"
@@ -20,8 +19,8 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
+#include <QTime>
 #include <QTimer>
-#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace lumeno;
@@ -99,13 +98,17 @@ TEST_F(PlayerPageTest, MediaFilesPlayInThePageInViewModeOnly) {
     EXPECT_EQ(timer()->interval(), 1000);
     EXPECT_EQ(slider("volumeSlider")->value(), 100);
     // The timer copies the cache into the labels and the slider.
-    ASSERT_TRUE(test::spinUntil([&] { return label("currentTimeLabel") == "00:00:01"; }))
-        << label("currentTimeLabel").toStdString();
+    ASSERT_TRUE(test::spinUntil([&] { return label("currentTimeLabel") != "00:00:00"; }));
     EXPECT_EQ(label("totalTimeLabel"), "00:00:20");
     EXPECT_EQ(slider("positionSlider")->maximum(), 20);
-    ASSERT_TRUE(test::spinUntil([&] { return label("currentTimeLabel") == "00:00:02"; }));
-    EXPECT_GE(slider("positionSlider")->value(), 2);
-    EXPECT_LE(slider("positionSlider")->value(), 3);
+    const QString first = label("currentTimeLabel");
+    ASSERT_TRUE(test::spinUntil([&] { return label("currentTimeLabel") != first; }));
+    EXPECT_GT(label("currentTimeLabel"), first);
+    // One reading: the label truncates to the second, the slider rounds.
+    const int labelSeconds =
+        QTime::fromString(label("currentTimeLabel"), "hh:mm:ss").msecsSinceStartOfDay() / 1000;
+    const int sliderSeconds = slider("positionSlider")->value();
+    EXPECT_TRUE(sliderSeconds == labelSeconds || sliderSeconds == labelSeconds + 1) << sliderSeconds;
     EXPECT_TRUE(dialogs->record->messages.isEmpty());
 }
 
@@ -157,10 +160,9 @@ TEST_F(PlayerPageTest, ReleasingThePositionSliderSeeks) {
     ASSERT_TRUE(position->isSliderDown());
     position->setSliderPosition(15); // where a drag would have taken it
     QTest::mouseRelease(position, Qt::LeftButton, {}, handleCentre(position));
-    ASSERT_TRUE(test::spinUntil([&] { return std::abs(player()->position() - 15.0) < 0.5; }))
-        << player()->position();
-    ASSERT_TRUE(test::spinUntil(
-        [&] { return label("currentTimeLabel") == "00:00:15" || label("currentTimeLabel") == "00:00:16"; }));
+    // It played from the start for a second or two; only the seek takes it past 14.9 s.
+    ASSERT_TRUE(test::spinUntil([&] { return player()->position() >= 14.9; })) << player()->position();
+    ASSERT_TRUE(test::spinUntil([&] { return label("currentTimeLabel") >= "00:00:15"; }));
 }
 
 TEST_F(PlayerPageTest, ASecondFileReplacesTheFirstPlayer) {

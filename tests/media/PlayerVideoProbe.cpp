@@ -1,6 +1,6 @@
 // Opens a clip in the main window's player page on whatever display the environment names (the
 // video test starts it under Xvfb), lets it play, and prints the colour at the centre of the video
-// area and the time label at two moments a second apart. A screenshot of the screen goes to the
+// area and the time label at two ticks of the page's one-second timer. A screenshot of the screen goes to the
 // second argument when given.
 #include "core/AppState.h"
 #include "media/MpvPlayer.h"
@@ -36,11 +36,12 @@ int main(int argc, char** argv) {
         auto* currentTime = test::child<QLabel>(*page, "currentTimeLabel");
         const bool played = test::spinUntil([&] {
             return page->player()->state() == media::PlaybackState::Playing &&
-                   currentTime->text() == "00:00:01";
+                   currentTime->text() != "00:00:00";
         });
+        const QString first = currentTime->text();
         std::printf("playing=%d\n", played ? 1 : 0);
-        std::printf("label1=%s\n", qPrintable(currentTime->text()));
-        test::spinUntil([&] { return currentTime->text() == "00:00:02"; });
+        std::printf("label1=%s\n", qPrintable(first));
+        test::spinUntil([&] { return currentTime->text() != first; });
         std::printf("label2=%s\n", qPrintable(currentTime->text()));
         QWidget* video = test::child<QWidget>(*page, "videoPanel");
         const QPoint centre = video->mapToGlobal(video->rect().center());

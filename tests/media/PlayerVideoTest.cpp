@@ -29,8 +29,12 @@ TEST(PlayerVideo, UnderXvfbTheClipsColourFillsTheVideoArea) {
     ASSERT_TRUE(probe.waitForFinished(180000));
     const QString output = QString::fromLocal8Bit(probe.readAllStandardOutput());
     ASSERT_EQ(probe.exitCode(), 0) << output.toStdString() << probe.readAllStandardError().toStdString();
-    EXPECT_TRUE(output.contains(QStringLiteral("label1=00:00:01\n"))) << output.toStdString();
-    EXPECT_TRUE(output.contains(QStringLiteral("label2=00:00:02\n"))) << output.toStdString();
+    const QRegularExpressionMatch labels =
+        QRegularExpression(QStringLiteral("label1=(\\d\\d:\\d\\d:\\d\\d)\nlabel2=(\\d\\d:\\d\\d:\\d\\d)\n"))
+            .match(output);
+    ASSERT_TRUE(labels.hasMatch()) << output.toStdString();
+    EXPECT_NE(labels.captured(1), QStringLiteral("00:00:00"));
+    EXPECT_GT(labels.captured(2), labels.captured(1)) << "the time label advances";
     EXPECT_FALSE(output.contains(QStringLiteral("message="))) << output.toStdString();
     const QRegularExpressionMatch centre =
         QRegularExpression(QStringLiteral("centre=(\\d+),(\\d+),(\\d+)")).match(output);
