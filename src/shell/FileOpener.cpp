@@ -11,6 +11,7 @@
 #include "imaging/RasterLoader.h"
 #include "imaging/SvgRenderer.h"
 #include "media/PdfReaderPage.h"
+#include "media/PlayerPage.h"
 #include "view/ImageViewPage.h"
 #include "view/PictureView.h"
 #include "view/PreviewImage.h"
@@ -27,10 +28,10 @@ using namespace lumeno::imaging;
 
 FileOpener::FileOpener(core::AppState& state, QStackedWidget& pages, explorer::ExplorerPage& explorerPage,
                        view::ImageViewPage& imageViewPage, media::PdfReaderPage& pdfReaderPage,
-                       QWidget* dialogParent)
+                       media::PlayerPage& playerPage, QWidget* dialogParent)
     : QObject(dialogParent), state_(state), pages_(pages), explorerPage_(explorerPage),
-      imageViewPage_(imageViewPage), pdfReaderPage_(pdfReaderPage), dialogParent_(dialogParent),
-      animatedCursor_(std::make_unique<AnimatedCursorPlayer>()) {
+      imageViewPage_(imageViewPage), pdfReaderPage_(pdfReaderPage), playerPage_(playerPage),
+      dialogParent_(dialogParent), animatedCursor_(std::make_unique<AnimatedCursorPlayer>()) {
     animationTimer_.setObjectName(QStringLiteral("animationTimer"));
     animationTimer_.setInterval(100);
     connect(&animationTimer_, &QTimer::timeout, this, &FileOpener::stepAnimatedCursor);
@@ -45,6 +46,11 @@ void FileOpener::stopAnimation() {
 void FileOpener::openPdfFile(const QString& fileName) {
     pdfReaderPage_.openDocument(fileName);
     pages_.setCurrentWidget(&pdfReaderPage_);
+}
+
+void FileOpener::openMediaFile(const QString& fileName) {
+    pages_.setCurrentWidget(&playerPage_);
+    playerPage_.openMedia(fileName);
 }
 
 // Every timer tick: the next frame in the image view and in the explorer preview (whose
@@ -89,9 +95,14 @@ void FileOpener::openFile(const QString& fileName, OpenMode mode) {
     case fkCameraRaw:
         loadRawPicture(fileName, mode);
         break;
-    case fkIconLibrary:
     case fkMedia:
-        // Icon libraries and media open in views of their own.
+        // Not in the explorer preview.
+        if (mode == OpenMode::View) {
+            openMediaFile(fileName);
+        }
+        break;
+    case fkIconLibrary:
+        // Icon libraries open in a view of their own.
         break;
     default:
         break;

@@ -25,25 +25,29 @@ class ImageViewPage;
 
 namespace lumeno::media {
 class PdfReaderPage;
-}
+class PlayerPage;
+} // namespace lumeno::media
 
 namespace lumeno::shell {
 
 // The one entry that opens any file: the format registry decides the family (raster, fallback
-// decoder, vector, camera RAW, animated cursor, PDF), the family decodes, and the result goes
-// where the open mode says: the explorer's preview or the image view, or the PDF reader.
+// decoder, vector, camera RAW, animated cursor, PDF, media), the family decodes, and the result
+// goes where the open mode says: the explorer's preview or the image view, or the PDF reader or
+// the media player.
 class FileOpener : public QObject {
     Q_OBJECT
 public:
     FileOpener(core::AppState& state, QStackedWidget& pages, explorer::ExplorerPage& explorerPage,
                view::ImageViewPage& imageViewPage, media::PdfReaderPage& pdfReaderPage,
-               QWidget* dialogParent);
+               media::PlayerPage& playerPage, QWidget* dialogParent);
     ~FileOpener() override;
 
     // Opens a file through the format registry into the preview or the image view.
     void openFile(const QString& fileName, OpenMode mode);
     // Opens a PDF document in the PDF reader and shows its page; a failed load throws UserError.
     void openPdfFile(const QString& fileName);
+    // Plays a video or audio file in the player page and shows the page.
+    void openMediaFile(const QString& fileName);
     // Stops the animated cursor.
     void stopAnimation();
 
@@ -62,6 +66,7 @@ private:
     explorer::ExplorerPage& explorerPage_;
     view::ImageViewPage& imageViewPage_;
     media::PdfReaderPage& pdfReaderPage_;
+    media::PlayerPage& playerPage_;
     QWidget* dialogParent_;
     // The animated cursor, its file name and frame counter; stepped by the timer.
     std::unique_ptr<imaging::AnimatedCursorPlayer> animatedCursor_;

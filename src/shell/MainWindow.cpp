@@ -19,6 +19,7 @@
 #include "explorer/ScreenCapture.h"
 #include "explorer/ShellListView.h"
 #include "media/PdfReaderPage.h"
+#include "media/PlayerPage.h"
 #include "view/ImageViewPage.h"
 #include "view/SaveAs.h"
 
@@ -69,7 +70,7 @@ MainWindow::MainWindow(core::AppState& state, QWidget* parent)
 
     appPanel_ = new AppPanel(this);
     fileOpener_ = new FileOpener(state_, *pages_, pages_->explorerPage(), pages_->imageViewPage(),
-                                 pages_->pdfReaderPage(), this);
+                                 pages_->pdfReaderPage(), pages_->playerPage(), this);
 
     fillCommandTable();
     connectPages();
@@ -307,6 +308,7 @@ void MainWindow::showFirstTime() {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     fileOpener_->stopAnimation();
+    pages_->playerPage().closePlayer();
     state_.currentPicture = QImage();
     state_.currentPictureFile.clear();
     QWidget::closeEvent(event);

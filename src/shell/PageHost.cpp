@@ -3,6 +3,7 @@
 #include "SettingsPage.h"
 #include "explorer/ExplorerPage.h"
 #include "media/PdfReaderPage.h"
+#include "media/PlayerPage.h"
 #include "view/ImageViewPage.h"
 
 #include <QVBoxLayout>
@@ -29,14 +30,15 @@ PageHost::PageHost(core::AppState& state, QWidget* parent) : QStackedWidget(pare
     imageViewPage_ = new view::ImageViewPage(state.currentPicture);
     settingsPage_ = new SettingsPage;
     sparePage_ = namedPage("sparePage");
-    playerPage_ = namedPage("playerPage");
+    playerPage_ = new media::PlayerPage;
     pdfReaderPage_ = new media::PdfReaderPage;
     albumPage_ = namedPage("albumPage");
     albumPage_->setLayout(new QVBoxLayout);
     albumPage_->layout()->setContentsMargins(0, 0, 0, 0);
-    for (QWidget* page : {static_cast<QWidget*>(explorerPage_), exifPage_, toolOutputPage_, iconViewerPage_,
-                          static_cast<QWidget*>(imageViewPage_), static_cast<QWidget*>(settingsPage_),
-                          sparePage_, playerPage_, static_cast<QWidget*>(pdfReaderPage_), albumPage_}) {
+    for (QWidget* page :
+         {static_cast<QWidget*>(explorerPage_), exifPage_, toolOutputPage_, iconViewerPage_,
+          static_cast<QWidget*>(imageViewPage_), static_cast<QWidget*>(settingsPage_), sparePage_,
+          static_cast<QWidget*>(playerPage_), static_cast<QWidget*>(pdfReaderPage_), albumPage_}) {
         addWidget(page);
     }
     // The image view is the page that is active until the start page is chosen.

@@ -14,7 +14,8 @@ class ImageViewPage;
 
 namespace lumeno::media {
 class PdfReaderPage;
-}
+class PlayerPage;
+} // namespace lumeno::media
 
 namespace lumeno::shell {
 
@@ -32,7 +33,7 @@ public:
     view::ImageViewPage& imageViewPage() const { return *imageViewPage_; }
     SettingsPage& settingsPage() const { return *settingsPage_; }
     media::PdfReaderPage& pdfReaderPage() const { return *pdfReaderPage_; }
-    QWidget& playerPage() const { return *playerPage_; }
+    media::PlayerPage& playerPage() const { return *playerPage_; }
     QWidget& albumPage() const { return *albumPage_; }
 
     void showPage(QWidget& page) { setCurrentWidget(&page); }
@@ -45,7 +46,7 @@ private:
     view::ImageViewPage* imageViewPage_ = nullptr;
     SettingsPage* settingsPage_ = nullptr;
     QWidget* sparePage_ = nullptr;
-    QWidget* playerPage_ = nullptr;
+    media::PlayerPage* playerPage_ = nullptr;
     media::PdfReaderPage* pdfReaderPage_ = nullptr;
     QWidget* albumPage_ = nullptr;
 };

@@ -1,0 +1,211 @@
+#include "PlayerPage.h"
+
+#include "PlayerIcons.h"
+#include "PlayerTime.h"
+#include "controls/Background.h"
+#include "controls/FlatButton.h"
+#include "controls/Tag.h"
+#include "core/Dialogs.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSlider>
+#include <QVBoxLayout>
+
+namespace lumeno::media {
+
+PlayerPage::PlayerPage(QWidget* parent) : QWidget(parent), images_(playerImages()) {
+    setObjectName(QStringLiteral("playerPage"));
+
+    videoPanel_ = new QWidget;
+    videoPanel_->setObjectName(QStringLiteral("videoPanel"));
+    controls::fillBackground(videoPanel_, Qt::black);
+    // libmpv draws into the panel's own native window (made when its id is first asked for); its
+    // ancestors stay as they are.
+    videoPanel_->setAttribute(Qt::WA_DontCreateNativeAncestors);
+
+    controlBar_ = new QWidget;
+    controlBar_->setObjectName(QStringLiteral("controlBar"));
+    auto* bar = new QHBoxLayout(controlBar_);
+    bar->setContentsMargins(4, 2, 4, 2);
+    bar->setSpacing(4);
+    openMediaButton_ =
+        addButton("openMediaButton", 0, playerImage::Open, QStringLiteral("Open a media file"));
+    playButton_ = addButton("playButton", 3, playerImage::Play, QStringLiteral("Play"));
+    pauseButton_ = addButton("pauseButton", 2, playerImage::Pause, QStringLiteral("Pause"));
+    stopButton_ = addButton("stopButton", 1, playerImage::Stop, QStringLiteral("Stop"));
+    muteButton_ = addButton("muteButton", 4, playerImage::SoundOn, QStringLiteral("Mute"));
+    currentTimeLabel_ = new QLabel(QStringLiteral("00:00:00"));
+    currentTimeLabel_->setObjectName(QStringLiteral("currentTimeLabel"));
+    positionSlider_ = new QSlider(Qt::Horizontal);
+    positionSlider_->setObjectName(QStringLiteral("positionSlider"));
+    positionSlider_->setRange(0, 0);
+    positionSlider_->installEventFilter(this);
+    totalTimeLabel_ = new QLabel(QStringLiteral("00:00:00"));
+    totalTimeLabel_->setObjectName(QStringLiteral("totalTimeLabel"));
+    volumeSlider_ = new QSlider(Qt::Horizontal);
+    volumeSlider_->setObjectName(QStringLiteral("volumeSlider"));
+    volumeSlider_->setRange(0, 100);
+    volumeSlider_->setFixedWidth(100);
+    volumeSlider_->setToolTip(QStringLiteral("Volume"));
+    for (QWidget* w : {static_cast<QWidget*>(openMediaButton_), static_cast<QWidget*>(playButton_),
+                       static_cast<QWidget*>(pauseButton_), static_cast<QWidget*>(stopButton_)}) {
+        bar->addWidget(w);
+    }
+    bar->addWidget(currentTimeLabel_);
+    bar->addWidget(positionSlider_, 1);
+    bar->addWidget(totalTimeLabel_);
+    bar->addWidget(muteButton_);
+    bar->addWidget(volumeSlider_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(videoPanel_, 1);
+    layout->addWidget(controlBar_);
+
+    positionTimer_ = new QTimer(this);
+    positionTimer_->setObjectName(QStringLiteral("positionTimer"));
+    positionTimer_->setInterval(1000);
+    connect(positionTimer_, &QTimer::timeout, this, &PlayerPage::showPlaybackTime);
+    connect(openMediaButton_, &controls::FlatButton::clicked, this, &PlayerPage::chooseMediaFile);
+    for (controls::FlatButton* b : {playButton_, pauseButton_, stopButton_, muteButton_}) {
+        connect(b, &controls::FlatButton::clicked, this, &PlayerPage::runTaggedCommand);
+    }
+    connect(volumeSlider_, &QSlider::valueChanged, this, &PlayerPage::applyVolumeSlider);
+}
+
+PlayerPage::~PlayerPage() {
+    closePlayer();
+}
+
+controls::FlatButton* PlayerPage::addButton(const char* name, int tag, int image, const QString& hint) {
+    auto* button = new controls::FlatButton;
+    button->setObjectName(QLatin1String(name));
+    button->setImages(&images_);
+    button->setImageIndex(image);
+    button->setToolTip(hint);
+    button->setFixedSize(34, 30);
+    // The images are drawn light, for a dark face.
+    button->setNormalColor(QColor(0x30, 0x30, 0x34));
+    button->setHoverColor(QColor(0x48, 0x48, 0x50));
+    if (tag != 0) {
+        controls::setTag(button, tag);
+    }
+    return button;
+}
+
+QString PlayerPage::supportedFormatsFilter() {
+    return QStringLiteral(
+        "Supported Formats (*.wav *.mid *.mp3 *.avi *.dat *.flv *.mp4 *.mkv *.mov *.mpg *.swf "
+        "*.webm *.wmv *.vob *.flac *.ogg *.oga *.ogv *.opus *.m4a *.m4v *.aac *.mpeg *.3gp)");
+}
+
+QString PlayerPage::openDialogFilter() {
+    return QStringLiteral("All Files (*);;") + supportedFormatsFilter();
+}
+
+void PlayerPage::chooseMediaFile() {
+    QString selected = supportedFormatsFilter();
+    const QString file = core::Dialogs::current().openFileName(this, QStringLiteral("Open media file"),
+                                                               QString(), openDialogFilter(), &selected);
+    if (file.isEmpty()) {
+        return;
+    }
+    openMedia(file);
+}
+
+QString PlayerPage::videoWindowId() {
+    // libmpv's "wid" takes an X11 window; elsewhere (the offscreen platform of the tests, a
+    // Wayland session) there is nothing to embed into and the player runs without video.
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        return {};
+    }
+    return QString::number(videoPanel_->winId());
+}
+
+void PlayerPage::openMedia(const QString& fileName) {
+    closePlayer();
+    player_ = std::make_unique<MpvPlayer>();
+    MpvSetup setup;
+    setup.windowId = videoWindowId();
+    player_->initialise(setup); // libmpv's codes are not shown; a failed player does nothing
+    player_->open(fileName);
+    positionTimer_->start();
+    volumeSlider_->setValue(static_cast<int>(player_->volume()));
+}
+
+void PlayerPage::closePlayer() {
+    if (player_) {
+        player_->destroy();
+        player_.reset();
+    }
+}
+
+void PlayerPage::runTaggedCommand() {
+    auto* button = qobject_cast<controls::FlatButton*>(sender());
+    // Without a working player (libmpv missing) the buttons, the mute image included, stay still.
+    if (!button || !player_ || !player_->hasHandle()) {
+        return;
+    }
+    switch (controls::tagOf(button)) {
+    case 1:
+        player_->stop();
+        positionTimer_->stop();
+        break;
+    case 2:
+        player_->pause();
+        break;
+    case 3:
+        player_->resume();
+        break;
+    case 4: {
+        const bool muted = !player_->isMuted();
+        player_->setMuted(muted);
+        muteButton_->setImageIndex(muted ? playerImage::Muted : playerImage::SoundOn);
+        muteButton_->update();
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void PlayerPage::applyVolumeSlider(int value) {
+    if (player_) {
+        player_->setVolume(value);
+    }
+}
+
+bool PlayerPage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == positionSlider_ && event->type() == QEvent::MouseButtonRelease) {
+        // After the slider has taken the release, so a click on the groove seeks to where it went.
+        QMetaObject::invokeMethod(this, &PlayerPage::seekToSlider, Qt::QueuedConnection);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void PlayerPage::seekToSlider() {
+    if (player_) {
+        player_->seek(positionSlider_->value(), false);
+    }
+}
+
+void PlayerPage::showPlaybackTime() {
+    if (!player_) {
+        return;
+    }
+    const double position = player_->position();
+    const double duration = player_->duration();
+    currentTimeLabel_->setText(playerTimeText(position));
+    totalTimeLabel_->setText(playerTimeText(duration));
+    positionSlider_->setMaximum(playerSliderSteps(duration));
+    // Not under the user's hand: the release seeks to where it was dragged.
+    if (!positionSlider_->isSliderDown()) {
+        positionSlider_->setValue(playerSliderSteps(position));
+    }
+}
+
+} // namespace lumeno::media

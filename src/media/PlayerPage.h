@@ -1,0 +1,71 @@
+#pragma once
+
+#include "MpvPlayer.h"
+#include "controls/ImageList.h"
+
+#include <QTimer>
+#include <QWidget>
+#include <memory>
+
+class QLabel;
+class QSlider;
+
+namespace lumeno::controls {
+class FlatButton;
+}
+
+namespace lumeno::media {
+
+// The media player page: the video panel libmpv draws into, the transport buttons (tags 1 stop,
+// 2 pause, 3 play, 4 mute, one shared handler), the position and volume sliders and the time
+// labels, which a one-second timer fills from the player's cache. It holds at most one player,
+// made anew for every file.
+class PlayerPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit PlayerPage(QWidget* parent = nullptr);
+    ~PlayerPage() override;
+
+    // Destroys the current player, makes and initialises a new one on the video panel, opens
+    // `fileName` in it, starts the timer and shows the new player's volume. A player libmpv
+    // cannot give stays without a handle and every control then does nothing.
+    void openMedia(const QString& fileName);
+    // Destroys the player, if any (the next file, or the main window closing).
+    void closePlayer();
+
+    // The current player; nullptr before the first file.
+    MpvPlayer* player() const { return player_.get(); }
+
+    // The open dialog's filters, the second (supported formats) preselected.
+    static QString openDialogFilter();
+    static QString supportedFormatsFilter();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    controls::FlatButton* addButton(const char* name, int tag, int image, const QString& hint);
+    void chooseMediaFile();
+    void runTaggedCommand();
+    void applyVolumeSlider(int value);
+    void seekToSlider();
+    void showPlaybackTime();
+    QString videoWindowId();
+
+    controls::ImageList images_;
+    QWidget* videoPanel_ = nullptr;
+    QWidget* controlBar_ = nullptr;
+    controls::FlatButton* openMediaButton_ = nullptr;
+    controls::FlatButton* playButton_ = nullptr;
+    controls::FlatButton* pauseButton_ = nullptr;
+    controls::FlatButton* stopButton_ = nullptr;
+    controls::FlatButton* muteButton_ = nullptr;
+    QSlider* positionSlider_ = nullptr;
+    QLabel* currentTimeLabel_ = nullptr;
+    QLabel* totalTimeLabel_ = nullptr;
+    QSlider* volumeSlider_ = nullptr;
+    QTimer* positionTimer_ = nullptr;
+    std::unique_ptr<MpvPlayer> player_;
+};
+
+} // namespace lumeno::media

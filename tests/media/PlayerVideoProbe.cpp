@@ -1,0 +1,61 @@
+// Opens a clip in the main window's player page on whatever display the environment names (the
+// video test starts it under Xvfb), lets it play, and prints the colour at the centre of the video
+// area and the time label at two ticks of the page's one-second timer. A screenshot of the screen goes to the
+// second argument when given.
+#include "core/AppState.h"
+#include "media/MpvPlayer.h"
+#include "media/PlayerPage.h"
+#include "shell/MainWindow.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestFixtures.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QScreen>
+#include <cstdio>
+
+using namespace lumeno;
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: player_video_probe clip [screenshot.png]\n");
+        return 2;
+    }
+    auto& dialogs = test::ScriptedDialogs::install();
+    core::AppState state;
+    state.cfgDir = QDir::currentPath() + QStringLiteral("/cfg/");
+    state.cfgFile = state.cfgDir + QStringLiteral("Lumeno2.cfg");
+    int result = 0;
+    {
+        shell::MainWindow window(state);
+        window.resize(800, 600);
+        window.show();
+        window.openFile(QString::fromLocal8Bit(argv[1]), shell::OpenMode::View);
+        auto* page = test::child<media::PlayerPage>(window, "playerPage");
+        auto* currentTime = test::child<QLabel>(*page, "currentTimeLabel");
+        const bool played = test::spinUntil([&] {
+            return page->player()->state() == media::PlaybackState::Playing &&
+                   currentTime->text() != "00:00:00";
+        });
+        const QString first = currentTime->text();
+        std::printf("playing=%d\n", played ? 1 : 0);
+        std::printf("label1=%s\n", qPrintable(first));
+        test::spinUntil([&] { return currentTime->text() != first; });
+        std::printf("label2=%s\n", qPrintable(currentTime->text()));
+        QWidget* video = test::child<QWidget>(*page, "videoPanel");
+        const QPoint centre = video->mapToGlobal(video->rect().center());
+        const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+        const QColor colour = screen.pixelColor(centre);
+        std::printf("centre=%d,%d,%d\n", colour.red(), colour.green(), colour.blue());
+        if (argc > 2) {
+            screen.save(QString::fromLocal8Bit(argv[2]));
+        }
+        result = played ? 0 : 1;
+    }
+    for (const QString& message : dialogs.record->messages) {
+        std::printf("message=%s\n", qPrintable(message));
+    }
+    core::Dialogs::install(nullptr);
+    return result;
+}
