@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <exception>
 #include <unistd.h>
 
 namespace {
@@ -112,8 +113,14 @@ int main(int argc, char** argv) {
     window.resize(1280, 800);
     window.show();
 
+    int refused = 0;
     auto open = [&](int i) {
-        window.openFile(files[i % files.size()], lumeno::shell::OpenMode::View);
+        // The application reports a refused file from its event handler; here we count it.
+        try {
+            window.openFile(files[i % files.size()], lumeno::shell::OpenMode::View);
+        } catch (const std::exception&) {
+            ++refused;
+        }
         QApplication::processEvents();
     };
     // The first round fills caches (fonts, codecs, the view's buffers): the start line.
@@ -127,9 +134,10 @@ int main(int argc, char** argv) {
         highest = std::max(highest, residentMegabytes());
     }
     const double end = residentMegabytes();
-    std::printf("%d opens of %lld files: resident %.1f MB after the first round, %.1f MB at the end, "
-                "highest %.1f MB\n",
-                opens, static_cast<long long>(files.size()), start, end, highest);
+    std::printf(
+        "%d opens of %lld files (%d refused): resident %.1f MB after the first round, %.1f MB at the end, "
+        "highest %.1f MB\n",
+        opens, static_cast<long long>(files.size()), refused, start, end, highest);
     std::printf("growth %.1f MB (target <= 50) %s\n", end - start, end - start <= 50 ? "met" : "NOT met");
     return 0;
 }
