@@ -52,6 +52,9 @@ int main(int argc, char** argv) {
             screen.save(QString::fromLocal8Bit(argv[2]));
         }
         result = played ? 0 : 1;
+        // As a user ends it: closing the window stops the player while its video window exists.
+        window.close();
+        QApplication::processEvents();
     }
     for (const QString& message : dialogs.record->messages) {
         std::printf("message=%s\n", qPrintable(message));
