@@ -3,6 +3,7 @@
 #include "view/PrintPage.h"
 
 #include "controls/FlatButton.h"
+#include "core/UserError.h"
 #include "imaging/SideBarRule.h"
 #include "support/PrintedOutput.h"
 #include "support/ScriptedDialogs.h"
@@ -175,7 +176,7 @@ protected:
     test::ScriptedDialogs* dialogs_ = nullptr;
 };
 
-TEST_F(PrintPagePrinting, ListsThePdfPrinterAndItsPaper) {
+TEST_F(PrintPagePrinting, ListsThePdfPrinterAndItsPaperAndFollowsTheSetUp) {
     PrintSetup s(cornerPicture(40, 20), "[Printer]\nPrintSize=2\n");
     auto* printers = child<QComboBox>(s.print, "printerList");
     auto* papers = child<QComboBox>(s.print, "paperList");
@@ -188,6 +189,25 @@ TEST_F(PrintPagePrinting, ListsThePdfPrinterAndItsPaper) {
     emit printers->activated(printers->currentIndex());
     EXPECT_EQ(s.print.printer().printerName(), QStringLiteral("PDF"));
     EXPECT_GT(papers->count(), 1);
+
+    // The set-up dialog's choice shows on the page: the printer, its default paper, the
+    // orientation; a cancelled one changes nothing.
+    auto* setup = child<controls::FlatButton>(s.print, "printSetupButton");
+    s.click("portraitOption");
+    QTest::mouseClick(setup, Qt::LeftButton, {}, setup->rect().center());
+    EXPECT_TRUE(s.option("portraitOption")->isChecked());
+    dialogs_->printAnswers.push_back([](QPrinter& printer) {
+        printer.setPageOrientation(QPageLayout::Landscape);
+        return true;
+    });
+    QTest::mouseClick(setup, Qt::LeftButton, {}, setup->rect().center());
+    EXPECT_EQ(dialogs_->record->printDialogs,
+              QStringList({QStringLiteral("print setup"), QStringLiteral("print setup")}));
+    EXPECT_TRUE(s.option("landscapeOption")->isChecked());
+    EXPECT_EQ(s.preview()->geometry(), QRect(20, 24, 149, 105));
+    EXPECT_EQ(printers->currentText(), QStringLiteral("PDF"));
+    EXPECT_EQ(papers->currentText(),
+              QPrinterInfo::printerInfo(QStringLiteral("PDF")).defaultPageSize().name());
 }
 
 TEST_F(PrintPagePrinting, ThePictureLandsWhereTheScalingSays) {
@@ -281,9 +301,19 @@ TEST(PrintPageNoPrinters, ServerWithoutQueuesLeavesTheListsEmpty) {
             const bool empty = [] {
                 auto& dialogs = test::ScriptedDialogs::install();
                 PrintSetup s(cornerPicture(40, 20), "[Printer]\nPrintSize=2\n");
-                return child<QComboBox>(s.print, "printerList")->count() == 0 &&
-                       child<QComboBox>(s.print, "paperList")->count() == 0 &&
-                       dialogs.record->messages.isEmpty() && s.preview()->target().has_value();
+                const bool listsEmpty = child<QComboBox>(s.print, "printerList")->count() == 0 &&
+                                        child<QComboBox>(s.print, "paperList")->count() == 0 &&
+                                        dialogs.record->messages.isEmpty() &&
+                                        s.preview()->target().has_value();
+                // Printing anyway is an error of the printing system, thrown for the error report.
+                dialogs.printAnswers.push_back([](QPrinter&) { return true; });
+                bool reported = false;
+                try {
+                    s.print.printPicture();
+                } catch (const core::UserError& error) {
+                    reported = error.message().startsWith(QStringLiteral("Printing on"));
+                }
+                return listsEmpty && reported;
             }();
             core::Dialogs::install(nullptr);
             std::exit(empty ? 0 : 1);
