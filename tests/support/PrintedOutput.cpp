@@ -32,14 +32,16 @@ QString waitForPrintedPdf(const QString& titleStart) {
     const QDir folder(printOutputFolder());
     QString found;
     // The file is there before cups-pdf has finished it; a readable page count says it is whole.
-    spinUntil([&] {
-        const QStringList names = folder.entryList({titleStart + QStringLiteral("*.pdf")}, QDir::Files);
-        if (names.isEmpty() || pdfPageCount(folder.filePath(names.front())) <= 0) {
-            return false;
-        }
-        found = folder.filePath(names.front());
-        return true;
-    });
+    spinUntil(
+        [&] {
+            const QStringList names = folder.entryList({titleStart + QStringLiteral("*.pdf")}, QDir::Files);
+            if (names.isEmpty() || pdfPageCount(folder.filePath(names.front())) <= 0) {
+                return false;
+            }
+            found = folder.filePath(names.front());
+            return true;
+        },
+        180000); // the queue converts through Ghostscript, slow on a busy machine
     return found;
 }
 
