@@ -7,6 +7,8 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
 
 namespace lumeno::core {
 
@@ -34,6 +36,14 @@ Dialogs& Dialogs::current() {
 
 void Dialogs::install(std::unique_ptr<Dialogs> dialogs) {
     installed() = std::move(dialogs);
+}
+
+bool Dialogs::printSetup(QWidget*, QPrinter&) {
+    return false;
+}
+
+bool Dialogs::print(QWidget*, QPrinter&, bool) {
+    return false;
 }
 
 void QtDialogs::showMessage(QWidget* parent, const QString& text) {
@@ -79,6 +89,21 @@ std::optional<QFont> QtDialogs::chooseFont(QWidget* parent, const QFont& initial
 std::optional<QColor> QtDialogs::chooseColor(QWidget* parent, const QColor& initial) {
     const QColor c = QColorDialog::getColor(initial, parent);
     return c.isValid() ? std::optional<QColor>(c) : std::nullopt;
+}
+
+bool QtDialogs::printSetup(QWidget* parent, QPrinter& printer) {
+    QPageSetupDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool QtDialogs::print(QWidget* parent, QPrinter& printer, bool pageRange) {
+    QPrintDialog dialog(&printer, parent);
+    QAbstractPrintDialog::PrintDialogOptions options = dialog.options();
+    options.setFlag(QAbstractPrintDialog::PrintPageRange, pageRange);
+    options.setFlag(QAbstractPrintDialog::PrintSelection, false);
+    options.setFlag(QAbstractPrintDialog::PrintCurrentPage, false);
+    dialog.setOptions(options);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 } // namespace lumeno::core

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+class QPrinter;
 class QWidget;
 
 namespace lumeno::core {
@@ -33,6 +34,11 @@ public:
     virtual QString folderName(QWidget* parent, const QString& title, const QString& folder) = 0;
     virtual std::optional<QFont> chooseFont(QWidget* parent, const QFont& initial) = 0;
     virtual std::optional<QColor> chooseColor(QWidget* parent, const QColor& initial) = 0;
+    // The system's printer set-up and print dialogs, working on `printer`; true when the user
+    // confirms. `pageRange` offers the choice of a page range. Dialogs that do not know printing
+    // decline.
+    virtual bool printSetup(QWidget* parent, QPrinter& printer);
+    virtual bool print(QWidget* parent, QPrinter& printer, bool pageRange);
 
     // The dialogs in use; the real Qt ones unless a test installed others.
     static Dialogs& current();

@@ -19,6 +19,8 @@ public:
     QString folderName(QWidget* parent, const QString& title, const QString& folder) override;
     std::optional<QFont> chooseFont(QWidget* parent, const QFont& initial) override;
     std::optional<QColor> chooseColor(QWidget* parent, const QColor& initial) override;
+    bool printSetup(QWidget* parent, QPrinter& printer) override;
+    bool print(QWidget* parent, QPrinter& printer, bool pageRange) override;
 };
 
 } // namespace lumeno::core

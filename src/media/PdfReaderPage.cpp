@@ -2,12 +2,17 @@
 
 #include "PdfLoadError.h"
 #include "PdfPageView.h"
+#include "PdfPrinting.h"
 #include "controls/Background.h"
 #include "controls/BgrColor.h"
 #include "controls/Tag.h"
+#include "core/Dialogs.h"
 #include "core/UserError.h"
 
+#include <QFileInfo>
 #include <QHBoxLayout>
+#include <QPdfDocument>
+#include <QPrinter>
 #include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -79,6 +84,7 @@ void PdfReaderPage::openDocument(const QString& fileName) {
     if (view_) {
         delete view_.data();
     }
+    fileName_.clear();
     view_ = new PdfPageView(viewHost_);
     viewHost_->layout()->addWidget(view_);
     view_->show();
@@ -86,6 +92,7 @@ void PdfReaderPage::openDocument(const QString& fileName) {
     if (code != 0) {
         throw core::UserError(pdfErrorMessage(code));
     }
+    fileName_ = fileName;
     connect(view_, &PdfPageView::webLinkClicked, this, &PdfReaderPage::webLinkClicked);
     // The new view already shows the first page; the selector follows without moving it again.
     const QSignalBlocker blocker(pageSelector_);
@@ -109,6 +116,20 @@ void PdfReaderPage::nextFitMode() {
     if (view_) {
         view_->nextFitMode();
     }
+}
+
+void PdfReaderPage::printDocument() {
+    if (!view_ || fileName_.isEmpty() || view_->document()->pageCount() <= 0) {
+        return;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QFileInfo(fileName_).fileName());
+    printer.setFromTo(1, view_->document()->pageCount());
+    printer.setPrintRange(QPrinter::AllPages);
+    if (!core::Dialogs::current().print(this, printer, true)) {
+        return;
+    }
+    printPdfDocument(*view_->document(), printer);
 }
 
 void PdfReaderPage::goToSelectorValue(int value) {

@@ -26,6 +26,9 @@ public:
     void previousPage(); // 600
     void nextPage();     // 601
     void nextFitMode();  // 602
+    // 603: the print dialog with a page range, then the chosen pages on the chosen printer, the
+    // job named after the file. Nothing without an open document or when the dialog is cancelled.
+    void printDocument();
     // The page selector changed to `value` (1-based; values beyond the document are clamped).
     void goToSelectorValue(int value);
 
@@ -53,6 +56,7 @@ private:
     QToolButton* printPdfButton_ = nullptr;
     QWidget* viewHost_ = nullptr; // holds the view of the open document
     QPointer<PdfPageView> view_;
+    QString fileName_; // of the document the view holds; empty when its load failed
 };
 
 } // namespace lumeno::media

@@ -21,6 +21,7 @@
 #include "media/PdfReaderPage.h"
 #include "media/PlayerPage.h"
 #include "view/ImageViewPage.h"
+#include "view/PrintPage.h"
 #include "view/SaveAs.h"
 
 #include <QCloseEvent>
@@ -103,6 +104,7 @@ MainWindow::MainWindow(core::AppState& state, QWidget* parent)
         QDir().mkpath(state_.tempDir());
     }
     pages_->settingsPage().setSettingsFile(state_.cfgFile);
+    pages_->imageViewPage().printPage()->setSettingsFile(state_.cfgFile);
     placeOpenWithPanel();
 }
 
@@ -169,7 +171,10 @@ void MainWindow::fillCommandTable() {
     commands_.setHandler(Command::PdfPreviousPage, [&pdfReader] { pdfReader.previousPage(); });
     commands_.setHandler(Command::PdfNextPage, [&pdfReader] { pdfReader.nextPage(); });
     commands_.setHandler(Command::PdfNextScaleMode, [&pdfReader] { pdfReader.nextFitMode(); });
-    // Printing a document waits for the printing subsystem, and the print side bar with it.
+    commands_.setHandler(Command::PdfPrint, [&pdfReader] { pdfReader.printDocument(); });
+    view::PrintPage& printPage = *pages_->imageViewPage().printPage();
+    commands_.setHandler(Command::FillPrintControls, [&printPage] { printPage.fillControls(); });
+    commands_.setHandler(Command::RedrawPrintPreview, [&printPage] { printPage.drawPreview(); });
     commands_.setHandler(Command::SaveAs, [this] { saveAs(); });
 }
 

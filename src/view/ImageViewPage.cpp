@@ -1,6 +1,7 @@
 #include "ImageViewPage.h"
 
 #include "PictureView.h"
+#include "PrintPage.h"
 #include "SpriteAnimation.h"
 #include "controls/Background.h"
 #include "controls/BgrColor.h"
@@ -132,11 +133,14 @@ ImageViewPage::ImageViewPage(QImage& currentPicture, QWidget* parent)
     auto* side = new QVBoxLayout(sideBar_);
     side->setContentsMargins(0, 0, 0, 0);
     side->addWidget(sideBarPages_);
-    for (const char* name : {"scanPage", "printPage", "fileListPage"}) {
-        auto* p = new QWidget;
-        p->setObjectName(QLatin1String(name));
-        sideBarPages_->addWidget(p);
-    }
+    auto* scanPage = new QWidget;
+    scanPage->setObjectName(QStringLiteral("scanPage"));
+    sideBarPages_->addWidget(scanPage);
+    printPage_ = new PrintPage([this] { return pictureView_->picture(); });
+    sideBarPages_->addWidget(printPage_);
+    auto* fileListPage = new QWidget;
+    fileListPage->setObjectName(QStringLiteral("fileListPage"));
+    sideBarPages_->addWidget(fileListPage);
     auto* fileLayout = new QVBoxLayout(sideBarPages_->widget(2));
     fileLayout->setContentsMargins(0, 0, 0, 0);
     fileLayout->addWidget(sideBarFiles_);

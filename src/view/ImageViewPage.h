@@ -14,6 +14,7 @@ class QToolButton;
 namespace lumeno::view {
 
 class PictureView;
+class PrintPage;
 class SpriteAnimation;
 
 // The image view page: the tool bar, the picture area with the still picture and
@@ -47,6 +48,8 @@ public:
     // The still picture and the animation shown over it.
     PictureView* pictureView() const { return pictureView_; }
     SpriteAnimation* animation() const { return animation_; }
+    // The print side-bar page.
+    PrintPage* printPage() const { return printPage_; }
 
 signals:
     // A file chosen in the side bar's list.
@@ -89,6 +92,7 @@ private:
     QScrollArea* scrollArea_;
     PictureView* pictureView_ = nullptr;
     SpriteAnimation* animation_ = nullptr;
+    PrintPage* printPage_ = nullptr;
 
     QImage* picture_;
     QFileSystemModel* sideBarModel_;

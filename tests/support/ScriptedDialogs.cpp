@@ -69,4 +69,23 @@ std::optional<QColor> ScriptedDialogs::chooseColor(QWidget*, const QColor&) {
     return std::nullopt;
 }
 
+bool ScriptedDialogs::nextPrintAnswer(QPrinter& printer) {
+    if (printAnswers.empty()) {
+        return false;
+    }
+    const auto answer = printAnswers.front();
+    printAnswers.pop_front();
+    return answer(printer);
+}
+
+bool ScriptedDialogs::printSetup(QWidget*, QPrinter& printer) {
+    record->printDialogs << QStringLiteral("print setup");
+    return nextPrintAnswer(printer);
+}
+
+bool ScriptedDialogs::print(QWidget*, QPrinter& printer, bool pageRange) {
+    record->printDialogs << (pageRange ? QStringLiteral("print with page range") : QStringLiteral("print"));
+    return nextPrintAnswer(printer);
+}
+
 } // namespace lumeno::test

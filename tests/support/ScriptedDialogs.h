@@ -4,6 +4,7 @@
 
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <memory>
 
 namespace lumeno::test {
@@ -12,9 +13,10 @@ namespace lumeno::test {
 class ScriptedDialogs final : public core::Dialogs {
 public:
     struct Record {
-        QStringList messages;    // showMessage and showError texts, in order
-        QStringList questions;   // askYesNo texts
-        QStringList fileDialogs; // titles of file and folder dialogs
+        QStringList messages;     // showMessage and showError texts, in order
+        QStringList questions;    // askYesNo texts
+        QStringList fileDialogs;  // titles of file and folder dialogs
+        QStringList printDialogs; // "print" or "print setup" (with " with page range"), in order
     };
 
     // Installs a fresh scripted instance and returns it (owned by Dialogs).
@@ -23,6 +25,9 @@ public:
     std::deque<Answer> answers;      // for askYesNo; No when empty
     std::deque<QString> fileAnswers; // for open/save/folder dialogs; cancel when empty
     std::deque<QStringList> multiFileAnswers;
+    // For the print and printer set-up dialogs: each answer may change the printer as a person
+    // would in the dialog and says whether it was confirmed; cancel when empty.
+    std::deque<std::function<bool(QPrinter&)>> printAnswers;
     std::shared_ptr<Record> record = std::make_shared<Record>();
 
     void showMessage(QWidget* parent, const QString& text) override;
@@ -37,9 +42,12 @@ public:
     QString folderName(QWidget* parent, const QString& title, const QString& folder) override;
     std::optional<QFont> chooseFont(QWidget* parent, const QFont& initial) override;
     std::optional<QColor> chooseColor(QWidget* parent, const QColor& initial) override;
+    bool printSetup(QWidget* parent, QPrinter& printer) override;
+    bool print(QWidget* parent, QPrinter& printer, bool pageRange) override;
 
 private:
     QString nextFile(const QString& title);
+    bool nextPrintAnswer(QPrinter& printer);
 };
 
 } // namespace lumeno::test

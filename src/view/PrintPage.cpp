@@ -1,0 +1,294 @@
+#include "PrintPage.h"
+
+#include "PrintPlacement.h"
+#include "PrintPreview.h"
+#include "controls/Background.h"
+#include "controls/BgrColor.h"
+#include "controls/FlatButton.h"
+#include "controls/Tag.h"
+#include "controls/TitledPanel.h"
+#include "core/Dialogs.h"
+#include "core/IniFile.h"
+#include "core/UserError.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrinterInfo>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace lumeno::view {
+
+namespace {
+
+const QString kSection = QStringLiteral("Printer");
+const QString kPrintSizeKey = QStringLiteral("PrintSize");
+constexpr int kDefaultPrintSize = psBestFit;
+constexpr QPoint kPreviewOrigin(20, 24);
+constexpr QSize kLandscapePreview(149, 105);
+
+template <typename T> T* named(T* widget, const char* name) {
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+controls::FlatButton* button(const char* name, const QString& caption) {
+    auto* b = named(new controls::FlatButton(caption), name);
+    b->setCaptionCentered(true);
+    b->setRoundedCorners(true);
+    b->setNormalColor(controls::fromBgr(0x353535));
+    b->setHoverColor(controls::fromBgr(0x4A3A3A));
+    b->setFixedHeight(30);
+    return b;
+}
+
+controls::TitledPanel* panel(const char* name, const QString& caption) {
+    auto* p = named(new controls::TitledPanel, name);
+    p->setCaption(caption);
+    p->setBorderVisible(true);
+    return p;
+}
+
+QRadioButton* option(const char* name, const QString& caption, int tag) {
+    auto* o = named(new QRadioButton(caption), name);
+    controls::setTag(o, tag);
+    return o;
+}
+
+QStringList paperNames(const QPrinterInfo& info) {
+    QStringList names;
+    for (const QPageSize& size : info.supportedPageSizes()) {
+        names << size.name();
+    }
+    return names;
+}
+
+// Shows `text` in `box` when the list holds it (the lists are choices, not free text).
+void showText(QComboBox* box, const QString& text) {
+    const int index = box->findText(text);
+    if (index >= 0) {
+        box->setCurrentIndex(index);
+    }
+}
+
+} // namespace
+
+PrintPage::PrintPage(std::function<QImage()> shownPicture, QWidget* parent)
+    : QWidget(parent), shownPicture_(std::move(shownPicture)), printer_(QPrinter::HighResolution),
+      printHeaderLabel_(named(new QLabel(QStringLiteral("Print")), "printHeaderLabel")),
+      printSetupButton_(button("printSetupButton", QStringLiteral("Print Setup"))),
+      printerLabel_(named(new QLabel(QStringLiteral("Printer")), "printerLabel")),
+      printerList_(named(new QComboBox, "printerList")),
+      paperLabel_(named(new QLabel(QStringLiteral("Paper")), "paperLabel")),
+      paperList_(named(new QComboBox, "paperList")),
+      printSizePanel_(panel("printSizePanel", QStringLiteral("Print size"))),
+      stretchToPageOption_(option("stretchToPageOption", QStringLiteral("Stretch to page"), psStretchToPage)),
+      originalOption_(option("originalOption", QStringLiteral("Original"), psOriginal)),
+      bestFitOption_(option("bestFitOption", QStringLiteral("Best fit to page"), psBestFit)),
+      printSizeOptions_(new QButtonGroup(this)),
+      orientationPanel_(panel("orientationPanel", QStringLiteral("Orientation"))),
+      landscapeOption_(option("landscapeOption", QStringLiteral("Landscape"), 0)),
+      portraitOption_(option("portraitOption", QStringLiteral("Portrait"), 1)),
+      previewPanel_(panel("previewPanel", QStringLiteral("Print Preview"))),
+      preview_(named(new PrintPreview(previewPanel_), "preview")),
+      redrawPreviewButton_(button("redrawPreviewButton", QStringLiteral("Preview"))),
+      printPictureButton_(button("printPictureButton", QStringLiteral("Print"))) {
+    setObjectName(QStringLiteral("printPage"));
+    // The whole paper, so the picture's corner is the paper's corner.
+    printer_.setFullPage(true);
+
+    QFont headerFont = printHeaderLabel_->font();
+    headerFont.setBold(true);
+    headerFont.setPointSizeF(headerFont.pointSizeF() * 1.5);
+    printHeaderLabel_->setFont(headerFont);
+
+    auto* lists = new QGridLayout;
+    lists->addWidget(printerLabel_, 0, 0);
+    lists->addWidget(printerList_, 0, 1);
+    lists->addWidget(paperLabel_, 1, 0);
+    lists->addWidget(paperList_, 1, 1);
+    lists->setColumnStretch(1, 1);
+
+    auto* sizes = new QVBoxLayout(printSizePanel_);
+    sizes->setContentsMargins(10, 24, 10, 8);
+    for (QRadioButton* o : {stretchToPageOption_, originalOption_, bestFitOption_}) {
+        sizes->addWidget(o);
+        printSizeOptions_->addButton(o);
+    }
+    auto* orientations = new QVBoxLayout(orientationPanel_);
+    orientations->setContentsMargins(10, 24, 10, 8);
+    orientations->addWidget(landscapeOption_);
+    orientations->addWidget(portraitOption_);
+    orientations->addStretch(1);
+    landscapeOption_->setChecked(true);
+    auto* options = new QHBoxLayout;
+    options->addWidget(printSizePanel_, 1);
+    options->addWidget(orientationPanel_, 1);
+
+    // The preview only shows; the panel around it takes no input.
+    previewPanel_->setEnabled(false);
+    previewPanel_->setFixedSize(kPreviewOrigin.x() * 2 + 149, kPreviewOrigin.y() + 149 + 12);
+    preview_->setGeometry(QRect(kPreviewOrigin, kLandscapePreview));
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(redrawPreviewButton_);
+    buttons->addWidget(printPictureButton_);
+
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(12, 8, 12, 8);
+    page->setSpacing(10);
+    page->addWidget(printHeaderLabel_);
+    page->addLayout(lists);
+    page->addWidget(printSetupButton_);
+    page->addLayout(options);
+    page->addWidget(previewPanel_, 0, Qt::AlignHCenter);
+    page->addLayout(buttons);
+    page->addStretch(1);
+
+    connect(printerList_, &QComboBox::activated, this, &PrintPage::printerChanged);
+    connect(paperList_, &QComboBox::activated, this, &PrintPage::printerChanged);
+    connect(printSetupButton_, &controls::FlatButton::clicked, this, &PrintPage::showPrintSetup);
+    for (QRadioButton* o : {landscapeOption_, portraitOption_}) {
+        connect(o, &QRadioButton::toggled, this, [this, o](bool checked) {
+            if (checked) {
+                orientationChosen(o);
+            }
+        });
+    }
+    for (QRadioButton* o : {stretchToPageOption_, originalOption_, bestFitOption_}) {
+        connect(o, &QRadioButton::toggled, this, [this, o](bool checked) {
+            if (checked) {
+                printSizeChosen(o);
+            }
+        });
+    }
+    connect(redrawPreviewButton_, &controls::FlatButton::clicked, this, &PrintPage::drawPreview);
+    connect(printPictureButton_, &controls::FlatButton::clicked, this, &PrintPage::printPicture);
+}
+
+void PrintPage::fillControls() {
+    {
+        // Selecting the first entry only shows it; the printer stays as it is.
+        const QSignalBlocker blocker(printerList_);
+        printerList_->clear();
+        printerList_->addItems(QPrinterInfo::availablePrinterNames());
+        if (printerList_->count() > 0) {
+            printerList_->setCurrentIndex(0);
+        }
+    }
+    fillPaperList();
+    checkOrientationOfPrinter();
+    {
+        // Showing the stored choice must not write it back.
+        const QSignalBlocker blocker(printSizeOptions_);
+        const int stored = storedPrintSize();
+        printSizeOptions_->setExclusive(false);
+        for (QAbstractButton* o : printSizeOptions_->buttons()) {
+            const QSignalBlocker optionBlocker(o);
+            o->setChecked(controls::tagOf(o) == stored);
+        }
+        printSizeOptions_->setExclusive(true);
+    }
+    drawPreview();
+}
+
+void PrintPage::fillPaperList() {
+    const QSignalBlocker blocker(paperList_);
+    paperList_->clear();
+    paperList_->addItems(paperNames(QPrinterInfo::printerInfo(printer_.printerName())));
+    if (paperList_->count() > 0) {
+        paperList_->setCurrentIndex(0);
+    }
+    showText(paperList_, printer_.pageLayout().pageSize().name());
+}
+
+void PrintPage::printerChanged() {
+    if (!printerList_->currentText().isEmpty()) {
+        printer_.setPrinterName(printerList_->currentText());
+    }
+    fillPaperList();
+    drawPreview();
+}
+
+void PrintPage::checkOrientationOfPrinter() {
+    if (printer_.pageLayout().orientation() == QPageLayout::Portrait) {
+        portraitOption_->setChecked(true);
+    } else {
+        landscapeOption_->setChecked(true);
+    }
+}
+
+void PrintPage::showPrintSetup() {
+    if (core::Dialogs::current().printSetup(this, printer_)) {
+        {
+            const QSignalBlocker blocker(printerList_);
+            showText(printerList_, printer_.printerName());
+        }
+        printerChanged();
+        showText(paperList_, QPrinterInfo::printerInfo(printer_.printerName()).defaultPageSize().name());
+        checkOrientationOfPrinter();
+    }
+    drawPreview();
+}
+
+void PrintPage::orientationChosen(QRadioButton* option) {
+    printer_.setPageOrientation(controls::tagOf(option) == 0 ? QPageLayout::Landscape
+                                                             : QPageLayout::Portrait);
+    sizePreviewByOrientation();
+    drawPreview();
+}
+
+void PrintPage::printSizeChosen(QRadioButton* option) {
+    core::IniWriteInteger(kSection, kPrintSizeKey, controls::tagOf(option), settingsFile_);
+    drawPreview();
+}
+
+void PrintPage::sizePreviewByOrientation() {
+    const bool landscape = printer_.pageLayout().orientation() == QPageLayout::Landscape;
+    preview_->setGeometry(
+        QRect(kPreviewOrigin, landscape ? kLandscapePreview : kLandscapePreview.transposed()));
+}
+
+int PrintPage::storedPrintSize() const {
+    return core::IniReadInteger(kSection, kPrintSizeKey, kDefaultPrintSize, settingsFile_);
+}
+
+void PrintPage::drawPreview() {
+    const QImage picture = shownPicture_();
+    if (picture.width() == 0) {
+        return;
+    }
+    sizePreviewByOrientation();
+    preview_->setPage(picture, printPlacement(picture.size(), preview_->size(), storedPrintSize()));
+}
+
+void PrintPage::printPicture() {
+    const QImage picture = shownPicture_();
+    if (picture.width() == 0) {
+        return;
+    }
+    if (!core::Dialogs::current().print(this, printer_, false)) {
+        return;
+    }
+    const QSize paper = printer_.paperRect(QPrinter::DevicePixel).toRect().size();
+    QPainter painter;
+    if (!painter.begin(&printer_)) {
+        throw core::UserError(QStringLiteral("Printing on \"%1\" failed.").arg(printer_.printerName()));
+    }
+    if (const std::optional<QRect> target = printPlacement(picture.size(), paper, storedPrintSize())) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(*target, picture);
+    }
+    if (!painter.end()) {
+        throw core::UserError(QStringLiteral("Printing on \"%1\" failed.").arg(printer_.printerName()));
+    }
+}
+
+} // namespace lumeno::view

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QRect>
+#include <QSize>
+#include <optional>
+
+namespace lumeno::view {
+
+// The stored [Printer] "PrintSize" choices.
+enum PrintSize : int { psStretchToPage = 0, psOriginal = 1, psBestFit = 2 };
+
+// Where a picture of `picture` goes on a page (or its preview) of `page`, at the top-left corner:
+// stretched to the whole page, as wide as the page, or as large as fits wholly inside it; the
+// ratios are single precision and sizes round half to even. None for other `printSize` values
+// and for an empty picture.
+std::optional<QRect> printPlacement(QSize picture, QSize page, int printSize);
+
+} // namespace lumeno::view
