@@ -11,6 +11,7 @@
 #include "imaging/RasterLoader.h"
 #include "imaging/SvgRenderer.h"
 #include "media/PdfReaderPage.h"
+#include "view/IconViewerPage.h"
 #include "view/ImageViewPage.h"
 #include "view/PictureView.h"
 #include "view/PreviewImage.h"
@@ -26,11 +27,11 @@ namespace lumeno::shell {
 using namespace lumeno::imaging;
 
 FileOpener::FileOpener(core::AppState& state, QStackedWidget& pages, explorer::ExplorerPage& explorerPage,
-                       view::ImageViewPage& imageViewPage, media::PdfReaderPage& pdfReaderPage,
-                       QWidget* dialogParent)
+                       view::ImageViewPage& imageViewPage, view::IconViewerPage& iconViewerPage,
+                       media::PdfReaderPage& pdfReaderPage, QWidget* dialogParent)
     : QObject(dialogParent), state_(state), pages_(pages), explorerPage_(explorerPage),
-      imageViewPage_(imageViewPage), pdfReaderPage_(pdfReaderPage), dialogParent_(dialogParent),
-      animatedCursor_(std::make_unique<AnimatedCursorPlayer>()) {
+      imageViewPage_(imageViewPage), iconViewerPage_(iconViewerPage), pdfReaderPage_(pdfReaderPage),
+      dialogParent_(dialogParent), animatedCursor_(std::make_unique<AnimatedCursorPlayer>()) {
     animationTimer_.setObjectName(QStringLiteral("animationTimer"));
     animationTimer_.setInterval(100);
     connect(&animationTimer_, &QTimer::timeout, this, &FileOpener::stepAnimatedCursor);
@@ -90,8 +91,12 @@ void FileOpener::openFile(const QString& fileName, OpenMode mode) {
         loadRawPicture(fileName, mode);
         break;
     case fkIconLibrary:
+        // In both modes: the icon viewer lists the file's icons and shows itself.
+        iconViewerPage_.loadIconsFromFile(fileName);
+        pages_.setCurrentWidget(&iconViewerPage_);
+        break;
     case fkMedia:
-        // Icon libraries and media open in views of their own.
+        // Media open in a view of their own.
         break;
     default:
         break;

@@ -20,8 +20,9 @@ class ExplorerPage;
 }
 
 namespace lumeno::view {
+class IconViewerPage;
 class ImageViewPage;
-}
+} // namespace lumeno::view
 
 namespace lumeno::media {
 class PdfReaderPage;
@@ -30,14 +31,15 @@ class PdfReaderPage;
 namespace lumeno::shell {
 
 // The one entry that opens any file: the format registry decides the family (raster, fallback
-// decoder, vector, camera RAW, animated cursor, PDF), the family decodes, and the result goes
-// where the open mode says: the explorer's preview or the image view, or the PDF reader.
+// decoder, vector, camera RAW, animated cursor, icon library, PDF), the family decodes, and the
+// result goes where the open mode says: the explorer's preview or the image view, or the icon
+// viewer or the PDF reader.
 class FileOpener : public QObject {
     Q_OBJECT
 public:
     FileOpener(core::AppState& state, QStackedWidget& pages, explorer::ExplorerPage& explorerPage,
-               view::ImageViewPage& imageViewPage, media::PdfReaderPage& pdfReaderPage,
-               QWidget* dialogParent);
+               view::ImageViewPage& imageViewPage, view::IconViewerPage& iconViewerPage,
+               media::PdfReaderPage& pdfReaderPage, QWidget* dialogParent);
     ~FileOpener() override;
 
     // Opens a file through the format registry into the preview or the image view.
@@ -61,6 +63,7 @@ private:
     QStackedWidget& pages_;
     explorer::ExplorerPage& explorerPage_;
     view::ImageViewPage& imageViewPage_;
+    view::IconViewerPage& iconViewerPage_;
     media::PdfReaderPage& pdfReaderPage_;
     QWidget* dialogParent_;
     // The animated cursor, its file name and frame counter; stepped by the timer.

@@ -19,6 +19,7 @@
 #include "explorer/ScreenCapture.h"
 #include "explorer/ShellListView.h"
 #include "media/PdfReaderPage.h"
+#include "view/IconViewerPage.h"
 #include "view/ImageViewPage.h"
 #include "view/SaveAs.h"
 
@@ -69,7 +70,7 @@ MainWindow::MainWindow(core::AppState& state, QWidget* parent)
 
     appPanel_ = new AppPanel(this);
     fileOpener_ = new FileOpener(state_, *pages_, pages_->explorerPage(), pages_->imageViewPage(),
-                                 pages_->pdfReaderPage(), this);
+                                 pages_->iconViewerPage(), pages_->pdfReaderPage(), this);
 
     fillCommandTable();
     connectPages();
@@ -188,6 +189,8 @@ void MainWindow::connectPages() {
     }
     connect(&pages_->settingsPage(), &SettingsPage::configurePluginClicked, this,
             [this] { commands_.run(Command::ConfigurePlugin); });
+    connect(&pages_->iconViewerPage(), &view::IconViewerPage::showRequested, this,
+            [this] { pages_->showPage(pages_->iconViewerPage()); });
     connect(&imageView, &view::ImageViewPage::sideBarFileChosen, this,
             [this](const QString& path) { openFile(path, OpenMode::View); });
     connect(&imageView, &view::ImageViewPage::commandClicked, &commands_, &CommandDispatcher::dispatch);
