@@ -41,40 +41,40 @@ IconViewerPage::IconViewerPage(QWidget* parent) : QWidget(parent) {
     listColours.setColor(QPalette::Base, controls::fromBgr(0x646464));
     iconList_->setPalette(listColours);
 
-    openButton_ = new QPushButton(QStringLiteral("Open"));
-    openButton_->setObjectName(QStringLiteral("openButton"));
-    saveButton_ = new QPushButton(QStringLiteral("Save"));
-    saveButton_->setObjectName(QStringLiteral("saveButton"));
-    countCaption_ = namedLabel("countCaption", QStringLiteral("Icons in file:"));
-    countLabel_ = namedLabel("countLabel");
-    indexCaption_ = namedLabel("indexCaption", QStringLiteral("Index:"));
-    indexLabel_ = namedLabel("indexLabel");
-    previewCaption_ = namedLabel("previewCaption", QStringLiteral("Preview"));
-    preview_ = namedLabel("preview");
-    preview_->setFixedSize(90, 90);
-    preview_->setAlignment(Qt::AlignLeft | Qt::AlignTop); // shown at its own size, not stretched
-    fileCaption_ = namedLabel("fileCaption", QStringLiteral("File:"));
-    fileLabel_ = namedLabel("fileLabel");
-    fileLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    openIconFileButton_ = new QPushButton(QStringLiteral("Open"));
+    openIconFileButton_->setObjectName(QStringLiteral("openIconFileButton"));
+    saveIconButton_ = new QPushButton(QStringLiteral("Save"));
+    saveIconButton_->setObjectName(QStringLiteral("saveIconButton"));
+    iconCountCaption_ = namedLabel("iconCountCaption", QStringLiteral("Icons in file:"));
+    iconCountLabel_ = namedLabel("iconCountLabel");
+    iconIndexCaption_ = namedLabel("iconIndexCaption", QStringLiteral("Index:"));
+    iconIndexLabel_ = namedLabel("iconIndexLabel");
+    iconPreviewCaption_ = namedLabel("iconPreviewCaption", QStringLiteral("Preview"));
+    iconPreview_ = namedLabel("iconPreview");
+    iconPreview_->setFixedSize(90, 90);
+    iconPreview_->setAlignment(Qt::AlignLeft | Qt::AlignTop); // shown at its own size, not stretched
+    iconFileCaption_ = namedLabel("iconFileCaption", QStringLiteral("File:"));
+    iconFileLabel_ = namedLabel("iconFileLabel");
+    iconFileLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     auto* side = new QGridLayout;
-    side->addWidget(openButton_, 0, 0);
-    side->addWidget(saveButton_, 0, 1);
-    side->addWidget(countCaption_, 1, 0);
-    side->addWidget(countLabel_, 1, 1);
-    side->addWidget(indexCaption_, 2, 0);
-    side->addWidget(indexLabel_, 2, 1);
-    side->addWidget(previewCaption_, 3, 0, 1, 2);
-    side->addWidget(preview_, 4, 0, 1, 2);
+    side->addWidget(openIconFileButton_, 0, 0);
+    side->addWidget(saveIconButton_, 0, 1);
+    side->addWidget(iconCountCaption_, 1, 0);
+    side->addWidget(iconCountLabel_, 1, 1);
+    side->addWidget(iconIndexCaption_, 2, 0);
+    side->addWidget(iconIndexLabel_, 2, 1);
+    side->addWidget(iconPreviewCaption_, 3, 0, 1, 2);
+    side->addWidget(iconPreview_, 4, 0, 1, 2);
     side->setRowStretch(5, 1);
     auto* sideHost = new QWidget;
-    sideHost->setObjectName(QStringLiteral("sidePanel"));
+    sideHost->setObjectName(QStringLiteral("iconSidePanel"));
     sideHost->setFixedWidth(200);
     sideHost->setLayout(side);
 
     auto* fileRow = new QHBoxLayout;
-    fileRow->addWidget(fileCaption_);
-    fileRow->addWidget(fileLabel_, 1);
+    fileRow->addWidget(iconFileCaption_);
+    fileRow->addWidget(iconFileLabel_, 1);
     auto* top = new QHBoxLayout;
     top->addWidget(iconList_, 1);
     top->addWidget(sideHost);
@@ -82,8 +82,8 @@ IconViewerPage::IconViewerPage(QWidget* parent) : QWidget(parent) {
     layout->addLayout(top, 1);
     layout->addLayout(fileRow);
 
-    connect(openButton_, &QPushButton::clicked, this, &IconViewerPage::openFile);
-    connect(saveButton_, &QPushButton::clicked, this, &IconViewerPage::saveIcon);
+    connect(openIconFileButton_, &QPushButton::clicked, this, &IconViewerPage::openFile);
+    connect(saveIconButton_, &QPushButton::clicked, this, &IconViewerPage::saveIcon);
     connect(iconList_, &QListWidget::itemClicked, this, &IconViewerPage::previewClickedIcon);
 }
 
@@ -109,8 +109,8 @@ void IconViewerPage::loadIconsFromFile(const QString& path) {
         item->setSizeHint(QSize(48, 48));
         iconList_->addItem(item);
     }
-    countLabel_->setText(QString::number(iconList_->count()));
-    fileLabel_->setText(path);
+    iconCountLabel_->setText(QString::number(iconList_->count()));
+    iconFileLabel_->setText(path);
     emit showRequested();
 }
 
@@ -119,11 +119,11 @@ void IconViewerPage::previewClickedIcon(QListWidgetItem* item) {
         return;
     }
     const int k = iconList_->row(item);
-    indexLabel_->setText(QString::number(k));
+    iconIndexLabel_->setText(QString::number(k));
     // Fetched again from the file, at the size the list shows.
-    const auto icons = imaging::codecs::IconContainer::fromFile(fileLabel_->text());
+    const auto icons = imaging::codecs::IconContainer::fromFile(iconFileLabel_->text());
     const QImage icon = icons.draw(k);
-    preview_->setPixmap(icon.isNull() ? QPixmap() : QPixmap::fromImage(icon));
+    iconPreview_->setPixmap(icon.isNull() ? QPixmap() : QPixmap::fromImage(icon));
     previewedIcon_ = icon.isNull() ? QByteArray() : icons.iconFile(k);
 }
 

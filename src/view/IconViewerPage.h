@@ -36,16 +36,16 @@ private:
     void previewClickedIcon(QListWidgetItem* item);
 
     QListWidget* iconList_ = nullptr;
-    QLabel* previewCaption_ = nullptr;
-    QLabel* preview_ = nullptr;
-    QPushButton* openButton_ = nullptr;
-    QPushButton* saveButton_ = nullptr;
-    QLabel* countCaption_ = nullptr;
-    QLabel* countLabel_ = nullptr;
-    QLabel* indexCaption_ = nullptr;
-    QLabel* indexLabel_ = nullptr;
-    QLabel* fileCaption_ = nullptr;
-    QLabel* fileLabel_ = nullptr;
+    QLabel* iconPreviewCaption_ = nullptr;
+    QLabel* iconPreview_ = nullptr;
+    QPushButton* openIconFileButton_ = nullptr;
+    QPushButton* saveIconButton_ = nullptr;
+    QLabel* iconCountCaption_ = nullptr;
+    QLabel* iconCountLabel_ = nullptr;
+    QLabel* iconIndexCaption_ = nullptr;
+    QLabel* iconIndexLabel_ = nullptr;
+    QLabel* iconFileCaption_ = nullptr;
+    QLabel* iconFileLabel_ = nullptr;
     QByteArray previewedIcon_; // the clicked icon as an icon file, for Save
 };
 

@@ -130,7 +130,7 @@ TEST_F(OpenFileTest, IconLibrariesOpenInTheIconViewerInBothModes) {
         frm->openFile(path, mode);
         EXPECT_EQ(pages()->currentWidget(), iconViewer);
         EXPECT_EQ(test::child<QListWidget>(*iconViewer, "iconList")->count(), 3);
-        EXPECT_EQ(test::child<QLabel>(*iconViewer, "fileLabel")->text(), path);
+        EXPECT_EQ(test::child<QLabel>(*iconViewer, "iconFileLabel")->text(), path);
         EXPECT_TRUE(preview()->picture().isNull());
         EXPECT_TRUE(state.currentPicture.isNull());
     }

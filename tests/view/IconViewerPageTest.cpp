@@ -35,7 +35,7 @@ protected:
     void click(const char* button) { QTest::mouseClick(child<QPushButton>(page, button), Qt::LeftButton); }
     void openThroughDialog(const QString& path) {
         dialogs->fileAnswers.push_back(path);
-        click("openButton");
+        click("openIconFileButton");
     }
     void clickIcon(int row) {
         QListWidget* list = iconList();
@@ -45,7 +45,7 @@ protected:
     QListWidget* iconList() { return child<QListWidget>(page, "iconList"); }
     QString text(const char* label) { return child<QLabel>(page, label)->text(); }
     QImage preview() {
-        return child<QLabel>(page, "preview")->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+        return child<QLabel>(page, "iconPreview")->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
     }
 
     QTemporaryDir dir;
@@ -59,10 +59,10 @@ TEST_F(IconViewerPageTest, OpeningListsTheIconsAndClickingPreviewsOneFetchedFrom
         SCOPED_TRACE(name);
         openThroughDialog(fixture(name));
         ASSERT_EQ(iconList()->count(), 3);
-        EXPECT_EQ(text("countLabel"), QStringLiteral("3"));
-        EXPECT_EQ(text("fileLabel"), fixture(name));
+        EXPECT_EQ(text("iconCountLabel"), QStringLiteral("3"));
+        EXPECT_EQ(text("iconFileLabel"), fixture(name));
         clickIcon(1);
-        EXPECT_EQ(text("indexLabel"), QStringLiteral("1"));
+        EXPECT_EQ(text("iconIndexLabel"), QStringLiteral("1"));
         const QImage shownIcon = preview();
         ASSERT_EQ(shownIcon.size(), QSize(32, 32));
         EXPECT_EQ(shownIcon, imaging::codecs::IconContainer::fromFile(fixture(name)).draw(1));
@@ -79,7 +79,7 @@ TEST_F(IconViewerPageTest, SaveWritesTheWholePreviewedGroupUnderTheNameAsEntered
     clickIcon(1);
     const QString saved = dir.filePath(QStringLiteral("chosen name")); // no extension is added
     dialogs->fileAnswers.push_back(saved);
-    click("saveButton");
+    click("saveIconButton");
     EXPECT_EQ(dialogs->record->fileDialogs.last(), QStringLiteral("Save to File"));
     QByteArray sizes;
     ASSERT_EQ(
@@ -103,19 +103,19 @@ TEST_F(IconViewerPageTest, ASecondFileReplacesListCountAndLabelButNotThePreview)
     test::writeBytes(notes, "plain text, no icons here\n");
     openThroughDialog(notes);
     EXPECT_EQ(iconList()->count(), 0);
-    EXPECT_EQ(text("countLabel"), QStringLiteral("0"));
-    EXPECT_EQ(text("fileLabel"), notes);
-    EXPECT_EQ(text("indexLabel"), QStringLiteral("1"));
+    EXPECT_EQ(text("iconCountLabel"), QStringLiteral("0"));
+    EXPECT_EQ(text("iconFileLabel"), notes);
+    EXPECT_EQ(text("iconIndexLabel"), QStringLiteral("1"));
     EXPECT_EQ(preview(), clicked);
     // What is previewed is still what Save writes.
     const QString saved = dir.filePath(QStringLiteral("kept.ico"));
     dialogs->fileAnswers.push_back(saved);
-    click("saveButton");
+    click("saveIconButton");
     EXPECT_EQ(imaging::codecs::IconContainer::fromFile(saved).draw(0), clicked);
 
     openThroughDialog(fixture("icons32.dll"));
     EXPECT_EQ(iconList()->count(), 3);
-    EXPECT_EQ(text("fileLabel"), fixture("icons32.dll"));
+    EXPECT_EQ(text("iconFileLabel"), fixture("icons32.dll"));
     EXPECT_EQ(preview(), clicked);
 }
 
