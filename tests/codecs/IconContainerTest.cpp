@@ -6,6 +6,7 @@
 #include "IndependentDecoders.h"
 #include "imaging/DecodeError.h"
 #include "imaging/FileBytes.h"
+#include "imaging/codecs/ByteCursor.h"
 #include "support/TestFixtures.h"
 
 #include <QTemporaryDir>
@@ -64,6 +65,31 @@ TEST(IconContainer, BestFitTakesTheNearestLargerThenTheDeepest) {
     EXPECT_TRUE(near(icons.draw(1, 40).pixel(20, 20), qRgb(0, 0, 255)));
     EXPECT_TRUE(near(icons.draw(1, 64).pixel(32, 32), qRgb(0, 0, 255)));
     EXPECT_TRUE(near(icons.draw(1, 16).pixel(8, 8), qRgb(255, 0, 0)));
+
+    // Two 32 × 32 images, 24-bit magenta and 32-bit green, in either order: the deeper one.
+    const QByteArray named = readFileBytes(fixture("named.ico"));
+    const QByteArray sizes = readFileBytes(fixture("sizes.ico"));
+    const IconEntry magenta = IconContainer(named).entries(0).front();
+    const IconEntry green = IconContainer(sizes).entries(0).at(1);
+    const std::pair<IconEntry, QByteArray> images[] = {{magenta, named}, {green, sizes}};
+    for (bool greenFirst : {false, true}) {
+        QByteArray ico;
+        appendLe16(ico, 0);
+        appendLe16(ico, 1);
+        appendLe16(ico, 2);
+        quint32 offset = 6 + 2 * 16;
+        QByteArray data;
+        for (int i = 0; i < 2; ++i) {
+            const auto& [e, file] = images[greenFirst ? 1 - i : i];
+            ico.append(char(32)).append(char(32)).append(char(0)).append(char(0));
+            appendLe16(ico, 1);
+            appendLe16(ico, static_cast<quint32>(e.bitCount));
+            appendLe32(ico, static_cast<quint32>(e.size));
+            appendLe32(ico, offset + static_cast<quint32>(data.size()));
+            data.append(file.mid(e.offset, e.size));
+        }
+        EXPECT_TRUE(near(IconContainer(ico + data).draw(0).pixel(16, 16), qRgb(0, 160, 0))) << greenFirst;
+    }
 }
 
 TEST(IconContainer, SavedIconFileHoldsTheWholeGroupForImageMagickAndForUs) {
@@ -90,9 +116,22 @@ TEST(IconContainer, SavedIconFileHoldsTheWholeGroupForImageMagickAndForUs) {
         EXPECT_EQ(again.entries(0).size(), icons.entries(c.index).size());
         EXPECT_EQ(again.draw(0), icons.draw(c.index));
     }
-    // ImageMagick sees the same pixels of the 32-bit image as we do.
+    // ImageMagick sees the same pixels of the saved group's first image (16 × 16, 4-bit with its
+    // mask) as we do.
     const QImage magick = lumeno::test::readWithImageMagick(dir.filePath(QStringLiteral("icon1.ico")));
-    EXPECT_FALSE(magick.isNull());
+    const QByteArray saved = icons.iconFile(1);
+    const IconEntry first = IconContainer(saved).entries(0).front();
+    const QImage ours = decodeIconImage(QByteArrayView(saved).sliced(first.offset, first.size));
+    ASSERT_EQ(magick.size(), QSize(16, 16));
+    ASSERT_EQ(ours.size(), magick.size());
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            const QRgb a = ours.pixel(x, y), m = magick.pixel(x, y);
+            EXPECT_TRUE(qAlpha(a) == 0 ? qAlpha(m) == 0 : near(a, m)) << x << "," << y;
+        }
+    }
+    EXPECT_EQ(qAlpha(ours.pixel(0, 0)), 0);
+    EXPECT_EQ(ours.pixel(8, 8), qRgb(255, 0, 0));
     const IconContainer ico = IconContainer::fromFile(fixture("sizes.ico"));
     ASSERT_EQ(ico.count(), 1);
     expectDrawn(ico.draw(0), qRgb(0, 160, 0), "icon file");
