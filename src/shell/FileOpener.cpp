@@ -12,6 +12,7 @@
 #include "imaging/SvgRenderer.h"
 #include "media/PdfReaderPage.h"
 #include "media/PlayerPage.h"
+#include "view/IconViewerPage.h"
 #include "view/ImageViewPage.h"
 #include "view/PictureView.h"
 #include "view/PreviewImage.h"
@@ -27,11 +28,13 @@ namespace lumeno::shell {
 using namespace lumeno::imaging;
 
 FileOpener::FileOpener(core::AppState& state, QStackedWidget& pages, explorer::ExplorerPage& explorerPage,
-                       view::ImageViewPage& imageViewPage, media::PdfReaderPage& pdfReaderPage,
-                       media::PlayerPage& playerPage, QWidget* dialogParent)
+                       view::ImageViewPage& imageViewPage, view::IconViewerPage& iconViewerPage,
+                       media::PdfReaderPage& pdfReaderPage, media::PlayerPage& playerPage,
+                       QWidget* dialogParent)
     : QObject(dialogParent), state_(state), pages_(pages), explorerPage_(explorerPage),
-      imageViewPage_(imageViewPage), pdfReaderPage_(pdfReaderPage), playerPage_(playerPage),
-      dialogParent_(dialogParent), animatedCursor_(std::make_unique<AnimatedCursorPlayer>()) {
+      imageViewPage_(imageViewPage), iconViewerPage_(iconViewerPage), pdfReaderPage_(pdfReaderPage),
+      playerPage_(playerPage), dialogParent_(dialogParent),
+      animatedCursor_(std::make_unique<AnimatedCursorPlayer>()) {
     animationTimer_.setObjectName(QStringLiteral("animationTimer"));
     animationTimer_.setInterval(100);
     connect(&animationTimer_, &QTimer::timeout, this, &FileOpener::stepAnimatedCursor);
@@ -102,7 +105,9 @@ void FileOpener::openFile(const QString& fileName, OpenMode mode) {
         }
         break;
     case fkIconLibrary:
-        // Icon libraries open in a view of their own.
+        // In both modes: the icon viewer lists the file's icons and shows itself.
+        iconViewerPage_.loadIconsFromFile(fileName);
+        pages_.setCurrentWidget(&iconViewerPage_);
         break;
     default:
         break;

@@ -20,8 +20,9 @@ class ExplorerPage;
 }
 
 namespace lumeno::view {
+class IconViewerPage;
 class ImageViewPage;
-}
+} // namespace lumeno::view
 
 namespace lumeno::media {
 class PdfReaderPage;
@@ -31,15 +32,15 @@ class PlayerPage;
 namespace lumeno::shell {
 
 // The one entry that opens any file: the format registry decides the family (raster, fallback
-// decoder, vector, camera RAW, animated cursor, PDF, media), the family decodes, and the result
-// goes where the open mode says: the explorer's preview or the image view, or the PDF reader or
-// the media player.
+// decoder, vector, camera RAW, animated cursor, icon library, PDF, media), the family decodes,
+// and the result goes where the open mode says: the explorer's preview or the image view, or the
+// icon viewer, the PDF reader or the media player.
 class FileOpener : public QObject {
     Q_OBJECT
 public:
     FileOpener(core::AppState& state, QStackedWidget& pages, explorer::ExplorerPage& explorerPage,
-               view::ImageViewPage& imageViewPage, media::PdfReaderPage& pdfReaderPage,
-               media::PlayerPage& playerPage, QWidget* dialogParent);
+               view::ImageViewPage& imageViewPage, view::IconViewerPage& iconViewerPage,
+               media::PdfReaderPage& pdfReaderPage, media::PlayerPage& playerPage, QWidget* dialogParent);
     ~FileOpener() override;
 
     // Opens a file through the format registry into the preview or the image view.
@@ -65,6 +66,7 @@ private:
     QStackedWidget& pages_;
     explorer::ExplorerPage& explorerPage_;
     view::ImageViewPage& imageViewPage_;
+    view::IconViewerPage& iconViewerPage_;
     media::PdfReaderPage& pdfReaderPage_;
     media::PlayerPage& playerPage_;
     QWidget* dialogParent_;

@@ -20,6 +20,7 @@
 #include "explorer/ShellListView.h"
 #include "media/PdfReaderPage.h"
 #include "media/PlayerPage.h"
+#include "view/IconViewerPage.h"
 #include "view/ImageViewPage.h"
 #include "view/PrintPage.h"
 #include "view/SaveAs.h"
@@ -70,8 +71,9 @@ MainWindow::MainWindow(core::AppState& state, QWidget* parent)
     layout->addWidget(statusBar_);
 
     appPanel_ = new AppPanel(this);
-    fileOpener_ = new FileOpener(state_, *pages_, pages_->explorerPage(), pages_->imageViewPage(),
-                                 pages_->pdfReaderPage(), pages_->playerPage(), this);
+    fileOpener_ =
+        new FileOpener(state_, *pages_, pages_->explorerPage(), pages_->imageViewPage(),
+                       pages_->iconViewerPage(), pages_->pdfReaderPage(), pages_->playerPage(), this);
 
     fillCommandTable();
     connectPages();
@@ -194,6 +196,8 @@ void MainWindow::connectPages() {
     }
     connect(&pages_->settingsPage(), &SettingsPage::configurePluginClicked, this,
             [this] { commands_.run(Command::ConfigurePlugin); });
+    connect(&pages_->iconViewerPage(), &view::IconViewerPage::showRequested, this,
+            [this] { pages_->showPage(pages_->iconViewerPage()); });
     connect(&imageView, &view::ImageViewPage::sideBarFileChosen, this,
             [this](const QString& path) { openFile(path, OpenMode::View); });
     connect(&imageView, &view::ImageViewPage::commandClicked, &commands_, &CommandDispatcher::dispatch);

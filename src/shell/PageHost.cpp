@@ -4,6 +4,7 @@
 #include "explorer/ExplorerPage.h"
 #include "media/PdfReaderPage.h"
 #include "media/PlayerPage.h"
+#include "view/IconViewerPage.h"
 #include "view/ImageViewPage.h"
 
 #include <QVBoxLayout>
@@ -26,7 +27,7 @@ PageHost::PageHost(core::AppState& state, QWidget* parent) : QStackedWidget(pare
     // The metadata table and the hidden tool output page belong to the explorer, which fills them.
     exifPage_ = explorerPage_->exifPage();
     toolOutputPage_ = explorerPage_->toolOutputPage();
-    iconViewerPage_ = namedPage("iconViewerPage");
+    iconViewerPage_ = new view::IconViewerPage;
     imageViewPage_ = new view::ImageViewPage(state.currentPicture);
     settingsPage_ = new SettingsPage;
     sparePage_ = namedPage("sparePage");
@@ -36,9 +37,10 @@ PageHost::PageHost(core::AppState& state, QWidget* parent) : QStackedWidget(pare
     albumPage_->setLayout(new QVBoxLayout);
     albumPage_->layout()->setContentsMargins(0, 0, 0, 0);
     for (QWidget* page :
-         {static_cast<QWidget*>(explorerPage_), exifPage_, toolOutputPage_, iconViewerPage_,
-          static_cast<QWidget*>(imageViewPage_), static_cast<QWidget*>(settingsPage_), sparePage_,
-          static_cast<QWidget*>(playerPage_), static_cast<QWidget*>(pdfReaderPage_), albumPage_}) {
+         {static_cast<QWidget*>(explorerPage_), exifPage_, toolOutputPage_,
+          static_cast<QWidget*>(iconViewerPage_), static_cast<QWidget*>(imageViewPage_),
+          static_cast<QWidget*>(settingsPage_), sparePage_, static_cast<QWidget*>(playerPage_),
+          static_cast<QWidget*>(pdfReaderPage_), albumPage_}) {
         addWidget(page);
     }
     // The image view is the page that is active until the start page is chosen.

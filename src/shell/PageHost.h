@@ -9,8 +9,9 @@ class ExplorerPage;
 }
 
 namespace lumeno::view {
+class IconViewerPage;
 class ImageViewPage;
-}
+} // namespace lumeno::view
 
 namespace lumeno::media {
 class PdfReaderPage;
@@ -31,6 +32,7 @@ public:
 
     explorer::ExplorerPage& explorerPage() const { return *explorerPage_; }
     view::ImageViewPage& imageViewPage() const { return *imageViewPage_; }
+    view::IconViewerPage& iconViewerPage() const { return *iconViewerPage_; }
     SettingsPage& settingsPage() const { return *settingsPage_; }
     media::PdfReaderPage& pdfReaderPage() const { return *pdfReaderPage_; }
     media::PlayerPage& playerPage() const { return *playerPage_; }
@@ -42,7 +44,7 @@ private:
     explorer::ExplorerPage* explorerPage_ = nullptr;
     QWidget* exifPage_ = nullptr;
     QWidget* toolOutputPage_ = nullptr;
-    QWidget* iconViewerPage_ = nullptr;
+    view::IconViewerPage* iconViewerPage_ = nullptr;
     view::ImageViewPage* imageViewPage_ = nullptr;
     SettingsPage* settingsPage_ = nullptr;
     QWidget* sparePage_ = nullptr;

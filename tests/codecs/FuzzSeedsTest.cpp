@@ -8,6 +8,7 @@
 #include "imaging/WmfRenderer.h"
 #include "imaging/codecs/ApngCodec.h"
 #include "imaging/codecs/DdsCodec.h"
+#include "imaging/codecs/IconContainer.h"
 #include "imaging/codecs/JngCodec.h"
 #include "imaging/codecs/MngCodec.h"
 #include "imaging/codecs/NetpbmCodec.h"
@@ -29,6 +30,14 @@ using namespace lumeno::imaging::codecs;
 
 namespace {
 
+void readIcons(const QByteArray& data) {
+    const IconContainer icons(data);
+    for (int i = 0; i < icons.count(); ++i) {
+        icons.draw(i);
+        icons.iconFile(i);
+    }
+}
+
 TEST(FuzzSeeds, EveryReaderSurvivesItsSeedsAndFindings) {
     const std::map<QString, std::function<void(const QByteArray&)>> readers = {
         {QStringLiteral("ani"), [](const QByteArray& d) { AnimatedCursor::fromBytes(d); }},
@@ -36,6 +45,12 @@ TEST(FuzzSeeds, EveryReaderSurvivesItsSeedsAndFindings) {
         {QStringLiteral("dds"), [](const QByteArray& d) { decodeDds(d); }},
         {QStringLiteral("dib"), [](const QByteArray& d) { decodeFuzzedBitmap(d); }},
         {QStringLiteral("emf"), [](const QByteArray& d) { renderEmf(d); }},
+        {QStringLiteral("ico"),
+         [](const QByteArray& d) {
+             readIcons(d);
+             decodeIconImage(d);
+         }},
+        {QStringLiteral("pe"), readIcons},
         {QStringLiteral("jng"), [](const QByteArray& d) { decodeJng(d); }},
         {QStringLiteral("mng"), [](const QByteArray& d) { decodeMng(d); }},
         {QStringLiteral("netpbm"), [](const QByteArray& d) { decodeNetpbm(d); }},

@@ -7,6 +7,7 @@
 #include "imaging/codecs/ApngCodec.h"
 #include "imaging/codecs/DdsCodec.h"
 #include "imaging/codecs/DibReader.h"
+#include "imaging/codecs/IconContainer.h"
 #include "imaging/codecs/JngCodec.h"
 #include "imaging/codecs/MngCodec.h"
 #include "imaging/codecs/NetpbmCodec.h"
@@ -29,6 +30,15 @@ using namespace lumeno::imaging;
 using namespace lumeno::imaging::codecs;
 
 namespace {
+
+// Every icon drawn and written out, as the icon viewer does with each.
+void readIcons(const QByteArray& data) {
+    const IconContainer icons(data);
+    for (int i = 0; i < icons.count(); ++i) {
+        icons.draw(i);
+        icons.iconFile(i);
+    }
+}
 
 void decode(const QByteArray& data) {
     const char* reader = LUMENO_FUZZ_READER;
@@ -60,6 +70,11 @@ void decode(const QByteArray& data) {
         decodePsd(data);
     } else if (std::strcmp(reader, "tga") == 0) {
         decodeTga(data);
+    } else if (std::strcmp(reader, "pe") == 0) {
+        readIcons(data);
+    } else if (std::strcmp(reader, "ico") == 0) {
+        readIcons(data);
+        decodeIconImage(data);
     } else if (std::strcmp(reader, "dib") == 0) {
         decodeFuzzedBitmap(data);
     }

@@ -7,13 +7,16 @@
 #include "shell/MainWindow.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestFixtures.h"
+#include "view/IconViewerPage.h"
 #include "view/ImageViewPage.h"
 #include "view/PictureView.h"
 #include "view/PreviewImage.h"
 #include "view/SpriteAnimation.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLabel>
+#include <QListWidget>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -116,6 +119,21 @@ TEST_F(OpenFileTest, KindsWithoutAPictureDecoder) {
         EXPECT_TRUE(state.currentPicture.isNull()) << c.name;
     }
     EXPECT_TRUE(dialogs->record->messages.isEmpty());
+}
+
+TEST_F(OpenFileTest, IconLibrariesOpenInTheIconViewerInBothModes) {
+    const QString path = file("icons.Dll");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(LUMENO_ICON_FIXTURES "/icons64.exe"), path));
+    auto* iconViewer = test::child<view::IconViewerPage>(*frm, "iconViewerPage");
+    for (OpenMode mode : {OpenMode::Preview, OpenMode::View}) {
+        pages()->setCurrentWidget(explorerPage());
+        frm->openFile(path, mode);
+        EXPECT_EQ(pages()->currentWidget(), iconViewer);
+        EXPECT_EQ(test::child<QListWidget>(*iconViewer, "iconList")->count(), 3);
+        EXPECT_EQ(test::child<QLabel>(*iconViewer, "iconFileLabel")->text(), path);
+        EXPECT_TRUE(preview()->picture().isNull());
+        EXPECT_TRUE(state.currentPicture.isNull());
+    }
 }
 
 TEST_F(OpenFileTest, PdfOpensInTheReaderInViewModeOnly) {
