@@ -104,6 +104,9 @@ QString convertVersion() {
 }
 
 QString parseConvertArguments(const QStringList& arguments, ConvertOptions& options) {
+    static const QStringList kValueOptions = {"--out",    "--format",    "--resize",  "--size",
+                                              "--text",   "--watermark", "--quality", "--threads",
+                                              "--memory", "--config"};
     for (int i = 0; i < arguments.size(); ++i) {
         const QString& a = arguments[i];
         QString name = a;
@@ -142,6 +145,8 @@ QString parseConvertArguments(const QStringList& arguments, ConvertOptions& opti
         } else if (!name.startsWith(QLatin1Char('-')) || name == QLatin1String("-")) {
             options.files << a;
         } else if (!name.startsWith(QLatin1String("--"))) {
+            return QStringLiteral("unknown option %1").arg(name);
+        } else if (!kValueOptions.contains(name)) {
             return QStringLiteral("unknown option %1").arg(name);
         } else if (!value(v)) {
             return QStringLiteral("%1 needs a value").arg(name);

@@ -94,6 +94,16 @@ TEST(ConvertArguments, HelpVersionQuietAndTheSvgSize) {
         const QStringList args = bad.first() == "-q" ? bad : bad + QStringList{"a.svg"};
         EXPECT_FALSE(parseConvertArguments(args, o).isEmpty()) << args.join(' ').toStdString();
     }
+    // The message names what is wrong.
+    const std::pair<QStringList, QString> messages[] = {
+        {{"--bogus", "a.jpg"}, "unknown option --bogus"},
+        {{"a.jpg", "--quality"}, "--quality needs a value"},
+        {{"-z", "a.jpg"}, "unknown option -z"},
+    };
+    for (const auto& [args, message] : messages) {
+        ConvertOptions o;
+        EXPECT_EQ(parseConvertArguments(args, o), message);
+    }
 }
 
 // The real program, as a user runs it.
@@ -313,7 +323,8 @@ TEST_F(ConvertProgram, HelpVersionAndExitStatuses) {
         {{"--format", "xyz", a}, kExitBadArguments},
         {{"--size", "7", a}, kExitBadArguments},
         {{"--bogus", a}, kExitBadArguments},
-        {{"--out", "o"}, kExitBadArguments}, // no input files
+        {{"--out", "o", a, "--quality"}, kExitBadArguments}, // no value
+        {{"--out", "o"}, kExitBadArguments},                 // no input files
         {{"--out", "o", "--format", "png", a}, kExitAllConverted},
         {{"--out", "o", "--format", "png", a, dir.filePath("missing.png")}, kExitSomeFailed},
     };
