@@ -197,7 +197,7 @@ private:
 // cannot be decoded.
 Prepared prepareEntry(const ConversionJob& job, const QString& entry, const imaging::FormatRegistry& registry,
                       int resampleThreads) {
-    DecodedEntry decoded = decodeForResize(entry, job.resize, registry);
+    DecodedEntry decoded = decodeForResize(entry, job.resize, registry, job.reading);
     // The settings file, read once for this entry.
     const core::IniFile cfg(job.cfgFile);
     Prepared p;
@@ -219,7 +219,7 @@ Prepared prepareEntry(const ConversionJob& job, const QString& entry, const imag
         drawTextWatermark(p.picture, text);
     }
     if (job.pictureWatermark && !job.watermarkPath.isEmpty() && QFileInfo(job.watermarkPath).isFile()) {
-        const QImage mark = decodeWholeFile(job.watermarkPath, registry);
+        const QImage mark = decodeWholeFile(job.watermarkPath, registry, job.reading);
         const QPoint at =
             pictureWatermarkPosition(p.picture.size(), mark.size(), readPictureWatermarkForRun(cfg));
         putOpaqueOnly(p.picture, mark, at);

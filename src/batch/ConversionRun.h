@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BatchSettings.h"
+#include "PictureSteps.h"
 
 #include <QString>
 #include <QStringList>
@@ -25,6 +26,7 @@ struct ConversionJob {
     // The window ends the run at an entry it cannot decode; the command line logs it as an error
     // and goes on.
     bool stopOnUnreadable = true;
+    SourceReading reading; // the command line reads camera RAW and SVG as the viewer does
 
     // Command-line overrides of stored values; a format name wins over an index.
     std::optional<int> formatIndex;

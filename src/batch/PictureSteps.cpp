@@ -4,9 +4,11 @@
 #include "imaging/DecodeError.h"
 #include "imaging/FileBytes.h"
 #include "imaging/FileDecoder.h"
+#include "imaging/LibRawLibrary.h"
 #include "imaging/RasterLoader.h"
 #include "imaging/Resampler.h"
 #include "imaging/ScaledDecode.h"
+#include "imaging/SvgRenderer.h"
 #include "imaging/codecs/JpegCodec.h"
 
 #include <QFile>
@@ -46,13 +48,26 @@ void refuseFolder(const QString& fileName) {
 }
 
 // Raster readers by content first; the registry's other families for what they do not take.
-QImage decodeAnyPicture(const QString& fileName, const imaging::FormatRegistry& registry) {
+QImage decodeAnyPicture(const QString& fileName, const imaging::FormatRegistry& registry,
+                        const SourceReading& reading) {
+    const int kindByName = registry.kindFor(imaging::extensionKey(fileName));
+    // A DNG is a TIFF too: the raster readers would take its preview or sensor strip as is.
+    if (reading.cameraRaw && kindByName == imaging::fkCameraRaw) {
+        if (!imaging::LibRawLibrary::available()) {
+            throw imaging::DecodeError(
+                QStringLiteral("\"%1\" is a camera RAW file and LibRaw (%2) cannot be loaded.")
+                    .arg(fileName, imaging::LibRawLibrary::libraryName()));
+        }
+        return imaging::LibRawLibrary::decode(fileName).picture.convertToFormat(QImage::Format_ARGB32);
+    }
     try {
         return imaging::decodeStillFile(fileName).convertToFormat(QImage::Format_ARGB32);
     } catch (const imaging::DecodeError& first) {
-        const int kind = registry.kindFor(imaging::extensionKey(fileName));
-        if (kind != imaging::fkVector && kind != imaging::fkFallback) {
+        if (kindByName != imaging::fkVector && kindByName != imaging::fkFallback) {
             throw;
+        }
+        if (kindByName == imaging::fkVector && reading.vectorOwnSize) {
+            return imaging::renderSvgOnTransparent(fileName, reading.vectorSize);
         }
         return imaging::decodeByRegistry(fileName, registry).convertToFormat(QImage::Format_ARGB32);
     }
@@ -61,7 +76,7 @@ QImage decodeAnyPicture(const QString& fileName, const imaging::FormatRegistry& 
 } // namespace
 
 DecodedEntry decodeForResize(const QString& fileName, const ResizeOptions& resize,
-                             const imaging::FormatRegistry& registry) {
+                             const imaging::FormatRegistry& registry, const SourceReading& reading) {
     refuseFolder(fileName);
     DecodedEntry entry;
     const QSize peeked = peekJpegSize(fileName);
@@ -73,7 +88,7 @@ DecodedEntry decodeForResize(const QString& fileName, const ResizeOptions& resiz
         entry.picture = std::move(scaled.picture);
         entry.fullSize = scaled.fullSize;
     } else {
-        entry.picture = decodeAnyPicture(fileName, registry);
+        entry.picture = decodeAnyPicture(fileName, registry, reading);
         entry.fullSize = entry.picture.size();
     }
     entry.target = computeResizedSize(entry.fullSize, resize);
@@ -87,9 +102,10 @@ QImage resampleTo(const QImage& picture, QSize size, int threads) {
     return imaging::resampleLanczos3(picture, size.width(), size.height(), threads);
 }
 
-QImage decodeWholeFile(const QString& fileName, const imaging::FormatRegistry& registry) {
+QImage decodeWholeFile(const QString& fileName, const imaging::FormatRegistry& registry,
+                       const SourceReading& reading) {
     refuseFolder(fileName);
-    return decodeAnyPicture(fileName, registry);
+    return decodeAnyPicture(fileName, registry, reading);
 }
 
 } // namespace lumeno::batch

@@ -9,6 +9,14 @@
 
 namespace lumeno::batch {
 
+// How files the raster readers do not take are read. The batch window reads them as the
+// explorer preview shows them; the command line as the viewer opens them.
+struct SourceReading {
+    bool cameraRaw = false;     // camera RAW through LibRaw (by extension, before the raster readers)
+    bool vectorOwnSize = false; // SVG on transparent at its own size, or at vectorSize when valid
+    QSize vectorSize;
+};
+
 // One entry decoded for its resize: a JPEG is reduced in the DCT as far as the target allows.
 struct DecodedEntry {
     QImage picture; // Format_ARGB32, at least the target size where the file allows
@@ -20,13 +28,14 @@ struct DecodedEntry {
 // none takes it by the registry's family for its extension (vector, fallback library). Throws
 // DecodeError for a folder, a missing or unreadable file and a file no reader takes.
 DecodedEntry decodeForResize(const QString& fileName, const ResizeOptions& resize,
-                             const imaging::FormatRegistry& registry);
+                             const imaging::FormatRegistry& registry, const SourceReading& reading = {});
 
 // The picture at exactly `size` with the best-quality filter; unchanged when it already has it.
 // `threads` 0 uses every core.
 QImage resampleTo(const QImage& picture, QSize size, int threads);
 
 // The picture of a file at full size (the picture watermark), read as above. Throws DecodeError.
-QImage decodeWholeFile(const QString& fileName, const imaging::FormatRegistry& registry);
+QImage decodeWholeFile(const QString& fileName, const imaging::FormatRegistry& registry,
+                       const SourceReading& reading = {});
 
 } // namespace lumeno::batch

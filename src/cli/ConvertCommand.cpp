@@ -70,24 +70,43 @@ ConvertOptions ConvertOptions::programDefaults() {
 QString convertUsage() {
     return QStringLiteral(
         "usage: lumeno2-convert [options] FILE...\n"
+        "Converts every picture the viewer opens (the raster formats, the fallback library's, camera\n"
+        "RAW through LibRaw, SVG) into one output format, with the batch window's resize and\n"
+        "watermark steps. Outputs are named after the input, with the new extension.\n"
+        "\n"
         "  --out DIR            output folder (default: the current folder)\n"
         "  --format NAME|INDEX  bmp jpg png pcx ppm tif tga webp avif pbm pgm mng dds jng, or 0-13;\n"
         "                       also gif and pnm (a Netpbm pixmap of the writer's depth)\n"
         "                       (default: the stored ImageFormat_Save)\n"
         "  --resize wh:W:H | long:N | short:N | percent:P:Q   (default: keep the size)\n"
         "  --keep-aspect        preserve the aspect ratio\n"
+        "  --size W:H           draw SVG input into W x H, aspect ratio kept (default: its own size);\n"
+        "                       SVG is drawn on a transparent background\n"
         "  --text STRING        draw the text watermark (other values from [Watermark])\n"
         "  --watermark FILE     draw the picture watermark (placement from [Watermark])\n"
         "  --quality N          the chosen format's quality instead of the stored one\n"
         "  --threads N          threads to use (default: every core)\n"
         "  --memory MB          decoded pixels all threads may hold at once (default: the stored\n"
         "                       Batch_Memory_MB, else a quarter of the memory, at most 4096)\n"
-        "  --progress           show progress on standard error\n"
+        "  --progress           show progress on standard error (default: only on a terminal)\n"
+        "  -q, --quiet          print neither the log lines nor progress; errors are still shown\n"
         "  --stop-on-error      end the run at a file that cannot be read\n"
-        "  --config FILE        settings file (default: the user's Lumeno2.cfg)");
+        "  --config FILE        settings file (default: the user's Lumeno2.cfg)\n"
+        "  -h, --help           show this help and end\n"
+        "  --version            show the version and end\n"
+        "\n"
+        "Exit status: 0 every file converted, 1 some file failed or the run was stopped,\n"
+        "2 bad arguments.");
+}
+
+QString convertVersion() {
+    return QStringLiteral("lumeno2-convert " LUMENO_VERSION);
 }
 
 QString parseConvertArguments(const QStringList& arguments, ConvertOptions& options) {
+    static const QStringList kValueOptions = {"--out",    "--format",    "--resize",  "--size",
+                                              "--text",   "--watermark", "--quality", "--threads",
+                                              "--memory", "--config"};
     for (int i = 0; i < arguments.size(); ++i) {
         const QString& a = arguments[i];
         QString name = a;
@@ -108,7 +127,13 @@ QString parseConvertArguments(const QStringList& arguments, ConvertOptions& opti
             return true;
         };
         QString v;
-        if (name == QLatin1String("--keep-aspect")) {
+        if (name == QLatin1String("-h") || name == QLatin1String("--help")) {
+            options.help = true;
+        } else if (name == QLatin1String("--version")) {
+            options.version = true;
+        } else if (name == QLatin1String("-q") || name == QLatin1String("--quiet")) {
+            options.quiet = true;
+        } else if (name == QLatin1String("--keep-aspect")) {
             options.resize.keepAspect = true;
         } else if (name == QLatin1String("--progress")) {
             options.progress = true;
@@ -117,8 +142,12 @@ QString parseConvertArguments(const QStringList& arguments, ConvertOptions& opti
         } else if (name == QLatin1String("--")) {
             options.files << arguments.mid(i + 1);
             break;
-        } else if (!name.startsWith(QLatin1String("--"))) {
+        } else if (!name.startsWith(QLatin1Char('-')) || name == QLatin1String("-")) {
             options.files << a;
+        } else if (!name.startsWith(QLatin1String("--"))) {
+            return QStringLiteral("unknown option %1").arg(name);
+        } else if (!kValueOptions.contains(name)) {
+            return QStringLiteral("unknown option %1").arg(name);
         } else if (!value(v)) {
             return QStringLiteral("%1 needs a value").arg(name);
         } else if (name == QLatin1String("--out")) {
@@ -133,6 +162,14 @@ QString parseConvertArguments(const QStringList& arguments, ConvertOptions& opti
             if (!error.isEmpty()) {
                 return error;
             }
+        } else if (name == QLatin1String("--size")) {
+            const QStringList parts = v.split(QLatin1Char(':'));
+            const std::optional<int> w = number(parts.value(0), 1, 100000);
+            const std::optional<int> h = number(parts.value(1), 1, 100000);
+            if (parts.size() != 2 || !w || !h) {
+                return QStringLiteral("--size takes W:H (1–100000 each)");
+            }
+            options.svgSize = QSize(*w, *h);
         } else if (name == QLatin1String("--text")) {
             options.text = v;
         } else if (name == QLatin1String("--watermark")) {
@@ -159,7 +196,7 @@ QString parseConvertArguments(const QStringList& arguments, ConvertOptions& opti
             return QStringLiteral("unknown option %1").arg(name);
         }
     }
-    if (options.files.isEmpty()) {
+    if (options.files.isEmpty() && !options.help && !options.version) {
         return QStringLiteral("no input files");
     }
     return {};
@@ -175,6 +212,9 @@ int runConvert(const ConvertOptions& options, std::FILE* output, std::FILE* erro
     job.cfgFile = options.cfgFile;
     job.registryFile = options.registryFile;
     job.stopOnUnreadable = options.stopOnError;
+    job.reading.cameraRaw = true;
+    job.reading.vectorOwnSize = true;
+    job.reading.vectorSize = options.svgSize;
     job.threads = options.threads;
     job.memoryMegabytes = options.memoryMegabytes;
     job.quality = options.quality;
@@ -187,7 +227,7 @@ int runConvert(const ConvertOptions& options, std::FILE* output, std::FILE* erro
         if (!format) {
             print(errors,
                   QStringLiteral("lumeno2-convert: unknown output format \"%1\"").arg(options.format));
-            return 2;
+            return kExitBadArguments;
         }
         job.formatName = QString::fromLatin1(format->name);
         // The quality override goes to the chosen format's options.
@@ -195,11 +235,15 @@ int runConvert(const ConvertOptions& options, std::FILE* output, std::FILE* erro
     }
 
     batch::ConversionEvents events;
-    events.line = [&](const QString& line) { print(output, line); };
+    events.line = [&](const QString& line) {
+        if (!options.quiet) {
+            print(output, line);
+        }
+    };
     events.problem = [&](const QString& message) {
         print(errors, QStringLiteral("lumeno2-convert: ") + message);
     };
-    if (options.progress) {
+    if (options.progress && !options.quiet) {
         // One whole line per step: a log, a pipe or a problem reported between two steps reads
         // cleanly, which a line rewritten in place with a carriage return does not.
         events.progress = [&](int done, int total) {
@@ -209,9 +253,9 @@ int runConvert(const ConvertOptions& options, std::FILE* output, std::FILE* erro
     const batch::ConversionOutcome outcome = batch::runConversion(job, events, cancel);
     if (outcome.fatalError) {
         print(errors, QStringLiteral("lumeno2-convert: %1").arg(*outcome.fatalError));
-        return 1;
+        return kExitSomeFailed;
     }
-    return outcome.failed == 0 && !outcome.cancelled ? 0 : 1;
+    return outcome.failed == 0 && !outcome.cancelled ? kExitAllConverted : kExitSomeFailed;
 }
 
 int runConvert(const ConvertOptions& options, std::FILE* output, std::FILE* errors) {

@@ -2,6 +2,7 @@
 
 #include "batch/ConversionRun.h"
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <atomic>
@@ -22,17 +23,27 @@ struct ConvertOptions {
     std::optional<int> quality;
     int threads = 0;
     std::optional<int> memoryMegabytes; // 0: every core
-    bool progress = false;
-    QString cfgFile; // empty: none, the run's defaults
+    bool progress = false;              // the program sets it when standard error is a terminal
+    bool quiet = false;                 // no log lines and no progress; problems are still told
+    QSize svgSize;                      // invalid: SVG at its own size
+    QString cfgFile;                    // empty: none, the run's defaults
     QString registryFile = QStringLiteral("lqformats.ini");
     bool stopOnError = false; // end at an unreadable file, as the batch window does
+    bool help = false;        // print the usage and end
+    bool version = false;     // print the version and end
     QStringList files;
 
     // The stored format and the user's Lumeno2.cfg.
     static ConvertOptions programDefaults();
 };
 
-// Parses the arguments after the program name; returns an error text, empty when all is well.
+// Exit statuses.
+inline constexpr int kExitAllConverted = 0;
+inline constexpr int kExitSomeFailed = 1;
+inline constexpr int kExitBadArguments = 2;
+
+// Parses the arguments after the program name; returns an error text, empty when all is well
+// (--help and --version need no input files).
 QString parseConvertArguments(const QStringList& arguments, ConvertOptions& options);
 
 // Runs the batch conversion over the files, printing the batch log lines on `output` and
@@ -43,5 +54,6 @@ int runConvert(const ConvertOptions& options, std::FILE* output, std::FILE* erro
 int runConvert(const ConvertOptions& options, std::FILE* output, std::FILE* errors);
 
 QString convertUsage();
+QString convertVersion();
 
 } // namespace lumeno::cli

@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstdio>
 #include <malloc.h>
+#include <unistd.h>
 
 namespace {
 
@@ -33,11 +34,18 @@ int main(int argc, char** argv) {
     lumeno::cli::ConvertOptions options = lumeno::cli::ConvertOptions::programDefaults();
     // The registry of the program folder, wherever the command is started from.
     options.registryFile = QCoreApplication::applicationDirPath() + QStringLiteral("/lqformats.ini");
+    // Progress is for a person watching; a log or a pipe gets it only when asked for.
+    options.progress = isatty(STDERR_FILENO) != 0;
     const QString error = lumeno::cli::parseConvertArguments(app.arguments().mid(1), options);
     if (!error.isEmpty()) {
-        std::fprintf(stderr, "lumeno2-convert: %s\n%s\n", error.toLocal8Bit().constData(),
-                     lumeno::cli::convertUsage().toLocal8Bit().constData());
-        return 2;
+        std::fprintf(stderr, "lumeno2-convert: %s\nTry lumeno2-convert --help.\n",
+                     error.toLocal8Bit().constData());
+        return lumeno::cli::kExitBadArguments;
+    }
+    if (options.help || options.version) {
+        const QString text = options.help ? lumeno::cli::convertUsage() : lumeno::cli::convertVersion();
+        std::printf("%s\n", text.toLocal8Bit().constData());
+        return lumeno::cli::kExitAllConverted;
     }
     std::signal(SIGINT, onInterrupt);
     std::signal(SIGTERM, onInterrupt);

@@ -30,4 +30,31 @@ QImage renderSvgFile(const QString& fileName, int width, int height) {
     return picture;
 }
 
+QImage renderSvgOnTransparent(const QString& fileName, QSize size) {
+    QSvgRenderer renderer(fileName);
+    if (!renderer.isValid()) {
+        throw DecodeError(QStringLiteral("The SVG document \"%1\" cannot be read.").arg(fileName));
+    }
+    const QSize own = renderer.defaultSize();
+    const QSize box = size.isValid() ? size : own;
+    if (box.isEmpty()) {
+        throw DecodeError(QStringLiteral("The SVG document \"%1\" has no size of its own.").arg(fileName));
+    }
+    QImage picture = allocatePicture(box.width(), box.height(), "SVG");
+    picture.fill(Qt::transparent);
+    QSizeF doc = renderer.viewBoxF().size();
+    if (doc.isEmpty()) {
+        doc = own;
+    }
+    if (!doc.isEmpty()) {
+        const QSizeF fitted = doc.scaled(QSizeF(box), Qt::KeepAspectRatio);
+        const QRectF target((box.width() - fitted.width()) / 2.0, (box.height() - fitted.height()) / 2.0,
+                            fitted.width(), fitted.height());
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        renderer.render(&painter, target);
+    }
+    return picture;
+}
+
 } // namespace lumeno::imaging

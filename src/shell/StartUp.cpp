@@ -26,6 +26,10 @@ std::unique_ptr<MainWindow> startUp(const CommandLineOptions& options, core::App
     state.cfgFile = core::configFileFor(state.cfgDir);
     core::debugTrace(
         QStringLiteral("Lumeno2 %1: settings in %2").arg(QStringLiteral(LUMENO_VERSION), state.cfgFile));
+    for (const QString& ignored : options.ignoredFiles) {
+        core::debugTrace(
+            QStringLiteral("Command line: %1 is not opened; one file is opened at start.").arg(ignored));
+    }
 
     auto splash = std::make_unique<SplashWindow>(splashMs);
     splash->show();

@@ -14,6 +14,11 @@ int main(int argc, char** argv) {
         arguments << QString::fromLocal8Bit(argv[i]);
     }
     const CommandLineOptions options = parseCommandLine(arguments);
+    if (options.help || options.version) {
+        const QString text = options.help ? commandLineUsage() : versionLine();
+        std::printf("%s\n", text.toLocal8Bit().constData());
+        return 0;
+    }
     if (!displayAvailable()) {
         std::fputs("lumeno2: no display to show windows on (DISPLAY is not set).\n"
                    "Start it inside a desktop session, or on a virtual one: xvfb-run -a scripts/run\n",

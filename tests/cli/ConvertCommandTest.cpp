@@ -4,8 +4,10 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace lumeno::cli {
@@ -62,6 +64,46 @@ TEST(ConvertArguments, ResizeAndFormatChoices) {
     EXPECT_TRUE(o.resize.keepAspect);
     EXPECT_EQ(o.files, QStringList{"--odd.jpg"});
     EXPECT_EQ(o.text, QStringLiteral("hi"));
+}
+
+TEST(ConvertArguments, HelpVersionQuietAndTheSvgSize) {
+    const struct {
+        QStringList args;
+        bool help, version, quiet;
+        QSize svgSize;
+    } cases[] = {
+        {{"--help"}, true, false, false, {}}, // needs no input file
+        {{"-h"}, true, false, false, {}},
+        {{"--version"}, false, true, false, {}},
+        {{"-q", "a.svg"}, false, false, true, {}},
+        {{"--quiet", "--size", "640:480", "a.svg"}, false, false, true, {640, 480}},
+        {{"--size=1:2", "a.svg"}, false, false, false, {1, 2}},
+    };
+    for (const auto& c : cases) {
+        ConvertOptions o;
+        ASSERT_EQ(parseConvertArguments(c.args, o), QString()) << c.args.join(' ').toStdString();
+        EXPECT_EQ(o.help, c.help) << c.args.join(' ').toStdString();
+        EXPECT_EQ(o.version, c.version) << c.args.join(' ').toStdString();
+        EXPECT_EQ(o.quiet, c.quiet) << c.args.join(' ').toStdString();
+        EXPECT_EQ(o.svgSize, c.svgSize) << c.args.join(' ').toStdString();
+    }
+    for (const QStringList& bad :
+         {QStringList{"--size", "640"}, QStringList{"--size", "0:5"}, QStringList{"--size", "5:x"},
+          QStringList{"--size", "1:2:3"}, QStringList{"-x"}, QStringList{"-q"}}) {
+        ConvertOptions o;
+        const QStringList args = bad.first() == "-q" ? bad : bad + QStringList{"a.svg"};
+        EXPECT_FALSE(parseConvertArguments(args, o).isEmpty()) << args.join(' ').toStdString();
+    }
+    // The message names what is wrong.
+    const std::pair<QStringList, QString> messages[] = {
+        {{"--bogus", "a.jpg"}, "unknown option --bogus"},
+        {{"a.jpg", "--quality"}, "--quality needs a value"},
+        {{"-z", "a.jpg"}, "unknown option -z"},
+    };
+    for (const auto& [args, message] : messages) {
+        ConvertOptions o;
+        EXPECT_EQ(parseConvertArguments(args, o), message);
+    }
 }
 
 // The real program, as a user runs it.
@@ -253,6 +295,117 @@ TEST_F(ConvertProgram, ProgressLinesAndNoRuntimeFolderWarningWithoutASessionFold
     EXPECT_EQ(p.readAllStandardError(), "1 of 2 files\n2 of 2 files\n");
     EXPECT_EQ(p.readAllStandardOutput(), "Conversion File: a.jpg - OK\nConversion File: b.png - OK\n");
     EXPECT_TRUE(QDir(temp).isEmpty()) << "the private runtime folder is removed at exit";
+}
+
+// --help names every option the parser takes and every output format; exit statuses: 0 for
+// help and version, 2 for bad arguments (nothing is converted), 1 when an entry fails.
+TEST_F(ConvertProgram, HelpVersionAndExitStatuses) {
+    QByteArray out;
+    ASSERT_EQ(run({"--help"}, &out), kExitAllConverted);
+    for (const char* option : {"--out", "--format", "--resize", "--keep-aspect", "--size", "--text",
+                               "--watermark", "--quality", "--threads", "--memory", "--progress", "-q,",
+                               "--quiet", "--stop-on-error", "--config", "--help", "--version"}) {
+        EXPECT_TRUE(out.contains(option)) << option;
+    }
+    for (const char* format : {"bmp", "jpg", "png", "pcx", "ppm", "tif", "tga", "webp", "avif", "pbm", "pgm",
+                               "mng", "dds", "jng", "gif", "pnm"}) {
+        EXPECT_TRUE(out.contains(QByteArray(" ") + format)) << format;
+    }
+    EXPECT_TRUE(out.contains("Exit status"));
+    ASSERT_EQ(run({"--version"}, &out), kExitAllConverted);
+    EXPECT_EQ(out, "lumeno2-convert " LUMENO_VERSION "\n");
+
+    const QString a = picture(QStringLiteral("a.png"), QStringLiteral("20x20"), QStringLiteral("xc:red"));
+    const struct {
+        QStringList args;
+        int status;
+    } cases[] = {
+        {{"--format", "xyz", a}, kExitBadArguments},
+        {{"--size", "7", a}, kExitBadArguments},
+        {{"--bogus", a}, kExitBadArguments},
+        {{"--out", "o", a, "--quality"}, kExitBadArguments}, // no value
+        {{"--out", "o"}, kExitBadArguments},                 // no input files
+        {{"--out", "o", "--format", "png", a}, kExitAllConverted},
+        {{"--out", "o", "--format", "png", a, dir.filePath("missing.png")}, kExitSomeFailed},
+    };
+    for (const auto& c : cases) {
+        QDir(dir.filePath("o")).removeRecursively();
+        EXPECT_EQ(run(c.args, &out), c.status) << c.args.join(' ').toStdString();
+        EXPECT_EQ(QFileInfo::exists(dir.filePath("o/a.png")), c.status != kExitBadArguments)
+            << c.args.join(' ').toStdString();
+    }
+}
+
+// Quiet: no log lines and no progress, even when asked for; an error still reaches the user.
+TEST_F(ConvertProgram, QuietPrintsOnlyErrors) {
+    const QString a = picture(QStringLiteral("a.png"), QStringLiteral("20x20"), QStringLiteral("xc:red"));
+    QProcess p;
+    p.setWorkingDirectory(dir.path());
+    p.start(test::programDir() + QStringLiteral("/lumeno2-convert"),
+            {"-q", "--progress", "--out", "o", "--format", "png", a, dir.filePath("missing.png")});
+    ASSERT_TRUE(p.waitForFinished(120000));
+    EXPECT_EQ(p.exitCode(), kExitSomeFailed);
+    EXPECT_EQ(p.readAllStandardOutput(), QByteArray());
+    const QByteArray errors = p.readAllStandardError();
+    EXPECT_TRUE(errors.contains("missing.png")) << errors.toStdString();
+    EXPECT_FALSE(errors.contains("of 2 files")) << errors.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath("o/a.png")));
+}
+
+// Camera RAW goes through LibRaw as in the viewer: the sensor data of a hand-written DNG is
+// demosaiced, not the TIFF strip taken as a picture; the result matches LibRaw's own tool.
+TEST_F(ConvertProgram, ACameraRawFileIsDecodedThroughLibRaw) {
+    const QString raw = dir.filePath(QStringLiteral("scene.dng"));
+    ASSERT_EQ(test::runTool("python3",
+                            {test::sourceDir() + "/tests/explorer/make-hand-written-dng", raw, "64", "40"}),
+              0);
+    QByteArray out;
+    ASSERT_EQ(run({"--out", "o", "--format", "png", raw}, &out), kExitAllConverted);
+    EXPECT_EQ(out, "Conversion File: scene.dng - OK\n");
+    const QImage converted = QImage(dir.filePath("o/scene.png")).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(converted.size(), QSize(64, 40));
+    ASSERT_EQ(test::runTool("dcraw_emu", {raw}), 0);
+    const QImage reference = QImage(raw + ".ppm").convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(reference.size(), converted.size());
+    int worst = 0;
+    for (int y = 0; y < reference.height(); ++y) {
+        for (int x = 0; x < reference.width(); ++x) {
+            const QRgb p = converted.pixel(x, y), q = reference.pixel(x, y);
+            worst = std::max({worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                              std::abs(qBlue(p) - qBlue(q))});
+        }
+    }
+    EXPECT_LE(worst, 1);
+    EXPECT_EQ(test::pixelAt(converted, 3, 3), qRgb(255, 51, 51)); // the red quarter
+    EXPECT_EQ(test::pixelAt(converted, 60, 36), qRgb(255, 255, 255));
+}
+
+// SVG at the drawing's own size on transparent, or fitted into --size; a document that cannot be
+// read is an error that does not stop the others.
+TEST_F(ConvertProgram, SvgAtItsOwnSizeOnTransparentOrAtTheSizeAsked) {
+    test::writeBytes(dir.filePath("box.svg"),
+                     "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='30' viewBox='0 0 40 30'>"
+                     "<rect x='10' y='5' width='20' height='20' fill='#0000ff'/></svg>");
+    test::writeBytes(dir.filePath("broken.svg"), "<svg xmlns='http://www.w3.org/2000/svg' width='4'");
+    test::writeBytes(dir.filePath("sizeless.svg"),
+                     "<svg xmlns='http://www.w3.org/2000/svg'><rect width='5' height='5'/></svg>");
+    QByteArray out;
+    EXPECT_EQ(run({"--out", "own", "--format", "png", "broken.svg", "box.svg"}, &out), kExitSomeFailed);
+    EXPECT_EQ(out, "Conversion File: broken.svg - Error\nConversion File: box.svg - OK\n");
+    const QImage own = QImage(dir.filePath("own/box.png")).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(own.size(), QSize(40, 30));
+    EXPECT_EQ(qAlpha(own.pixel(2, 2)), 0) << "transparent around the drawing";
+    EXPECT_EQ(own.pixel(20, 15), qRgb(0, 0, 255));
+
+    ASSERT_EQ(run({"--out", "asked", "--format", "png", "--size", "80:120", "box.svg", "sizeless.svg"}, &out),
+              kExitAllConverted);
+    const QImage asked = QImage(dir.filePath("asked/box.png")).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(asked.size(), QSize(80, 120));
+    // 40 × 30 fitted into 80 × 120 is 80 × 60, centred: rows 30–89; the square at x 20–60, y 40–80.
+    EXPECT_EQ(asked.pixel(40, 60), qRgb(0, 0, 255));
+    EXPECT_EQ(qAlpha(asked.pixel(40, 20)), 0);
+    EXPECT_EQ(qAlpha(asked.pixel(10, 60)), 0);
+    EXPECT_EQ(QImage(dir.filePath("asked/sizeless.png")).size(), QSize(80, 120));
 }
 
 } // namespace

@@ -35,7 +35,7 @@ TEST(ConvertCommand, ConvertsEveryReadableFileAndReportsTheRest) {
     EXPECT_EQ(cli::runConvert(options, sink, sink), 1);
     std::fclose(sink);
     EXPECT_EQ(QImageReader(dir.path() + "/out/photo.png").size(), QSize(30, 20));
-    EXPECT_EQ(QImageReader(dir.path() + "/out/shape.png").size(), QSize(264, 200));
+    EXPECT_EQ(QImageReader(dir.path() + "/out/shape.png").size(), QSize(10, 10)); // the drawing's own size
     EXPECT_FALSE(QFile::exists(dir.path() + "/out/broken.png"));
     // No temporary files are left behind.
     EXPECT_EQ(QDir(dir.path() + "/out").entryList(QDir::Files | QDir::Hidden).size(), 2);
