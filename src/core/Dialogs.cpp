@@ -6,6 +6,7 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -44,6 +45,10 @@ bool Dialogs::printSetup(QWidget*, QPrinter&) {
 
 bool Dialogs::print(QWidget*, QPrinter&, bool) {
     return false;
+}
+
+QString Dialogs::chooseScanner(QWidget*, const QStringList&) {
+    return {};
 }
 
 void QtDialogs::showMessage(QWidget* parent, const QString& text) {
@@ -104,6 +109,13 @@ bool QtDialogs::print(QWidget* parent, QPrinter& printer, bool pageRange) {
     options.setFlag(QAbstractPrintDialog::PrintCurrentPage, false);
     dialog.setOptions(options);
     return dialog.exec() == QDialog::Accepted;
+}
+
+QString QtDialogs::chooseScanner(QWidget* parent, const QStringList& devices) {
+    bool ok = false;
+    const QString device = QInputDialog::getItem(parent, QStringLiteral("Select source"),
+                                                 QStringLiteral("Scanner"), devices, 0, false, &ok);
+    return ok ? device : QString();
 }
 
 } // namespace lumeno::core

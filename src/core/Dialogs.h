@@ -39,6 +39,9 @@ public:
     // decline.
     virtual bool printSetup(QWidget* parent, QPrinter& printer);
     virtual bool print(QWidget* parent, QPrinter& printer, bool pageRange);
+    // The scanner selection: one of `devices`, empty when the user cancels. Dialogs that do not
+    // know scanners decline.
+    virtual QString chooseScanner(QWidget* parent, const QStringList& devices);
 
     // The dialogs in use; the real Qt ones unless a test installed others.
     static Dialogs& current();

@@ -88,4 +88,14 @@ bool ScriptedDialogs::print(QWidget*, QPrinter& printer, bool pageRange) {
     return nextPrintAnswer(printer);
 }
 
+QString ScriptedDialogs::chooseScanner(QWidget*, const QStringList& devices) {
+    record->scannerLists.push_back(devices);
+    if (scannerAnswers.empty()) {
+        return {};
+    }
+    QString answer = scannerAnswers.front();
+    scannerAnswers.pop_front();
+    return answer;
+}
+
 } // namespace lumeno::test

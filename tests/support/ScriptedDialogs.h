@@ -6,6 +6,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace lumeno::test {
 
@@ -13,10 +14,11 @@ namespace lumeno::test {
 class ScriptedDialogs final : public core::Dialogs {
 public:
     struct Record {
-        QStringList messages;     // showMessage and showError texts, in order
-        QStringList questions;    // askYesNo texts
-        QStringList fileDialogs;  // titles of file and folder dialogs
-        QStringList printDialogs; // "print" or "print setup" (with " with page range"), in order
+        QStringList messages;                  // showMessage and showError texts, in order
+        QStringList questions;                 // askYesNo texts
+        QStringList fileDialogs;               // titles of file and folder dialogs
+        QStringList printDialogs;              // "print" or "print setup" (with " with page range"), in order
+        std::vector<QStringList> scannerLists; // the devices each scanner selection offered
     };
 
     // Installs a fresh scripted instance and returns it (owned by Dialogs).
@@ -28,6 +30,8 @@ public:
     // For the print and printer set-up dialogs: each answer may change the printer as a person
     // would in the dialog and says whether it was confirmed; cancel when empty.
     std::deque<std::function<bool(QPrinter&)>> printAnswers;
+    // For the scanner selection: the device chosen; cancel when empty.
+    std::deque<QString> scannerAnswers;
     std::shared_ptr<Record> record = std::make_shared<Record>();
 
     void showMessage(QWidget* parent, const QString& text) override;
@@ -44,6 +48,7 @@ public:
     std::optional<QColor> chooseColor(QWidget* parent, const QColor& initial) override;
     bool printSetup(QWidget* parent, QPrinter& printer) override;
     bool print(QWidget* parent, QPrinter& printer, bool pageRange) override;
+    QString chooseScanner(QWidget* parent, const QStringList& devices) override;
 
 private:
     QString nextFile(const QString& title);
