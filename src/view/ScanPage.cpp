@@ -132,10 +132,18 @@ void ScanPage::acquire() {
     if (!session_ || !session_->isOpen()) {
         return;
     }
-    const ScanRequest wanted = request();
-    QImage scanned;
     ScannerSession* session = session_.get();
-    runWhileBusy(this, QStringLiteral("Scanning..."), [&] { scanned = session->acquire(wanted); });
+    session->applyRequest(request());
+    // SANE devices have no dialog of their own: ours shows their settings as chosen so far.
+    if (showUiSwitch_->isChecked()) {
+        std::vector<core::ScannerOption> options = session->options();
+        if (!core::Dialogs::current().editScannerOptions(this, options)) {
+            return;
+        }
+        session->applyOptions(options);
+    }
+    QImage scanned;
+    runWhileBusy(this, QStringLiteral("Scanning..."), [&] { scanned = session->scan(); });
     showScan_(scanned);
 }
 

@@ -306,6 +306,88 @@ ScanChoices ScannerSession::readChoices() const {
 }
 
 QImage ScannerSession::acquire(const ScanRequest& request) {
+    applyRequest(request);
+    return scan();
+}
+
+std::vector<core::ScannerOption> ScannerSession::options() const {
+    std::vector<core::ScannerOption> result;
+    for (SANE_Int i = 1; handle_ != nullptr; ++i) {
+        const SANE_Option_Descriptor* d = sane_->optionDescriptor(handle_, i);
+        if (d == nullptr) {
+            break;
+        }
+        if (d->name == nullptr || !SANE_OPTION_IS_SETTABLE(d->cap) || !SANE_OPTION_IS_ACTIVE(d->cap) ||
+            d->type == SANE_TYPE_BUTTON || d->type == SANE_TYPE_GROUP ||
+            (d->type != SANE_TYPE_STRING && d->size != static_cast<SANE_Int>(sizeof(SANE_Word)))) {
+            continue; // single values only; arrays such as gamma tables stay as the device has them
+        }
+        core::ScannerOption option;
+        option.name = QString::fromLatin1(d->name);
+        option.title = d->title != nullptr ? QString::fromLocal8Bit(d->title) : option.name;
+        if (d->type == SANE_TYPE_STRING) {
+            option.value = textOption(option.name);
+            if (d->constraint_type == SANE_CONSTRAINT_STRING_LIST) {
+                option.kind = core::ScannerOption::Kind::Choice;
+                for (const SANE_String_Const* c = d->constraint.string_list; *c != nullptr; ++c) {
+                    option.choices << QString::fromLocal8Bit(*c);
+                }
+            }
+        } else if (d->type == SANE_TYPE_BOOL) {
+            SANE_Word word = SANE_FALSE;
+            if (sane_->controlOption(handle_, i, SANE_ACTION_GET_VALUE, &word, nullptr) != SANE_STATUS_GOOD) {
+                continue;
+            }
+            option.kind = core::ScannerOption::Kind::Switch;
+            option.value = word == SANE_TRUE;
+        } else {
+            const double value = numberOption(option.name);
+            if (std::isnan(value)) {
+                continue;
+            }
+            option.value = value;
+            option.decimals = d->type == SANE_TYPE_FIXED ? 2 : 0;
+            if (d->constraint_type == SANE_CONSTRAINT_WORD_LIST) {
+                option.kind = core::ScannerOption::Kind::Choice;
+                for (SANE_Word w = 1; w <= d->constraint.word_list[0]; ++w) {
+                    option.choices << resolutionText(wordValue(d, d->constraint.word_list[w]));
+                }
+                option.value = resolutionText(value);
+            } else {
+                option.kind = core::ScannerOption::Kind::Number;
+                option.minimum = d->constraint_type == SANE_CONSTRAINT_RANGE
+                                     ? wordValue(d, d->constraint.range->min)
+                                     : -1e9;
+                option.maximum = d->constraint_type == SANE_CONSTRAINT_RANGE
+                                     ? wordValue(d, d->constraint.range->max)
+                                     : 1e9;
+            }
+        }
+        result.push_back(option);
+    }
+    return result;
+}
+
+void ScannerSession::applyOptions(const std::vector<core::ScannerOption>& options) {
+    const std::vector<core::ScannerOption> before = this->options();
+    for (const core::ScannerOption& option : options) {
+        const auto old = std::find_if(before.begin(), before.end(),
+                                      [&](const core::ScannerOption& o) { return o.name == option.name; });
+        if (old == before.end() || old->value == option.value) {
+            continue;
+        }
+        if (option.value.typeId() == QMetaType::QString && option.kind == core::ScannerOption::Kind::Choice &&
+            textOption(option.name).isNull()) {
+            setOption(option.name, option.value.toString().toDouble()); // a number chosen from a list
+        } else if (option.value.typeId() == QMetaType::QString) {
+            setOption(option.name, option.value.toString());
+        } else {
+            setOption(option.name, option.value.toDouble());
+        }
+    }
+}
+
+void ScannerSession::applyRequest(const ScanRequest& request) {
     if (handle_ == nullptr) {
         throw core::UserError(QStringLiteral("No scanner is selected."));
     }
@@ -335,7 +417,12 @@ QImage ScannerSession::acquire(const ScanRequest& request) {
     if (!std::isnan(height) && height > 0) {
         setOption(QLatin1String(SANE_NAME_SCAN_BR_Y), height);
     }
+}
 
+QImage ScannerSession::scan() {
+    if (handle_ == nullptr) {
+        throw core::UserError(QStringLiteral("No scanner is selected."));
+    }
     auto fail = [this](SANE_Status status) {
         sane_->cancel(handle_);
         throw core::UserError(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ScanPaperSizes.h"
+#include "core/ScannerOption.h"
 
 #include <QImage>
 #include <QString>
@@ -63,6 +64,14 @@ public:
     // and reads one page. May run on a worker thread while the window waits. Throws a user error
     // when the device fails.
     QImage acquire(const ScanRequest& request);
+    // The two halves of acquire: the settings, then the page.
+    void applyRequest(const ScanRequest& request);
+    QImage scan();
+
+    // The device's settings that can be changed now, with their current values, for the option
+    // dialog; `apply` sets those whose value differs (what the device rejects keeps its value).
+    std::vector<core::ScannerOption> options() const;
+    void applyOptions(const std::vector<core::ScannerOption>& options);
 
     // The option `name` of the open device set to `value` (a number for numeric options, text
     // for string ones); false when the device rejects it.

@@ -98,4 +98,14 @@ QString ScriptedDialogs::chooseScanner(QWidget*, const QStringList& devices) {
     return answer;
 }
 
+bool ScriptedDialogs::editScannerOptions(QWidget*, std::vector<core::ScannerOption>& options) {
+    record->scannerOptions.push_back(options);
+    if (scannerOptionAnswers.empty()) {
+        return false;
+    }
+    const auto answer = scannerOptionAnswers.front();
+    scannerOptionAnswers.pop_front();
+    return answer(options);
+}
+
 } // namespace lumeno::test

@@ -19,6 +19,7 @@ public:
         QStringList fileDialogs;               // titles of file and folder dialogs
         QStringList printDialogs;              // "print" or "print setup" (with " with page range"), in order
         std::vector<QStringList> scannerLists; // the devices each scanner selection offered
+        std::vector<std::vector<core::ScannerOption>> scannerOptions; // what each option dialog showed
     };
 
     // Installs a fresh scripted instance and returns it (owned by Dialogs).
@@ -32,6 +33,9 @@ public:
     std::deque<std::function<bool(QPrinter&)>> printAnswers;
     // For the scanner selection: the device chosen; cancel when empty.
     std::deque<QString> scannerAnswers;
+    // For the scanner option dialog: each may edit the options and says whether it was
+    // confirmed; cancel when empty.
+    std::deque<std::function<bool(std::vector<core::ScannerOption>&)>> scannerOptionAnswers;
     std::shared_ptr<Record> record = std::make_shared<Record>();
 
     void showMessage(QWidget* parent, const QString& text) override;
@@ -49,6 +53,7 @@ public:
     bool printSetup(QWidget* parent, QPrinter& printer) override;
     bool print(QWidget* parent, QPrinter& printer, bool pageRange) override;
     QString chooseScanner(QWidget* parent, const QStringList& devices) override;
+    bool editScannerOptions(QWidget* parent, std::vector<core::ScannerOption>& options) override;
 
 private:
     QString nextFile(const QString& title);

@@ -3,6 +3,7 @@
 #include "view/ScanPage.h"
 
 #include "controls/FlatButton.h"
+#include "controls/ToggleSwitch.h"
 #include "core/UserError.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestFixtures.h"
@@ -187,6 +188,45 @@ TEST(ScanPage, acquiresColourAndGreyPagesAsScanimageDoesWithoutTouchingTheWorkin
                   expected.convertToFormat(QImage::Format_RGB32));
         EXPECT_EQ(s.current, s.currentBefore);
     }
+}
+
+TEST(ScanPage, showUiOffersTheDeviceSettingsAsChosenAndScansWithTheEditedOnes) {
+    ScanSetup s("test\n", kOneDevice);
+    s.dialogs.scannerAnswers.push_back(QStringLiteral("test:0"));
+    s.scan.selectSource();
+    s.click("showUiSwitch");
+    EXPECT_TRUE(child<controls::ToggleSwitch>(s.scan, "showUiSwitch")->isChecked());
+    s.choose(s.papers(), QStringLiteral("A6 (10.50 x 14.80)"));
+    s.choose(s.types(), QStringLiteral("Color (RGB)"));
+    s.choose(s.resolutions(), QStringLiteral("75"));
+    s.dialogs.scannerOptionAnswers.push_back([](std::vector<core::ScannerOption>& options) {
+        for (core::ScannerOption& o : options) {
+            if (o.name == QLatin1String("test-picture")) {
+                o.value = QStringLiteral("Solid white");
+            }
+        }
+        return true;
+    });
+    s.click("acquireButton");
+
+    ASSERT_EQ(s.dialogs.record->scannerOptions.size(), 1u);
+    auto valueOf = [&](const char* name) {
+        for (const core::ScannerOption& o : s.dialogs.record->scannerOptions[0]) {
+            if (o.name == QLatin1String(name)) {
+                return o.value;
+            }
+        }
+        return QVariant();
+    };
+    EXPECT_EQ(valueOf("mode").toString(), QStringLiteral("Color"));
+    EXPECT_DOUBLE_EQ(valueOf("br-x").toDouble(), 105.0);
+    EXPECT_DOUBLE_EQ(valueOf("br-y").toDouble(), 148.0);
+    const QImage shown = s.page.pictureView()->picture();
+    EXPECT_NEAR(shown.width(), 310, 1);
+    EXPECT_EQ(shown.format(), QImage::Format_RGB32);
+    // Solid white, as edited in the dialog, instead of the device's black.
+    EXPECT_EQ(test::pixelAt(shown, 0, 0), qRgb(255, 255, 255));
+    EXPECT_EQ(test::pixelAt(shown, shown.width() - 1, shown.height() - 1), qRgb(255, 255, 255));
 }
 
 TEST(ScanPage, rejectedOptionsAreIgnoredAndTheScanProceeds) {
