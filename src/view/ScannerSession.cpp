@@ -37,7 +37,7 @@ double wordValue(const SANE_Option_Descriptor* d, SANE_Word word) {
 }
 
 SANE_Word toWord(const SANE_Option_Descriptor* d, double value) {
-    return d->type == SANE_TYPE_FIXED ? SANE_FIX(value) : static_cast<SANE_Word>(std::lround(value));
+    return d->type == SANE_TYPE_FIXED ? SANE_FIX(value) : static_cast<SANE_Word>(std::nearbyint(value));
 }
 
 // The largest value the option allows; NaN when it has no numeric constraint.

@@ -14,7 +14,6 @@
 #include "view/ScannerSession.h"
 
 #include <QComboBox>
-#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
 #include <dlfcn.h>
