@@ -3,12 +3,24 @@
 #include "QtDialogs.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QColorDialog>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QFormLayout>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <functional>
+#include <vector>
 
 namespace lumeno::core {
 
@@ -43,6 +55,14 @@ bool Dialogs::printSetup(QWidget*, QPrinter&) {
 }
 
 bool Dialogs::print(QWidget*, QPrinter&, bool) {
+    return false;
+}
+
+QString Dialogs::chooseScanner(QWidget*, const QStringList&) {
+    return {};
+}
+
+bool Dialogs::editScannerOptions(QWidget*, std::vector<ScannerOption>&) {
     return false;
 }
 
@@ -104,6 +124,73 @@ bool QtDialogs::print(QWidget* parent, QPrinter& printer, bool pageRange) {
     options.setFlag(QAbstractPrintDialog::PrintCurrentPage, false);
     dialog.setOptions(options);
     return dialog.exec() == QDialog::Accepted;
+}
+
+QString QtDialogs::chooseScanner(QWidget* parent, const QStringList& devices) {
+    bool ok = false;
+    const QString device = QInputDialog::getItem(parent, QStringLiteral("Select source"),
+                                                 QStringLiteral("Scanner"), devices, 0, false, &ok);
+    return ok ? device : QString();
+}
+
+bool QtDialogs::editScannerOptions(QWidget* parent, std::vector<ScannerOption>& options) {
+    QDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("scannerOptionsDialog"));
+    dialog.setWindowTitle(QStringLiteral("Scanner options"));
+    auto* fields = new QWidget;
+    auto* form = new QFormLayout(fields);
+    std::vector<std::function<void()>> readBack;
+    for (ScannerOption& option : options) {
+        switch (option.kind) {
+        case ScannerOption::Kind::Switch: {
+            auto* box = new QCheckBox;
+            box->setChecked(option.value.toBool());
+            form->addRow(option.title, box);
+            readBack.emplace_back([box, &option] { option.value = box->isChecked(); });
+            break;
+        }
+        case ScannerOption::Kind::Number: {
+            auto* box = new QDoubleSpinBox;
+            box->setDecimals(option.decimals);
+            box->setRange(option.minimum, option.maximum);
+            box->setValue(option.value.toDouble());
+            form->addRow(option.title, box);
+            readBack.emplace_back([box, &option] { option.value = box->value(); });
+            break;
+        }
+        case ScannerOption::Kind::Choice: {
+            auto* box = new QComboBox;
+            box->addItems(option.choices);
+            box->setCurrentText(option.value.toString());
+            form->addRow(option.title, box);
+            readBack.emplace_back([box, &option] { option.value = box->currentText(); });
+            break;
+        }
+        case ScannerOption::Kind::Text: {
+            auto* edit = new QLineEdit(option.value.toString());
+            form->addRow(option.title, edit);
+            readBack.emplace_back([edit, &option] { option.value = edit->text(); });
+            break;
+        }
+        }
+    }
+    auto* scroll = new QScrollArea;
+    scroll->setWidget(fields);
+    scroll->setWidgetResizable(true);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(scroll);
+    layout->addWidget(buttons);
+    dialog.resize(480, 520);
+    if (dialog.exec() != QDialog::Accepted) {
+        return false;
+    }
+    for (const auto& read : readBack) {
+        read();
+    }
+    return true;
 }
 
 } // namespace lumeno::core

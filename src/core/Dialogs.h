@@ -1,11 +1,14 @@
 #pragma once
 
+#include "ScannerOption.h"
+
 #include <QColor>
 #include <QFont>
 #include <QString>
 #include <QStringList>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QPrinter;
 class QWidget;
@@ -39,6 +42,12 @@ public:
     // decline.
     virtual bool printSetup(QWidget* parent, QPrinter& printer);
     virtual bool print(QWidget* parent, QPrinter& printer, bool pageRange);
+    // The scanner selection: one of `devices`, empty when the user cancels. Dialogs that do not
+    // know scanners decline.
+    virtual QString chooseScanner(QWidget* parent, const QStringList& devices);
+    // The scanner's settings shown for editing before a scan; true when the user confirms, with
+    // `options` holding the edited values.
+    virtual bool editScannerOptions(QWidget* parent, std::vector<ScannerOption>& options);
 
     // The dialogs in use; the real Qt ones unless a test installed others.
     static Dialogs& current();

@@ -21,6 +21,8 @@ public:
     std::optional<QColor> chooseColor(QWidget* parent, const QColor& initial) override;
     bool printSetup(QWidget* parent, QPrinter& printer) override;
     bool print(QWidget* parent, QPrinter& printer, bool pageRange) override;
+    QString chooseScanner(QWidget* parent, const QStringList& devices) override;
+    bool editScannerOptions(QWidget* parent, std::vector<ScannerOption>& options) override;
 };
 
 } // namespace lumeno::core

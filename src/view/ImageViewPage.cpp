@@ -2,6 +2,7 @@
 
 #include "PictureView.h"
 #include "PrintPage.h"
+#include "ScanPage.h"
 #include "SpriteAnimation.h"
 #include "controls/Background.h"
 #include "controls/BgrColor.h"
@@ -133,9 +134,12 @@ ImageViewPage::ImageViewPage(QImage& currentPicture, QWidget* parent)
     auto* side = new QVBoxLayout(sideBar_);
     side->setContentsMargins(0, 0, 0, 0);
     side->addWidget(sideBarPages_);
-    auto* scanPage = new QWidget;
-    scanPage->setObjectName(QStringLiteral("scanPage"));
-    sideBarPages_->addWidget(scanPage);
+    // A scan is only shown: the working picture stays as it is.
+    scanPage_ = new ScanPage([this](const QImage& scanned) {
+        animation_->hide();
+        pictureView_->setPicture(scanned);
+    });
+    sideBarPages_->addWidget(scanPage_);
     printPage_ = new PrintPage([this] { return pictureView_->picture(); });
     sideBarPages_->addWidget(printPage_);
     auto* fileListPage = new QWidget;

@@ -15,6 +15,7 @@ namespace lumeno::view {
 
 class PictureView;
 class PrintPage;
+class ScanPage;
 class SpriteAnimation;
 
 // The image view page: the tool bar, the picture area with the still picture and
@@ -50,6 +51,8 @@ public:
     SpriteAnimation* animation() const { return animation_; }
     // The print side-bar page.
     PrintPage* printPage() const { return printPage_; }
+    // The scan side-bar page.
+    ScanPage* scanPage() const { return scanPage_; }
 
 signals:
     // A file chosen in the side bar's list.
@@ -93,6 +96,7 @@ private:
     PictureView* pictureView_ = nullptr;
     SpriteAnimation* animation_ = nullptr;
     PrintPage* printPage_ = nullptr;
+    ScanPage* scanPage_ = nullptr;
 
     QImage* picture_;
     QFileSystemModel* sideBarModel_;

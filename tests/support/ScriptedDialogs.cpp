@@ -88,4 +88,24 @@ bool ScriptedDialogs::print(QWidget*, QPrinter& printer, bool pageRange) {
     return nextPrintAnswer(printer);
 }
 
+QString ScriptedDialogs::chooseScanner(QWidget*, const QStringList& devices) {
+    record->scannerLists.push_back(devices);
+    if (scannerAnswers.empty()) {
+        return {};
+    }
+    QString answer = scannerAnswers.front();
+    scannerAnswers.pop_front();
+    return answer;
+}
+
+bool ScriptedDialogs::editScannerOptions(QWidget*, std::vector<core::ScannerOption>& options) {
+    record->scannerOptions.push_back(options);
+    if (scannerOptionAnswers.empty()) {
+        return false;
+    }
+    const auto answer = scannerOptionAnswers.front();
+    scannerOptionAnswers.pop_front();
+    return answer(options);
+}
+
 } // namespace lumeno::test

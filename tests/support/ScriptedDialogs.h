@@ -6,6 +6,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace lumeno::test {
 
@@ -13,10 +14,12 @@ namespace lumeno::test {
 class ScriptedDialogs final : public core::Dialogs {
 public:
     struct Record {
-        QStringList messages;     // showMessage and showError texts, in order
-        QStringList questions;    // askYesNo texts
-        QStringList fileDialogs;  // titles of file and folder dialogs
-        QStringList printDialogs; // "print" or "print setup" (with " with page range"), in order
+        QStringList messages;                  // showMessage and showError texts, in order
+        QStringList questions;                 // askYesNo texts
+        QStringList fileDialogs;               // titles of file and folder dialogs
+        QStringList printDialogs;              // "print" or "print setup" (with " with page range"), in order
+        std::vector<QStringList> scannerLists; // the devices each scanner selection offered
+        std::vector<std::vector<core::ScannerOption>> scannerOptions; // what each option dialog showed
     };
 
     // Installs a fresh scripted instance and returns it (owned by Dialogs).
@@ -28,6 +31,11 @@ public:
     // For the print and printer set-up dialogs: each answer may change the printer as a person
     // would in the dialog and says whether it was confirmed; cancel when empty.
     std::deque<std::function<bool(QPrinter&)>> printAnswers;
+    // For the scanner selection: the device chosen; cancel when empty.
+    std::deque<QString> scannerAnswers;
+    // For the scanner option dialog: each may edit the options and says whether it was
+    // confirmed; cancel when empty.
+    std::deque<std::function<bool(std::vector<core::ScannerOption>&)>> scannerOptionAnswers;
     std::shared_ptr<Record> record = std::make_shared<Record>();
 
     void showMessage(QWidget* parent, const QString& text) override;
@@ -44,6 +52,8 @@ public:
     std::optional<QColor> chooseColor(QWidget* parent, const QColor& initial) override;
     bool printSetup(QWidget* parent, QPrinter& printer) override;
     bool print(QWidget* parent, QPrinter& printer, bool pageRange) override;
+    QString chooseScanner(QWidget* parent, const QStringList& devices) override;
+    bool editScannerOptions(QWidget* parent, std::vector<core::ScannerOption>& options) override;
 
 private:
     QString nextFile(const QString& title);
