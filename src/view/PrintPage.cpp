@@ -2,9 +2,11 @@
 
 #include "PrintPlacement.h"
 #include "PrintPreview.h"
+#include "SideBarButton.h"
 #include "controls/Background.h"
 #include "controls/BgrColor.h"
 #include "controls/FlatButton.h"
+#include "controls/Named.h"
 #include "controls/Tag.h"
 #include "controls/TitledPanel.h"
 #include "core/Dialogs.h"
@@ -34,20 +36,7 @@ constexpr int kDefaultPrintSize = psBestFit;
 constexpr QPoint kPreviewOrigin(20, 24);
 constexpr QSize kLandscapePreview(149, 105);
 
-template <typename T> T* named(T* widget, const char* name) {
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
-controls::FlatButton* button(const char* name, const QString& caption) {
-    auto* b = named(new controls::FlatButton(caption), name);
-    b->setCaptionCentered(true);
-    b->setRoundedCorners(true);
-    b->setNormalColor(controls::fromBgr(0x353535));
-    b->setHoverColor(controls::fromBgr(0x4A3A3A));
-    b->setFixedHeight(30);
-    return b;
-}
+using controls::named;
 
 controls::TitledPanel* panel(const char* name, const QString& caption) {
     auto* p = named(new controls::TitledPanel, name);
@@ -83,7 +72,7 @@ void showText(QComboBox* box, const QString& text) {
 PrintPage::PrintPage(std::function<QImage()> shownPicture, QWidget* parent)
     : QWidget(parent), shownPicture_(std::move(shownPicture)), printer_(QPrinter::HighResolution),
       printHeaderLabel_(named(new QLabel(QStringLiteral("Print")), "printHeaderLabel")),
-      printSetupButton_(button("printSetupButton", QStringLiteral("Print Setup"))),
+      printSetupButton_(makeSideBarButton("printSetupButton", QStringLiteral("Print Setup"))),
       printerLabel_(named(new QLabel(QStringLiteral("Printer")), "printerLabel")),
       printerList_(named(new QComboBox, "printerList")),
       paperLabel_(named(new QLabel(QStringLiteral("Paper")), "paperLabel")),
@@ -98,8 +87,8 @@ PrintPage::PrintPage(std::function<QImage()> shownPicture, QWidget* parent)
       portraitOption_(option("portraitOption", QStringLiteral("Portrait"), 1)),
       previewPanel_(panel("previewPanel", QStringLiteral("Print Preview"))),
       preview_(named(new PrintPreview(previewPanel_), "preview")),
-      redrawPreviewButton_(button("redrawPreviewButton", QStringLiteral("Preview"))),
-      printPictureButton_(button("printPictureButton", QStringLiteral("Print"))) {
+      redrawPreviewButton_(makeSideBarButton("redrawPreviewButton", QStringLiteral("Preview"))),
+      printPictureButton_(makeSideBarButton("printPictureButton", QStringLiteral("Print"))) {
     setObjectName(QStringLiteral("printPage"));
     // The whole paper, so the picture's corner is the paper's corner.
     printer_.setFullPage(true);

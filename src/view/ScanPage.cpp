@@ -2,8 +2,10 @@
 
 #include "BusyWork.h"
 #include "SaneLibrary.h"
+#include "SideBarButton.h"
 #include "controls/BgrColor.h"
 #include "controls/FlatButton.h"
+#include "controls/Named.h"
 #include "controls/ToggleSwitch.h"
 #include "core/Dialogs.h"
 #include "core/UserError.h"
@@ -17,27 +19,14 @@ namespace lumeno::view {
 
 namespace {
 
-template <typename T> T* named(T* widget, const char* name) {
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
-controls::FlatButton* button(const char* name, const QString& caption) {
-    auto* b = named(new controls::FlatButton(caption), name);
-    b->setCaptionCentered(true);
-    b->setRoundedCorners(true);
-    b->setNormalColor(controls::fromBgr(0x353535));
-    b->setHoverColor(controls::fromBgr(0x4A3A3A));
-    b->setFixedHeight(30);
-    return b;
-}
+using controls::named;
 
 } // namespace
 
 ScanPage::ScanPage(std::function<void(const QImage&)> showScan, QWidget* parent)
     : QWidget(parent), showScan_(std::move(showScan)),
       scanHeaderLabel_(named(new QLabel(QStringLiteral("Scan")), "scanHeaderLabel")),
-      selectSourceButton_(button("selectSourceButton", QStringLiteral("Select source"))),
+      selectSourceButton_(makeSideBarButton("selectSourceButton", QStringLiteral("Select source"))),
       showUiSwitch_(named(new controls::ToggleSwitch, "showUiSwitch")),
       paperSizeLabel_(named(new QLabel(QStringLiteral("Paper")), "paperSizeLabel")),
       paperSizeList_(named(new QComboBox, "paperSizeList")),
@@ -45,7 +34,7 @@ ScanPage::ScanPage(std::function<void(const QImage&)> showScan, QWidget* parent)
       imageTypeList_(named(new QComboBox, "imageTypeList")),
       resolutionLabel_(named(new QLabel(QStringLiteral("Resolution")), "resolutionLabel")),
       resolutionList_(named(new QComboBox, "resolutionList")),
-      acquireButton_(button("acquireButton", QStringLiteral("Acquire"))) {
+      acquireButton_(makeSideBarButton("acquireButton", QStringLiteral("Acquire"))) {
     setObjectName(QStringLiteral("scanPage"));
     QFont headerFont = scanHeaderLabel_->font();
     headerFont.setBold(true);
