@@ -14,6 +14,7 @@
 #include "controls/Tag.h"
 #include "core/Dialogs.h"
 #include "core/Paths.h"
+#include "core/Trace.h"
 #include "core/VendorLinks.h"
 #include "explorer/ExplorerPage.h"
 #include "explorer/ScreenCapture.h"
@@ -312,6 +313,13 @@ void MainWindow::showFirstTime() {
     pages_->explorerPage().refreshFileList(); // listed afresh in the program's own order
     if (!state_.fileOption.isEmpty()) {
         openFile(state_.fileOption, OpenMode::View);
+        // Lets a launcher or a packaging check see that the file given at start was shown.
+        if (state_.currentPictureFile == state_.fileOption && !state_.currentPicture.isNull()) {
+            core::debugTrace(QStringLiteral("Command line: %1 is shown (%2 x %3)")
+                                 .arg(state_.fileOption)
+                                 .arg(state_.currentPicture.width())
+                                 .arg(state_.currentPicture.height()));
+        }
     }
 }
 
