@@ -72,8 +72,10 @@ void setStampText(QImage& picture, const SourceStamp& stamp) {
     picture.setText(QStringLiteral("Software"), QStringLiteral("Lumeno 2 " LUMENO_VERSION));
 }
 
-bool namesStamp(QImageReader& reader, const SourceStamp& stamp) {
-    return reader.text(kUri).toLatin1() == stamp.uri && reader.text(kMTime) == QString::number(stamp.mtime);
+// Read from the decoded picture: the reader's own text look-up splits keys at their colons.
+bool namesStamp(const QImage& picture, const SourceStamp& stamp) {
+    return !picture.isNull() && picture.text(kUri).toLatin1() == stamp.uri &&
+           picture.text(kMTime) == QString::number(stamp.mtime);
 }
 
 } // namespace
@@ -91,12 +93,8 @@ SourceStamp sourceStamp(const QString& path) {
 }
 
 QImage readValidThumbnail(const QString& file, const SourceStamp& stamp) {
-    QImageReader reader(file, "png");
-    // The text chunks come before the pixels: a stale thumbnail is refused without decoding it.
-    if (!reader.canRead() || !namesStamp(reader, stamp)) {
-        return QImage();
-    }
-    return reader.read();
+    QImage picture = QImageReader(file, "png").read();
+    return namesStamp(picture, stamp) ? picture : QImage();
 }
 
 bool writeThumbnail(const QString& file, const QImage& thumbnail, const SourceStamp& stamp, QSize fullSize) {
@@ -118,8 +116,7 @@ bool writeFailRecord(const QString& file, const SourceStamp& stamp) {
 }
 
 bool hasFailRecord(const QString& file, const SourceStamp& stamp) {
-    QImageReader reader(file, "png");
-    return reader.canRead() && namesStamp(reader, stamp);
+    return namesStamp(QImageReader(file, "png").read(), stamp);
 }
 
 } // namespace lumeno::explorer
