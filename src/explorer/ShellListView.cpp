@@ -167,13 +167,14 @@ void ShellListView::setViewStyle(int style) {
 }
 
 void ShellListView::applyIconSizes() {
-    // Thumbnails need room to be seen: 128 pixels in the large icons, 32 in the small ones.
+    // Thumbnails need room to be seen in the large icons (128 pixels); the small icons keep their
+    // size, one line of text per entry, and show the thumbnails at that size.
     const bool pictures = thumbnailsShown_;
     if (style_ == Icons) {
         iconsView_->setIconSize(pictures ? QSize(128, 128) : QSize(48, 48));
         iconsView_->setGridSize(pictures ? QSize(150, 172) : QSize(96, 84));
     } else if (style_ == SmallIcons) {
-        iconsView_->setIconSize(pictures ? QSize(32, 32) : QSize(16, 16));
+        iconsView_->setIconSize(QSize(16, 16));
         iconsView_->setGridSize(QSize());
     }
     scheduleThumbnails();

@@ -197,6 +197,6 @@ TEST_F(ThumbnailList, SwitchedOffTheIconStylesAreTheToolkitsAgain) {
     list.setViewStyle(ShellListView::SmallIcons);
     EXPECT_EQ(icons->iconSize(), QSize(16, 16));
     list.setThumbnailsShown(true);
-    EXPECT_EQ(icons->iconSize(), QSize(32, 32));
+    EXPECT_EQ(icons->iconSize(), QSize(16, 16));
     ASSERT_TRUE(test::spinUntil([&] { return showsPhoto(folder, 1); }));
 }
