@@ -3,6 +3,8 @@
 // explorer's list. Prints one "name seconds" line per figure for the script to compare.
 //
 // usage: bench_thumbnails <photo folder> <cache root> <registry file> <folder of 20,000 files>
+//        bench_thumbnails --list <folder> (the listing alone)
+#include "explorer/EntryListModel.h"
 #include "explorer/ShellListView.h"
 #include "explorer/ThumbnailMaker.h"
 #include "explorer/ThumbnailService.h"
@@ -52,12 +54,13 @@ double listFolder(const QString& folder) {
     QElapsedTimer timer;
     timer.start();
     list.setRoot(folder);
-    while (list.captions().size() < expected && timer.elapsed() < 60'000) {
+    const auto listed = [&list, &folder] { return list.model()->rowCount(list.model()->indexOf(folder)); };
+    while (listed() < expected && timer.elapsed() < 60'000) {
         QApplication::processEvents(QEventLoop::AllEvents, 5);
     }
     const double seconds = timer.nsecsElapsed() / 1e9;
-    if (list.captions().size() < expected) {
-        std::fprintf(stderr, "listed %d of %d names\n", int(list.captions().size()), expected);
+    if (listed() < expected) {
+        std::fprintf(stderr, "listed %d of %d names\n", listed(), expected);
         std::exit(1);
     }
     return seconds;
@@ -67,6 +70,10 @@ double listFolder(const QString& folder) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    if (argc == 3 && QByteArray(argv[1]) == "--list") {
+        std::printf("list %.3f\n", listFolder(QString::fromLocal8Bit(argv[2])));
+        return 0;
+    }
     if (argc != 5) {
         std::fprintf(stderr, "usage: %s <photo folder> <cache root> <registry file> <big folder>\n", argv[0]);
         return 2;
