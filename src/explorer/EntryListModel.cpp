@@ -4,6 +4,8 @@
 
 #include <QFileIconProvider>
 #include <QFileSystemModel>
+#include <QIcon>
+#include <QPixmap>
 
 namespace lumeno::explorer {
 
@@ -40,7 +42,34 @@ QVariant EntryListModel::data(const QModelIndex& index, int role) const {
         }
         return extensionText(fileSystem_->fileName(source));
     }
+    if (role == Qt::DecorationRole && index.column() == 0 && thumbnailLookup_) {
+        const QModelIndex source = mapToSource(index);
+        if (!fileSystem_->isDir(source)) {
+            const QImage thumbnail =
+                thumbnailLookup_(fileSystem_->filePath(source), fileSystem_->lastModified(source));
+            if (!thumbnail.isNull()) {
+                return QIcon(QPixmap::fromImage(thumbnail));
+            }
+        }
+    }
     return QSortFilterProxyModel::data(index, role);
+}
+
+void EntryListModel::setThumbnailLookup(
+    std::function<QImage(const QString& path, const QDateTime& modified)> lookup) {
+    thumbnailLookup_ = std::move(lookup);
+    const QModelIndex root = fileSystem_->index(fileSystem_->rootPath());
+    const QModelIndex parent = mapFromSource(root);
+    if (rowCount(parent) > 0) {
+        emit dataChanged(index(0, 0, parent), index(rowCount(parent) - 1, 0, parent), {Qt::DecorationRole});
+    }
+}
+
+void EntryListModel::thumbnailChanged(const QString& path) {
+    const QModelIndex entry = indexOf(path);
+    if (entry.isValid()) {
+        emit dataChanged(entry, entry, {Qt::DecorationRole});
+    }
 }
 
 bool EntryListModel::setData(const QModelIndex& index, const QVariant& value, int role) {

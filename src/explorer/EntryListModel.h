@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDateTime>
+#include <QImage>
 #include <QSortFilterProxyModel>
 #include <functional>
 
@@ -28,6 +30,12 @@ public:
     // Called with the entry's full path and the accepted text when an in-place edit ends.
     std::function<void(const QString& path, const QString& text)> onEdited;
 
+    // Where the entries' thumbnails come from: the file's picture for its path and modification
+    // time, or a null one for the toolkit's icon. Unset, every entry shows its icon.
+    void setThumbnailLookup(std::function<QImage(const QString& path, const QDateTime& modified)> lookup);
+    // Tells the views that the file's thumbnail has arrived.
+    void thumbnailChanged(const QString& path);
+
     QVariant data(const QModelIndex& index, int role) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
@@ -40,6 +48,7 @@ protected:
 private:
     QFileSystemModel* fileSystem_;
     bool editable_ = false;
+    std::function<QImage(const QString& path, const QDateTime& modified)> thumbnailLookup_;
 };
 
 } // namespace lumeno::explorer

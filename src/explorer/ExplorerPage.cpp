@@ -478,6 +478,11 @@ void ExplorerPage::runCommand(int tag) {
     }
 }
 
+void ExplorerPage::setThumbnailSettings(bool shown, int memoryMB) {
+    fileList_->setThumbnailMemoryBytes(qint64(std::max(memoryMB, 1)) << 20);
+    fileList_->setThumbnailsShown(shown);
+}
+
 void ExplorerPage::setCommandBarTools(std::vector<CommandBarTool> tools) {
     tools_ = std::move(tools);
     toolBox_->clear();

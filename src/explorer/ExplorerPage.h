@@ -56,6 +56,9 @@ public:
 
     void setCommandBarTools(std::vector<CommandBarTool> tools);
 
+    // Whether the icon styles show thumbnails, and the memory they may take.
+    void setThumbnailSettings(bool shown, int memoryMB);
+
     // Shows the pop-up panel for a point in the list's coordinates.
     void showPopupPanel(const QPoint& at);
 

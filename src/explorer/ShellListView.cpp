@@ -1,23 +1,29 @@
 #include "ShellListView.h"
 
 #include "EntryListModel.h"
+#include "ThumbnailService.h"
 
 #include <QAbstractItemDelegate>
 #include <QDir>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QListView>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace lumeno::explorer {
 
 ShellListView::ShellListView(QWidget* parent)
     : QWidget(parent), model_(new EntryListModel(this)), selection_(new QItemSelectionModel(model_, this)),
-      stack_(new QStackedWidget(this)), iconsView_(new QListView), detailsView_(new QTreeView) {
+      stack_(new QStackedWidget(this)), iconsView_(new QListView), detailsView_(new QTreeView),
+      thumbnailMemory_(qint64(kDefaultThumbnailMemoryMB) << 20), thumbnailTimer_(new QTimer(this)) {
     setObjectName(QStringLiteral("fileList"));
     iconsView_->setObjectName(QStringLiteral("fileListIcons"));
     detailsView_->setObjectName(QStringLiteral("fileListDetails"));
@@ -56,6 +62,23 @@ ShellListView::ShellListView(QWidget* parent)
             emit listed();
         }
     });
+    // Thumbnails are asked for once scrolling or listing pauses, not on every step of it.
+    thumbnailTimer_->setSingleShot(true);
+    thumbnailTimer_->setInterval(30);
+    connect(thumbnailTimer_, &QTimer::timeout, this, &ShellListView::requestVisibleThumbnails);
+    connect(iconsView_->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            &ShellListView::scheduleThumbnails);
+    connect(iconsView_->horizontalScrollBar(), &QScrollBar::valueChanged, this,
+            &ShellListView::scheduleThumbnails);
+    connect(model_, &QAbstractItemModel::rowsInserted, this, &ShellListView::scheduleThumbnails);
+    connect(model_, &QAbstractItemModel::layoutChanged, this, &ShellListView::scheduleThumbnails);
+    connect(model_, &QAbstractItemModel::modelReset, this, &ShellListView::scheduleThumbnails);
+    // A file changed on disk; not the list's own notes of arrived thumbnails, which would only ask again.
+    connect(model_->fileSystem(), &QAbstractItemModel::dataChanged, this, &ShellListView::scheduleThumbnails);
+    connect(this, &ShellListView::listed, this, &ShellListView::scheduleThumbnails);
+    model_->setThumbnailLookup([this](const QString& path, const QDateTime& modified) {
+        return thumbnailMemory_.find(path, modified);
+    });
     setViewStyle(Icons);
 }
 
@@ -67,12 +90,20 @@ ShellListView::~ShellListView() {
         view->disconnect(this);
     }
     selection_->disconnect(this);
+    model_->disconnect(this);
+    model_->setThumbnailLookup({});
+    thumbnails_.reset(); // its threads end before the list they deliver to
 }
 
 void ShellListView::setRoot(const QString& folder) {
     const bool moved = folder != root_;
     root_ = folder;
     if (moved) {
+        // Work for the folder left behind is dropped; what it made stays in memory for a return.
+        if (thumbnails_) {
+            thumbnails_->cancelAll();
+        }
+        thumbnailFailures_.clear();
         emit rootChanged(folder);
     }
     selection_->clearSelection();
@@ -103,8 +134,6 @@ void ShellListView::setViewStyle(int style) {
         iconsView_->setViewMode(QListView::IconMode);
         iconsView_->setFlow(QListView::LeftToRight);
         iconsView_->setWrapping(true);
-        iconsView_->setIconSize(QSize(48, 48));
-        iconsView_->setGridSize(QSize(96, 84));
         stack_->setCurrentWidget(iconsView_);
         break;
     case SmallIcons:
@@ -113,8 +142,6 @@ void ShellListView::setViewStyle(int style) {
         iconsView_->setViewMode(QListView::ListMode);
         iconsView_->setFlow(QListView::LeftToRight);
         iconsView_->setWrapping(true);
-        iconsView_->setIconSize(QSize(16, 16));
-        iconsView_->setGridSize(QSize());
         stack_->setCurrentWidget(iconsView_);
         break;
     case List:
@@ -136,6 +163,160 @@ void ShellListView::setViewStyle(int style) {
     iconsView_->setUniformItemSizes(style == Icons);
     iconsView_->setWordWrap(style == Icons);
     iconsView_->setSpacing(style == SmallIcons ? 4 : 0);
+    applyIconSizes();
+}
+
+void ShellListView::applyIconSizes() {
+    // Thumbnails need room to be seen in the large icons (128 pixels); the small icons keep their
+    // size, one line of text per entry, and show the thumbnails at that size.
+    const bool pictures = thumbnailsShown_;
+    if (style_ == Icons) {
+        iconsView_->setIconSize(pictures ? QSize(128, 128) : QSize(48, 48));
+        iconsView_->setGridSize(pictures ? QSize(150, 172) : QSize(96, 84));
+    } else if (style_ == SmallIcons) {
+        iconsView_->setIconSize(QSize(16, 16));
+        iconsView_->setGridSize(QSize());
+    }
+    scheduleThumbnails();
+}
+
+bool ShellListView::showsThumbnails() const {
+    return thumbnailsShown_ && (style_ == Icons || style_ == SmallIcons) && !root_.isEmpty();
+}
+
+void ShellListView::setThumbnailsShown(bool shown) {
+    if (shown == thumbnailsShown_) {
+        return;
+    }
+    thumbnailsShown_ = shown;
+    if (shown) {
+        model_->setThumbnailLookup([this](const QString& path, const QDateTime& modified) {
+            return thumbnailMemory_.find(path, modified);
+        });
+    } else {
+        if (thumbnails_) {
+            thumbnails_->cancelAll();
+        }
+        model_->setThumbnailLookup({});
+        thumbnailMemory_.clear();
+    }
+    applyIconSizes();
+}
+
+void ShellListView::setThumbnailMemoryBytes(qint64 bytes) {
+    thumbnailMemory_.setMaxBytes(bytes);
+}
+
+void ShellListView::setThumbnailMaker(const ThumbnailMaker& maker, int threads) {
+    thumbnails_.reset();
+    thumbnails_ = std::make_unique<ThumbnailService>(maker, threads);
+    connect(thumbnails_.get(), &ThumbnailService::thumbnailReady, this, &ShellListView::acceptThumbnail);
+    connect(thumbnails_.get(), &ThumbnailService::thumbnailFailed, this,
+            [this](const QString& path) { thumbnailFailures_.insert(path); });
+    thumbnailMemory_.clear();
+    thumbnailFailures_.clear();
+    scheduleThumbnails();
+}
+
+ThumbnailService* ShellListView::thumbnailService() {
+    if (!thumbnails_) {
+        setThumbnailMaker(ThumbnailMaker());
+    }
+    return thumbnails_.get();
+}
+
+void ShellListView::scheduleThumbnails() {
+    if (showsThumbnails() && !thumbnailTimer_->isActive()) {
+        thumbnailTimer_->start();
+    }
+}
+
+void ShellListView::acceptThumbnail(const QString& path, const QImage& thumbnail) {
+    if (!thumbnailsShown_) {
+        return;
+    }
+    thumbnailMemory_.insert(path, thumbnail, QFileInfo(path).lastModified());
+    if (QDir(QFileInfo(path).absolutePath()) == QDir(root_)) {
+        model_->thumbnailChanged(path);
+    }
+    emit thumbnailArrived(path);
+}
+
+std::pair<int, int> ShellListView::visibleRows() const {
+    const QRect area = iconsView_->viewport()->rect();
+    const int step = std::max(4, iconsView_->iconSize().height() / 2);
+    const auto rowAt = [this](int x, int y) {
+        const QModelIndex index = iconsView_->indexAt(QPoint(x, y));
+        return index.isValid() ? index.row() : -1;
+    };
+    // The entries flow in list order, row after row: the first one on screen is in the topmost
+    // band that has any, the last in the lowest.
+    int first = -1;
+    for (int y = 0; y < area.height() && first < 0; y += step) {
+        for (int x = 0; x < area.width(); x += step) {
+            const int row = rowAt(x, y);
+            if (row >= 0 && (first < 0 || row < first)) {
+                first = row;
+            }
+        }
+    }
+    int last = -1;
+    for (int y = area.height() - 1; y >= 0 && last < 0; y -= step) {
+        for (int x = 0; x < area.width(); x += step) {
+            last = std::max(last, rowAt(x, y));
+        }
+    }
+    if (first < 0 || last < first) {
+        return {-1, -1};
+    }
+    return {first, last};
+}
+
+void ShellListView::requestVisibleThumbnails() {
+    if (!showsThumbnails()) {
+        if (thumbnails_) {
+            thumbnails_->cancelAll();
+        }
+        return;
+    }
+    ThumbnailService* service = thumbnailService();
+    const auto [first, last] = visibleRows();
+    if (first < 0) {
+        service->cancelAll();
+        return;
+    }
+    const QModelIndex parent = iconsView_->rootIndex();
+    const int rows = model_->rowCount(parent);
+    const int screen = last - first + 1;
+    std::vector<int> order;
+    for (int row = first; row <= last; ++row) {
+        order.push_back(row);
+    }
+    // Then a screen ahead and a screen back, nearest first, so a short scroll finds them made.
+    for (int step = 1; step <= screen; ++step) {
+        if (last + step < rows) {
+            order.push_back(last + step);
+        }
+        if (first - step >= 0) {
+            order.push_back(first - step);
+        }
+    }
+    QStringList wanted;
+    for (int row : order) {
+        const QModelIndex index = model_->index(row, 0, parent);
+        const QModelIndex source = model_->mapToSource(index);
+        if (model_->fileSystem()->isDir(source)) {
+            continue;
+        }
+        const QString path = model_->fileSystem()->filePath(source);
+        if (thumbnailFailures_.contains(path) || !service->maker().makesThumbnailOf(path) ||
+            !thumbnailMemory_.find(path, model_->fileSystem()->lastModified(source)).isNull()) {
+            continue;
+        }
+        wanted << path;
+    }
+    const int side = int(std::lround(iconsView_->iconSize().height() * devicePixelRatioF()));
+    service->want(wanted, thumbnailSizeFor(std::max(side, 128)));
 }
 
 QStringList ShellListView::selectedPaths() const {
@@ -250,6 +431,9 @@ bool ShellListView::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::MouseMove:
         emit pointerMoved();
+        break;
+    case QEvent::Resize:
+        scheduleThumbnails();
         break;
     case QEvent::KeyPress: {
         auto* key = static_cast<QKeyEvent*>(event);

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "ThumbnailMemoryCache.h"
+
+#include <QSet>
 #include <QWidget>
+#include <memory>
 
 class QAbstractItemView;
 class QItemSelectionModel;
@@ -8,14 +12,23 @@ class QKeyEvent;
 class QListView;
 class QModelIndex;
 class QStackedWidget;
+class QTimer;
 class QTreeView;
 
 namespace lumeno::explorer {
 
 class EntryListModel;
+class ThumbnailMaker;
+class ThumbnailService;
+
+// The memory the list's thumbnails may take unless the settings say otherwise.
+inline constexpr int kDefaultThumbnailMemoryMB = 128;
 
 // The explorer's file list: the folders and files of one folder (its root),
 // single selection, in one of four view styles (1 large icons, 2 small icons, 3 list, 4 details).
+// The two icon styles show pictures as thumbnails unless that is switched off: those on screen
+// are asked for first, from the desktop's shared thumbnail cache or made on worker threads; the
+// list never waits for them.
 class ShellListView : public QWidget {
     Q_OBJECT
 public:
@@ -45,6 +58,22 @@ public:
     EntryListModel* model() const { return model_; }
     QAbstractItemView* currentView() const;
 
+    // Off, the icon styles show only the toolkit's icons, at their sizes.
+    void setThumbnailsShown(bool shown);
+    bool thumbnailsShown() const { return thumbnailsShown_; }
+    void setThumbnailMemoryBytes(qint64 bytes);
+    const ThumbnailMemoryCache& thumbnailMemory() const { return thumbnailMemory_; }
+    // Replaces how thumbnails are made (the cache's place, the registry, the decoder), with its
+    // own worker threads; 0 threads is one per core.
+    void setThumbnailMaker(const ThumbnailMaker& maker, int threads = 0);
+    ThumbnailService* thumbnailService();
+    // Asks for the thumbnails of the entries on screen, then of a screen's worth on either side;
+    // waiting work for any other entry is dropped. Runs by itself shortly after every scroll,
+    // resize or listing.
+    void requestVisibleThumbnails();
+    // The first and last rows on screen in the icon styles; (-1, -1) when none.
+    std::pair<int, int> visibleRows() const;
+
 signals:
     void selectionChanged();
     void activated();                    // double-click
@@ -60,6 +89,8 @@ signals:
     void renameKeyPressed();
     void deleteKeyPressed();
     void parentKeyPressed();
+    // A thumbnail has arrived and is shown (when its entry is on screen).
+    void thumbnailArrived(const QString& path);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -70,6 +101,10 @@ private:
     bool handleKey(const QKeyEvent& key);
     // Selects the entry at a point of the view's viewport; clears the selection on empty space.
     void selectEntryAt(QAbstractItemView* view, const QPoint& inViewport);
+    bool showsThumbnails() const;
+    void applyIconSizes();
+    void scheduleThumbnails();
+    void acceptThumbnail(const QString& path, const QImage& thumbnail);
 
     EntryListModel* model_;
     QItemSelectionModel* selection_;
@@ -79,6 +114,11 @@ private:
     QString root_;
     int style_ = Icons;
     bool editing_ = false; // a name is being edited in place
+    bool thumbnailsShown_ = true;
+    ThumbnailMemoryCache thumbnailMemory_;
+    QSet<QString> thumbnailFailures_; // of the folder shown: not asked for again
+    QTimer* thumbnailTimer_;
+    std::unique_ptr<ThumbnailService> thumbnails_;
 };
 
 } // namespace lumeno::explorer

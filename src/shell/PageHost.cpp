@@ -43,6 +43,8 @@ PageHost::PageHost(core::AppState& state, QWidget* parent) : QStackedWidget(pare
           static_cast<QWidget*>(pdfReaderPage_), albumPage_}) {
         addWidget(page);
     }
+    connect(settingsPage_, &SettingsPage::thumbnailSettingsChanged, explorerPage_,
+            &explorer::ExplorerPage::setThumbnailSettings);
     // The image view is the page that is active until the start page is chosen.
     setCurrentWidget(imageViewPage_);
 }

@@ -6,6 +6,7 @@
 #include "controls/TitledPanel.h"
 #include "core/IniFile.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -118,6 +120,19 @@ SettingsPage::SettingsPage(QWidget* parent) : QWidget(parent) {
     configFileEdit_->setEnabled(false);
     start->addRow(defaultView, startPageBox_);
     start->addRow(cfgLabel, configFileEdit_);
+    // The explorer's thumbnails, stored in [Explorer].
+    showThumbnailsBox_ = new QCheckBox(QStringLiteral("Show thumbnails in icon views"));
+    showThumbnailsBox_->setObjectName(QStringLiteral("showThumbnailsBox"));
+    showThumbnailsBox_->setChecked(true);
+    auto* memoryLabel = new QLabel(QStringLiteral("Thumbnail memory:"));
+    memoryLabel->setObjectName(QStringLiteral("thumbnailMemoryLabel"));
+    thumbnailMemoryBox_ = new QSpinBox;
+    thumbnailMemoryBox_->setObjectName(QStringLiteral("thumbnailMemoryBox"));
+    thumbnailMemoryBox_->setRange(16, 4096);
+    thumbnailMemoryBox_->setSuffix(QStringLiteral(" MB"));
+    thumbnailMemoryBox_->setValue(128);
+    start->addRow(QString(), showThumbnailsBox_);
+    start->addRow(memoryLabel, thumbnailMemoryBox_);
     auto* startLayout = new QVBoxLayout(startSection_);
     startLayout->setContentsMargins(16, 16, 16, 16);
     startLayout->addWidget(startGroup);
@@ -188,6 +203,8 @@ SettingsPage::SettingsPage(QWidget* parent) : QWidget(parent) {
     connect(configurePluginButton_, &controls::FlatButton::clicked, this,
             &SettingsPage::configurePluginClicked);
     connect(startPageBox_, &QComboBox::activated, this, &SettingsPage::onStartPageChanged);
+    connect(showThumbnailsBox_, &QCheckBox::clicked, this, &SettingsPage::storeThumbnailSettings);
+    connect(thumbnailMemoryBox_, &QSpinBox::editingFinished, this, &SettingsPage::storeThumbnailSettings);
     connect(sections_, &QStackedWidget::currentChanged, this, [this](int) {
         if (sections_->currentWidget() == pathsSection_) {
             fillPathsList();
@@ -199,6 +216,20 @@ SettingsPage::SettingsPage(QWidget* parent) : QWidget(parent) {
 void SettingsPage::setSettingsFile(const QString& cfgFile) {
     cfgFile_ = cfgFile;
     configFileEdit_->setText(cfgFile);
+    const QString section = QStringLiteral("Explorer");
+    showThumbnailsBox_->setChecked(
+        core::IniReadBool(section, QStringLiteral("ShowThumbnails"), true, cfgFile_));
+    thumbnailMemoryBox_->setValue(
+        core::IniReadInteger(section, QStringLiteral("ThumbnailMemoryMB"), 128, cfgFile_));
+    emit thumbnailSettingsChanged(showThumbnailsBox_->isChecked(), thumbnailMemoryBox_->value());
+}
+
+void SettingsPage::storeThumbnailSettings() {
+    const QString section = QStringLiteral("Explorer");
+    core::IniWriteBool(section, QStringLiteral("ShowThumbnails"), showThumbnailsBox_->isChecked(), cfgFile_);
+    core::IniWriteInteger(section, QStringLiteral("ThumbnailMemoryMB"), thumbnailMemoryBox_->value(),
+                          cfgFile_);
+    emit thumbnailSettingsChanged(showThumbnailsBox_->isChecked(), thumbnailMemoryBox_->value());
 }
 
 StartPage SettingsPage::loadStartPage() {

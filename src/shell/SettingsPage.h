@@ -2,7 +2,9 @@
 
 #include <QWidget>
 
+class QCheckBox;
 class QComboBox;
+class QSpinBox;
 class QLineEdit;
 class QStackedWidget;
 class QTreeWidget;
@@ -25,7 +27,8 @@ class SettingsPage : public QWidget {
 public:
     explicit SettingsPage(QWidget* parent = nullptr);
 
-    // The settings file the page shows and writes the start page to.
+    // The settings file the page shows and writes the start page to; its explorer settings are
+    // read and announced.
     void setSettingsFile(const QString& cfgFile);
     // Reads the stored start page and shows it in the start page box (an exact match, else none).
     StartPage loadStartPage();
@@ -40,10 +43,13 @@ public:
 
 signals:
     void configurePluginClicked();
+    // [Explorer] ShowThumbnails and ThumbnailMemoryMB, as read or as just changed.
+    void thumbnailSettingsChanged(bool shown, int memoryMB);
 
 private:
     void onStartPageChanged(int index);
     void fillPathsList();
+    void storeThumbnailSettings();
 
     QString cfgFile_;
     controls::FlatButton* startSectionButton_;
@@ -57,6 +63,8 @@ private:
     QWidget* pluginSettingsSection_;
     QComboBox* startPageBox_;
     QLineEdit* configFileEdit_;
+    QCheckBox* showThumbnailsBox_;
+    QSpinBox* thumbnailMemoryBox_;
     QTreeWidget* pathsList_;
     QTreeWidget* pluginList_;
     controls::FlatButton* configurePluginButton_;

@@ -6,15 +6,18 @@
 #include "core/IniFile.h"
 #include "core/VendorLinks.h"
 #include "explorer/ExplorerPage.h"
+#include "explorer/ShellListView.h"
 #include "shell/AppPanel.h"
 #include "view/ImageViewPage.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QScrollArea>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QTest>
 #include <QToolButton>
@@ -273,6 +276,31 @@ TEST_F(ShellTest, SettingsSectionsAndPathsList) {
     emit test::child<QComboBox>(*frm, "startPageBox")->activated(0);
     EXPECT_EQ(core::IniReadString(QStringLiteral("Settings"), QStringLiteral("Startup"), {}, state.cfgFile),
               QStringLiteral("Explorer"));
+}
+
+TEST_F(ShellTest, ThumbnailSettingsAreStoredAndTheExplorerFollows) {
+    press(frm.get(), "settingsButton");
+    auto* showThumbnails = test::child<QCheckBox>(*frm, "showThumbnailsBox");
+    auto* memory = test::child<QSpinBox>(*frm, "thumbnailMemoryBox");
+    auto* fileList = test::child<explorer::ShellListView>(*frm, "fileList");
+    // Nothing stored yet: shown, 128 MB.
+    EXPECT_TRUE(showThumbnails->isChecked());
+    EXPECT_EQ(memory->value(), 128);
+    EXPECT_TRUE(fileList->thumbnailsShown());
+    EXPECT_EQ(fileList->thumbnailMemory().maxBytes(), qint64(128) << 20);
+
+    QTest::mouseClick(showThumbnails, Qt::LeftButton, {}, QPoint(8, showThumbnails->height() / 2));
+    EXPECT_FALSE(showThumbnails->isChecked());
+    EXPECT_FALSE(
+        core::IniReadBool(QStringLiteral("Explorer"), QStringLiteral("ShowThumbnails"), true, state.cfgFile));
+    EXPECT_FALSE(fileList->thumbnailsShown());
+
+    memory->setValue(64);
+    emit memory->editingFinished();
+    EXPECT_EQ(core::IniReadInteger(QStringLiteral("Explorer"), QStringLiteral("ThumbnailMemoryMB"), 0,
+                                   state.cfgFile),
+              64);
+    EXPECT_EQ(fileList->thumbnailMemory().maxBytes(), qint64(64) << 20);
 }
 
 TEST_F(ShellTest, OpenWithPanelShowsOnlyHeaderAndCancelWithoutPlugins) {
