@@ -478,6 +478,15 @@ void ExplorerPage::runCommand(int tag) {
     }
 }
 
+QString ExplorerPage::commandBarFolder() const {
+    const QString root = treeRootFolder();
+    return root.isEmpty() ? QDir::homePath() : root;
+}
+
+QString ExplorerPage::selectedPath() const {
+    return fileList_->singleSelection();
+}
+
 void ExplorerPage::setCommandBarTools(std::vector<CommandBarTool> tools) {
     tools_ = std::move(tools);
     toolBox_->clear();
@@ -498,7 +507,7 @@ void ExplorerPage::runCommandBarTool() {
         core::showMessage(tool.toolPath, this);
         return;
     }
-    process::runToolAsync(tool.toolPath, treeRootFolder(), std::move(arguments), true,
+    process::runToolAsync(tool.toolPath, commandBarFolder(), std::move(arguments), true,
                           std::make_shared<MemoOutput>(toolOutputPage_->output()));
 }
 
