@@ -15,6 +15,7 @@
 #include "TreePopupMenu.h"
 #include "core/AppState.h"
 #include "core/Dialogs.h"
+#include "process/ExactToolWord.h"
 #include "process/ToolRunner.h"
 #include "view/PreviewImage.h"
 
@@ -501,8 +502,9 @@ void ExplorerPage::runCommandBarTool() {
         return;
     }
     const CommandBarTool& tool = tools_[static_cast<size_t>(index)];
-    // The whole parameter text is one argument, even when empty.
-    QStringList arguments{toolParametersEdit_->text()};
+    // The whole parameter text is one argument, even when empty or holding quotes: the tool
+    // receives exactly the text typed.
+    QStringList arguments{process::exactToolWord(toolParametersEdit_->text())};
     if (tool.useCommandLine) {
         core::showMessage(tool.toolPath, this);
         return;
