@@ -12,6 +12,7 @@ struct BatchTool {
     QString executable;
     QString argumentTemplate;
     int executeMode = 0;
+    QString caption{}; // its entry in the window's "Plugins:" list
 };
 
 // The argument lists of a batch-tool run, one per call of the tool, in calling order. The

@@ -190,7 +190,14 @@ void BatchWindow::loadSettings() {
     sidePanel_->setOutputFolder(picturesFolder());
     fileListPage_->refresh();
     settings_->loadWatermark();
-    sidePanel_->setPluginCaptions(pluginCaptions_ ? pluginCaptions_() : QStringList());
+    // Emptied and filled afresh on every show, the first tool chosen.
+    std::vector<BatchTool> tools = pluginTools_ ? pluginTools_() : std::vector<BatchTool>();
+    QStringList captions;
+    for (const BatchTool& tool : tools) {
+        captions << tool.caption;
+    }
+    sidePanel_->setPluginCaptions(captions);
+    runs_->setBatchTools(std::move(tools));
     const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
     setBrowserFolder(QFileInfo(desktop).isDir() ? desktop : QDir::homePath());
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "BatchToolCalls.h"
 #include "view/FormatOptionDialogs.h"
 
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QScrollArea;
 class QStackedWidget;
@@ -38,8 +40,8 @@ public:
     // The option dialogs "Options" opens (created at start-up); without them the window makes
     // its own.
     void setFormatDialogs(const view::FormatDialogs& dialogs);
-    // The batch-tool captions of the plug-in definitions, asked on every show.
-    void setPluginCaptions(std::function<QStringList()> captions) { pluginCaptions_ = std::move(captions); }
+    // The batch tools of the plug-ins, asked on every show for the "Plugins:" list.
+    void setPluginTools(std::function<std::vector<BatchTool>()> tools) { pluginTools_ = std::move(tools); }
     // The settings file; empty: AppState's cfgFile.
     void setSettingsFile(const QString& file) { settingsFile_ = file; }
     QString settingsFile() const;
@@ -86,7 +88,7 @@ private:
 
     core::AppState& state_;
     view::FormatDialogs dialogs_;
-    std::function<QStringList()> pluginCaptions_;
+    std::function<std::vector<BatchTool>()> pluginTools_;
     QString settingsFile_;
 
     QScrollArea* scroller_;

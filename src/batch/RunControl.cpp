@@ -17,6 +17,7 @@
 #include "explorer/MemoOutput.h"
 #include "process/CommandLineWords.h"
 #include "process/ToolRunner.h"
+#include "view/BusyWork.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -45,6 +46,18 @@ QString temporaryFolder(const core::AppState& state) {
     return state.cfgDir.isEmpty() ? QDir::tempPath() + QStringLiteral("/Lumeno2") : state.tempDir();
 }
 
+// The log for a batch tool's calls: each call would clear it; here they add to it.
+class LogOutput final : public process::OutputBox {
+public:
+    explicit LogOutput(QPlainTextEdit* log) : memo_(log) {}
+    void clear() override {}
+    void append(const QByteArray& chunk) override { memo_.append(chunk); }
+    QObject* owner() const override { return memo_.owner(); }
+
+private:
+    explorer::MemoOutput memo_;
+};
+
 } // namespace
 
 RunControl::RunControl(core::AppState& state, Controls controls, std::function<QString()> settingsFile,
@@ -65,8 +78,37 @@ void RunControl::start() {
         startRename();
     } else if (mode == BatchMode::Organize) {
         startOrganize();
+    } else if (mode == BatchMode::Plugins) {
+        runBatchTool();
     }
-    // Batch tools are run by a later part of the window.
+}
+
+void RunControl::runBatchTool() {
+    const int index = controls_.side->pluginIndex();
+    if (index < 0 || index >= static_cast<int>(batchTools_.size())) {
+        throw core::UserError(QStringLiteral("Choose a tool in the \"Plugins:\" list first."));
+    }
+    const BatchTool tool = batchTools_[static_cast<size_t>(index)];
+    const QString outputDir = controls_.side->outputFolder();
+    const QList<QStringList> calls =
+        batchToolCalls(tool, controls_.files->entries(), outputDir, QCoreApplication::applicationFilePath());
+    // Tools that write into a folder refuse one that is not there yet.
+    if (tool.argumentTemplate.contains(QStringLiteral("{OutputDir}"), Qt::CaseInsensitive) &&
+        !outputDir.trimmed().isEmpty()) {
+        QDir().mkpath(outputDir);
+    }
+    controls_.log->clear();
+    showLog_();
+    if (calls.isEmpty()) {
+        return;
+    }
+    // Every call's output stays in the log, one after the other.
+    auto log = std::make_shared<LogOutput>(controls_.log->logBox());
+    view::runWhileBusy(window_, tool.caption, [&tool, &calls, log] {
+        for (const QStringList& arguments : calls) {
+            process::runToolCaptured(tool.executable, arguments, false, *log);
+        }
+    });
 }
 
 void RunControl::startRename() {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "BatchToolCalls.h"
+
 #include <QObject>
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QWidget;
 
@@ -22,8 +25,8 @@ class RenamePage;
 class SidePanel;
 
 // Starts and ends the batch window's runs: the conversion on a worker thread with progress and
-// Cancel, renaming and organising with the metadata tool in the background, the output going to
-// the log. Batch tools are run by a later part of the window.
+// Cancel, renaming and organising with the metadata tool in the background, a plug-in's batch
+// tool waited for call by call; the output goes to the log.
 class RunControl : public QObject {
     Q_OBJECT
 public:
@@ -40,6 +43,9 @@ public:
     RunControl(core::AppState& state, Controls controls, std::function<QString()> settingsFile,
                std::function<void()> showLog, QWidget* window);
     ~RunControl() override;
+
+    // The tools of the "Plugins:" list, in its order.
+    void setBatchTools(std::vector<BatchTool> tools) { batchTools_ = std::move(tools); }
 
     // Starts the run of the chosen mode.
     void start();
@@ -58,6 +64,9 @@ private:
     void conversionEnded();
     void startRename();
     void startOrganize();
+    // Runs the chosen batch tool over the list and returns when its last call has ended; the
+    // window keeps painting the log meanwhile.
+    void runBatchTool();
     // Runs the metadata tool in the background on the browser's folder, output to the log;
     // `listFile`, when given, is removed once the tool has ended.
     void startToolRun(const QStringList& arguments, const QString& listFile);
@@ -69,6 +78,7 @@ private:
     QWidget* window_;
     std::unique_ptr<ConversionWorker> conversion_;
     int toolRuns_ = 0;
+    std::vector<BatchTool> batchTools_;
 };
 
 } // namespace lumeno::batch

@@ -123,6 +123,10 @@ void SidePanel::setPluginCaptions(const QStringList& captions) {
     pluginBox_->addItems(captions);
 }
 
+int SidePanel::pluginIndex() const {
+    return pluginBox_->currentIndex();
+}
+
 int SidePanel::outputFormat() const {
     return outputFormatBox_->currentIndex();
 }

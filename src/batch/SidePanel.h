@@ -34,6 +34,8 @@ public:
     BatchMode mode() const;
     void setMode(int tag);
     void setPluginCaptions(const QStringList& captions);
+    // The entry chosen in the "Plugins:" list; -1 when none.
+    int pluginIndex() const;
 
     int outputFormat() const;
     void setOutputFormat(int index);

@@ -15,6 +15,7 @@
 #include "TreePopupMenu.h"
 #include "core/AppState.h"
 #include "core/Dialogs.h"
+#include "process/ExactToolWord.h"
 #include "process/ToolRunner.h"
 #include "view/PreviewImage.h"
 
@@ -483,6 +484,15 @@ void ExplorerPage::setThumbnailSettings(bool shown, int memoryMB) {
     fileList_->setThumbnailsShown(shown);
 }
 
+QString ExplorerPage::commandBarFolder() const {
+    const QString root = treeRootFolder();
+    return root.isEmpty() ? QDir::homePath() : root;
+}
+
+QString ExplorerPage::selectedPath() const {
+    return fileList_->singleSelection();
+}
+
 void ExplorerPage::setCommandBarTools(std::vector<CommandBarTool> tools) {
     tools_ = std::move(tools);
     toolBox_->clear();
@@ -497,13 +507,14 @@ void ExplorerPage::runCommandBarTool() {
         return;
     }
     const CommandBarTool& tool = tools_[static_cast<size_t>(index)];
-    // The whole parameter text is one argument, even when empty.
-    QStringList arguments{toolParametersEdit_->text()};
+    // The whole parameter text is one argument, even when empty or holding quotes: the tool
+    // receives exactly the text typed.
+    QStringList arguments{process::exactToolWord(toolParametersEdit_->text())};
     if (tool.useCommandLine) {
         core::showMessage(tool.toolPath, this);
         return;
     }
-    process::runToolAsync(tool.toolPath, treeRootFolder(), std::move(arguments), true,
+    process::runToolAsync(tool.toolPath, commandBarFolder(), std::move(arguments), true,
                           std::make_shared<MemoOutput>(toolOutputPage_->output()));
 }
 

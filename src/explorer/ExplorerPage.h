@@ -32,7 +32,9 @@ class ShellListView;
 class ToolOutputPage;
 class TreePopupMenu;
 
-// One tool of the command bar, as the plug-ins declare it.
+// One tool of the command bar, as the plug-ins declare it. The run button passes the whole
+// parameter text as one argument (also when empty); a command-processor entry only shows its
+// path.
 struct CommandBarTool {
     QString caption;
     QString toolPath;
@@ -74,6 +76,11 @@ public:
     // The folder selected in the tree, and the tree's top folder (empty: the whole file system).
     QString treePath() const;
     QString treeRootFolder() const { return QString(); }
+    // Where command-bar tools run: the tree's top folder, or the user's home folder when the
+    // tree has none (a tool started nowhere in particular would inherit the program's folder).
+    QString commandBarFolder() const;
+    // The one entry selected in the list; empty when none or several are.
+    QString selectedPath() const;
     void setTreePath(const QString& folder);
 
     // Where the loaders show the preview and the picture's kind.

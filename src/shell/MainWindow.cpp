@@ -13,14 +13,20 @@
 #include "controls/ImageList.h"
 #include "controls/Tag.h"
 #include "core/Dialogs.h"
+#include "core/IniFile.h"
 #include "core/Paths.h"
 #include "core/Trace.h"
+#include "core/UserError.h"
 #include "core/VendorLinks.h"
 #include "explorer/ExplorerPage.h"
 #include "explorer/ScreenCapture.h"
 #include "explorer/ShellListView.h"
 #include "media/PdfReaderPage.h"
 #include "media/PlayerPage.h"
+#include "plugins/FreshConfiguration.h"
+#include "plugins/HookEntries.h"
+#include "plugins/OpenWithCall.h"
+#include "process/ToolRunner.h"
 #include "view/IconViewerPage.h"
 #include "view/ImageViewPage.h"
 #include "view/PrintPage.h"
@@ -108,7 +114,75 @@ MainWindow::MainWindow(core::AppState& state, QWidget* parent)
     }
     pages_->settingsPage().setSettingsFile(state_.cfgFile);
     pages_->imageViewPage().printPage()->setSettingsFile(state_.cfgFile);
+    toolWindows_.setBatchTools([this] {
+        std::vector<batch::BatchTool> tools;
+        for (const plugins::BatchToolEntry& entry :
+             plugins::batchToolEntries(plugins_, core::IniFile(state_.cfgFile))) {
+            tools.push_back({entry.executable, entry.argumentTemplate, entry.executeMode, entry.caption});
+        }
+        return tools;
+    });
+    loadPlugins(core::programDir() + QStringLiteral("plugins"));
     placeOpenWithPanel();
+}
+
+void MainWindow::loadPlugins(const QString& folder) {
+    pluginFolder_ = folder;
+    plugins_ = plugins::listPlugins(folder);
+    if (!state_.cfgDir.isEmpty()) {
+        try {
+            plugins::fillFreshConfiguration(plugins_, core::programDir(), state_.cfgFile);
+        } catch (const core::UserError& error) {
+            // The plug-ins are then only offered once their paths are set by hand.
+            core::debugTrace(error.message());
+        }
+    }
+    pages_->settingsPage().setPlugins(plugins_, folder);
+
+    const core::IniFile configuration(state_.cfgFile);
+    for (controls::FlatButton* old : openWithList_->widget()->findChildren<controls::FlatButton*>()) {
+        delete old;
+    }
+    for (const plugins::OpenWithEntry& entry : plugins::openWithEntries(plugins_, configuration)) {
+        addOpenWithButton(entry.pluginId, entry.number, entry.caption, entry.buttonName);
+    }
+    std::vector<explorer::CommandBarTool> tools;
+    for (const plugins::CommandBarEntry& entry : plugins::commandBarEntries(plugins_, configuration)) {
+        tools.push_back({entry.caption, entry.executable, entry.useCommandProcessor});
+    }
+    pages_->explorerPage().setCommandBarTools(std::move(tools));
+}
+
+void MainWindow::addOpenWithButton(int pluginId, int number, const QString& caption, const QString& name) {
+    auto* button = new controls::FlatButton(caption);
+    button->setObjectName(name);
+    // The plug-in's ID, as the descriptor numbering gives it; not a command of the shared
+    // handler, whose tags start at 1 too.
+    controls::setTag(button, pluginId);
+    button->setFixedHeight(30);
+    button->setNormalColor(controls::fromBgr(0x2B2424));
+    button->setBackgroundColor(controls::fromBgr(0x2B2424));
+    button->setHoverColor(controls::fromBgr(0x4A3A3A));
+    QPalette pal = button->palette();
+    pal.setColor(QPalette::WindowText, Qt::white);
+    button->setPalette(pal);
+    auto* list = static_cast<QVBoxLayout*>(openWithList_->widget()->layout());
+    // Above the stretch that keeps the buttons at the top.
+    list->insertWidget(list->count() - 1, button);
+    connect(button, &controls::FlatButton::clicked, this,
+            [this, pluginId, number] { openWith(pluginId, number); });
+}
+
+void MainWindow::openWith(int pluginId, int number) {
+    const QString file = pages_->explorerPage().selectedPath();
+    if (file.isEmpty()) {
+        return; // the panel stays for a file to be selected
+    }
+    if (const auto call =
+            plugins::openWithCall(plugins_, pluginId, number, file, core::IniFile(state_.cfgFile))) {
+        process::runToolAsync(call->executable, QString(), call->arguments, true, nullptr);
+    }
+    openWithPanel_->hide();
 }
 
 MainWindow::~MainWindow() {
@@ -165,7 +239,14 @@ void MainWindow::fillCommandTable() {
     commands_.setHandler(Command::CloseWindow, [this] { close(); });
     commands_.setHandler(Command::ShowHelp, [this] { appPanel_->showHelp(); });
     commands_.setHandler(Command::OpenFileDialog, [this] { showOpenDialog(); });
-    // The plug-in commands wait for the plug-in machinery.
+    commands_.setHandler(Command::ConfigurePlugin, [&settings] { settings.configureSelectedPlugin(); });
+    const std::pair<Command, QString> entryPoints[] = {
+        {Command::PluginSetSettings, QStringLiteral("plugin_SetSettings")},
+        {Command::PluginGetSettings, QStringLiteral("plugin_GetSettings")},
+        {Command::PluginShowAbout, QStringLiteral("plugin_ShowAbout")}};
+    for (const auto& [command, name] : entryPoints) {
+        commands_.setHandler(command, [&settings, name] { settings.runScriptEntryPoint(name); });
+    }
     commands_.setHandler(Command::ShowStartSettings, [&settings] { settings.showStartSection(); });
     commands_.setHandler(Command::ShowPathSettings, [&settings] { settings.showPathsSection(); });
     commands_.setHandler(Command::ShowPluginList, [&settings] { settings.showPluginSection(); });

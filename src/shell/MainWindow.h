@@ -5,6 +5,7 @@
 #include "OpenMode.h"
 #include "ToolWindows.h"
 #include "core/AppState.h"
+#include "plugins/PluginDescriptor.h"
 
 #include <QWidget>
 
@@ -55,6 +56,12 @@ public:
 
     core::AppState& state() { return state_; }
 
+    // Lists the plug-ins of `folder` and builds their hooks: the settings page's list, the Open
+    // With buttons and the command-bar entries (the batch window asks for its tools on every
+    // show). A configuration that does not exist yet first gets the tool paths the plug-ins ask
+    // for. The window does this once with the "plugins" folder beside the executable.
+    void loadPlugins(const QString& folder);
+
     // The windows beside the main window, made on first use (start-up makes them early).
     const view::FormatDialogs& formatDialogs() { return toolWindows_.formatDialogs(); }
     QWidget* batchWindow() { return toolWindows_.batchWindow(); }
@@ -84,6 +91,8 @@ private:
     void hideAppPanel();
     void showOpenWithPanel();
     void saveAs();
+    void addOpenWithButton(int pluginId, int number, const QString& caption, const QString& name);
+    void openWith(int pluginId, int number);
 
     core::AppState& state_;
     CommandDispatcher commands_;
@@ -100,6 +109,8 @@ private:
     QScrollArea* openWithList_ = nullptr;
     controls::FlatButton* openWithCancelButton_ = nullptr;
     FileOpener* fileOpener_ = nullptr;
+    QString pluginFolder_;
+    std::vector<plugins::PluginDescriptor> plugins_;
 };
 
 } // namespace lumeno::shell

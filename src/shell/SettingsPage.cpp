@@ -4,7 +4,10 @@
 #include "controls/FlatButton.h"
 #include "controls/Tag.h"
 #include "controls/TitledPanel.h"
+#include "core/Dialogs.h"
 #include "core/IniFile.h"
+#include "plugins/SettingsProgram.h"
+#include "view/BusyWork.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -155,13 +158,18 @@ SettingsPage::SettingsPage(QWidget* parent) : QWidget(parent) {
     paths->setContentsMargins(16, 16, 16, 16);
     paths->addWidget(pathsGroup);
 
-    // "Plugins": the list is filled by the plug-in machinery.
+    // "Plugins": one row per descriptor of the plug-ins folder.
     pluginsSection_ = page("pluginsSection");
     pluginList_ = new QTreeWidget;
     pluginList_->setObjectName(QStringLiteral("pluginList"));
     pluginList_->setRootIsDecorated(false);
-    pluginList_->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Description")});
-    pluginList_->setColumnWidth(0, 200);
+    pluginList_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    pluginList_->setSelectionMode(QAbstractItemView::SingleSelection);
+    pluginList_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    pluginList_->setHeaderLabels(
+        {QStringLiteral("ID"), QStringLiteral("Plugin name"), QStringLiteral("Plugin File")});
+    pluginList_->setColumnWidth(0, 50);
+    pluginList_->setColumnWidth(1, 250);
     configurePluginButton_ = pageButton("configurePluginButton", QStringLiteral("Configure"), 0);
     auto* plugGroup = group(QStringLiteral("Plugins"));
     auto* plugInner = new QVBoxLayout(plugGroup);
@@ -268,6 +276,58 @@ void SettingsPage::showPathsSection() {
 
 void SettingsPage::showPluginSection() {
     sections_->setCurrentWidget(pluginsSection_);
+}
+
+void SettingsPage::showPluginSettingsSection() {
+    sections_->setCurrentWidget(pluginSettingsSection_);
+}
+
+void SettingsPage::setPlugins(std::vector<plugins::PluginDescriptor> plugins, const QString& folder) {
+    plugins_ = std::move(plugins);
+    pluginFolder_ = folder;
+    pluginList_->clear();
+    for (const plugins::PluginDescriptor& plugin : plugins_) {
+        pluginList_->addTopLevelItem(
+            new QTreeWidgetItem({QString::number(plugin.id), plugin.displayName, plugin.fileName}));
+    }
+}
+
+void SettingsPage::configureSelectedPlugin() {
+    const QList<QTreeWidgetItem*> selected = pluginList_->selectedItems();
+    if (selected.size() != 1) {
+        core::showMessage(QStringLiteral("Select a plugin in the list first."), this);
+        return;
+    }
+    const plugins::PluginDescriptor& plugin =
+        plugins_.at(static_cast<size_t>(pluginList_->indexOfTopLevelItem(selected.front())));
+    const plugins::SettingsPageFile settingsPage = plugins::settingsPageOf(plugin, pluginFolder_);
+    switch (settingsPage.kind) {
+    case plugins::SettingsPageKind::Script:
+        if (runScriptSettingsPage(settingsPage.path)) {
+            showPluginSettingsSection();
+        }
+        break;
+    case plugins::SettingsPageKind::PythonProgram:
+        // The program changes the configuration file; the window waits for it, still painting.
+        view::runWhileBusy(this, QStringLiteral("Plugin settings"), [&settingsPage, this] {
+            plugins::runPythonSettingsPage(settingsPage.path, cfgFile_);
+        });
+        break;
+    case plugins::SettingsPageKind::None:
+        core::showMessage(QStringLiteral("The plugin \"%1\" has no settings.").arg(plugin.displayName), this);
+        break;
+    }
+}
+
+bool SettingsPage::runScriptSettingsPage(const QString& scriptPath) {
+    Q_UNUSED(scriptPath);
+    core::showMessage(QStringLiteral("Script settings pages are not available in this build."), this);
+    return false;
+}
+
+void SettingsPage::runScriptEntryPoint(const QString& name) {
+    Q_UNUSED(name);
+    core::showMessage(QStringLiteral("Script settings pages are not available in this build."), this);
 }
 
 void SettingsPage::fillPathsList() {

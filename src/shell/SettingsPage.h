@@ -1,6 +1,9 @@
 #pragma once
 
+#include "plugins/PluginDescriptor.h"
+
 #include <QWidget>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -37,6 +40,17 @@ public:
     // Shows the paths section, its list filled afresh from the settings file.
     void showPathsSection();
     void showPluginSection();
+    // The plug-in settings page a script built.
+    void showPluginSettingsSection();
+
+    // The plug-ins of `folder`, listed with their ID, display name and file name.
+    void setPlugins(std::vector<plugins::PluginDescriptor> plugins, const QString& folder);
+    // "Configure": opens the settings page of the one plug-in selected in the list, or says
+    // that none is selected or that the plug-in has none. A Python page is waited for.
+    void configureSelectedPlugin();
+    // Tags 350–352: calls "plugin_SetSettings", "plugin_GetSettings" or "plugin_ShowAbout" of
+    // the settings script run last.
+    void runScriptEntryPoint(const QString& name);
 
     // Buttons that go to the shared handler.
     QList<controls::FlatButton*> commandButtons() const;
@@ -50,6 +64,9 @@ private:
     void onStartPageChanged(int index);
     void fillPathsList();
     void storeThumbnailSettings();
+    // Runs a plug-in's settings script, which builds its controls on the plug-in page; returns
+    // whether the page was built.
+    bool runScriptSettingsPage(const QString& scriptPath);
 
     QString cfgFile_;
     controls::FlatButton* startSectionButton_;
@@ -72,6 +89,8 @@ private:
     controls::FlatButton* readPluginSettingsButton_;
     controls::FlatButton* aboutPluginButton_;
     QScrollArea* pluginPageArea_;
+    std::vector<plugins::PluginDescriptor> plugins_;
+    QString pluginFolder_;
 };
 
 } // namespace lumeno::shell

@@ -42,6 +42,8 @@ QWidget* ToolWindows::batchWindow() {
         // Closing the main window ends the program even while the batch window is open.
         window->setAttribute(Qt::WA_QuitOnClose, false);
         window->setSettingsFile(state_.cfgFile);
+        window->setPluginTools(
+            [this] { return batchTools_ ? batchTools_() : std::vector<batch::BatchTool>(); });
         if (formatDialogs_) {
             window->setFormatDialogs(*formatDialogs_);
         }
@@ -49,6 +51,10 @@ QWidget* ToolWindows::batchWindow() {
         batchWindow_ = std::move(window);
     }
     return batchWindow_.get();
+}
+
+void ToolWindows::setBatchTools(std::function<std::vector<batch::BatchTool>()> tools) {
+    batchTools_ = std::move(tools);
 }
 
 void ToolWindows::showBatchWindow() {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "batch/BatchToolCalls.h"
 #include "core/AppState.h"
 
 #include <QPointer>
 #include <QString>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QWidget;
 
@@ -33,6 +35,8 @@ public:
     // The batch converter window; made on first use when start-up did not make it.
     QWidget* batchWindow();
     void showBatchWindow();
+    // The plug-ins' batch tools, which the batch window asks for on every show.
+    void setBatchTools(std::function<std::vector<batch::BatchTool>()> tools);
 
     // The QR Code generator window, centred on the main window; made on first use when start-up
     // did not make it.
@@ -55,6 +59,7 @@ private:
     QPointer<album::AlbumWizard> albumWizard_;
     std::unique_ptr<view::FormatDialogs> formatDialogs_;
     std::unique_ptr<QWidget> batchWindow_;
+    std::function<std::vector<batch::BatchTool>()> batchTools_;
     std::unique_ptr<QWidget> qrWindow_;
 };
 

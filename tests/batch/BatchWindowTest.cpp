@@ -10,6 +10,7 @@
 #include "core/IniFile.h"
 #include "core/UserError.h"
 #include "imaging/OutputFormats.h"
+#include "process/ToolRunner.h"
 #include "view/FormatOptionDialogs.h"
 
 #include <QApplication>
@@ -779,6 +780,120 @@ TEST_F(BatchToolRuns, OrganizeMovesOrCopiesIntoDatedFolders) {
     EXPECT_TRUE(QFileInfo::exists(in + QStringLiteral("/deeper/d.jpg")));
     EXPECT_TRUE(logLines().contains(QStringLiteral("    1 image files updated")))
         << logLines().join('\n').toStdString();
+}
+
+// The "Plugins:" mode with the real jpegoptim: lossless, so the optimised files are smaller and
+// decode to the same pixels.
+class BatchPluginRuns : public BatchWindowTest {
+protected:
+    // A JPEG written without optimised Huffman tables, which jpegoptim can shrink.
+    QString unoptimised(const QString& name) {
+        const QString p = dir.filePath(name);
+        QDir().mkpath(QFileInfo(p).path());
+        EXPECT_EQ(test::runTool(QStringLiteral("convert"),
+                                {QStringLiteral("-size"), QStringLiteral("120x90"),
+                                 QStringLiteral("plasma:fractal"), QStringLiteral("-define"),
+                                 QStringLiteral("jpeg:optimize-coding=false"), QStringLiteral("-quality"),
+                                 QStringLiteral("92"), p}),
+                  0);
+        return p;
+    }
+    void expectOptimised(const QString& original, const QByteArray& before, const QString& optimised) {
+        const QByteArray after = test::readBytes(optimised);
+        EXPECT_LT(after.size(), before.size()) << optimised.toStdString();
+        const QImage was = QImage::fromData(before, "JPEG");
+        const QImage now = QImage::fromData(after, "JPEG");
+        ASSERT_FALSE(now.isNull()) << optimised.toStdString();
+        EXPECT_EQ(was, now) << original.toStdString() << ": pixels changed";
+    }
+    static QString jpegoptim() { return QStandardPaths::findExecutable(QStringLiteral("jpegoptim")); }
+};
+
+TEST_F(BatchPluginRuns, JpegoptimOnceForAllFilesAndOncePerFile) {
+    ASSERT_FALSE(jpegoptim().isEmpty()) << "jpegoptim is needed (scripts/install-deps)";
+    const std::vector<BatchTool> tools{{jpegoptim(),
+                                        QStringLiteral("--dest={OutputDir}#--overwrite#--force#{FILES}"), 1,
+                                        QStringLiteral("Into the output folder")},
+                                       {jpegoptim(), QStringLiteral("--preserve#{files}"), 0,
+                                        QStringLiteral("In place, one call per file")}};
+    open();
+    window->hide();
+    window->setPluginTools([&tools] { return tools; });
+    window->show();
+    BatchWindow& w = *window;
+    auto* box = part<QComboBox>(w, "pluginBox");
+    ASSERT_EQ(box->count(), 2);
+    EXPECT_EQ(box->itemText(1), QStringLiteral("In place, one call per file"));
+
+    const QStringList names{QStringLiteral("pics/a.jpg"), QStringLiteral("pics/b c.jpg"),
+                            QStringLiteral("pics/-d.jpg")};
+    QStringList files;
+    QList<QByteArray> originals;
+    for (const QString& name : names) {
+        files << unoptimised(name);
+        originals << test::readBytes(files.back());
+    }
+    part<QRadioButton>(w, "pluginsMode")->setChecked(true);
+    w.addFiles(files);
+
+    // Mode 1: one call with every file; the output folder is made for the tool.
+    const QString out = dir.filePath(QStringLiteral("out put/"));
+    part<QLineEdit>(w, "outputFolderEdit")->setText(out);
+    box->setCurrentIndex(0);
+    clickOn(part<controls::FlatButton>(w, "startButton"));
+    EXPECT_EQ(part<QStackedWidget>(w, "pages")->currentWidget(), part<QWidget>(w, "logPage"));
+    for (int i = 0; i < files.size(); ++i) {
+        expectOptimised(files[i], originals[i], out + QFileInfo(files[i]).fileName());
+        EXPECT_EQ(test::readBytes(files[i]), originals[i]) << "the source stays";
+        EXPECT_TRUE(logLines().filter(QFileInfo(files[i]).fileName()).size() == 1)
+            << logLines().join('\n').toStdString();
+    }
+
+    // Mode 0: one call per file, in place; every call's output stays in the log.
+    box->setCurrentIndex(1);
+    clickOn(part<controls::FlatButton>(w, "startButton"));
+    for (int i = 0; i < files.size(); ++i) {
+        expectOptimised(files[i], originals[i], files[i]);
+    }
+    const QStringList log = logLines();
+    ASSERT_EQ(log.size(), 3) << log.join('\n').toStdString();
+    for (int i = 0; i < files.size(); ++i) {
+        EXPECT_TRUE(log[i].startsWith(files[i] + QLatin1Char(' '))) << log[i].toStdString();
+        EXPECT_TRUE(log[i].endsWith(QStringLiteral("optimized."))) << log[i].toStdString();
+    }
+}
+
+TEST_F(BatchPluginRuns, ThePluginListIsAskedOnEveryShowAndStartNeedsATool) {
+    int asked = 0;
+    std::vector<BatchTool> tools;
+    open();
+    window->hide();
+    window->setPluginTools([&] {
+        ++asked;
+        return tools;
+    });
+    window->show();
+    BatchWindow& w = *window;
+    EXPECT_EQ(asked, 1);
+    part<QRadioButton>(w, "pluginsMode")->setChecked(true);
+    w.addFiles({unoptimised(QStringLiteral("a.jpg"))});
+    try {
+        w.start();
+        ADD_FAILURE() << "a run without a tool";
+    } catch (const core::UserError& error) {
+        EXPECT_EQ(error.message(), QStringLiteral("Choose a tool in the \"Plugins:\" list first."));
+    }
+
+    tools.push_back({jpegoptim(), QStringLiteral("{FILES}"), 0, QStringLiteral("Optimise")});
+    window->hide();
+    window->show();
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(part<QComboBox>(w, "pluginBox")->currentText(), QStringLiteral("Optimise"));
+    // A program that is gone: the run stops with the runner's message.
+    tools.front().executable = dir.filePath(QStringLiteral("gone/jpegoptim"));
+    window->hide();
+    window->show();
+    EXPECT_THROW(w.start(), process::ToolStartError);
 }
 
 } // namespace

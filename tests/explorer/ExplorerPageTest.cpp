@@ -377,6 +377,22 @@ TEST_F(ExplorerPageTest, CommandBarPassesTheParameterTextAsOneArgument) {
     EXPECT_EQ(dialogs->record->messages, QStringList{QStringLiteral("/bin/tool")}) << "shown, not run";
 }
 
+TEST_F(ExplorerPageTest, CommandBarPassesAnEmptyParameterAndRunsInTheHomeFolder) {
+    // The tree has no top folder of its own, so tools run in the user's home folder.
+    const QString where =
+        writeScript(temp.filePath(QStringLiteral("where")),
+                    "import os, sys\nprint(len(sys.argv) - 1, repr(sys.argv[1:]), os.getcwd())\n");
+    page.setCommandBarTools({{QStringLiteral("Where"), where, false}});
+    for (const auto& [typed, received] : {std::pair{"", "['']"}, std::pair{"-a \"b c\"", "['-a \"b c\"']"}}) {
+        child<QLineEdit>(page, "toolParametersEdit")->setText(QString::fromUtf8(typed));
+        child<QPushButton>(page, "runToolButton")->click();
+        const QString expected =
+            QStringLiteral("1 %1 %2\n").arg(QString::fromUtf8(received), QDir::homePath());
+        EXPECT_TRUE(spinUntil([&] { return page.toolOutput()->toPlainText() == expected; }))
+            << page.toolOutput()->toPlainText().toStdString();
+    }
+}
+
 TEST_F(ExplorerPageTest, ViewStylesByTag) {
     for (int tag : {2, 3, 4, 1}) {
         page.runCommand(tag);

@@ -1,0 +1,36 @@
+#include "SettingsProgram.h"
+
+#include "core/IniFile.h"
+#include "core/UserError.h"
+#include "process/ToolRunner.h"
+
+#include <QDir>
+
+namespace lumeno::plugins {
+
+SettingsPageFile settingsPageOf(const PluginDescriptor& plugin, const QString& pluginFolder) {
+    const core::IniFile descriptor(plugin.path);
+    const int gui = descriptor.readInteger(QStringLiteral("Config"), QStringLiteral("GUI"), 0);
+    const QString file =
+        QDir(pluginFolder)
+            .filePath(descriptor.readString(QStringLiteral("Config"), QStringLiteral("GUI_File"), {}));
+    if (gui == static_cast<int>(SettingsPageKind::Script)) {
+        return {SettingsPageKind::Script, file};
+    }
+    if (gui == static_cast<int>(SettingsPageKind::PythonProgram)) {
+        return {SettingsPageKind::PythonProgram, file};
+    }
+    return {};
+}
+
+void runPythonSettingsPage(const QString& script, const QString& cfgFile) {
+    const QString python = QString::fromLatin1(kPythonProgram);
+    try {
+        process::runTool({python, QString(), {script, cfgFile}, true}, false, {});
+    } catch (const process::ToolStartError& error) {
+        throw core::UserError(
+            QStringLiteral("Failed to execute \"%1\", error code: %2").arg(python).arg(error.errorCode()));
+    }
+}
+
+} // namespace lumeno::plugins
