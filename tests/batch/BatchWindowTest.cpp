@@ -160,7 +160,7 @@ TEST_F(BatchWindowTest, FirstStartShowsTheWindowDefaults) {
     EXPECT_EQ(part<QSpinBox>(w, "heightBox")->value(), 100);
     EXPECT_FALSE(part<controls::ToggleSwitch>(w, "keepAspectSwitch")->isChecked());
     EXPECT_EQ(part<QComboBox>(w, "outputFormatBox")->currentText(), QStringLiteral("JPG - JPEG"));
-    EXPECT_EQ(part<QComboBox>(w, "outputFormatBox")->count(), 14);
+    EXPECT_EQ(part<QComboBox>(w, "outputFormatBox")->count(), 15);
     EXPECT_EQ(part<QLineEdit>(w, "customCommandEdit")->text(), QStringLiteral(" "));
     EXPECT_EQ(part<QSpinBox>(w, "numericIncrementBox")->value(), 1);
     EXPECT_EQ(part<QStackedWidget>(w, "pages")->currentWidget(), part<QWidget>(w, "fileListPage"));

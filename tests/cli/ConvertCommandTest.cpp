@@ -308,7 +308,7 @@ TEST_F(ConvertProgram, HelpVersionAndExitStatuses) {
         EXPECT_TRUE(out.contains(option)) << option;
     }
     for (const char* format : {"bmp", "jpg", "png", "pcx", "ppm", "tif", "tga", "webp", "avif", "pbm", "pgm",
-                               "mng", "dds", "jng", "gif", "pnm"}) {
+                               "mng", "dds", "jng", "jxl", "gif", "pnm"}) {
         EXPECT_TRUE(out.contains(QByteArray(" ") + format)) << format;
     }
     EXPECT_TRUE(out.contains("Exit status"));

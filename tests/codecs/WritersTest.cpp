@@ -252,13 +252,14 @@ TEST(Writers, OptionsComeFromTheSettingsWithTheEncoderDefaults) {
 }
 
 TEST(Writers, TablesFollowTheBatchAndSaveAsOrder) {
-    const char* batch[] = {"bmp",  "jpg",  "png", "pcx", "ppm", "tif", "tga",
-                           "webp", "avif", "pbm", "pgm", "mng", "dds", "jng"};
-    for (int i = 0; i < 14; ++i) {
+    const char* batch[] = {"bmp",  "jpg",  "png", "pcx", "ppm", "tif", "tga", "webp",
+                           "avif", "pbm", "pgm", "mng", "dds", "jng", "jxl"};
+    for (int i = 0; i < 15; ++i) {
         ASSERT_NE(batchOutputFormat(i), nullptr);
         EXPECT_STREQ(batchOutputFormat(i)->name, batch[i]);
     }
-    EXPECT_EQ(batchOutputFormat(14), nullptr);
+    EXPECT_EQ(batchOutputFormat(15), nullptr);
+    EXPECT_STREQ(saveAsOutputFormat(16)->name, "jxl");
     EXPECT_STREQ(saveAsOutputFormat(3)->saveAsFilter, "JPEG");
     EXPECT_STREQ(saveAsOutputFormat(12)->name, "gif");
     EXPECT_STREQ(saveAsOutputFormat(8)->name, "pnm");
