@@ -90,8 +90,8 @@ TEST(BatchSettings, ConverterOkSkipsModeAndAnchorWhenNoneIsSelected) {
 }
 
 TEST(OutputFormats, TableByIndexNameAndExtension) {
-    const char* const names[] = {"bmp",  "jpg",  "png", "pcx", "ppm", "tif", "tga",
-                                 "webp", "avif", "pbm", "pgm", "mng", "dds", "jng", "jxl"};
+    const char* const names[] = {"bmp",  "jpg", "png", "pcx", "ppm", "tif", "tga", "webp",
+                                 "avif", "pbm", "pgm", "mng", "dds", "jng", "jxl"};
     for (int i = 0; i < imaging::kBatchFormatCount; ++i) {
         ASSERT_NE(imaging::batchFormat(i), nullptr);
         EXPECT_STREQ(imaging::batchFormat(i)->name, names[i]);

@@ -574,14 +574,14 @@ TEST_F(BatchWindowTest, OptionsOpensTheDialogOfTheSelectedFormatByCaption) {
     for (view::FormatOptionsDialog* dialog :
          {static_cast<FormatOptionsDialog*>(d.jpeg()), static_cast<FormatOptionsDialog*>(d.webp()),
           static_cast<FormatOptionsDialog*>(d.pnm()), static_cast<FormatOptionsDialog*>(d.jng()),
-          static_cast<FormatOptionsDialog*>(d.mng())}) {
+          static_cast<FormatOptionsDialog*>(d.mng()), static_cast<FormatOptionsDialog*>(d.jxl())}) {
         dialog->setSettingsFile(cfgPath());
     }
     const struct {
         int index;
         QDialog* expected;
     } cases[] = {{1, d.jpeg()}, {7, d.webp()}, {4, d.pnm()}, {9, d.pnm()}, {10, d.pnm()}, {13, d.jng()},
-                 {11, d.mng()}, {8, nullptr},  {2, nullptr}, {0, nullptr}, {12, nullptr}};
+                 {11, d.mng()}, {8, nullptr},  {2, nullptr}, {0, nullptr}, {12, nullptr}, {14, d.jxl()}};
     for (const auto& c : cases) {
         part<QComboBox>(w, "outputFormatBox")->setCurrentIndex(c.index);
         QDialog* opened = nullptr;
@@ -604,7 +604,8 @@ TEST_F(BatchWindowTest, OptionDialogsShowTheirDefaultsAndWriteOnlyOnOk) {
     for (view::FormatOptionsDialog* dialog :
          {static_cast<FormatOptionsDialog*>(d.jpeg()), static_cast<FormatOptionsDialog*>(d.webp()),
           static_cast<FormatOptionsDialog*>(d.pnm()), static_cast<FormatOptionsDialog*>(d.jng()),
-          static_cast<FormatOptionsDialog*>(d.mng()), static_cast<FormatOptionsDialog*>(d.avif())}) {
+          static_cast<FormatOptionsDialog*>(d.mng()), static_cast<FormatOptionsDialog*>(d.avif()),
+          static_cast<FormatOptionsDialog*>(d.jxl())}) {
         dialog->setSettingsFile(file);
         dialog->loadSettings();
     }
@@ -652,7 +653,31 @@ TEST_F(BatchWindowTest, OptionDialogsShowTheirDefaultsAndWriteOnlyOnOk) {
     EXPECT_TRUE(stored.webpLossless);
     d.jpeg()->loadSettings();
     EXPECT_EQ(test::child<QSpinBox>(*d.jpeg(), "compressionLevelBox")->value(), 55);
-    for (QDialog* other : std::initializer_list<QDialog*>{d.webp(), d.pnm(), d.jng(), d.mng(), d.avif()}) {
+
+    // JPEG XL: quality 90 by default, on cjxl's 1–100 scale; a click on Lossless greys the quality
+    // out, and OK stores both.
+    EXPECT_EQ(d.jxl()->windowTitle(), QStringLiteral("JPEG XL Settings"));
+    auto* jxlQuality = test::child<QSpinBox>(*d.jxl(), "qualityBox");
+    auto* jxlLossless = test::child<controls::ToggleSwitch>(*d.jxl(), "losslessSwitch");
+    EXPECT_EQ(jxlQuality->value(), 90);
+    EXPECT_EQ(jxlQuality->minimum(), 1);
+    EXPECT_FALSE(jxlLossless->isChecked());
+    EXPECT_TRUE(jxlQuality->isEnabled());
+    jxlQuality->setValue(70);
+    jxlLossless->resize(220, 30);
+    QCoreApplication::sendEvent(jxlLossless, &press);
+    QCoreApplication::sendEvent(jxlLossless, &release);
+    EXPECT_TRUE(jxlLossless->isChecked());
+    EXPECT_FALSE(jxlQuality->isEnabled());
+    d.jxl()->accept();
+    const imaging::FormatOptions jxl = imaging::readFormatOptions(core::IniFile(file));
+    EXPECT_EQ(jxl.jxlQuality, 70);
+    EXPECT_TRUE(jxl.jxlLossless);
+    d.jxl()->loadSettings();
+    EXPECT_TRUE(jxlLossless->isChecked());
+    EXPECT_FALSE(jxlQuality->isEnabled());
+    for (QDialog* other :
+         std::initializer_list<QDialog*>{d.webp(), d.pnm(), d.jng(), d.mng(), d.avif(), d.jxl()}) {
         delete other;
     }
 }

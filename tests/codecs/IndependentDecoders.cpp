@@ -8,7 +8,30 @@
 
 namespace lumeno::test {
 
+namespace {
+
+// `tool input output.png` into `dir`; empty when the tool fails.
+QString decodedToPng(const QString& tool, const QString& path, const QTemporaryDir& dir) {
+    const QString png = dir.filePath(QStringLiteral("decoded.png"));
+    QStringList arguments{path, png};
+    if (tool == QLatin1String("heif-convert")) {
+        arguments.prepend(QStringLiteral("--quiet"));
+    }
+    return runTool(tool, arguments) == 0 ? png : QString();
+}
+
+bool isJxl(const QString& path) {
+    return path.endsWith(QLatin1String(".jxl"), Qt::CaseInsensitive);
+}
+
+} // namespace
+
 QString identify(const QString& path, const QString& format) {
+    if (isJxl(path)) {
+        QTemporaryDir dir;
+        const QString png = decodedToPng(QStringLiteral("djxl"), path, dir);
+        return png.isEmpty() ? QStringLiteral("<djxl failed>") : identify(png, format);
+    }
     QByteArray out;
     if (runTool(QStringLiteral("identify"), {QStringLiteral("-format"), format, path + QStringLiteral("[0]")},
                 &out) != 0) {
@@ -17,7 +40,22 @@ QString identify(const QString& path, const QString& format) {
     return QString::fromUtf8(out).trimmed();
 }
 
+QImage readWithHeifConvert(const QString& path) {
+    QTemporaryDir dir;
+    const QString png = decodedToPng(QStringLiteral("heif-convert"), path, dir);
+    return png.isEmpty() ? QImage() : readWithImageMagick(png);
+}
+
+QImage readWithDjxl(const QString& path) {
+    QTemporaryDir dir;
+    const QString png = decodedToPng(QStringLiteral("djxl"), path, dir);
+    return png.isEmpty() ? QImage() : readWithImageMagick(png);
+}
+
 QImage readWithImageMagick(const QString& path) {
+    if (isJxl(path)) {
+        return readWithDjxl(path);
+    }
     const QStringList size = identify(path, QStringLiteral("%w %h")).split(QLatin1Char(' '));
     if (size.size() != 2) {
         return {};

@@ -69,10 +69,9 @@ TEST(SaveAs, FilterListIndexesAndTheirDialogs) {
     const struct {
         int index;
         QDialog* dialog;
-    } cases[] = {{1, nullptr},   {2, nullptr},  {3, d.jpeg()}, {4, d.pnm()},  {5, nullptr},
-                 {6, d.pnm()},   {7, nullptr},  {8, d.pnm()},  {9, nullptr},  {10, nullptr},
-                 {11, d.webp()}, {12, nullptr}, {13, d.jng()}, {14, d.mng()}, {15, nullptr},
-                 {16, d.jxl()}};
+    } cases[] = {{1, nullptr},  {2, nullptr},  {3, d.jpeg()}, {4, d.pnm()},  {5, nullptr},   {6, d.pnm()},
+                 {7, nullptr},  {8, d.pnm()},  {9, nullptr},  {10, nullptr}, {11, d.webp()}, {12, nullptr},
+                 {13, d.jng()}, {14, d.mng()}, {15, nullptr}, {16, d.jxl()}};
     for (const auto& c : cases) {
         EXPECT_EQ(view::saveAsOptionsDialog(c.index, d), c.dialog) << c.index;
     }

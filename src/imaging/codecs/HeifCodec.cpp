@@ -47,7 +47,8 @@ void unpremultiply(QImage& picture) {
             const int a = qAlpha(line[x]);
             if (a != 0 && a != 255) {
                 auto straight = [a](int c) { return qMin(255, (c * 255 + a / 2) / a); };
-                line[x] = qRgba(straight(qRed(line[x])), straight(qGreen(line[x])), straight(qBlue(line[x])), a);
+                line[x] =
+                    qRgba(straight(qRed(line[x])), straight(qGreen(line[x])), straight(qBlue(line[x])), a);
             }
         }
     }
@@ -75,8 +76,8 @@ bool looksLikeHeif(const QByteArray& head) {
     if (head.size() < 12 || std::memcmp(head.constData() + 4, "ftyp", 4) != 0) {
         return false;
     }
-    const heif_filetype_result result =
-        heif_check_filetype(reinterpret_cast<const uint8_t*>(head.constData()), static_cast<int>(head.size()));
+    const heif_filetype_result result = heif_check_filetype(
+        reinterpret_cast<const uint8_t*>(head.constData()), static_cast<int>(head.size()));
     return result == heif_filetype_yes_supported || result == heif_filetype_yes_unsupported;
 }
 

@@ -51,8 +51,9 @@ bool isSrgb(const JxlColorEncoding& c) {
 // banding, so those are asked for in sRGB.
 QByteArray chooseOutputColour(JxlDecoder* decoder, const JxlBasicInfo& info) {
     JxlColorEncoding original;
-    const bool described = JxlDecoderGetColorAsEncodedProfile(decoder, nullptr, JXL_COLOR_PROFILE_TARGET_ORIGINAL,
-                                                              &original) == JXL_DEC_SUCCESS;
+    const bool described =
+        JxlDecoderGetColorAsEncodedProfile(decoder, nullptr, JXL_COLOR_PROFILE_TARGET_ORIGINAL, &original) ==
+        JXL_DEC_SUCCESS;
     if (described && isSrgb(original)) {
         return {};
     }
@@ -70,7 +71,8 @@ QByteArray chooseOutputColour(JxlDecoder* decoder, const JxlBasicInfo& info) {
         return {};
     }
     std::size_t size = 0;
-    if (JxlDecoderGetICCProfileSize(decoder, nullptr, JXL_COLOR_PROFILE_TARGET_DATA, &size) != JXL_DEC_SUCCESS ||
+    if (JxlDecoderGetICCProfileSize(decoder, nullptr, JXL_COLOR_PROFILE_TARGET_DATA, &size) !=
+            JXL_DEC_SUCCESS ||
         size == 0 || size > kLargestProfile) {
         return {};
     }
@@ -96,8 +98,8 @@ void rgbaToArgb32(QImage& picture) {
 } // namespace
 
 bool looksLikeJxl(const QByteArray& head) {
-    const JxlSignature signature =
-        JxlSignatureCheck(reinterpret_cast<const uint8_t*>(head.constData()), static_cast<size_t>(head.size()));
+    const JxlSignature signature = JxlSignatureCheck(reinterpret_cast<const uint8_t*>(head.constData()),
+                                                     static_cast<size_t>(head.size()));
     return signature == JXL_SIG_CODESTREAM || signature == JXL_SIG_CONTAINER;
 }
 
@@ -116,8 +118,8 @@ ProfiledPicture decodeJxl(const QByteArray& data) {
     }
     // The orientation stays on: libjxl turns the picture upright.
     JxlDecoderSetKeepOrientation(d, JXL_FALSE);
-    if (JxlDecoderSetInput(d, reinterpret_cast<const uint8_t*>(data.constData()), static_cast<size_t>(data.size())) !=
-        JXL_DEC_SUCCESS) {
+    if (JxlDecoderSetInput(d, reinterpret_cast<const uint8_t*>(data.constData()),
+                           static_cast<size_t>(data.size())) != JXL_DEC_SUCCESS) {
         refuse(QStringLiteral("the decoder cannot start."));
     }
     JxlDecoderCloseInput(d);
@@ -148,7 +150,8 @@ ProfiledPicture decodeJxl(const QByteArray& data) {
             break;
         case JXL_DEC_NEED_IMAGE_OUT_BUFFER: {
             std::size_t size = 0;
-            if (result.picture.isNull() || JxlDecoderImageOutBufferSize(d, &format, &size) != JXL_DEC_SUCCESS ||
+            if (result.picture.isNull() ||
+                JxlDecoderImageOutBufferSize(d, &format, &size) != JXL_DEC_SUCCESS ||
                 size != static_cast<std::size_t>(result.picture.sizeInBytes()) ||
                 result.picture.bytesPerLine() != result.picture.width() * 4) {
                 refuse(QStringLiteral("the frame does not match the picture's size."));
@@ -173,8 +176,8 @@ ProfiledPicture decodeJxl(const QByteArray& data) {
 namespace {
 
 [[noreturn]] void encodeFailed(JxlEncoder* encoder) {
-    throw core::UserError(
-        QStringLiteral("JPEG XL: the picture cannot be encoded (error %1).").arg(static_cast<int>(JxlEncoderGetError(encoder))));
+    throw core::UserError(QStringLiteral("JPEG XL: the picture cannot be encoded (error %1).")
+                              .arg(static_cast<int>(JxlEncoderGetError(encoder))));
 }
 
 void require(JxlEncoder* encoder, JxlEncoderStatus status) {
@@ -231,8 +234,9 @@ QByteArray encodeJxlBytes(const QImage& picture, const JxlOptions& options, cons
     info.uses_original_profile = (options.lossless || hasProfile) ? JXL_TRUE : JXL_FALSE;
     require(e, JxlEncoderSetBasicInfo(e, &info));
     if (hasProfile) {
-        require(e, JxlEncoderSetICCProfile(e, reinterpret_cast<const uint8_t*>(metadata.iccProfile.constData()),
-                                           static_cast<size_t>(metadata.iccProfile.size())));
+        require(e,
+                JxlEncoderSetICCProfile(e, reinterpret_cast<const uint8_t*>(metadata.iccProfile.constData()),
+                                        static_cast<size_t>(metadata.iccProfile.size())));
     } else {
         JxlColorEncoding srgb;
         JxlColorEncodingSetToSRGB(&srgb, JXL_FALSE);
@@ -263,11 +267,13 @@ QByteArray encodeJxlBytes(const QImage& picture, const JxlOptions& options, cons
     // Without alpha the rows go as RGB (QImage pads them to four bytes).
     if (alpha) {
         const JxlPixelFormat format{4, JXL_TYPE_UINT8, JXL_NATIVE_ENDIAN, 0};
-        require(e, JxlEncoderAddImageFrame(frame, &format, source.constBits(), static_cast<size_t>(source.sizeInBytes())));
+        require(e, JxlEncoderAddImageFrame(frame, &format, source.constBits(),
+                                           static_cast<size_t>(source.sizeInBytes())));
     } else {
         const QImage rgb = source.convertToFormat(QImage::Format_RGB888);
         const JxlPixelFormat format{3, JXL_TYPE_UINT8, JXL_NATIVE_ENDIAN, static_cast<size_t>(4)};
-        require(e, JxlEncoderAddImageFrame(frame, &format, rgb.constBits(), static_cast<size_t>(rgb.sizeInBytes())));
+        require(e, JxlEncoderAddImageFrame(frame, &format, rgb.constBits(),
+                                           static_cast<size_t>(rgb.sizeInBytes())));
     }
     JxlEncoderCloseInput(e);
 
@@ -290,7 +296,8 @@ QByteArray encodeJxlBytes(const QImage& picture, const JxlOptions& options, cons
     return output;
 }
 
-void encodeJxl(const QImage& picture, const QString& path, const JxlOptions& options, const JxlMetadata& metadata) {
+void encodeJxl(const QImage& picture, const QString& path, const JxlOptions& options,
+               const JxlMetadata& metadata) {
     core::writeFileAtomically(path, encodeJxlBytes(picture, options, metadata));
 }
 
