@@ -2,6 +2,7 @@
 // reader and compared with heif-convert's decode of the same file.
 #include "IndependentDecoders.h"
 #include "PictureDifference.h"
+#include "core/IniFile.h"
 #include "imaging/DecodeError.h"
 #include "imaging/FileBytes.h"
 #include "imaging/FormatRegistry.h"
@@ -11,6 +12,7 @@
 #include "support/TestFixtures.h"
 
 #include <QTemporaryDir>
+#include <QTransform>
 #include <gtest/gtest.h>
 
 using namespace lumeno;
@@ -34,14 +36,26 @@ protected:
         return out;
     }
     QString colourSource() const {
-        return source(QStringLiteral("colour.png"),
-                      {QStringLiteral("-size"), QStringLiteral("64x48"),
-                       QStringLiteral("gradient:yellow-navy"), QStringLiteral("("), QStringLiteral("-size"),
-                       QStringLiteral("64x48"), QStringLiteral("gradient:red-green"),
-                       QStringLiteral("-rotate"), QStringLiteral("90"), QStringLiteral("-resize"),
-                       QStringLiteral("64x48!"), QStringLiteral(")"), QStringLiteral("-compose"),
-                       QStringLiteral("blend"), QStringLiteral("-define"), QStringLiteral("compose:args=50"),
-                       QStringLiteral("-composite")});
+        return source(QStringLiteral("colour.png"), {QStringLiteral("-size"),
+                                                     QStringLiteral("64x48"),
+                                                     QStringLiteral("gradient:yellow-navy"),
+                                                     QStringLiteral("("),
+                                                     QStringLiteral("-size"),
+                                                     QStringLiteral("64x48"),
+                                                     QStringLiteral("gradient:red-green"),
+                                                     QStringLiteral("-rotate"),
+                                                     QStringLiteral("90"),
+                                                     QStringLiteral("-resize"),
+                                                     QStringLiteral("64x48!"),
+                                                     QStringLiteral(")"),
+                                                     QStringLiteral("-compose"),
+                                                     QStringLiteral("blend"),
+                                                     QStringLiteral("-define"),
+                                                     QStringLiteral("compose:args=50"),
+                                                     QStringLiteral("-composite"),
+                                                     QStringLiteral("-depth"),
+                                                     QStringLiteral("8"),
+                                                     QStringLiteral("-strip")});
     }
     QString heifEnc(const QString& input, const QString& name, const QStringList& options) const {
         const QString out = path(name);
@@ -63,12 +77,14 @@ TEST_F(HeifReader, DecodesAsHeifConvertDoes) {
                {colour, QStringLiteral("("), QStringLiteral("-size"), QStringLiteral("64x48"),
                 QStringLiteral("gradient:white-black"), QStringLiteral(")"), QStringLiteral("-alpha"),
                 QStringLiteral("off"), QStringLiteral("-compose"), QStringLiteral("CopyOpacity"),
-                QStringLiteral("-composite")});
+                QStringLiteral("-composite"), QStringLiteral("-depth"), QStringLiteral("8"),
+                QStringLiteral("-strip")});
     // Sixteen bits with every level used: the blur leaves fractions of the eight-bit steps.
     const QString deepSource = path(QStringLiteral("deep.png"));
     ASSERT_EQ(test::runTool(QStringLiteral("convert"),
                             {colour, QStringLiteral("-depth"), QStringLiteral("16"), QStringLiteral("-blur"),
-                             QStringLiteral("0x3"), QStringLiteral("PNG48:") + deepSource}),
+                             QStringLiteral("0x3"), QStringLiteral("-strip"),
+                             QStringLiteral("PNG48:") + deepSource}),
               0);
     ASSERT_EQ(test::runTool(QStringLiteral("avifenc"), {QStringLiteral("-s"), QStringLiteral("8"), colour,
                                                         path(QStringLiteral("av1.avif"))}),
@@ -126,6 +142,25 @@ TEST_F(HeifReader, GivesTheEmbeddedProfileWithoutConverting) {
     const test::PictureDifference d = test::differenceOf(loaded.picture, test::readWithHeifConvert(file));
     ASSERT_TRUE(d.sameSize);
     EXPECT_LE(d.largest, 1);
+}
+
+// The container's rotation (an irot property, added to a heif-enc file) is applied by libheif: a
+// quarter turn anticlockwise, as heif-convert shows it.
+TEST_F(HeifReader, AppliesTheContainersRotation) {
+    const QString colour = colourSource();
+    const QString plain = heifEnc(colour, QStringLiteral("plain.heic"),
+                                  {QStringLiteral("-L"), QStringLiteral("-p"), QStringLiteral("chroma=444")});
+    const QString turned = path(QStringLiteral("turned.heic"));
+    ASSERT_EQ(
+        test::runTool(QStringLiteral("python3"),
+                      {test::sourceDir() + QStringLiteral("/tests/codecs/fixtures/heif/add-rotation.py"),
+                       plain, turned, QStringLiteral("1")}),
+        0);
+    const QImage ours = decodeHeif(readFileBytes(turned)).picture;
+    ASSERT_EQ(ours.size(), QSize(48, 64));
+    const QImage upright = test::readWithImageMagick(colour).transformed(QTransform().rotate(-90));
+    EXPECT_LE(test::differenceOf(ours, upright).largest, 2);
+    EXPECT_LE(test::differenceOf(ours, test::readWithHeifConvert(turned)).largest, 1);
 }
 
 // Colour stored premultiplied (heif-enc --premultiplied-alpha) comes out straight.

@@ -10,8 +10,12 @@ namespace lumeno::test {
 // which this ImageMagick does not read, is decoded by djxl to a PNG first.
 QImage readWithImageMagick(const QString& path);
 
-// libheif's heif-convert and libjxl's djxl decoding to PNG, read back as 8-bit ARGB32 by
-// ImageMagick; null when the tool fails.
+// Deeper samples rounded to the nearest eight-bit level (ImageMagick's own reduction above
+// truncates); null when convert fails.
+QImage readRoundedWithImageMagick(const QString& path);
+
+// libheif's heif-convert and libjxl's djxl decoding to PNG, read back rounded as above; null when
+// the tool fails.
 QImage readWithHeifConvert(const QString& path);
 QImage readWithDjxl(const QString& path);
 

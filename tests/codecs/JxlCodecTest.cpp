@@ -4,6 +4,7 @@
 
 #include "IndependentDecoders.h"
 #include "PictureDifference.h"
+#include "core/IniFile.h"
 #include "imaging/DecodeError.h"
 #include "imaging/FileBytes.h"
 #include "imaging/PictureLimits.h"
@@ -40,7 +41,8 @@ protected:
                         QStringLiteral("48x64"), QStringLiteral("gradient:red-green"),
                         QStringLiteral("-rotate"), QStringLiteral("90"), QStringLiteral(")"),
                         QStringLiteral("-compose"), QStringLiteral("blend"), QStringLiteral("-define"),
-                        QStringLiteral("compose:args=50"), QStringLiteral("-composite")},
+                        QStringLiteral("compose:args=50"), QStringLiteral("-composite"),
+                        QStringLiteral("-depth"), QStringLiteral("8"), QStringLiteral("-strip")},
                        QStringLiteral("colour.png"));
     }
     QString cjxl(const QString& input, const QString& name, const QStringList& options) const {
@@ -65,13 +67,15 @@ TEST_F(JxlCodec, ReadsAsDjxlDoes) {
         convert({colour, QStringLiteral("("), QStringLiteral("-size"), QStringLiteral("64x48"),
                  QStringLiteral("gradient:white-black"), QStringLiteral(")"), QStringLiteral("-alpha"),
                  QStringLiteral("off"), QStringLiteral("-compose"), QStringLiteral("CopyOpacity"),
-                 QStringLiteral("-composite")},
+                 QStringLiteral("-composite"), QStringLiteral("-depth"), QStringLiteral("8"),
+                 QStringLiteral("-strip")},
                 QStringLiteral("alpha.png"));
     const QString deep = path(QStringLiteral("deep.png"));
-    ASSERT_EQ(test::runTool(QStringLiteral("convert"),
-                            {colour, QStringLiteral("-depth"), QStringLiteral("16"), QStringLiteral("-blur"),
-                             QStringLiteral("0x3"), QStringLiteral("PNG48:") + deep}),
-              0);
+    ASSERT_EQ(
+        test::runTool(QStringLiteral("convert"),
+                      {colour, QStringLiteral("-depth"), QStringLiteral("16"), QStringLiteral("-blur"),
+                       QStringLiteral("0x3"), QStringLiteral("-strip"), QStringLiteral("PNG48:") + deep}),
+        0);
     const QString jpeg =
         convert({colour, QStringLiteral("-quality"), QStringLiteral("92")}, QStringLiteral("turned.jpg"));
     ASSERT_EQ(test::runTool(QStringLiteral("exiftool"),
@@ -150,7 +154,7 @@ TEST_F(JxlCodec, GivesTheProfileOfTheDecodedPixels) {
     ASSERT_EQ(test::runTool(QStringLiteral("djxl"),
                             {lossy, srgb, QStringLiteral("--color_space=RGB_D65_SRG_Rel_SRG")}),
               0);
-    const test::PictureDifference d = test::differenceOf(xyb.picture, test::readWithImageMagick(srgb));
+    const test::PictureDifference d = test::differenceOf(xyb.picture, test::readRoundedWithImageMagick(srgb));
     ASSERT_TRUE(d.sameSize);
     EXPECT_LE(d.largest, 1);
 }
@@ -175,7 +179,8 @@ TEST_F(JxlCodec, WritesLosslessAndLossyFilesDjxlReads) {
     const test::PictureDifference d =
         test::differenceOf(test::readWithDjxl(path(QStringLiteral("high.jxl"))), photo);
     ASSERT_TRUE(d.sameSize);
-    EXPECT_LE(d.largest, 6);
+    EXPECT_LE(d.largest, 16) << "as cjxl at the same quality";
+    EXPECT_LT(d.meanAbsolute, 1.5);
 
     // Through the output table with the options stored in the settings.
     const QString cfg = path(QStringLiteral("Lumeno2.cfg"));

@@ -3,6 +3,9 @@
 #include "imaging/DecodeError.h"
 #include "imaging/PictureLimits.h"
 
+#include <QList>
+#include <QtEndian>
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <libheif/heif.h>
@@ -73,12 +76,21 @@ QByteArray iccProfileOf(const heif_image_handle* handle) {
 } // namespace
 
 bool looksLikeHeif(const QByteArray& head) {
-    if (head.size() < 12 || std::memcmp(head.constData() + 4, "ftyp", 4) != 0) {
+    if (head.size() < 16 || std::memcmp(head.constData() + 4, "ftyp", 4) != 0) {
         return false;
     }
-    const heif_filetype_result result = heif_check_filetype(
-        reinterpret_cast<const uint8_t*>(head.constData()), static_cast<int>(head.size()));
-    return result == heif_filetype_yes_supported || result == heif_filetype_yes_unsupported;
+    // The major brand, then the compatible ones: an AV1 or HEVC picture in a plain "mif1" file
+    // names its codec only among them.
+    static const QList<QByteArray> brands = {"heic", "heix", "heim", "heis", "hevc", "hevx",
+                                             "hevm", "hevs", "mif1", "msf1", "avif", "avis"};
+    const auto size = static_cast<qsizetype>(qFromBigEndian<quint32>(head.constData()));
+    const qsizetype end = std::min(size, head.size());
+    for (qsizetype at = 8; at + 4 <= end; at += at == 8 ? 8 : 4) {
+        if (brands.contains(head.mid(at, 4))) {
+            return true;
+        }
+    }
+    return false;
 }
 
 ProfiledPicture decodeHeif(const QByteArray& data) {
