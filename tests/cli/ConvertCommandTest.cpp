@@ -49,7 +49,7 @@ TEST(ConvertArguments, ResizeAndFormatChoices) {
     }
     for (const QStringList& bad :
          {QStringList{"--resize", "long"}, QStringList{"--resize", "percent:101:5"},
-          QStringList{"--resize", "side:5"}, QStringList{"--format", "xyz"}, QStringList{"--format", "14"},
+          QStringList{"--resize", "side:5"}, QStringList{"--format", "xyz"}, QStringList{"--format", "15"},
           QStringList{"--quality", "0"}, QStringList{"--threads", "x"}, QStringList{"--bogus"},
           QStringList{"--out"}}) {
         ConvertOptions o;

@@ -9,6 +9,7 @@
 #include "imaging/PictureLimits.h"
 #include "imaging/RasterLoader.h"
 #include "imaging/codecs/HeifCodec.h"
+#include "imaging/codecs/HeifCodedSizes.h"
 #include "support/TestFixtures.h"
 
 #include <QTemporaryDir>
@@ -123,6 +124,17 @@ TEST_F(HeifReader, DecodesAsHeifConvertDoes) {
         EXPECT_LE(d.largest, 1);
         EXPECT_LT(std::abs(d.bias), c.largestBias);
         EXPECT_TRUE(ours.iccProfile.isEmpty());
+        // The size the coded stream declares, read before decoding, is the picture's.
+        // The sizes the coded streams declare, read before decoding: the picture's (and the
+        // alpha's), in whole coding blocks.
+        const QList<QSize> coded = heifCodedSizes(bytes);
+        // avifenc leaves the AV1 sequence header out of av1C.
+        EXPECT_EQ(coded.isEmpty(), QLatin1String(c.name) == QLatin1String("av1 in heif"));
+        for (const QSize& size : coded) {
+            EXPECT_TRUE(size.width() >= 64 && size.width() < 128 && size.height() >= 48 &&
+                        size.height() < 112)
+                << size.width() << "x" << size.height();
+        }
     }
 }
 
@@ -211,6 +223,25 @@ TEST_F(HeifReader, RefusesBadFiles) {
     }
     setPixelBudget(64 * 47);
     EXPECT_THROW(decodeHeif(good), DecodeError);
+    setPixelBudget(kDefaultPixelBudget);
+
+    // A 16 × 12 container whose HEVC stream declares 6144 × 3072 (found by the fuzzer): refused
+    // before libheif spends seconds and hundreds of megabytes on it.
+    const QByteArray oversized = readFileBytes(
+        test::sourceDir() + QStringLiteral("/tests/codecs/fixtures/heif/coded-larger-than-container.heic"));
+    QByteArray info;
+    ASSERT_EQ(test::runTool(QStringLiteral("heif-info"),
+                            {test::sourceDir() +
+                             QStringLiteral("/tests/codecs/fixtures/heif/coded-larger-than-container.heic")},
+                            &info),
+              0);
+    ASSERT_TRUE(info.contains("image: 16x12")) << info.constData();
+    try {
+        decodeHeif(oversized);
+        ADD_FAILURE() << "decoded";
+    } catch (const DecodeError& error) {
+        EXPECT_TRUE(QString::fromUtf8(error.what()).contains(QStringLiteral("6144x3072"))) << error.what();
+    }
     setPixelBudget(kDefaultPixelBudget);
 }
 

@@ -1,5 +1,6 @@
 #include "HeifCodec.h"
 
+#include "HeifCodedSizes.h"
 #include "imaging/DecodeError.h"
 #include "imaging/PictureLimits.h"
 
@@ -111,6 +112,17 @@ ProfiledPicture decodeHeif(const QByteArray& data) {
                      heif_image_handle_get_ispe_height(handle.get()), "HEIF");
     checkPictureSize(heif_image_handle_get_width(handle.get()), heif_image_handle_get_height(handle.get()),
                      "HEIF");
+    // The codec decodes to the size its own stream declares, which the container does not bound:
+    // the parameter sets in the item properties are checked here, and libheif refuses a decoded
+    // picture with a side beyond the container's (rounded up to whole 64-pixel coding blocks)
+    // before allocating it, which also covers parameter sets sent inside the coded data.
+    for (const QSize& coded : heifCodedSizes(data)) {
+        checkPictureSize(coded.width(), coded.height(), "HEIF");
+    }
+    const int longestSide = std::max(
+        {heif_image_handle_get_ispe_width(handle.get()), heif_image_handle_get_ispe_height(handle.get()),
+         heif_image_handle_get_width(handle.get()), heif_image_handle_get_height(handle.get())});
+    heif_context_set_maximum_image_size_limit(context.get(), (longestSide + 63) / 64 * 64 + 64);
 
     const bool alpha = heif_image_handle_has_alpha_channel(handle.get()) != 0;
     const int bits = heif_image_handle_get_luma_bits_per_pixel(handle.get());
