@@ -70,7 +70,7 @@ protected:
 
 // Each kind of file as heif-convert decodes it: 8-bit lossless, lossy with alpha, 10 bits (which
 // we round to 8, so the mean difference stays near 0 where truncation would sit near −0.5), and
-// AV1 in a container branded "mif1".
+// AV1 in a container branded "mif1", and a grey (monochrome) picture.
 TEST_F(HeifReader, DecodesAsHeifConvertDoes) {
     const QString colour = colourSource();
     const QString alpha =
@@ -94,6 +94,9 @@ TEST_F(HeifReader, DecodesAsHeifConvertDoes) {
     ASSERT_EQ(av1.mid(8, 4), QByteArray("avif"));
     av1.replace(8, 4, "mif1");
     test::writeBytes(path(QStringLiteral("av1.heif")), av1);
+    const QString grey = source(QStringLiteral("grey.png"),
+                                {colour, QStringLiteral("-colorspace"), QStringLiteral("Gray"),
+                                 QStringLiteral("-depth"), QStringLiteral("8"), QStringLiteral("-strip")});
 
     const struct {
         const char* name;
@@ -111,6 +114,8 @@ TEST_F(HeifReader, DecodesAsHeifConvertDoes) {
                  {QStringLiteral("-b"), QStringLiteral("10"), QStringLiteral("-q"), QStringLiteral("90")}),
          0.2},
         {"av1 in heif", path(QStringLiteral("av1.heif")), 0.1},
+        {"grey", heifEnc(grey, QStringLiteral("grey.heic"), {QStringLiteral("-q"), QStringLiteral("80")}),
+         0.1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -60,7 +60,7 @@ protected:
 
 // cjxl's files as djxl decodes them: lossless (also equal to the source), lossy, alpha, 16 bits
 // rounded to 8 (mean difference near 0, where truncation would sit near −0.5), a JPEG turned by
-// its orientation, and an animation's first frame.
+// its orientation, a grey picture, and an animation's first frame.
 TEST_F(JxlCodec, ReadsAsDjxlDoes) {
     const QString colour = colourSource();
     const QString alpha =
@@ -84,6 +84,9 @@ TEST_F(JxlCodec, ReadsAsDjxlDoes) {
               0);
     const QString gif =
         convert({QStringLiteral("-delay"), QStringLiteral("10"), colour, alpha}, QStringLiteral("two.gif"));
+    const QString grey = convert({colour, QStringLiteral("-colorspace"), QStringLiteral("Gray"),
+                                  QStringLiteral("-depth"), QStringLiteral("8"), QStringLiteral("-strip")},
+                                 QStringLiteral("grey.png"));
 
     const struct {
         const char* name;
@@ -108,6 +111,10 @@ TEST_F(JxlCodec, ReadsAsDjxlDoes) {
          {64, 48},
          0.2},
         {"orientation 6", cjxl(jpeg, QStringLiteral("turned.jxl"), {}), {48, 64}, 0.1},
+        {"grey",
+         cjxl(grey, QStringLiteral("grey.jxl"), {QStringLiteral("-d"), QStringLiteral("1")}),
+         {64, 48},
+         0.1},
         {"animation",
          cjxl(gif, QStringLiteral("two.jxl"), {QStringLiteral("-d"), QStringLiteral("0")}),
          {64, 48},
