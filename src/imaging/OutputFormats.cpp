@@ -22,6 +22,7 @@ constexpr BatchFormat kFormats[kBatchFormatCount] = {
     {"MNG - Multiple Network Graphics", "mng", ".mng"},
     {"DDS - DirectDraw Surface", "dds", ".dds"},
     {"JNG - JPEG Network Graphics", "jng", ".jng"},
+    {"JXL - JPEG XL", "jxl", ".jxl"},
 };
 
 constexpr BatchFormat kSaveAsOnly[] = {
@@ -91,6 +92,9 @@ FormatOptions readFormatOptions(const core::IniFile& cfg) {
     const QString mng = QStringLiteral("Format_MNG");
     o.mngQuality = cfg.readInteger(mng, QStringLiteral("Compression_Level"), 90);
     o.mngProgressive = cfg.readBool(mng, QStringLiteral("Progressive"), false);
+    const QString jxl = QStringLiteral("Format_JXL");
+    o.jxlQuality = cfg.readInteger(jxl, QStringLiteral("Quality"), 90);
+    o.jxlLossless = cfg.readBool(jxl, QStringLiteral("Lossless"), false);
     return o;
 }
 
@@ -107,6 +111,9 @@ void overrideQuality(FormatOptions& options, int formatIndex, int quality) {
         break;
     case 13:
         options.jngQuality = quality;
+        break;
+    case 14:
+        options.jxlQuality = quality;
         break;
     default:
         break;
@@ -126,6 +133,8 @@ void encodeByName(const QString& name, const QImage& picture, const QString& pat
     o.jng.progressive = options.jngProgressive;
     o.mng.quality = options.mngQuality;
     o.mng.progressive = options.mngProgressive;
+    o.jxl.quality = options.jxlQuality;
+    o.jxl.lossless = options.jxlLossless;
     imaging::codecs::encodeByFormat(name, picture, path, o);
 }
 

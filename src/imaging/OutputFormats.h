@@ -15,9 +15,10 @@ struct BatchFormat {
     const char* extension; // with its point
 };
 
-inline constexpr int kBatchFormatCount = 14;
+// JPEG XL was added last, at 14, so the indices stored before keep their formats.
+inline constexpr int kBatchFormatCount = 15;
 
-// The entry for an index 0–13; nullptr when out of range.
+// The entry for an index 0–14; nullptr when out of range.
 const BatchFormat* batchFormat(int index);
 
 // The index for a name ("jpg"), an extension (".jpg") or a number ("1"); -1 when unknown.
@@ -40,11 +41,13 @@ struct FormatOptions {
     bool jngProgressive = false;
     int mngQuality = 90;
     bool mngProgressive = false;
+    int jxlQuality = 90;
+    bool jxlLossless = false;
 };
 
 FormatOptions readFormatOptions(const core::IniFile& cfg);
 
-// The chosen format's quality replaced (JPEG, WebP, JNG, MNG; others have none).
+// The chosen format's quality replaced (JPEG, WebP, JNG, MNG, JPEG XL; others have none).
 void overrideQuality(FormatOptions& options, int formatIndex, int quality);
 
 // Writes `picture` to `path` with the encoder of the batch index and the options, atomically:

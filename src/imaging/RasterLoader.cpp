@@ -40,40 +40,45 @@ RasterResult decodeRasterFile(const QString& fileName) {
         }
         if (ext == QLatin1String(".APNG")) {
             // An .APNG without animation chunks is still a PNG.
-            return {codecs::decodePng(data), nullptr};
+            return {codecs::decodePng(data), nullptr, {}};
         }
-        return {codecs::decodeStill(data, ext), nullptr};
+        return {codecs::decodeStill(data, ext), nullptr, {}};
     }
     if (ext == QLatin1String(".TIF") || ext == QLatin1String(".TIFF")) {
-        return {codecs::decodeTiff(data), nullptr};
+        return {codecs::decodeTiff(data), nullptr, {}};
     }
     if (ext == QLatin1String(".EMF")) {
-        return {renderEmf(data), nullptr};
+        return {renderEmf(data), nullptr, {}};
     }
     if (ext == QLatin1String(".WMF")) {
         // A page of zero size gives no picture.
-        return {renderWmf(data), nullptr};
+        return {renderWmf(data), nullptr, {}};
     }
     if (ext == QLatin1String(".ANI")) {
         // Callers wanting one still picture get the first frame; the view plays it instead.
-        return {AnimatedCursor::fromBytes(data).frame(0), nullptr};
+        return {AnimatedCursor::fromBytes(data).frame(0), nullptr, {}};
     }
     if (ext == QLatin1String(".PDN")) {
-        return {codecs::decodePdn(data), nullptr};
+        return {codecs::decodePdn(data), nullptr, {}};
     }
     if (ext == QLatin1String(".OXO")) {
-        return {codecs::decodeOxo(data), nullptr};
+        return {codecs::decodeOxo(data), nullptr, {}};
     }
     if (ext == QLatin1String(".ORA")) {
-        return {codecs::decodeOra(data), nullptr};
+        return {codecs::decodeOra(data), nullptr, {}};
     }
-    // PCX, PSD, the Netpbm family, DDS, MNG, JNG and the common formats: by content, then by
-    // extension.
-    return {codecs::decodeStill(data, ext), nullptr};
+    // PCX, PSD, the Netpbm family, DDS, MNG, JNG, HEIF, JPEG XL and the common formats: by
+    // content, then by extension.
+    codecs::ProfiledPicture still = codecs::decodeProfiledStill(data, ext);
+    return {std::move(still.picture), nullptr, std::move(still.iccProfile)};
 }
 
 QImage decodeStillFile(const QString& fileName) {
     return codecs::decodeStill(readFileBytes(fileName), extensionKey(fileName));
+}
+
+codecs::ProfiledPicture decodeProfiledStillFile(const QString& fileName) {
+    return codecs::decodeProfiledStill(readFileBytes(fileName), extensionKey(fileName));
 }
 
 } // namespace lumeno::imaging

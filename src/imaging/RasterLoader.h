@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Animation.h"
+#include "imaging/codecs/ProfiledPicture.h"
 
 #include <QImage>
 #include <QString>
@@ -13,6 +14,8 @@ struct RasterResult {
     QImage picture;                             // the new currentPicture; null when none (an
                                                 // empty metafile page): keep the old one
     std::shared_ptr<const Animation> animation; // set for GIF, APNG and animated PNG
+    QByteArray iccProfile;                      // the pixels' profile when the reader gives one
+                                                // (HEIF, JPEG XL); not applied yet
 };
 
 // The raster family's choice of reader by upper-case extension, then by content. Throws
@@ -22,5 +25,8 @@ RasterResult decodeRasterFile(const QString& fileName);
 // One still picture by content or extension, no animation (the batch converter's and the
 // command line's way in).
 QImage decodeStillFile(const QString& fileName);
+
+// The same with the ICC profile of the pixels where the reader gives one (HEIF, JPEG XL).
+codecs::ProfiledPicture decodeProfiledStillFile(const QString& fileName);
 
 } // namespace lumeno::imaging

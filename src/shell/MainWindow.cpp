@@ -354,6 +354,8 @@ QString MainWindow::openDialogFilter() {
         "Tagged Image File Format (*.tif *.tiff);;"
         "Graphics Interchange Format (*.gif);;"
         "WebP (*.webp);;"
+        "HEIF (*.heic *.heif *.hif);;"
+        "JPEG XL (*.jxl);;"
         "Icons Library (*.dll *.exe *.icl *.cpl);;"
         "Truevision Targa files (*.tga *.targa *.tpic)");
 }

@@ -164,6 +164,30 @@ MngOptionsDialog::MngOptionsDialog(QWidget* parent)
     setObjectName(QStringLiteral("mngOptionsDialog"));
 }
 
+JxlOptionsDialog::JxlOptionsDialog(QWidget* parent)
+    : FormatOptionsDialog(QStringLiteral("JPEG XL Settings"), QStringLiteral("JPEG XL Settings"),
+                          QStringLiteral("Format_JXL"), parent) {
+    setObjectName(QStringLiteral("jxlOptionsDialog"));
+    qualityBox_ = addLevel(QStringLiteral("Quality"), "qualityBox");
+    qualityBox_->setRange(1, 100);
+    losslessSwitch_ = addToggle(QStringLiteral("Lossless"), "losslessSwitch");
+    // Lossless keeps every pixel; the quality does not apply then. The switch tells of a click
+    // before it flips, so its state here is the one being left.
+    connect(losslessSwitch_, &controls::ToggleSwitch::clicked, qualityBox_,
+            [this] { qualityBox_->setEnabled(losslessSwitch_->isChecked()); });
+}
+
+void JxlOptionsDialog::load(const core::IniFile& cfg) {
+    qualityBox_->setValue(cfg.readInteger(section(), QStringLiteral("Quality"), 90));
+    losslessSwitch_->setChecked(cfg.readBool(section(), QStringLiteral("Lossless"), false));
+    qualityBox_->setEnabled(!losslessSwitch_->isChecked());
+}
+
+void JxlOptionsDialog::store(core::IniFile& cfg) const {
+    cfg.writeInteger(section(), QStringLiteral("Quality"), qualityBox_->value());
+    cfg.writeBool(section(), QStringLiteral("Lossless"), losslessSwitch_->isChecked());
+}
+
 AvifOptionsDialog::AvifOptionsDialog(QWidget* parent)
     : FormatOptionsDialog(QStringLiteral("AVIF Settings"), QStringLiteral("AVIF Settings"),
                           QStringLiteral("Format_AVIF"), parent) {
@@ -179,10 +203,12 @@ FormatDialogs FormatDialogs::create(const QString& settingsFile, QWidget* parent
     d.jng_ = new JngOptionsDialog(parent);
     d.mng_ = new MngOptionsDialog(parent);
     d.avif_ = new AvifOptionsDialog(parent);
+    d.jxl_ = new JxlOptionsDialog(parent);
     for (FormatOptionsDialog* dialog :
          {static_cast<FormatOptionsDialog*>(d.jpeg()), static_cast<FormatOptionsDialog*>(d.webp()),
           static_cast<FormatOptionsDialog*>(d.pnm()), static_cast<FormatOptionsDialog*>(d.jng()),
-          static_cast<FormatOptionsDialog*>(d.mng()), static_cast<FormatOptionsDialog*>(d.avif())}) {
+          static_cast<FormatOptionsDialog*>(d.mng()), static_cast<FormatOptionsDialog*>(d.avif()),
+          static_cast<FormatOptionsDialog*>(d.jxl())}) {
         dialog->setSettingsFile(settingsFile);
     }
     return d;
@@ -205,6 +231,9 @@ FormatOptionsDialog* FormatDialogs::forBatchCaption(const QString& caption) cons
     }
     if (caption == QLatin1String("MNG - Multiple Network Graphics")) {
         return mng_;
+    }
+    if (caption == QLatin1String("JXL - JPEG XL")) {
+        return jxl_;
     }
     return nullptr;
 }

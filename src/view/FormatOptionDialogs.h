@@ -123,6 +123,21 @@ public:
     explicit MngOptionsDialog(QWidget* parent = nullptr);
 };
 
+// JPEG XL: the quality on cjxl's scale, or lossless.
+class JxlOptionsDialog : public FormatOptionsDialog {
+    Q_OBJECT
+public:
+    explicit JxlOptionsDialog(QWidget* parent = nullptr);
+
+protected:
+    void load(const core::IniFile& cfg) override;
+    void store(core::IniFile& cfg) const override;
+
+private:
+    QSpinBox* qualityBox_;
+    controls::ToggleSwitch* losslessSwitch_;
+};
+
 // AVIF has no options; its dialog only says so, and nothing opens it from the option buttons.
 class AvifOptionsDialog : public FormatOptionsDialog {
     Q_OBJECT
@@ -134,7 +149,7 @@ protected:
     void store(core::IniFile&) const override {}
 };
 
-// The six dialogs, created once (at start-up) and reused by the batch window and save-as.
+// The seven dialogs, created once (at start-up) and reused by the batch window and save-as.
 class FormatDialogs {
 public:
     // Creates them all with `parent` as owner.
@@ -146,6 +161,7 @@ public:
     JngOptionsDialog* jng() const { return jng_; }
     MngOptionsDialog* mng() const { return mng_; }
     AvifOptionsDialog* avif() const { return avif_; }
+    JxlOptionsDialog* jxl() const { return jxl_; }
 
     // The dialog the batch "Options" button opens for a format list caption; nullptr for the
     // formats without options.
@@ -158,6 +174,7 @@ private:
     JngOptionsDialog* jng_ = nullptr;
     MngOptionsDialog* mng_ = nullptr;
     AvifOptionsDialog* avif_ = nullptr;
+    JxlOptionsDialog* jxl_ = nullptr;
 };
 
 } // namespace lumeno::view

@@ -57,6 +57,7 @@ const QList<SaveAsFormat>& saveAsFormats() {
         {13, "JPEG Network Graphics File Format", "*.jng", 13},
         {14, "Multiple Network Graphics File Format", "*.mng", 11},
         {15, "DirectDraw Surface File Format", "*.dds", 12},
+        {16, "JPEG XL", "*.jxl", 14},
     };
     return formats;
 }
@@ -94,6 +95,8 @@ FormatOptionsDialog* saveAsOptionsDialog(int filterIndex, const FormatDialogs& d
         return dialogs.jng();
     case 14:
         return dialogs.mng();
+    case 16:
+        return dialogs.jxl();
     default:
         return nullptr;
     }

@@ -21,7 +21,7 @@ struct SaveAsFormat {
     int batchIndex; // the batch writer with the same output, -1 when save-as differs
 };
 
-// The 15 save-as formats in filter order.
+// The 16 save-as formats in filter order.
 const QList<SaveAsFormat>& saveAsFormats();
 
 // The filter list for Dialogs::saveFileName ("AVIF (*.avif);;Bitmap (*.bmp);;…").

@@ -90,8 +90,8 @@ TEST(BatchSettings, ConverterOkSkipsModeAndAnchorWhenNoneIsSelected) {
 }
 
 TEST(OutputFormats, TableByIndexNameAndExtension) {
-    const char* const names[] = {"bmp",  "jpg",  "png", "pcx", "ppm", "tif", "tga",
-                                 "webp", "avif", "pbm", "pgm", "mng", "dds", "jng"};
+    const char* const names[] = {"bmp",  "jpg", "png", "pcx", "ppm", "tif", "tga", "webp",
+                                 "avif", "pbm", "pgm", "mng", "dds", "jng", "jxl"};
     for (int i = 0; i < imaging::kBatchFormatCount; ++i) {
         ASSERT_NE(imaging::batchFormat(i), nullptr);
         EXPECT_STREQ(imaging::batchFormat(i)->name, names[i]);
@@ -103,11 +103,12 @@ TEST(OutputFormats, TableByIndexNameAndExtension) {
     EXPECT_STREQ(imaging::batchFormat(1)->caption, "JPG - JPEG");
     EXPECT_STREQ(imaging::batchFormat(7)->caption, "Webp");
     EXPECT_EQ(imaging::batchFormat(-1), nullptr);
-    EXPECT_EQ(imaging::batchFormat(14), nullptr);
+    EXPECT_STREQ(imaging::batchFormat(14)->caption, "JXL - JPEG XL");
+    EXPECT_EQ(imaging::batchFormat(15), nullptr);
     EXPECT_EQ(imaging::batchFormatIndex(QStringLiteral("JPEG")), 1);
     EXPECT_EQ(imaging::batchFormatIndex(QStringLiteral(".TIFF")), 5);
     EXPECT_EQ(imaging::batchFormatIndex(QStringLiteral("gif")), -1) << "GIF exists only in save-as";
-    EXPECT_EQ(imaging::batchFormatIndex(QStringLiteral("14")), -1);
+    EXPECT_EQ(imaging::batchFormatIndex(QStringLiteral("15")), -1);
 }
 
 } // namespace

@@ -161,7 +161,7 @@ TEST_F(BatchWindowTest, FirstStartShowsTheWindowDefaults) {
     EXPECT_EQ(part<QSpinBox>(w, "heightBox")->value(), 100);
     EXPECT_FALSE(part<controls::ToggleSwitch>(w, "keepAspectSwitch")->isChecked());
     EXPECT_EQ(part<QComboBox>(w, "outputFormatBox")->currentText(), QStringLiteral("JPG - JPEG"));
-    EXPECT_EQ(part<QComboBox>(w, "outputFormatBox")->count(), 14);
+    EXPECT_EQ(part<QComboBox>(w, "outputFormatBox")->count(), 15);
     EXPECT_EQ(part<QLineEdit>(w, "customCommandEdit")->text(), QStringLiteral(" "));
     EXPECT_EQ(part<QSpinBox>(w, "numericIncrementBox")->value(), 1);
     EXPECT_EQ(part<QStackedWidget>(w, "pages")->currentWidget(), part<QWidget>(w, "fileListPage"));
@@ -575,14 +575,14 @@ TEST_F(BatchWindowTest, OptionsOpensTheDialogOfTheSelectedFormatByCaption) {
     for (view::FormatOptionsDialog* dialog :
          {static_cast<FormatOptionsDialog*>(d.jpeg()), static_cast<FormatOptionsDialog*>(d.webp()),
           static_cast<FormatOptionsDialog*>(d.pnm()), static_cast<FormatOptionsDialog*>(d.jng()),
-          static_cast<FormatOptionsDialog*>(d.mng())}) {
+          static_cast<FormatOptionsDialog*>(d.mng()), static_cast<FormatOptionsDialog*>(d.jxl())}) {
         dialog->setSettingsFile(cfgPath());
     }
     const struct {
         int index;
         QDialog* expected;
     } cases[] = {{1, d.jpeg()}, {7, d.webp()}, {4, d.pnm()}, {9, d.pnm()}, {10, d.pnm()}, {13, d.jng()},
-                 {11, d.mng()}, {8, nullptr},  {2, nullptr}, {0, nullptr}, {12, nullptr}};
+                 {11, d.mng()}, {8, nullptr},  {2, nullptr}, {0, nullptr}, {12, nullptr}, {14, d.jxl()}};
     for (const auto& c : cases) {
         part<QComboBox>(w, "outputFormatBox")->setCurrentIndex(c.index);
         QDialog* opened = nullptr;
@@ -605,7 +605,8 @@ TEST_F(BatchWindowTest, OptionDialogsShowTheirDefaultsAndWriteOnlyOnOk) {
     for (view::FormatOptionsDialog* dialog :
          {static_cast<FormatOptionsDialog*>(d.jpeg()), static_cast<FormatOptionsDialog*>(d.webp()),
           static_cast<FormatOptionsDialog*>(d.pnm()), static_cast<FormatOptionsDialog*>(d.jng()),
-          static_cast<FormatOptionsDialog*>(d.mng()), static_cast<FormatOptionsDialog*>(d.avif())}) {
+          static_cast<FormatOptionsDialog*>(d.mng()), static_cast<FormatOptionsDialog*>(d.avif()),
+          static_cast<FormatOptionsDialog*>(d.jxl())}) {
         dialog->setSettingsFile(file);
         dialog->loadSettings();
     }
@@ -653,7 +654,31 @@ TEST_F(BatchWindowTest, OptionDialogsShowTheirDefaultsAndWriteOnlyOnOk) {
     EXPECT_TRUE(stored.webpLossless);
     d.jpeg()->loadSettings();
     EXPECT_EQ(test::child<QSpinBox>(*d.jpeg(), "compressionLevelBox")->value(), 55);
-    for (QDialog* other : std::initializer_list<QDialog*>{d.webp(), d.pnm(), d.jng(), d.mng(), d.avif()}) {
+
+    // JPEG XL: quality 90 by default, on cjxl's 1–100 scale; a click on Lossless greys the quality
+    // out, and OK stores both.
+    EXPECT_EQ(d.jxl()->windowTitle(), QStringLiteral("JPEG XL Settings"));
+    auto* jxlQuality = test::child<QSpinBox>(*d.jxl(), "qualityBox");
+    auto* jxlLossless = test::child<controls::ToggleSwitch>(*d.jxl(), "losslessSwitch");
+    EXPECT_EQ(jxlQuality->value(), 90);
+    EXPECT_EQ(jxlQuality->minimum(), 1);
+    EXPECT_FALSE(jxlLossless->isChecked());
+    EXPECT_TRUE(jxlQuality->isEnabled());
+    jxlQuality->setValue(70);
+    jxlLossless->resize(220, 30);
+    QCoreApplication::sendEvent(jxlLossless, &press);
+    QCoreApplication::sendEvent(jxlLossless, &release);
+    EXPECT_TRUE(jxlLossless->isChecked());
+    EXPECT_FALSE(jxlQuality->isEnabled());
+    d.jxl()->accept();
+    const imaging::FormatOptions jxl = imaging::readFormatOptions(core::IniFile(file));
+    EXPECT_EQ(jxl.jxlQuality, 70);
+    EXPECT_TRUE(jxl.jxlLossless);
+    d.jxl()->loadSettings();
+    EXPECT_TRUE(jxlLossless->isChecked());
+    EXPECT_FALSE(jxlQuality->isEnabled());
+    for (QDialog* other :
+         std::initializer_list<QDialog*>{d.webp(), d.pnm(), d.jng(), d.mng(), d.avif(), d.jxl()}) {
         delete other;
     }
 }

@@ -166,7 +166,7 @@ TEST_F(ConversionRun, ZeroSizeAndUnknownFormatGiveAnErrorLineAndTheRunGoesOn) {
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("out/narrow.png"))));
     EXPECT_EQ(identify(path(QStringLiteral("out/wide.png"))), QSize(4, 20));
 
-    ConversionJob bad = job(entries, writeCfg(QStringLiteral("[BatchConverter]\nImageFormat_Save=14\n")));
+    ConversionJob bad = job(entries, writeCfg(QStringLiteral("[BatchConverter]\nImageFormat_Save=15\n")));
     Log badLog;
     o = run(bad, badLog);
     EXPECT_EQ(badLog.lines, (QStringList{QStringLiteral("Conversion File: narrow.png - Error"),

@@ -49,7 +49,7 @@ TEST(ConvertArguments, ResizeAndFormatChoices) {
     }
     for (const QStringList& bad :
          {QStringList{"--resize", "long"}, QStringList{"--resize", "percent:101:5"},
-          QStringList{"--resize", "side:5"}, QStringList{"--format", "xyz"}, QStringList{"--format", "14"},
+          QStringList{"--resize", "side:5"}, QStringList{"--format", "xyz"}, QStringList{"--format", "15"},
           QStringList{"--quality", "0"}, QStringList{"--threads", "x"}, QStringList{"--bogus"},
           QStringList{"--out"}}) {
         ConvertOptions o;
@@ -308,7 +308,7 @@ TEST_F(ConvertProgram, HelpVersionAndExitStatuses) {
         EXPECT_TRUE(out.contains(option)) << option;
     }
     for (const char* format : {"bmp", "jpg", "png", "pcx", "ppm", "tif", "tga", "webp", "avif", "pbm", "pgm",
-                               "mng", "dds", "jng", "gif", "pnm"}) {
+                               "mng", "dds", "jng", "jxl", "gif", "pnm"}) {
         EXPECT_TRUE(out.contains(QByteArray(" ") + format)) << format;
     }
     EXPECT_TRUE(out.contains("Exit status"));

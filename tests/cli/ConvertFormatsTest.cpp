@@ -54,3 +54,39 @@ TEST(ConvertCommand, RejectsBadArguments) {
     EXPECT_NE(cli::parseConvertArguments({"--out"}, o), "");
     EXPECT_NE(cli::parseConvertArguments({"--bogus", "a.jpg"}, o), "");
 }
+
+// A HEIC made by heif-enc and a JPEG XL made by cjxl are converted as libheif's heif-convert and
+// libjxl's djxl decode them.
+TEST(ConvertCommand, ReadsHeifAndJpegXl) {
+    QTemporaryDir dir;
+    const QString source = dir.path() + "/source.png";
+    ASSERT_TRUE(test::cornerPicture(40, 30).convertToFormat(QImage::Format_RGB32).save(source, "PNG"));
+    ASSERT_EQ(test::runTool("heif-enc", {"-q", "90", "-o", dir.path() + "/photo.heic", source}), 0);
+    ASSERT_EQ(test::runTool("cjxl", {source, dir.path() + "/drawing.jxl", "-d", "0"}), 0);
+    ASSERT_EQ(
+        test::runTool("heif-convert", {"--quiet", dir.path() + "/photo.heic", dir.path() + "/heif.png"}), 0);
+    ASSERT_EQ(test::runTool("djxl", {dir.path() + "/drawing.jxl", dir.path() + "/jxl.png"}), 0);
+
+    cli::ConvertOptions options;
+    ASSERT_EQ(cli::parseConvertArguments({"--format", "png", "--out", dir.path() + "/out",
+                                          dir.path() + "/photo.heic", dir.path() + "/drawing.jxl"},
+                                         options),
+              "");
+    options.registryFile = test::programDir() + "/lqformats.ini";
+    ASSERT_EQ(cli::runConvert(options, stdout, stderr), 0);
+    const std::pair<const char*, const char*> cases[] = {{"/out/photo.png", "/heif.png"},
+                                                         {"/out/drawing.png", "/jxl.png"}};
+    for (const auto& [ours, theirs] : cases) {
+        const QImage a = QImage(dir.path() + ours).convertToFormat(QImage::Format_ARGB32);
+        const QImage b = QImage(dir.path() + theirs).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(a.size(), QSize(40, 30)) << ours;
+        ASSERT_EQ(b.size(), a.size()) << theirs;
+        int largest = 0;
+        for (int y = 0; y < a.height(); ++y) {
+            for (int x = 0; x < a.width(); ++x) {
+                largest = std::max(largest, test::channelDistance(a.pixel(x, y), b.pixel(x, y)));
+            }
+        }
+        EXPECT_LE(largest, 1) << ours;
+    }
+}

@@ -8,8 +8,10 @@
 #include "imaging/WmfRenderer.h"
 #include "imaging/codecs/ApngCodec.h"
 #include "imaging/codecs/DdsCodec.h"
+#include "imaging/codecs/HeifCodec.h"
 #include "imaging/codecs/IconContainer.h"
 #include "imaging/codecs/JngCodec.h"
+#include "imaging/codecs/JxlCodec.h"
 #include "imaging/codecs/MngCodec.h"
 #include "imaging/codecs/NetpbmCodec.h"
 #include "imaging/codecs/OraCodec.h"
@@ -45,6 +47,12 @@ TEST(FuzzSeeds, EveryReaderSurvivesItsSeedsAndFindings) {
         {QStringLiteral("dds"), [](const QByteArray& d) { decodeDds(d); }},
         {QStringLiteral("dib"), [](const QByteArray& d) { decodeFuzzedBitmap(d); }},
         {QStringLiteral("emf"), [](const QByteArray& d) { renderEmf(d); }},
+        {QStringLiteral("heif"), [](const QByteArray& d) { decodeHeif(d); }},
+        {QStringLiteral("jxl"),
+         [](const QByteArray& d) {
+             const ProfiledPicture read = decodeJxl(d);
+             encodeJxlBytes(read.picture, JxlOptions{}, JxlMetadata{{}, {}, read.iccProfile});
+         }},
         {QStringLiteral("ico"),
          [](const QByteArray& d) {
              readIcons(d);

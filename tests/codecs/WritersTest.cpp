@@ -64,6 +64,7 @@ const WriterCase kWriterCases[] = {
     {"dds", ".dds", 0, {kRed, kGreen, kBlue, kWhite}},
     {"jng", ".jng", 12, {kRed, kGreen, kBlue, kWhite}},
     {"gif", ".gif", 0, {kRed, kGreen, kBlue, kWhite}},
+    {"jxl", ".jxl", 12, {kRed, kGreen, kBlue, kWhite}},
 };
 
 void PrintTo(const WriterCase& c, std::ostream* os) {
@@ -103,7 +104,7 @@ TEST(Writers, TransparencyIsKeptWhereTheFormatHoldsIt) {
             picture.setPixel(x, y, qRgba(255, 0, 0, 0));
         }
     }
-    for (const char* name : {"bmp", "png", "tif", "tga", "webp", "dds", "gif", "jng"}) {
+    for (const char* name : {"bmp", "png", "tif", "tga", "webp", "dds", "gif", "jng", "jxl"}) {
         QTemporaryDir dir;
         const OutputFormat* format = findOutputFormat(QLatin1String(name));
         ASSERT_NE(format, nullptr);
@@ -252,13 +253,14 @@ TEST(Writers, OptionsComeFromTheSettingsWithTheEncoderDefaults) {
 }
 
 TEST(Writers, TablesFollowTheBatchAndSaveAsOrder) {
-    const char* batch[] = {"bmp",  "jpg",  "png", "pcx", "ppm", "tif", "tga",
-                           "webp", "avif", "pbm", "pgm", "mng", "dds", "jng"};
-    for (int i = 0; i < 14; ++i) {
+    const char* batch[] = {"bmp",  "jpg", "png", "pcx", "ppm", "tif", "tga", "webp",
+                           "avif", "pbm", "pgm", "mng", "dds", "jng", "jxl"};
+    for (int i = 0; i < 15; ++i) {
         ASSERT_NE(batchOutputFormat(i), nullptr);
         EXPECT_STREQ(batchOutputFormat(i)->name, batch[i]);
     }
-    EXPECT_EQ(batchOutputFormat(14), nullptr);
+    EXPECT_EQ(batchOutputFormat(15), nullptr);
+    EXPECT_STREQ(saveAsOutputFormat(16)->name, "jxl");
     EXPECT_STREQ(saveAsOutputFormat(3)->saveAsFilter, "JPEG");
     EXPECT_STREQ(saveAsOutputFormat(12)->name, "gif");
     EXPECT_STREQ(saveAsOutputFormat(8)->name, "pnm");

@@ -7,8 +7,10 @@
 #include "imaging/codecs/ApngCodec.h"
 #include "imaging/codecs/DdsCodec.h"
 #include "imaging/codecs/DibReader.h"
+#include "imaging/codecs/HeifCodec.h"
 #include "imaging/codecs/IconContainer.h"
 #include "imaging/codecs/JngCodec.h"
+#include "imaging/codecs/JxlCodec.h"
 #include "imaging/codecs/MngCodec.h"
 #include "imaging/codecs/NetpbmCodec.h"
 #include "imaging/codecs/OraCodec.h"
@@ -77,6 +79,14 @@ void decode(const QByteArray& data) {
         decodeIconImage(data);
     } else if (std::strcmp(reader, "dib") == 0) {
         decodeFuzzedBitmap(data);
+    } else if (std::strcmp(reader, "heif") == 0) {
+        decodeHeif(data);
+    } else if (std::strcmp(reader, "jxl") == 0) {
+        // What was read is written again, as a converted JPEG XL would be, its profile kept.
+        const ProfiledPicture read = decodeJxl(data);
+        if (read.picture.width() * read.picture.height() <= 4096) {
+            encodeJxlBytes(read.picture, JxlOptions{}, JxlMetadata{{}, {}, read.iccProfile});
+        }
     }
 }
 

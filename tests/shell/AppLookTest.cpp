@@ -98,7 +98,8 @@ TEST_F(AppLookTest, ToolkitWindowsAndOptionDialogsAreDarkWithLightText) {
 
     const view::FormatDialogs dialogs = view::FormatDialogs::create(state.cfgFile);
     for (view::FormatOptionsDialog* dialog : std::initializer_list<view::FormatOptionsDialog*>{
-             dialogs.jpeg(), dialogs.webp(), dialogs.pnm(), dialogs.jng(), dialogs.mng(), dialogs.avif()}) {
+             dialogs.jpeg(), dialogs.webp(), dialogs.pnm(), dialogs.jng(), dialogs.mng(), dialogs.avif(),
+             dialogs.jxl()}) {
         expectDarkWithLightText(*dialog, qPrintable(dialog->objectName()));
         delete dialog;
     }

@@ -236,6 +236,8 @@ TEST_F(ShellTest, OpenDialogOpensTheChosenFileInTheView) {
     EXPECT_EQ(calls, QStringList{QStringLiteral("redrawPrintPreview")});
     EXPECT_TRUE(
         shell::MainWindow::openDialogFilter().startsWith(QStringLiteral("All Files (*);;AVIF (*.avif);;")));
+    EXPECT_TRUE(shell::MainWindow::openDialogFilter().contains(
+        QStringLiteral(";;HEIF (*.heic *.heif *.hif);;JPEG XL (*.jxl);;")));
 }
 
 TEST_F(ShellTest, CloseEntryClosesTheWindow) {

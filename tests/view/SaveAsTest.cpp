@@ -54,11 +54,13 @@ public:
 };
 
 TEST(SaveAs, FilterListIndexesAndTheirDialogs) {
-    EXPECT_EQ(view::saveAsFilter().split(QStringLiteral(";;")).size(), 15);
+    EXPECT_EQ(view::saveAsFilter().split(QStringLiteral(";;")).size(), 16);
     EXPECT_TRUE(
         view::saveAsFilter().startsWith(QStringLiteral("AVIF (*.avif);;Bitmap (*.bmp);;JPEG (*.jpg);;")));
     EXPECT_TRUE(view::saveAsFilter().contains(QStringLiteral(";;WebP (*.webp);;")));
-    EXPECT_TRUE(view::saveAsFilter().endsWith(QStringLiteral("DirectDraw Surface File Format (*.dds)")));
+    EXPECT_TRUE(view::saveAsFilter().endsWith(
+        QStringLiteral("DirectDraw Surface File Format (*.dds);;JPEG XL (*.jxl)")));
+    EXPECT_EQ(view::saveAsFilterIndex(QStringLiteral("JPEG XL (*.jxl)")), 16);
     EXPECT_EQ(view::saveAsFilterIndex(QStringLiteral("Portable Bitmap (*.pbm)")), 4);
     EXPECT_EQ(view::saveAsFilterIndex(QStringLiteral("WebP (*.webp)")), 11);
     EXPECT_EQ(view::saveAsFilterIndex(QStringLiteral("AVIF (*.avif)")), 1);
@@ -67,14 +69,14 @@ TEST(SaveAs, FilterListIndexesAndTheirDialogs) {
     const struct {
         int index;
         QDialog* dialog;
-    } cases[] = {{1, nullptr},   {2, nullptr},  {3, d.jpeg()}, {4, d.pnm()},  {5, nullptr},
-                 {6, d.pnm()},   {7, nullptr},  {8, d.pnm()},  {9, nullptr},  {10, nullptr},
-                 {11, d.webp()}, {12, nullptr}, {13, d.jng()}, {14, d.mng()}, {15, nullptr}};
+    } cases[] = {{1, nullptr},  {2, nullptr},  {3, d.jpeg()}, {4, d.pnm()},  {5, nullptr},   {6, d.pnm()},
+                 {7, nullptr},  {8, d.pnm()},  {9, nullptr},  {10, nullptr}, {11, d.webp()}, {12, nullptr},
+                 {13, d.jng()}, {14, d.mng()}, {15, nullptr}, {16, d.jxl()}};
     for (const auto& c : cases) {
         EXPECT_EQ(view::saveAsOptionsDialog(c.index, d), c.dialog) << c.index;
     }
     for (QDialog* dialog :
-         std::initializer_list<QDialog*>{d.jpeg(), d.webp(), d.pnm(), d.jng(), d.mng(), d.avif()}) {
+         std::initializer_list<QDialog*>{d.jpeg(), d.webp(), d.pnm(), d.jng(), d.mng(), d.avif(), d.jxl()}) {
         delete dialog;
     }
 }

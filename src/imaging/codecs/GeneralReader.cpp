@@ -3,8 +3,10 @@
 #include "AvifCodec.h"
 #include "DdsCodec.h"
 #include "GifCodec.h"
+#include "HeifCodec.h"
 #include "JngCodec.h"
 #include "JpegCodec.h"
+#include "JxlCodec.h"
 #include "MngCodec.h"
 #include "NetpbmCodec.h"
 #include "OraCodec.h"
@@ -47,6 +49,12 @@ QImage xpm(const QByteArray& d) {
 QImage aniFirstFrame(const QByteArray& d) {
     return AnimatedCursor::fromBytes(d).frame(0);
 }
+QImage heif(const QByteArray& d) {
+    return decodeHeif(d).picture;
+}
+QImage jxl(const QByteArray& d) {
+    return decodeJxl(d).picture;
+}
 bool looksLikeAni(const QByteArray& head) {
     return head.startsWith("RIFF") && head.mid(8, 4) == "ACON";
 }
@@ -58,6 +66,8 @@ constexpr const char* kBmp[] = {".BMP", ".DIB", nullptr};
 constexpr const char* kTiff[] = {".TIF", ".TIFF", nullptr};
 constexpr const char* kWebp[] = {".WEBP", nullptr};
 constexpr const char* kAvif[] = {".AVIF", nullptr};
+constexpr const char* kHeif[] = {".HEIC", ".HEIF", ".HIF", nullptr};
+constexpr const char* kJxl[] = {".JXL", nullptr};
 constexpr const char* kIco[] = {".ICO", nullptr};
 constexpr const char* kCur[] = {".CUR", nullptr};
 constexpr const char* kXpm[] = {".XPM", nullptr};
@@ -83,6 +93,9 @@ constexpr StillReader kReaders[] = {
     {"TIFF", looksLikeTiff, kTiff, decodeTiff},
     {"WebP", looksLikeWebp, kWebp, decodeWebp},
     {"AVIF", looksLikeAvif, kAvif, decodeAvif},
+    // Other HEIF brands, AV1 in a HEIF container among them, after libavif's own "avif".
+    {"HEIF", looksLikeHeif, kHeif, heif},
+    {"JPEG XL", looksLikeJxl, kJxl, jxl},
     {"ICO", looksLikeIco, kIco, ico},
     {"CUR", looksLikeCur, kCur, cur},
     {"XPM", looksLikeXpm, kXpm, xpm},
@@ -109,22 +122,41 @@ const StillReader* stillReaders(int* count) {
     return kReaders;
 }
 
-QImage decodeStill(const QByteArray& data, const QString& extension) {
+namespace {
+
+const StillReader& chooseReader(const QByteArray& data, const QString& extension) {
     const QByteArray head = data.left(128);
     for (const StillReader& reader : kReaders) {
         if (reader.sniff && reader.sniff(head)) {
-            return reader.decode(data);
+            return reader;
         }
     }
     const QByteArray ext = extension.toUpper().toLatin1();
     for (const StillReader& reader : kReaders) {
         for (const char* const* e = reader.extensions; *e; ++e) {
             if (ext == *e) {
-                return reader.decode(data);
+                return reader;
             }
         }
     }
     throw DecodeError(QStringLiteral("The file format is not recognised."));
+}
+
+} // namespace
+
+QImage decodeStill(const QByteArray& data, const QString& extension) {
+    return chooseReader(data, extension).decode(data);
+}
+
+ProfiledPicture decodeProfiledStill(const QByteArray& data, const QString& extension) {
+    const StillReader& reader = chooseReader(data, extension);
+    if (reader.decode == heif) {
+        return decodeHeif(data);
+    }
+    if (reader.decode == jxl) {
+        return decodeJxl(data);
+    }
+    return {reader.decode(data), {}};
 }
 
 } // namespace lumeno::imaging::codecs

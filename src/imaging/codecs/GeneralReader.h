@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ProfiledPicture.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QString>
@@ -20,5 +22,9 @@ const StillReader* stillReaders(int* count);
 // Chooses the reader by content first, then by the extension; throws DecodeError when none
 // fits or the reader fails.
 QImage decodeStill(const QByteArray& data, const QString& extension);
+
+// The same with the ICC profile of the decoded pixels, for the readers that return one (HEIF,
+// JPEG XL); empty for the others.
+ProfiledPicture decodeProfiledStill(const QByteArray& data, const QString& extension);
 
 } // namespace lumeno::imaging::codecs

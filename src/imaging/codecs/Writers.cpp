@@ -32,6 +32,8 @@ constexpr OutputFormat kFormats[] = {
      "Format_MNG"},
     {"dds", ".dds", 12, "DDS - DirectDraw Surface", 15, "DirectDraw Surface File Format", nullptr},
     {"jng", ".jng", 13, "JNG - JPEG Network Graphics", 13, "JPEG Network Graphics File Format", "Format_JNG"},
+    // Appended: the stored batch index of every earlier entry keeps its meaning.
+    {"jxl", ".jxl", 14, "JXL - JPEG XL", 16, "JPEG XL", "Format_JXL"},
     {"gif", ".gif", -1, nullptr, 12, "Graphics Interchange Format", nullptr},
     {"pnm", ".ppm", -1, nullptr, 8, "Portable PixMap", "Format_PNM"},
 };
@@ -70,6 +72,9 @@ WriteOptions WriteOptions::fromSettings(const QString& settingsFile) {
     const QString mng = QStringLiteral("Format_MNG");
     o.mng.quality = IniReadInteger(mng, QStringLiteral("Compression_Level"), 90, settingsFile);
     o.mng.progressive = IniReadBool(mng, QStringLiteral("Progressive"), false, settingsFile);
+    const QString jxl = QStringLiteral("Format_JXL");
+    o.jxl.quality = IniReadInteger(jxl, QStringLiteral("Quality"), 90, settingsFile);
+    o.jxl.lossless = IniReadBool(jxl, QStringLiteral("Lossless"), false, settingsFile);
     return o;
 }
 
@@ -145,6 +150,8 @@ void encodeByFormat(const QString& name, const QImage& picture, const QString& p
         encodeWebp(picture, path, options.webp);
     } else if (n == QLatin1String("avif")) {
         encodeAvif(picture, path);
+    } else if (n == QLatin1String("jxl")) {
+        encodeJxl(picture, path, options.jxl);
     } else if (n == QLatin1String("mng")) {
         encodeMng(picture, path, options.mng);
     } else if (n == QLatin1String("dds")) {

@@ -2,6 +2,7 @@
 
 #include "JngCodec.h"
 #include "JpegCodec.h"
+#include "JxlCodec.h"
 #include "MngCodec.h"
 #include "WebpCodec.h"
 
@@ -19,6 +20,7 @@ struct WriteOptions {
     bool pnmBinary = true; // [Format_PNM] Binary
     JngOptions jng;        // [Format_JNG] Compression_Level 90, Progressive
     MngOptions mng;        // [Format_MNG] Compression_Level 90, Progressive
+    JxlOptions jxl;        // [Format_JXL] Quality 90, Lossless
 
     // Reads the option sections of the settings file, each key with its encoder default.
     static WriteOptions fromSettings(const QString& settingsFile);
@@ -35,7 +37,7 @@ struct OutputFormat {
     const char* optionsSection; // settings section of its options, nullptr when it has none
 };
 
-// Batch formats in batch order (0–13), then the save-as-only ones (GIF; PPM with the depth
+// Batch formats in batch order (0–14), then the save-as-only ones (GIF; PPM with the depth
 // chosen by the writer, named "pnm").
 std::span<const OutputFormat> outputFormats();
 

@@ -1,0 +1,175 @@
+#include "HeifCodec.h"
+
+#include "HeifCodedSizes.h"
+#include "imaging/DecodeError.h"
+#include "imaging/PictureLimits.h"
+
+#include <QList>
+#include <QtEndian>
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <libheif/heif.h>
+#include <memory>
+
+namespace lumeno::imaging::codecs {
+
+namespace {
+
+struct ContextDeleter {
+    void operator()(heif_context* c) const { heif_context_free(c); }
+};
+struct HandleDeleter {
+    void operator()(heif_image_handle* h) const { heif_image_handle_release(h); }
+};
+struct ImageDeleter {
+    void operator()(heif_image* i) const { heif_image_release(i); }
+};
+struct OptionsDeleter {
+    void operator()(heif_decoding_options* o) const { heif_decoding_options_free(o); }
+};
+
+void check(const heif_error& error) {
+    if (error.code != heif_error_Ok) {
+        throw DecodeError(QStringLiteral("HEIF: %1").arg(QString::fromUtf8(error.message)));
+    }
+}
+
+// One sample of `bits` bits as 8 bits, rounded to the nearest level.
+inline std::uint8_t toEightBits(std::uint32_t sample, std::uint32_t largest) {
+    if (sample > largest) {
+        sample = largest;
+    }
+    return static_cast<std::uint8_t>((sample * 255u + largest / 2u) / largest);
+}
+
+// libheif hands premultiplied colour on as it was stored; the program's pictures are straight.
+void unpremultiply(QImage& picture) {
+    for (int y = 0; y < picture.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x) {
+            const int a = qAlpha(line[x]);
+            if (a != 0 && a != 255) {
+                auto straight = [a](int c) { return qMin(255, (c * 255 + a / 2) / a); };
+                line[x] =
+                    qRgba(straight(qRed(line[x])), straight(qGreen(line[x])), straight(qBlue(line[x])), a);
+            }
+        }
+    }
+}
+
+QByteArray iccProfileOf(const heif_image_handle* handle) {
+    const heif_color_profile_type type = heif_image_handle_get_color_profile_type(handle);
+    if (type != heif_color_profile_type_prof && type != heif_color_profile_type_rICC) {
+        return {};
+    }
+    const size_t size = heif_image_handle_get_raw_color_profile_size(handle);
+    if (size == 0 || size > (64u << 20)) {
+        return {};
+    }
+    QByteArray profile(static_cast<qsizetype>(size), Qt::Uninitialized);
+    if (heif_image_handle_get_raw_color_profile(handle, profile.data()).code != heif_error_Ok) {
+        return {};
+    }
+    return profile;
+}
+
+} // namespace
+
+bool looksLikeHeif(const QByteArray& head) {
+    if (head.size() < 16 || std::memcmp(head.constData() + 4, "ftyp", 4) != 0) {
+        return false;
+    }
+    // The major brand, then the compatible ones: an AV1 or HEVC picture in a plain "mif1" file
+    // names its codec only among them.
+    static const QList<QByteArray> brands = {"heic", "heix", "heim", "heis", "hevc", "hevx",
+                                             "hevm", "hevs", "mif1", "msf1", "avif", "avis"};
+    const auto size = static_cast<qsizetype>(qFromBigEndian<quint32>(head.constData()));
+    const qsizetype end = std::min(size, head.size());
+    for (qsizetype at = 8; at + 4 <= end; at += at == 8 ? 8 : 4) {
+        if (brands.contains(head.mid(at, 4))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+ProfiledPicture decodeHeif(const QByteArray& data) {
+    std::unique_ptr<heif_context, ContextDeleter> context(heif_context_alloc());
+    if (!context) {
+        throw DecodeError(QStringLiteral("HEIF: the decoder cannot start."));
+    }
+    heif_context_set_max_decoding_threads(context.get(), 2);
+    check(heif_context_read_from_memory_without_copy(context.get(), data.constData(),
+                                                     static_cast<size_t>(data.size()), nullptr));
+    heif_image_handle* rawHandle = nullptr;
+    check(heif_context_get_primary_image_handle(context.get(), &rawHandle));
+    std::unique_ptr<heif_image_handle, HandleDeleter> handle(rawHandle);
+
+    // The coded size before the container's crop and turns, then the shown size: both must be
+    // pictures the budget allows before libheif allocates anything.
+    checkPictureSize(heif_image_handle_get_ispe_width(handle.get()),
+                     heif_image_handle_get_ispe_height(handle.get()), "HEIF");
+    checkPictureSize(heif_image_handle_get_width(handle.get()), heif_image_handle_get_height(handle.get()),
+                     "HEIF");
+    // The codec decodes to the size its own stream declares, which the container does not bound:
+    // the parameter sets in the item properties are checked here, and libheif refuses a decoded
+    // picture with a side beyond the container's (rounded up to whole 64-pixel coding blocks)
+    // before allocating it, which also covers parameter sets sent inside the coded data.
+    for (const QSize& coded : heifCodedSizes(data)) {
+        checkPictureSize(coded.width(), coded.height(), "HEIF");
+    }
+    const int longestSide = std::max(
+        {heif_image_handle_get_ispe_width(handle.get()), heif_image_handle_get_ispe_height(handle.get()),
+         heif_image_handle_get_width(handle.get()), heif_image_handle_get_height(handle.get())});
+    heif_context_set_maximum_image_size_limit(context.get(), (longestSide + 63) / 64 * 64 + 64);
+
+    const bool alpha = heif_image_handle_has_alpha_channel(handle.get()) != 0;
+    const int bits = heif_image_handle_get_luma_bits_per_pixel(handle.get());
+    const bool deep = bits > 8;
+    const heif_chroma chroma = deep ? heif_chroma_interleaved_RRGGBBAA_LE : heif_chroma_interleaved_RGBA;
+
+    std::unique_ptr<heif_decoding_options, OptionsDeleter> options(heif_decoding_options_alloc());
+    // The container's rotation, mirroring and crop are applied here, by libheif.
+    options->ignore_transformations = 0;
+    heif_image* rawImage = nullptr;
+    check(heif_decode_image(handle.get(), &rawImage, heif_colorspace_RGB, chroma, options.get()));
+    std::unique_ptr<heif_image, ImageDeleter> image(rawImage);
+
+    const int width = heif_image_get_primary_width(image.get());
+    const int height = heif_image_get_primary_height(image.get());
+    int stride = 0;
+    const uint8_t* plane = heif_image_get_plane_readonly(image.get(), heif_channel_interleaved, &stride);
+    if (!plane || width <= 0 || height <= 0) {
+        throw DecodeError(QStringLiteral("HEIF: the image has no pixels."));
+    }
+    const int bytesPerPixel = deep ? 8 : 4;
+    if (stride < width * bytesPerPixel) {
+        throw DecodeError(QStringLiteral("HEIF: the decoded rows are shorter than the picture."));
+    }
+    QImage picture = allocatePicture(width, height, "HEIF");
+    const int range = deep ? heif_image_get_bits_per_pixel_range(image.get(), heif_channel_interleaved) : 8;
+    const std::uint32_t largest = (1u << (range > 8 && range <= 16 ? range : 16)) - 1u;
+    for (int y = 0; y < height; ++y) {
+        const uint8_t* in = plane + static_cast<std::ptrdiff_t>(y) * stride;
+        auto* out = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        if (deep) {
+            for (int x = 0; x < width; ++x, in += 8) {
+                auto sample = [in, largest](int i) {
+                    return toEightBits(static_cast<std::uint32_t>(in[2 * i] | (in[2 * i + 1] << 8)), largest);
+                };
+                out[x] = qRgba(sample(0), sample(1), sample(2), alpha ? sample(3) : 255);
+            }
+        } else {
+            for (int x = 0; x < width; ++x, in += 4) {
+                out[x] = qRgba(in[0], in[1], in[2], alpha ? in[3] : 255);
+            }
+        }
+    }
+    if (alpha && heif_image_handle_is_premultiplied_alpha(handle.get())) {
+        unpremultiply(picture);
+    }
+    return {picture, iccProfileOf(handle.get())};
+}
+
+} // namespace lumeno::imaging::codecs
