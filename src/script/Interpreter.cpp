@@ -11,7 +11,9 @@ namespace lumeno::script {
 
 namespace {
 
-QString key(const QString& name) { return name.toLower(); }
+QString key(const QString& name) {
+    return name.toLower();
+}
 
 std::int64_t wrapAdd(std::int64_t a, std::int64_t b) {
     return static_cast<std::int64_t>(static_cast<std::uint64_t>(a) + static_cast<std::uint64_t>(b));
@@ -75,15 +77,15 @@ private:
 Interpreter::Interpreter() {
     using K = Type::Kind;
     const std::pair<const char*, K> types[] = {
-        {"integer", K::Integer},   {"longint", K::Integer},     {"cardinal", K::Cardinal},
-        {"longword", K::Cardinal}, {"dword", K::Cardinal},      {"int64", K::Int64},
-        {"byte", K::Byte},         {"word", K::Word},           {"shortint", K::ShortInt},
-        {"smallint", K::SmallInt}, {"boolean", K::Boolean},     {"char", K::Char},
-        {"ansichar", K::Char},     {"widechar", K::Char},       {"string", K::String},
-        {"ansistring", K::String}, {"widestring", K::String},   {"unicodestring", K::String},
-        {"extended", K::Float},    {"double", K::Float},        {"single", K::Float},
-        {"real", K::Float},        {"currency", K::Float},      {"tdatetime", K::Float},
-        {"variant", K::Variant},   {"pointer", K::Variant},     {"tobject", K::Class},
+        {"integer", K::Integer},   {"longint", K::Integer},   {"cardinal", K::Cardinal},
+        {"longword", K::Cardinal}, {"dword", K::Cardinal},    {"int64", K::Int64},
+        {"byte", K::Byte},         {"word", K::Word},         {"shortint", K::ShortInt},
+        {"smallint", K::SmallInt}, {"boolean", K::Boolean},   {"char", K::Char},
+        {"ansichar", K::Char},     {"widechar", K::Char},     {"string", K::String},
+        {"ansistring", K::String}, {"widestring", K::String}, {"unicodestring", K::String},
+        {"extended", K::Float},    {"double", K::Float},      {"single", K::Float},
+        {"real", K::Float},        {"currency", K::Float},    {"tdatetime", K::Float},
+        {"variant", K::Variant},   {"pointer", K::Variant},   {"tobject", K::Class},
     };
     for (const auto& [name, kind] : types) {
         auto t = std::make_shared<Type>();
@@ -156,7 +158,9 @@ void Interpreter::addClass(const QString& name, const QString& parent, ClassFact
     builtinTypes_[key(name)] = t;
 }
 
-bool Interpreter::isClass(const QString& name) const { return classes_.count(key(name)) > 0; }
+bool Interpreter::isClass(const QString& name) const {
+    return classes_.count(key(name)) > 0;
+}
 
 bool Interpreter::classInherits(const QString& className, const QString& ancestor) const {
     QString current = className;
@@ -221,9 +225,9 @@ void Interpreter::fail(const QString& message, const QString& className) const {
 
 void Interpreter::tick() {
     if (++steps_ > stepBudget_) {
-        throw ScriptAbort(
-            QStringLiteral("The script ran longer than its budget of %1 steps and was stopped").arg(stepBudget_),
-            line_);
+        throw ScriptAbort(QStringLiteral("The script ran longer than its budget of %1 steps and was stopped")
+                              .arg(stepBudget_),
+                          line_);
     }
 }
 
@@ -251,7 +255,8 @@ bool Interpreter::hasRoutine(const QString& name) const {
         return false;
     }
     for (const Declaration& d : program_->block.declarations) {
-        if (d.kind == Declaration::Kind::Routine && key(d.routine->name) == key(name) && !d.routine->forward) {
+        if (d.kind == Declaration::Kind::Routine && key(d.routine->name) == key(name) &&
+            !d.routine->forward) {
             return true;
         }
     }
@@ -508,8 +513,10 @@ Interpreter::Flow Interpreter::exec(const Stmt& stmt) {
         }
         const Value v = eval(*stmt.value);
         line_ = stmt.line;
-        if (v.kind == Value::Kind::Object && v.object && classInherits(v.object->className(), QStringLiteral("Exception"))) {
-            Value message = v.object->property(*this, QStringLiteral("Message")).value_or(Value::ofString({}));
+        if (v.kind == Value::Kind::Object && v.object &&
+            classInherits(v.object->className(), QStringLiteral("Exception"))) {
+            Value message =
+                v.object->property(*this, QStringLiteral("Message")).value_or(Value::ofString({}));
             fail(message.asText(), v.object->className());
         }
         if (v.isText()) {
@@ -962,8 +969,10 @@ int Interpreter::compare(const Value& a, const Value& b, TokenKind op) {
         fail(QStringLiteral("Type mismatch: cannot compare %1 with %2").arg(a.kindName(), b.kindName()));
     }
     switch (op) {
-    case TokenKind::Equal: return order == 0;
-    case TokenKind::NotEqual: return order != 0;
+    case TokenKind::Equal:
+        return order == 0;
+    case TokenKind::NotEqual:
+        return order != 0;
     default:
         break;
     }
@@ -971,10 +980,14 @@ int Interpreter::compare(const Value& a, const Value& b, TokenKind op) {
         fail(QStringLiteral("Type mismatch: objects have no order"));
     }
     switch (op) {
-    case TokenKind::Less: return order < 0;
-    case TokenKind::LessEqual: return order <= 0;
-    case TokenKind::Greater: return order > 0;
-    case TokenKind::GreaterEqual: return order >= 0;
+    case TokenKind::Less:
+        return order < 0;
+    case TokenKind::LessEqual:
+        return order <= 0;
+    case TokenKind::Greater:
+        return order > 0;
+    case TokenKind::GreaterEqual:
+        return order >= 0;
     default:
         return false;
     }
@@ -1067,7 +1080,8 @@ Value Interpreter::evalBinary(const Expr& expr) {
         if (x >= std::numeric_limits<std::int32_t>::min() && x <= std::numeric_limits<std::uint32_t>::max()) {
             return Value::ofInteger(static_cast<std::uint32_t>(x) >> (toInteger(b) & 31));
         }
-        return Value::ofInteger(static_cast<std::int64_t>(static_cast<std::uint64_t>(x) >> (toInteger(b) & 63)));
+        return Value::ofInteger(
+            static_cast<std::int64_t>(static_cast<std::uint64_t>(x) >> (toInteger(b) & 63)));
     }
     case TokenKind::Equal:
     case TokenKind::NotEqual:
@@ -1089,7 +1103,8 @@ Value Interpreter::evalSet(const Expr& expr) {
     for (const ExprPtr& item : expr.args) {
         if (item->kind == Expr::Kind::Binary && item->op == TokenKind::DotDot) {
             const Value low = eval(*item->left), high = eval(*item->right);
-            if (low.kind != high.kind || (low.kind != Value::Kind::Integer && low.kind != Value::Kind::Char)) {
+            if (low.kind != high.kind ||
+                (low.kind != Value::Kind::Integer && low.kind != Value::Kind::Char)) {
                 fail(QStringLiteral("A range needs two ordinal values of one type"));
             }
             if (high.integer - low.integer > 4096) {
@@ -1347,9 +1362,9 @@ Value Interpreter::callUser(const Routine& routine, Scope* parent, const std::ve
         fail(QStringLiteral("Invalid number of parameters for '%1'").arg(routine.name));
     }
     if (callDepth_ >= maxCallDepth_) {
-        throw ScriptAbort(QStringLiteral("Too many nested calls (more than %1); the script was stopped")
-                              .arg(maxCallDepth_),
-                          line_);
+        throw ScriptAbort(
+            QStringLiteral("Too many nested calls (more than %1); the script was stopped").arg(maxCallDepth_),
+            line_);
     }
     tick();
     auto scope = std::make_unique<Scope>();
@@ -1429,7 +1444,8 @@ Value Interpreter::callNative(const NativeRoutine& native, const std::vector<Exp
     if (native.declaration) {
         // Parameters left out take their declared defaults.
         for (size_t i = values.size(); i < native.declaration->parameters.size(); ++i) {
-            values.push_back(convert(eval(*native.declaration->parameters[i].defaultValue), native.parameterTypes[i]));
+            values.push_back(
+                convert(eval(*native.declaration->parameters[i].defaultValue), native.parameterTypes[i]));
         }
     }
     Value result = native.run(*this, values);
@@ -1487,7 +1503,8 @@ std::optional<Interpreter::Ref> Interpreter::reference(const Expr& expr) {
         if (at < 0) {
             fail(QStringLiteral("Unknown field '%1'").arg(expr.text));
         }
-        return Ref{&record.fields[static_cast<size_t>(at)], record.type->fields[static_cast<size_t>(at)].second};
+        return Ref{&record.fields[static_cast<size_t>(at)],
+                   record.type->fields[static_cast<size_t>(at)].second};
     }
     case Expr::Kind::Index: {
         std::optional<Ref> base = reference(*expr.left);
@@ -1587,7 +1604,8 @@ void Interpreter::assign(const Expr& target, const Value& value) {
             }
         }
         const Value base = eval(*target.left);
-        if (base.kind == Value::Kind::Object && base.object && base.object->setIndexed(*this, {}, index, value)) {
+        if (base.kind == Value::Kind::Object && base.object &&
+            base.object->setIndexed(*this, {}, index, value)) {
             return;
         }
         fail(QStringLiteral("Cannot assign to this element"));

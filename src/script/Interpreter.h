@@ -77,7 +77,8 @@ public:
 
     int currentLine() const { return line_; }
     // Raises a script exception at the current line.
-    [[noreturn]] void fail(const QString& message, const QString& className = QStringLiteral("Exception")) const;
+    [[noreturn]] void fail(const QString& message,
+                           const QString& className = QStringLiteral("Exception")) const;
 
     // Conversions the run-time library shares.
     Value convert(const Value& value, const TypePtr& type) const;

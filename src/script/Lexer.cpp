@@ -12,33 +12,58 @@ namespace {
 
 const QHash<QString, TokenKind>& reservedWords() {
     static const QHash<QString, TokenKind> words = {
-        {QStringLiteral("and"), TokenKind::And},         {QStringLiteral("array"), TokenKind::Array},
-        {QStringLiteral("begin"), TokenKind::Begin},     {QStringLiteral("case"), TokenKind::Case},
-        {QStringLiteral("const"), TokenKind::Const},     {QStringLiteral("div"), TokenKind::Div},
-        {QStringLiteral("do"), TokenKind::Do},           {QStringLiteral("downto"), TokenKind::Downto},
-        {QStringLiteral("else"), TokenKind::Else},       {QStringLiteral("end"), TokenKind::End},
-        {QStringLiteral("except"), TokenKind::Except},   {QStringLiteral("finally"), TokenKind::Finally},
-        {QStringLiteral("for"), TokenKind::For},         {QStringLiteral("function"), TokenKind::Function},
-        {QStringLiteral("if"), TokenKind::If},           {QStringLiteral("in"), TokenKind::In},
-        {QStringLiteral("is"), TokenKind::Is},           {QStringLiteral("mod"), TokenKind::Mod},
-        {QStringLiteral("nil"), TokenKind::Nil},         {QStringLiteral("not"), TokenKind::Not},
-        {QStringLiteral("of"), TokenKind::Of},           {QStringLiteral("or"), TokenKind::Or},
-        {QStringLiteral("procedure"), TokenKind::Procedure}, {QStringLiteral("program"), TokenKind::Program},
-        {QStringLiteral("raise"), TokenKind::Raise},     {QStringLiteral("record"), TokenKind::Record},
-        {QStringLiteral("repeat"), TokenKind::Repeat},   {QStringLiteral("shl"), TokenKind::Shl},
-        {QStringLiteral("shr"), TokenKind::Shr},         {QStringLiteral("then"), TokenKind::Then},
-        {QStringLiteral("to"), TokenKind::To},           {QStringLiteral("try"), TokenKind::Try},
-        {QStringLiteral("type"), TokenKind::Type},       {QStringLiteral("until"), TokenKind::Until},
-        {QStringLiteral("uses"), TokenKind::Uses},       {QStringLiteral("var"), TokenKind::Var},
-        {QStringLiteral("while"), TokenKind::While},     {QStringLiteral("with"), TokenKind::With},
+        {QStringLiteral("and"), TokenKind::And},
+        {QStringLiteral("array"), TokenKind::Array},
+        {QStringLiteral("begin"), TokenKind::Begin},
+        {QStringLiteral("case"), TokenKind::Case},
+        {QStringLiteral("const"), TokenKind::Const},
+        {QStringLiteral("div"), TokenKind::Div},
+        {QStringLiteral("do"), TokenKind::Do},
+        {QStringLiteral("downto"), TokenKind::Downto},
+        {QStringLiteral("else"), TokenKind::Else},
+        {QStringLiteral("end"), TokenKind::End},
+        {QStringLiteral("except"), TokenKind::Except},
+        {QStringLiteral("finally"), TokenKind::Finally},
+        {QStringLiteral("for"), TokenKind::For},
+        {QStringLiteral("function"), TokenKind::Function},
+        {QStringLiteral("if"), TokenKind::If},
+        {QStringLiteral("in"), TokenKind::In},
+        {QStringLiteral("is"), TokenKind::Is},
+        {QStringLiteral("mod"), TokenKind::Mod},
+        {QStringLiteral("nil"), TokenKind::Nil},
+        {QStringLiteral("not"), TokenKind::Not},
+        {QStringLiteral("of"), TokenKind::Of},
+        {QStringLiteral("or"), TokenKind::Or},
+        {QStringLiteral("procedure"), TokenKind::Procedure},
+        {QStringLiteral("program"), TokenKind::Program},
+        {QStringLiteral("raise"), TokenKind::Raise},
+        {QStringLiteral("record"), TokenKind::Record},
+        {QStringLiteral("repeat"), TokenKind::Repeat},
+        {QStringLiteral("shl"), TokenKind::Shl},
+        {QStringLiteral("shr"), TokenKind::Shr},
+        {QStringLiteral("then"), TokenKind::Then},
+        {QStringLiteral("to"), TokenKind::To},
+        {QStringLiteral("try"), TokenKind::Try},
+        {QStringLiteral("type"), TokenKind::Type},
+        {QStringLiteral("until"), TokenKind::Until},
+        {QStringLiteral("uses"), TokenKind::Uses},
+        {QStringLiteral("var"), TokenKind::Var},
+        {QStringLiteral("while"), TokenKind::While},
+        {QStringLiteral("with"), TokenKind::With},
         {QStringLiteral("xor"), TokenKind::Xor},
     };
     return words;
 }
 
-bool isIdentifierStart(QChar c) { return c.isLetter() || c == u'_'; }
-bool isIdentifierPart(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
-bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool isIdentifierStart(QChar c) {
+    return c.isLetter() || c == u'_';
+}
+bool isIdentifierPart(QChar c) {
+    return c.isLetterOrNumber() || c == u'_';
+}
+bool isDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
 bool isHexDigit(QChar c) {
     return isDigit(c) || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
 }
@@ -47,33 +72,60 @@ bool isHexDigit(QChar c) {
 
 QString describe(TokenKind kind) {
     switch (kind) {
-    case TokenKind::EndOfText: return QStringLiteral("end of text");
-    case TokenKind::Identifier: return QStringLiteral("identifier");
-    case TokenKind::IntegerLiteral: return QStringLiteral("integer");
-    case TokenKind::FloatLiteral: return QStringLiteral("number");
-    case TokenKind::StringLiteral: return QStringLiteral("string");
-    case TokenKind::Plus: return QStringLiteral("'+'");
-    case TokenKind::Minus: return QStringLiteral("'-'");
-    case TokenKind::Star: return QStringLiteral("'*'");
-    case TokenKind::Slash: return QStringLiteral("'/'");
-    case TokenKind::Equal: return QStringLiteral("'='");
-    case TokenKind::NotEqual: return QStringLiteral("'<>'");
-    case TokenKind::Less: return QStringLiteral("'<'");
-    case TokenKind::LessEqual: return QStringLiteral("'<='");
-    case TokenKind::Greater: return QStringLiteral("'>'");
-    case TokenKind::GreaterEqual: return QStringLiteral("'>='");
-    case TokenKind::Assign: return QStringLiteral("':='");
-    case TokenKind::Colon: return QStringLiteral("':'");
-    case TokenKind::Semicolon: return QStringLiteral("';'");
-    case TokenKind::Comma: return QStringLiteral("','");
-    case TokenKind::Dot: return QStringLiteral("'.'");
-    case TokenKind::DotDot: return QStringLiteral("'..'");
-    case TokenKind::LeftParen: return QStringLiteral("'('");
-    case TokenKind::RightParen: return QStringLiteral("')'");
-    case TokenKind::LeftBracket: return QStringLiteral("'['");
-    case TokenKind::RightBracket: return QStringLiteral("']'");
-    case TokenKind::At: return QStringLiteral("'@'");
-    case TokenKind::Caret: return QStringLiteral("'^'");
+    case TokenKind::EndOfText:
+        return QStringLiteral("end of text");
+    case TokenKind::Identifier:
+        return QStringLiteral("identifier");
+    case TokenKind::IntegerLiteral:
+        return QStringLiteral("integer");
+    case TokenKind::FloatLiteral:
+        return QStringLiteral("number");
+    case TokenKind::StringLiteral:
+        return QStringLiteral("string");
+    case TokenKind::Plus:
+        return QStringLiteral("'+'");
+    case TokenKind::Minus:
+        return QStringLiteral("'-'");
+    case TokenKind::Star:
+        return QStringLiteral("'*'");
+    case TokenKind::Slash:
+        return QStringLiteral("'/'");
+    case TokenKind::Equal:
+        return QStringLiteral("'='");
+    case TokenKind::NotEqual:
+        return QStringLiteral("'<>'");
+    case TokenKind::Less:
+        return QStringLiteral("'<'");
+    case TokenKind::LessEqual:
+        return QStringLiteral("'<='");
+    case TokenKind::Greater:
+        return QStringLiteral("'>'");
+    case TokenKind::GreaterEqual:
+        return QStringLiteral("'>='");
+    case TokenKind::Assign:
+        return QStringLiteral("':='");
+    case TokenKind::Colon:
+        return QStringLiteral("':'");
+    case TokenKind::Semicolon:
+        return QStringLiteral("';'");
+    case TokenKind::Comma:
+        return QStringLiteral("','");
+    case TokenKind::Dot:
+        return QStringLiteral("'.'");
+    case TokenKind::DotDot:
+        return QStringLiteral("'..'");
+    case TokenKind::LeftParen:
+        return QStringLiteral("'('");
+    case TokenKind::RightParen:
+        return QStringLiteral("')'");
+    case TokenKind::LeftBracket:
+        return QStringLiteral("'['");
+    case TokenKind::RightBracket:
+        return QStringLiteral("']'");
+    case TokenKind::At:
+        return QStringLiteral("'@'");
+    case TokenKind::Caret:
+        return QStringLiteral("'^'");
     default:
         break;
     }
@@ -176,22 +228,51 @@ Token Lexer::next() {
         return token;
     };
     switch (c.unicode()) {
-    case u'+': token.kind = TokenKind::Plus; return token;
-    case u'-': token.kind = TokenKind::Minus; return token;
-    case u'*': token.kind = TokenKind::Star; return token;
-    case u'/': token.kind = TokenKind::Slash; return token;
-    case u'=': token.kind = TokenKind::Equal; return token;
-    case u';': token.kind = TokenKind::Semicolon; return token;
-    case u',': token.kind = TokenKind::Comma; return token;
-    case u'(': token.kind = TokenKind::LeftParen; return token;
-    case u')': token.kind = TokenKind::RightParen; return token;
-    case u'[': token.kind = TokenKind::LeftBracket; return token;
-    case u']': token.kind = TokenKind::RightBracket; return token;
-    case u'@': token.kind = TokenKind::At; return token;
-    case u'^': token.kind = TokenKind::Caret; return token;
-    case u':': return pick(u'=', TokenKind::Assign, TokenKind::Colon);
-    case u'.': return pick(u'.', TokenKind::DotDot, TokenKind::Dot);
-    case u'>': return pick(u'=', TokenKind::GreaterEqual, TokenKind::Greater);
+    case u'+':
+        token.kind = TokenKind::Plus;
+        return token;
+    case u'-':
+        token.kind = TokenKind::Minus;
+        return token;
+    case u'*':
+        token.kind = TokenKind::Star;
+        return token;
+    case u'/':
+        token.kind = TokenKind::Slash;
+        return token;
+    case u'=':
+        token.kind = TokenKind::Equal;
+        return token;
+    case u';':
+        token.kind = TokenKind::Semicolon;
+        return token;
+    case u',':
+        token.kind = TokenKind::Comma;
+        return token;
+    case u'(':
+        token.kind = TokenKind::LeftParen;
+        return token;
+    case u')':
+        token.kind = TokenKind::RightParen;
+        return token;
+    case u'[':
+        token.kind = TokenKind::LeftBracket;
+        return token;
+    case u']':
+        token.kind = TokenKind::RightBracket;
+        return token;
+    case u'@':
+        token.kind = TokenKind::At;
+        return token;
+    case u'^':
+        token.kind = TokenKind::Caret;
+        return token;
+    case u':':
+        return pick(u'=', TokenKind::Assign, TokenKind::Colon);
+    case u'.':
+        return pick(u'.', TokenKind::DotDot, TokenKind::Dot);
+    case u'>':
+        return pick(u'=', TokenKind::GreaterEqual, TokenKind::Greater);
     case u'<':
         if (peek() == u'>') {
             advance();

@@ -8,7 +8,9 @@ namespace lumeno::script {
 
 namespace {
 
-QString key(const QString& name) { return name.toLower(); }
+QString key(const QString& name) {
+    return name.toLower();
+}
 
 [[noreturn]] void failAt(const Position& where, const QString& message) {
     throw CompileError(message, where.line, where.column);
@@ -296,7 +298,8 @@ void NameCheck::checkCall(const Expr& callee, size_t arguments, const Position& 
         }
         return;
     }
-    if (g->minArgs >= 0 && (static_cast<int>(arguments) < g->minArgs || static_cast<int>(arguments) > g->maxArgs)) {
+    if (g->minArgs >= 0 &&
+        (static_cast<int>(arguments) < g->minArgs || static_cast<int>(arguments) > g->maxArgs)) {
         failAt(where, QStringLiteral("Invalid number of parameters for '%1'").arg(callee.text));
     }
 }

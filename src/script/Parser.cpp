@@ -39,7 +39,22 @@ void Parser::Depth::deeper() {
     ++count_;
 }
 
-Parser::Parser(const QString& text) : tokens_(Lexer::tokenize(text)) {}
+// The text is cut into tokens first; a fault of the lexer is kept until the parser reaches it,
+// so a fault of the grammar before it is still the first one reported.
+Parser::Parser(const QString& text) {
+    Lexer lexer(text);
+    try {
+        do {
+            tokens_.push_back(lexer.next());
+        } while (tokens_.back().kind != TokenKind::EndOfText);
+    } catch (const CompileError& error) {
+        pending_ = std::make_unique<CompileError>(error);
+        Token end;
+        end.line = error.line();
+        end.column = error.column();
+        tokens_.push_back(end);
+    }
+}
 
 const Token& Parser::lookAhead(int n) const {
     const size_t at = std::min(index_ + static_cast<size_t>(n), tokens_.size() - 1);
@@ -59,13 +74,19 @@ Token Parser::take() {
 }
 
 void Parser::fail(const QString& message) const {
+    if (pending_ && at(TokenKind::EndOfText)) {
+        throw *pending_;
+    }
     throw CompileError(message, current().line, current().column);
 }
 
 void Parser::unexpected(const char* what) const {
+    if (pending_ && at(TokenKind::EndOfText)) {
+        throw *pending_;
+    }
     const Token& t = current();
-    QString found = t.kind == TokenKind::Identifier ? QLatin1Char('\'') + t.text + QLatin1Char('\'')
-                                                    : describe(t.kind);
+    QString found =
+        t.kind == TokenKind::Identifier ? QLatin1Char('\'') + t.text + QLatin1Char('\'') : describe(t.kind);
     fail(QStringLiteral("%1 expected but %2 found").arg(QLatin1String(what), found));
 }
 
@@ -102,7 +123,7 @@ std::unique_ptr<Program> Parser::parseProgram() {
     if (program->block.body) {
         expect(TokenKind::Dot);
     }
-    if (!at(TokenKind::EndOfText)) {
+    if (!at(TokenKind::EndOfText) || pending_) {
         unexpected("end of text");
     }
     return program;
@@ -114,7 +135,7 @@ std::shared_ptr<Routine> Parser::parseDeclaration() {
     }
     auto routine = parseHeading();
     accept(TokenKind::Semicolon);
-    if (!at(TokenKind::EndOfText)) {
+    if (!at(TokenKind::EndOfText) || pending_) {
         unexpected("end of text");
     }
     return routine;
@@ -273,8 +294,8 @@ void Parser::parseParameters(Routine& routine) {
                 copy->line = defaultValue->line;
                 copy->column = defaultValue->column;
                 if (defaultValue->kind != Expr::Kind::Integer && defaultValue->kind != Expr::Kind::Float &&
-                    defaultValue->kind != Expr::Kind::String && defaultValue->kind != Expr::Kind::Identifier &&
-                    defaultValue->kind != Expr::Kind::Nil) {
+                    defaultValue->kind != Expr::Kind::String &&
+                    defaultValue->kind != Expr::Kind::Identifier && defaultValue->kind != Expr::Kind::Nil) {
                     throw CompileError(QStringLiteral("Constant expression expected"), defaultValue->line,
                                        defaultValue->column);
                 }
@@ -378,6 +399,9 @@ TypeSpecPtr Parser::parseType() {
 
 void Parser::parseStatementList(std::vector<StmtPtr>& list, std::initializer_list<TokenKind> ends) {
     auto atEnd = [&] {
+        if (at(TokenKind::EndOfText)) {
+            return true; // the caller's closing word is missing: it reports that
+        }
         for (TokenKind k : ends) {
             if (at(k)) {
                 return true;
@@ -402,15 +426,24 @@ void Parser::parseStatementList(std::vector<StmtPtr>& list, std::initializer_lis
 StmtPtr Parser::parseStatement() {
     Depth depth(*this);
     switch (current().kind) {
-    case TokenKind::Begin: return parseCompound();
-    case TokenKind::If: return parseIf();
-    case TokenKind::Case: return parseCase();
-    case TokenKind::For: return parseFor();
-    case TokenKind::While: return parseWhile();
-    case TokenKind::Repeat: return parseRepeat();
-    case TokenKind::Try: return parseTry();
-    case TokenKind::With: return parseWith();
-    case TokenKind::Raise: return parseRaise();
+    case TokenKind::Begin:
+        return parseCompound();
+    case TokenKind::If:
+        return parseIf();
+    case TokenKind::Case:
+        return parseCase();
+    case TokenKind::For:
+        return parseFor();
+    case TokenKind::While:
+        return parseWhile();
+    case TokenKind::Repeat:
+        return parseRepeat();
+    case TokenKind::Try:
+        return parseTry();
+    case TokenKind::With:
+        return parseWith();
+    case TokenKind::Raise:
+        return parseRaise();
     case TokenKind::Semicolon:
     case TokenKind::End:
     case TokenKind::Until:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ScriptError.h"
 #include "SyntaxTree.h"
 #include "Token.h"
 
@@ -77,6 +78,7 @@ private:
     };
 
     std::vector<Token> tokens_;
+    std::unique_ptr<CompileError> pending_; // the lexer's fault at the last token
     size_t index_ = 0;
     int depth_ = 0;
 };

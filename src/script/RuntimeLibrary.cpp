@@ -74,7 +74,8 @@ std::int64_t strToInt(Interpreter& engine, const QString& text, bool* ok) {
     if (negative) {
         v = -v;
     }
-    *ok = good && v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max();
+    *ok = good && v >= std::numeric_limits<std::int32_t>::min() &&
+          v <= std::numeric_limits<std::int32_t>::max();
     (void)engine;
     return v;
 }
@@ -125,7 +126,8 @@ QString formatDateTime(const QString& format, const QDateTime& moment) {
             out += n <= 2 ? QStringLiteral("%1").arg(d.year() % 100, 2, 10, QLatin1Char('0'))
                           : QString::number(d.year());
         } else if (lower == u'm' && lastWasHour && n <= 2) {
-            out += n == 2 ? QStringLiteral("%1").arg(t.minute(), 2, 10, QLatin1Char('0')) : QString::number(t.minute());
+            out += n == 2 ? QStringLiteral("%1").arg(t.minute(), 2, 10, QLatin1Char('0'))
+                          : QString::number(t.minute());
         } else if (lower == u'm') {
             out += n == 1   ? QString::number(d.month())
                    : n == 2 ? QStringLiteral("%1").arg(d.month(), 2, 10, QLatin1Char('0'))
@@ -137,13 +139,17 @@ QString formatDateTime(const QString& format, const QDateTime& moment) {
                    : n == 3 ? locale.dayName(d.dayOfWeek(), QLocale::ShortFormat)
                             : locale.dayName(d.dayOfWeek(), QLocale::LongFormat);
         } else if (lower == u'h') {
-            out += n >= 2 ? QStringLiteral("%1").arg(t.hour(), 2, 10, QLatin1Char('0')) : QString::number(t.hour());
+            out += n >= 2 ? QStringLiteral("%1").arg(t.hour(), 2, 10, QLatin1Char('0'))
+                          : QString::number(t.hour());
         } else if (lower == u'n') {
-            out += n >= 2 ? QStringLiteral("%1").arg(t.minute(), 2, 10, QLatin1Char('0')) : QString::number(t.minute());
+            out += n >= 2 ? QStringLiteral("%1").arg(t.minute(), 2, 10, QLatin1Char('0'))
+                          : QString::number(t.minute());
         } else if (lower == u's') {
-            out += n >= 2 ? QStringLiteral("%1").arg(t.second(), 2, 10, QLatin1Char('0')) : QString::number(t.second());
+            out += n >= 2 ? QStringLiteral("%1").arg(t.second(), 2, 10, QLatin1Char('0'))
+                          : QString::number(t.second());
         } else if (lower == u'z') {
-            out += n >= 3 ? QStringLiteral("%1").arg(t.msec(), 3, 10, QLatin1Char('0')) : QString::number(t.msec());
+            out += n >= 3 ? QStringLiteral("%1").arg(t.msec(), 3, 10, QLatin1Char('0'))
+                          : QString::number(t.msec());
         } else {
             out += format.mid(i, n > 0 ? n : 1);
             i += n > 0 ? n : 1;
@@ -168,7 +174,10 @@ QString formatText(Interpreter& engine, const QString& format, const Value& args
     QString out;
     size_t next = 0;
     qsizetype i = 0;
-    auto bad = [&] { engine.fail(QStringLiteral("Format '%1' invalid or incompatible with argument").arg(format), QStringLiteral("EConvertError")); };
+    auto bad = [&] {
+        engine.fail(QStringLiteral("Format '%1' invalid or incompatible with argument").arg(format),
+                    QStringLiteral("EConvertError"));
+    };
     while (i < format.size()) {
         const QChar c = format.at(i);
         if (c != u'%') {
@@ -304,12 +313,11 @@ void addRuntimeLibrary(Interpreter& engine) {
     // Classes first, so routines may name them.
     engine.addClass(QStringLiteral("TPersistent"), QStringLiteral("TObject"));
     engine.addClass(QStringLiteral("TStrings"), QStringLiteral("TPersistent"));
-    engine.addClass(QStringLiteral("TStringList"), QStringLiteral("TStrings"), [](Interpreter&, Args&) {
-        return std::make_shared<StringListObject>();
-    });
+    engine.addClass(QStringLiteral("TStringList"), QStringLiteral("TStrings"),
+                    [](Interpreter&, Args&) { return std::make_shared<StringListObject>(); });
     const std::pair<const char*, const char*> exceptions[] = {
-        {"Exception", "TObject"},       {"EConvertError", "Exception"}, {"EDivByZero", "Exception"},
-        {"ERangeError", "Exception"},   {"EInvalidOp", "Exception"},    {"EAbort", "Exception"},
+        {"Exception", "TObject"},     {"EConvertError", "Exception"}, {"EDivByZero", "Exception"},
+        {"ERangeError", "Exception"}, {"EInvalidOp", "Exception"},    {"EAbort", "Exception"},
     };
     for (const auto& [name, parent] : exceptions) {
         const QString className = QString::fromLatin1(name);
@@ -321,17 +329,26 @@ void addRuntimeLibrary(Interpreter& engine) {
         });
     }
 
+    engine.addConstant(QStringLiteral("True"), Value::ofBoolean(true),
+                       engine.builtinType(QStringLiteral("Boolean")));
+    engine.addConstant(QStringLiteral("False"), Value::ofBoolean(false),
+                       engine.builtinType(QStringLiteral("Boolean")));
+    engine.addConstant(QStringLiteral("MaxInt"), Value::ofInteger(2147483647),
+                       engine.builtinType(QStringLiteral("Integer")));
+
     auto add = [&](const char* name, int min, int max, std::uint32_t varMask, NativeFunction f) {
         engine.addBuiltin(QString::fromLatin1(name), min, max, varMask, std::move(f));
     };
 
-    add("IntToStr", 1, 1, 0, [](Interpreter& e, Args& a) { return Value::ofString(QString::number(e.toInteger(a[0]))); });
+    add("IntToStr", 1, 1, 0,
+        [](Interpreter& e, Args& a) { return Value::ofString(QString::number(e.toInteger(a[0]))); });
     add("StrToInt", 1, 1, 0, [](Interpreter& e, Args& a) {
         bool ok = false;
         const QString text = e.toText(a[0]);
         const std::int64_t v = strToInt(e, text, &ok);
         if (!ok) {
-            e.fail(QStringLiteral("'%1' is not a valid integer value").arg(text), QStringLiteral("EConvertError"));
+            e.fail(QStringLiteral("'%1' is not a valid integer value").arg(text),
+                   QStringLiteral("EConvertError"));
         }
         return Value::ofInteger(v);
     });
@@ -341,20 +358,23 @@ void addRuntimeLibrary(Interpreter& engine) {
         return Value::ofInteger(ok ? v : e.toInteger(a[1]));
     });
     add("IntToHex", 2, 2, 0, [](Interpreter& e, Args& a) {
-        QString s = QString::number(static_cast<std::uint64_t>(e.toInteger(a[0])) & 0xFFFFFFFFull, 16).toUpper();
+        QString s =
+            QString::number(static_cast<std::uint64_t>(e.toInteger(a[0])) & 0xFFFFFFFFull, 16).toUpper();
         const std::int64_t digits = std::clamp<std::int64_t>(e.toInteger(a[1]), 0, 32);
         if (s.size() < digits) {
             s = QString(digits - s.size(), u'0') + s;
         }
         return Value::ofString(s);
     });
-    add("FloatToStr", 1, 1, 0, [](Interpreter& e, Args& a) { return Value::ofString(floatText(e.toFloat(a[0]))); });
+    add("FloatToStr", 1, 1, 0,
+        [](Interpreter& e, Args& a) { return Value::ofString(floatText(e.toFloat(a[0]))); });
     add("StrToFloat", 1, 1, 0, [](Interpreter& e, Args& a) {
         bool ok = false;
         const QString text = e.toText(a[0]);
         const double v = text.trimmed().toDouble(&ok);
         if (!ok) {
-            e.fail(QStringLiteral("'%1' is not a valid floating point value").arg(text), QStringLiteral("EConvertError"));
+            e.fail(QStringLiteral("'%1' is not a valid floating point value").arg(text),
+                   QStringLiteral("EConvertError"));
         }
         return Value::ofFloat(v);
     });
@@ -368,10 +388,12 @@ void addRuntimeLibrary(Interpreter& engine) {
     add("Copy", 2, 3, 0, [](Interpreter& e, Args& a) {
         const QString s = e.toText(a[0]);
         const std::int64_t index = e.toInteger(a[1]);
-        const std::int64_t count = a.size() > 2 ? e.toInteger(a[2]) : std::numeric_limits<std::int32_t>::max();
+        const std::int64_t count =
+            a.size() > 2 ? e.toInteger(a[2]) : std::numeric_limits<std::int32_t>::max();
         const qsizetype from = clampIndex(index - 1, s.size());
         const qsizetype n = clampIndex(count, s.size() - from);
-        return Value::ofString(index < 1 ? s.mid(0, clampIndex(count + index - 1, s.size())) : s.mid(from, n));
+        return Value::ofString(index < 1 ? s.mid(0, clampIndex(count + index - 1, s.size()))
+                                         : s.mid(from, n));
     });
     add("Delete", 3, 3, 1, [](Interpreter& e, Args& a) {
         QString s = e.toText(a[0]);
@@ -431,7 +453,8 @@ void addRuntimeLibrary(Interpreter& engine) {
         return [high](Interpreter& e, Args& a) {
             if (a[0].kind == Value::Kind::Array) {
                 const std::int64_t low = a[0].array->low;
-                return Value::ofInteger(high ? low + static_cast<std::int64_t>(a[0].array->items.size()) - 1 : low);
+                return Value::ofInteger(high ? low + static_cast<std::int64_t>(a[0].array->items.size()) - 1
+                                             : low);
             }
             if (a[0].isText()) {
                 return Value::ofInteger(high ? e.toText(a[0]).size() : 1);
@@ -441,10 +464,14 @@ void addRuntimeLibrary(Interpreter& engine) {
     };
     add("High", 1, 1, 0, bound(true));
     add("Low", 1, 1, 0, bound(false));
-    add("UpperCase", 1, 1, 0, [](Interpreter& e, Args& a) { return Value::ofString(e.toText(a[0]).toUpper()); });
-    add("LowerCase", 1, 1, 0, [](Interpreter& e, Args& a) { return Value::ofString(e.toText(a[0]).toLower()); });
-    add("AnsiUpperCase", 1, 1, 0, [](Interpreter& e, Args& a) { return Value::ofString(e.toText(a[0]).toUpper()); });
-    add("AnsiLowerCase", 1, 1, 0, [](Interpreter& e, Args& a) { return Value::ofString(e.toText(a[0]).toLower()); });
+    add("UpperCase", 1, 1, 0,
+        [](Interpreter& e, Args& a) { return Value::ofString(e.toText(a[0]).toUpper()); });
+    add("LowerCase", 1, 1, 0,
+        [](Interpreter& e, Args& a) { return Value::ofString(e.toText(a[0]).toLower()); });
+    add("AnsiUpperCase", 1, 1, 0,
+        [](Interpreter& e, Args& a) { return Value::ofString(e.toText(a[0]).toUpper()); });
+    add("AnsiLowerCase", 1, 1, 0,
+        [](Interpreter& e, Args& a) { return Value::ofString(e.toText(a[0]).toLower()); });
     auto trim = [](int side) {
         return [side](Interpreter& e, Args& a) {
             QString s = e.toText(a[0]);
@@ -475,7 +502,8 @@ void addRuntimeLibrary(Interpreter& engine) {
         return Value::ofBoolean(QString::compare(e.toText(a[0]), e.toText(a[1]), Qt::CaseInsensitive) == 0);
     });
     add("QuotedStr", 1, 1, 0, [](Interpreter& e, Args& a) {
-        return Value::ofString(u'\'' + e.toText(a[0]).replace(QStringLiteral("'"), QStringLiteral("''")) + u'\'');
+        return Value::ofString(u'\'' + e.toText(a[0]).replace(QStringLiteral("'"), QStringLiteral("''")) +
+                               u'\'');
     });
     add("StringOfChar", 2, 2, 0, [](Interpreter& e, Args& a) {
         const QString c = e.toText(a[0]);
@@ -483,9 +511,11 @@ void addRuntimeLibrary(Interpreter& engine) {
         if (n > Interpreter::kMaxStringLength) {
             e.fail(QStringLiteral("Out of memory: the string is too long"));
         }
-        return Value::ofString(n <= 0 || c.isEmpty() ? QString() : QString(static_cast<qsizetype>(n), c.at(0)));
+        return Value::ofString(n <= 0 || c.isEmpty() ? QString()
+                                                     : QString(static_cast<qsizetype>(n), c.at(0)));
     });
-    add("Format", 2, 2, 0, [](Interpreter& e, Args& a) { return Value::ofString(formatText(e, e.toText(a[0]), a[1])); });
+    add("Format", 2, 2, 0,
+        [](Interpreter& e, Args& a) { return Value::ofString(formatText(e, e.toText(a[0]), a[1])); });
     add("Chr", 1, 1, 0, [](Interpreter& e, Args& a) {
         const std::int64_t code = e.toInteger(a[0]);
         if (code < 0 || code > 0xFFFF) {
@@ -507,7 +537,7 @@ void addRuntimeLibrary(Interpreter& engine) {
                 v.integer = static_cast<char16_t>(v.integer + sign * by);
             } else {
                 v = Value::ofInteger(static_cast<std::int64_t>(static_cast<std::uint64_t>(e.toInteger(v)) +
-                                                              static_cast<std::uint64_t>(sign * by)));
+                                                               static_cast<std::uint64_t>(sign * by)));
             }
             a[0] = v;
             return Value{};
@@ -525,7 +555,8 @@ void addRuntimeLibrary(Interpreter& engine) {
         v.integer = ordinalOf(e, v) - 1;
         return v;
     });
-    add("Odd", 1, 1, 0, [](Interpreter& e, Args& a) { return Value::ofBoolean((e.toInteger(a[0]) & 1) != 0); });
+    add("Odd", 1, 1, 0,
+        [](Interpreter& e, Args& a) { return Value::ofBoolean((e.toInteger(a[0]) & 1) != 0); });
     add("Abs", 1, 1, 0, [](Interpreter& e, Args& a) {
         if (a[0].kind == Value::Kind::Float) {
             return Value::ofFloat(std::fabs(a[0].real));
@@ -541,8 +572,10 @@ void addRuntimeLibrary(Interpreter& engine) {
         return Value::ofInteger(static_cast<std::int64_t>(v * v));
     });
     add("Sqrt", 1, 1, 0, [](Interpreter& e, Args& a) { return Value::ofFloat(std::sqrt(e.toFloat(a[0]))); });
-    add("Round", 1, 1, 0, [](Interpreter& e, Args& a) { return Value::ofInteger(checkedRound(e, e.toFloat(a[0]), false)); });
-    add("Trunc", 1, 1, 0, [](Interpreter& e, Args& a) { return Value::ofInteger(checkedRound(e, e.toFloat(a[0]), true)); });
+    add("Round", 1, 1, 0,
+        [](Interpreter& e, Args& a) { return Value::ofInteger(checkedRound(e, e.toFloat(a[0]), false)); });
+    add("Trunc", 1, 1, 0,
+        [](Interpreter& e, Args& a) { return Value::ofInteger(checkedRound(e, e.toFloat(a[0]), true)); });
     add("Frac", 1, 1, 0, [](Interpreter& e, Args& a) {
         const double v = e.toFloat(a[0]);
         return Value::ofFloat(v - std::trunc(v));
@@ -551,7 +584,8 @@ void addRuntimeLibrary(Interpreter& engine) {
     auto extreme = [](bool max) {
         return [max](Interpreter& e, Args& a) {
             if (a[0].kind == Value::Kind::Integer && a[1].kind == Value::Kind::Integer) {
-                return Value::ofInteger(max ? std::max(a[0].integer, a[1].integer) : std::min(a[0].integer, a[1].integer));
+                return Value::ofInteger(max ? std::max(a[0].integer, a[1].integer)
+                                            : std::min(a[0].integer, a[1].integer));
             }
             const double x = e.toFloat(a[0]), y = e.toFloat(a[1]);
             return Value::ofFloat(max ? std::max(x, y) : std::min(x, y));
@@ -563,7 +597,8 @@ void addRuntimeLibrary(Interpreter& engine) {
         return Value::ofBoolean((a[0].kind == Value::Kind::Object && a[0].object) ||
                                 (a[0].kind == Value::Kind::Routine && a[0].routine));
     });
-    add("Now", 0, 0, 0, [](Interpreter&, Args&) { return Value::ofFloat(toDateTimeValue(QDateTime::currentDateTime())); });
+    add("Now", 0, 0, 0,
+        [](Interpreter&, Args&) { return Value::ofFloat(toDateTimeValue(QDateTime::currentDateTime())); });
     add("Date", 0, 0, 0, [](Interpreter&, Args&) {
         return Value::ofFloat(std::trunc(toDateTimeValue(QDateTime::currentDateTime())));
     });
@@ -581,10 +616,12 @@ void addRuntimeLibrary(Interpreter& engine) {
         return Value::ofFloat(static_cast<double>(kDateBase.daysTo(d)));
     });
     add("DateToStr", 1, 1, 0, [](Interpreter& e, Args& a) {
-        return Value::ofString(QLocale::system().toString(fromDateTimeValue(e.toFloat(a[0])).date(), QLocale::ShortFormat));
+        return Value::ofString(
+            QLocale::system().toString(fromDateTimeValue(e.toFloat(a[0])).date(), QLocale::ShortFormat));
     });
     add("TimeToStr", 1, 1, 0, [](Interpreter& e, Args& a) {
-        return Value::ofString(formatDateTime(QStringLiteral("hh:nn:ss"), fromDateTimeValue(e.toFloat(a[0]))));
+        return Value::ofString(
+            formatDateTime(QStringLiteral("hh:nn:ss"), fromDateTimeValue(e.toFloat(a[0]))));
     });
     add("DateTimeToStr", 1, 1, 0, [](Interpreter& e, Args& a) {
         const QDateTime moment = fromDateTimeValue(e.toFloat(a[0]));

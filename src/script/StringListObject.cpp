@@ -6,7 +6,9 @@ namespace lumeno::script {
 
 namespace {
 
-bool is(const QString& name, const char* word) { return name.compare(QLatin1String(word), Qt::CaseInsensitive) == 0; }
+bool is(const QString& name, const char* word) {
+    return name.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
+}
 
 } // namespace
 
@@ -14,7 +16,9 @@ StringListObject::StringListObject(QString className, std::function<QStringList(
                                    std::function<void(const QStringList&)> write)
     : className_(std::move(className)), read_(std::move(read)), write_(std::move(write)) {}
 
-QStringList StringListObject::items() const { return read_ ? read_() : own_; }
+QStringList StringListObject::items() const {
+    return read_ ? read_() : own_;
+}
 
 void StringListObject::setItems(const QStringList& items) {
     if (write_) {
@@ -33,8 +37,8 @@ qsizetype StringListObject::checkedIndex(Interpreter& engine, const Value& index
 }
 
 bool StringListObject::hasMember(const QString& name) const {
-    for (const char* word : {"Count", "Text", "CommaText", "Strings", "Add", "Clear", "Delete", "IndexOf",
-                             "Insert", "Sort"}) {
+    for (const char* word :
+         {"Count", "Text", "CommaText", "Strings", "Add", "Clear", "Delete", "IndexOf", "Insert", "Sort"}) {
         if (is(name, word)) {
             return true;
         }
@@ -48,13 +52,15 @@ std::optional<Value> StringListObject::property(Interpreter&, const QString& nam
     }
     if (is(name, "Text")) {
         const QStringList list = items();
-        return Value::ofString(list.isEmpty() ? QString() : list.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+        return Value::ofString(list.isEmpty() ? QString()
+                                              : list.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
     }
     if (is(name, "CommaText")) {
         QStringList quoted;
         for (const QString& s : items()) {
             const bool needs = s.isEmpty() || s.contains(u',') || s.contains(u' ') || s.contains(u'"');
-            quoted << (needs ? u'"' + QString(s).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"' : s);
+            quoted << (needs ? u'"' + QString(s).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"'
+                             : s);
         }
         return Value::ofString(quoted.join(u','));
     }
@@ -119,7 +125,8 @@ std::optional<Value> StringListObject::indexed(Interpreter& engine, const QStrin
     return std::nullopt;
 }
 
-bool StringListObject::setIndexed(Interpreter& engine, const QString& name, const Value& index, const Value& value) {
+bool StringListObject::setIndexed(Interpreter& engine, const QString& name, const Value& index,
+                                  const Value& value) {
     if (name.isEmpty() || is(name, "Strings")) {
         QStringList list = items();
         list[checkedIndex(engine, index, list.size())] = engine.toText(value);
@@ -129,7 +136,8 @@ bool StringListObject::setIndexed(Interpreter& engine, const QString& name, cons
     return false;
 }
 
-std::optional<Value> StringListObject::call(Interpreter& engine, const QString& method, std::vector<Value>& args) {
+std::optional<Value> StringListObject::call(Interpreter& engine, const QString& method,
+                                            std::vector<Value>& args) {
     auto argc = [&](size_t n) {
         if (args.size() != n) {
             engine.fail(QStringLiteral("Invalid number of parameters for '%1'").arg(method));

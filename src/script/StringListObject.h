@@ -19,7 +19,8 @@ public:
     std::optional<Value> property(Interpreter& engine, const QString& name) override;
     bool setProperty(Interpreter& engine, const QString& name, const Value& value) override;
     std::optional<Value> indexed(Interpreter& engine, const QString& name, const Value& index) override;
-    bool setIndexed(Interpreter& engine, const QString& name, const Value& index, const Value& value) override;
+    bool setIndexed(Interpreter& engine, const QString& name, const Value& index,
+                    const Value& value) override;
     std::optional<Value> call(Interpreter& engine, const QString& method, std::vector<Value>& args) override;
     bool hasMember(const QString& name) const override;
 

@@ -25,18 +25,18 @@ struct Position {
 
 struct Expr : Position {
     enum class Kind {
-        Integer,     // integer
-        Float,       // real
-        String,      // text
+        Integer, // integer
+        Float,   // real
+        String,  // text
         Nil,
-        Identifier,  // name
-        Unary,       // op left
-        Binary,      // left op right
-        Call,        // left(args)
-        Index,       // left[args]
-        Field,       // left.name
-        AddressOf,   // @left
-        SetBuilder,  // [args], a range item is a Binary with op DotDot
+        Identifier, // name
+        Unary,      // op left
+        Binary,     // left op right
+        Call,       // left(args)
+        Index,      // left[args]
+        Field,      // left.name
+        AddressOf,  // @left
+        SetBuilder, // [args], a range item is a Binary with op DotDot
     };
     Kind kind = Kind::Nil;
     TokenKind op = TokenKind::EndOfText;
@@ -62,14 +62,28 @@ struct ExceptHandler : Position {
 
 struct Stmt : Position {
     enum class Kind {
-        Empty, Compound, Assign, Call, If, Case, For, While, Repeat, TryExcept, TryFinally, Raise, With,
-        Break, Continue, Exit,
+        Empty,
+        Compound,
+        Assign,
+        Call,
+        If,
+        Case,
+        For,
+        While,
+        Repeat,
+        TryExcept,
+        TryFinally,
+        Raise,
+        With,
+        Break,
+        Continue,
+        Exit,
     };
     Kind kind = Kind::Empty;
-    ExprPtr target;    // Assign: target; Call: the call; For: the loop variable; With: unused
-    ExprPtr value;     // Assign: value; If/While/Repeat: condition; Case: selector; For: start;
-                       // Raise/Exit: optional value
-    ExprPtr limit;     // For: the end value
+    ExprPtr target; // Assign: target; Call: the call; For: the loop variable; With: unused
+    ExprPtr value;  // Assign: value; If/While/Repeat: condition; Case: selector; For: start;
+                    // Raise/Exit: optional value
+    ExprPtr limit;  // For: the end value
     bool downto = false;
     std::vector<StmtPtr> body;        // Compound, Repeat, Try bodies
     StmtPtr then;                     // If then, For/While/With body
@@ -77,19 +91,19 @@ struct Stmt : Position {
     std::vector<StmtPtr> elseBody;    // Case else, except part without handlers, finally part
     std::vector<CaseBranch> branches; // Case
     std::vector<ExceptHandler> handlers;
-    std::vector<ExprPtr> objects;     // With
+    std::vector<ExprPtr> objects; // With
 };
 
 struct TypeSpec : Position {
     enum class Kind { Named, Array, Record, Enumeration, Subrange, Set };
     Kind kind = Kind::Named;
-    QString name;             // Named
-    ExprPtr low;              // static Array bounds, Subrange
+    QString name; // Named
+    ExprPtr low;  // static Array bounds, Subrange
     ExprPtr high;
-    bool dynamic = false;     // Array without bounds
-    TypeSpecPtr element;      // Array element, Set element
+    bool dynamic = false;                                // Array without bounds
+    TypeSpecPtr element;                                 // Array element, Set element
     std::vector<std::pair<QString, TypeSpecPtr>> fields; // Record
-    QStringList names;        // Enumeration
+    QStringList names;                                   // Enumeration
 };
 
 struct Parameter : Position {
@@ -119,9 +133,9 @@ struct Routine : Position {
 struct Declaration : Position {
     enum class Kind { Variable, Constant, Type, Routine };
     Kind kind = Kind::Variable;
-    QStringList names;  // Variable: several names; Constant/Type: one
+    QStringList names; // Variable: several names; Constant/Type: one
     TypeSpecPtr type;
-    ExprPtr value;      // Constant value, Variable initial value
+    ExprPtr value; // Constant value, Variable initial value
     std::shared_ptr<Routine> routine;
 };
 

@@ -104,17 +104,28 @@ Value Value::copied() const {
 
 QString Value::kindName() const {
     switch (kind) {
-    case Kind::Empty: return QStringLiteral("nothing");
-    case Kind::Integer: return QStringLiteral("Integer");
-    case Kind::Float: return QStringLiteral("Extended");
-    case Kind::Boolean: return QStringLiteral("Boolean");
-    case Kind::Char: return QStringLiteral("Char");
-    case Kind::String: return QStringLiteral("String");
-    case Kind::Record: return QStringLiteral("record");
-    case Kind::Array: return QStringLiteral("array");
-    case Kind::Object: return QStringLiteral("object");
-    case Kind::Routine: return QStringLiteral("procedure");
-    case Kind::Class: return QStringLiteral("class");
+    case Kind::Empty:
+        return QStringLiteral("nothing");
+    case Kind::Integer:
+        return QStringLiteral("Integer");
+    case Kind::Float:
+        return QStringLiteral("Extended");
+    case Kind::Boolean:
+        return QStringLiteral("Boolean");
+    case Kind::Char:
+        return QStringLiteral("Char");
+    case Kind::String:
+        return QStringLiteral("String");
+    case Kind::Record:
+        return QStringLiteral("record");
+    case Kind::Array:
+        return QStringLiteral("array");
+    case Kind::Object:
+        return QStringLiteral("object");
+    case Kind::Routine:
+        return QStringLiteral("procedure");
+    case Kind::Class:
+        return QStringLiteral("class");
     }
     return {};
 }

@@ -20,17 +20,33 @@ using ObjectPtr = std::shared_ptr<ScriptObject>;
 // A script type: what a variable of it starts as and what a value stored into it becomes.
 struct Type {
     enum class Kind {
-        Integer, Cardinal, Int64, Byte, Word, ShortInt, SmallInt, Boolean, Char, String, Float,
-        Enumeration, Record, StaticArray, DynamicArray, Set, Class, Variant,
+        Integer,
+        Cardinal,
+        Int64,
+        Byte,
+        Word,
+        ShortInt,
+        SmallInt,
+        Boolean,
+        Char,
+        String,
+        Float,
+        Enumeration,
+        Record,
+        StaticArray,
+        DynamicArray,
+        Set,
+        Class,
+        Variant,
     };
     Kind kind = Kind::Variant;
     QString name;
-    QStringList enumNames;                          // Enumeration
+    QStringList enumNames;                           // Enumeration
     std::vector<std::pair<QString, TypePtr>> fields; // Record
     TypePtr element;                                 // arrays, sets
     std::int64_t low = 0;                            // StaticArray bounds
     std::int64_t high = -1;
-    QString className;                               // Class
+    QString className; // Class
 
     bool isOrdinal() const;
     bool isInteger() const;
@@ -55,10 +71,10 @@ struct Value {
     Kind kind = Kind::Empty;
     std::int64_t integer = 0; // Integer, Boolean (0/1), Char (code)
     double real = 0.0;
-    QString text;             // String; Class: class name
+    QString text; // String; Class: class name
     std::shared_ptr<RecordData> record;
     std::shared_ptr<ArrayData> array;
-    ObjectPtr object;         // null: nil
+    ObjectPtr object; // null: nil
     const Routine* routine = nullptr;
 
     static Value ofInteger(std::int64_t v);
