@@ -151,7 +151,7 @@ var
   q: Integer;
 begin
   LQP_SetTitle('JPEG Optimizer');
-  Options := LQP_CreateGroupBox('jpegoptim options', 'OptionsPanel', 10, 10, SetScaledSize(480), 180, CfgPanel);
+  Options := LQP_CreateGroupBox('jpegoptim options', 'OptionsPanel', 10, 10, SetScaledSize(480), 154, CfgPanel);
   StripBox := NewCheckBox('Strip all metadata (EXIF, comments, colour profiles)', 'StripMetadata', 28, Options);
   ProgressiveBox := NewCheckBox('Save as progressive JPEG', 'Progressive', 56, Options);
   PreserveBox := NewCheckBox('Keep the file dates', 'PreserveDates', 84, Options);
@@ -174,7 +174,7 @@ begin
   QualityBox.Hint := 'Re-encode files above this quality (lossy)';
   QualityBox.OnChange := @OptionChanged;
 
-  Template := LQP_CreateGroupBox('Arguments passed to jpegoptim', 'TemplatePanel', 200, 10, SetScaledSize(480), 120, CfgPanel);
+  Template := LQP_CreateGroupBox('Arguments passed to jpegoptim', 'TemplatePanel', 174, 10, SetScaledSize(480), 120, CfgPanel);
   TemplateEdit := TEdit.Create(Template);
   TemplateEdit.Parent := Template;
   TemplateEdit.Name := 'Edit1';
@@ -189,7 +189,7 @@ begin
   Button.SetBounds(12, 84, 160, 26);
   Button.OnClick := @ResetClick;
 
-  LQP_CreateLabel(HomePage, 330, 14, CfgPanel).Name := 'HomePageLink';
+  LQP_CreateLabel(HomePage, 302, 14, CfgPanel).Name := 'HomePageLink';
 end;
 
 procedure plugin_SetSettings;
