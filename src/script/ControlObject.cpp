@@ -145,8 +145,8 @@ std::optional<Value> ControlObject::property(Interpreter& engine, const QString&
         return Value::ofInteger(w->height());
     }
     if (is(name, "Visible")) {
-        return Value::ofBoolean(w == controls_.panel() ? w->isVisibleTo(w->window())
-                                                       : w->property("scriptVisible").toBool());
+        return Value::ofBoolean(controls_.isPanel(w) ? w->isVisibleTo(w->window())
+                                                     : w->property("scriptVisible").toBool());
     }
     if (is(name, "Enabled")) {
         return Value::ofBoolean(w->isEnabled());
@@ -161,7 +161,7 @@ std::optional<Value> ControlObject::property(Interpreter& engine, const QString&
         return Value::ofInteger(w->property("tag").toLongLong());
     }
     if (is(name, "Parent")) {
-        if (w == controls_.panel() || !w->property("scriptParented").toBool()) {
+        if (controls_.isPanel(w) || !w->property("scriptParented").toBool()) {
             return Value::nil();
         }
         return controls_.wrap(w->parentWidget());
@@ -293,7 +293,7 @@ bool ControlObject::setProperty(Interpreter& engine, const QString& name, const 
     if (is(name, "Visible")) {
         const bool visible = engine.toBoolean(value);
         w->setProperty("scriptVisible", visible);
-        if (w == controls_.panel() || w->property("scriptParented").toBool()) {
+        if (controls_.isPanel(w) || w->property("scriptParented").toBool()) {
             w->setVisible(visible);
         }
         return true;
@@ -315,7 +315,7 @@ bool ControlObject::setProperty(Interpreter& engine, const QString& name, const 
         return true;
     }
     if (is(name, "Parent")) {
-        if (w == controls_.panel()) {
+        if (controls_.isPanel(w)) {
             engine.fail(QStringLiteral("The settings panel's parent cannot change"));
         }
         if (value.kind != Value::Kind::Object) {
@@ -470,9 +470,13 @@ std::optional<Value> ControlObject::call(Interpreter& engine, const QString& met
     return std::nullopt;
 }
 
+// Deleted once the event that runs the script is over: a handler may free its own sender.
 void ControlObject::free() {
-    if (widget_ && widget_ != controls_.panel()) {
-        delete widget_.data();
+    if (widget_ && !controls_.isPanel(widget_)) {
+        widget_->hide();
+        widget_->setObjectName(QString());
+        widget_->setProperty("scriptClass", QVariant());
+        widget_->deleteLater();
     }
 }
 

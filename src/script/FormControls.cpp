@@ -62,6 +62,10 @@ FormControls::FormControls(QWidget* panel) : panel_(panel) {
 
 FormControls::~FormControls() = default;
 
+bool FormControls::isPanel(const QWidget* widget) const {
+    return widget && panel_ && (widget == panel_ || container(const_cast<QWidget*>(widget)) == panel_);
+}
+
 QWidget* FormControls::container(QWidget* widget) {
     if (auto* area = qobject_cast<QScrollArea*>(widget); area && area->widget()) {
         return area->widget();

@@ -28,6 +28,8 @@ public:
     FormControls& operator=(const FormControls&) = delete;
 
     QWidget* panel() const { return panel_; }
+    // The panel itself or the scroll area around it: what a script may not move or free.
+    bool isPanel(const QWidget* widget) const;
 
     // Registers the classes with `engine`.
     void addClasses(Interpreter& engine);

@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -328,4 +329,21 @@ TEST(HostRoutines, TheStepBudgetIsASetting) {
                   "test.pas: line 3: The script ran longer than its budget of 5000 steps and was stopped"));
     EXPECT_TRUE(page.script->callEntryPoint(QStringLiteral("plugin_ShowAbout")));
     EXPECT_EQ(page.takeMessages(), QStringList({"still here"}));
+}
+
+TEST(HostRoutines, AHandlerMayFreeItsSender) {
+    test::SettingsPageFixture page;
+    page.window.show();
+    ASSERT_TRUE(page.runText(
+        QStringLiteral("procedure Gone(Sender: TObject);\nbegin\n  TButton(Sender).Free;\n"
+                       "  if CfgPanel.FindComponent('Once') = nil then ShowMessage('freed')\nend;\n"
+                       "var b: TButton;\nbegin\n  b := TButton.Create(CfgPanel); b.Parent := CfgPanel; "
+                       "b.Name := 'Once'; b.OnClick := @Gone\nend.")));
+    QPointer<QPushButton> button = test::child<QPushButton>(*page.panel, "Once");
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(page.takeMessages(), QStringList({"freed"}));
+    // The button goes once the click's event is over.
+    EXPECT_FALSE(button.isNull());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(button.isNull());
 }
