@@ -522,5 +522,4 @@ QString IconContainer::fixedFileVersion() const {
     return QStringLiteral("%1.%2.%3.%4").arg(high >> 16).arg(high & 0xFFFF).arg(low >> 16).arg(low & 0xFFFF);
 }
 
-
 } // namespace lumeno::imaging::codecs
