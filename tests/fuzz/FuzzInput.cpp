@@ -1,8 +1,13 @@
 // libFuzzer entry for one reader of outside input other than pictures, chosen at build time by
-// LUMENO_FUZZ_INPUT: the settings store's parser, the update document, the album's archives.
+// LUMENO_FUZZ_INPUT: the settings store's parser, the update document, the album's archives, the
+// plug-in settings scripts' lexer and parser.
 #include "album/AssetArchive.h"
 #include "core/IniFile.h"
 #include "core/UserError.h"
+#include "script/Interpreter.h"
+#include "script/Lexer.h"
+#include "script/RuntimeLibrary.h"
+#include "script/ScriptError.h"
 #include "update/UpdateDocument.h"
 
 #include <QByteArray>
@@ -74,6 +79,39 @@ void archive(const QByteArray& data) {
     QDir(folder).removeRecursively();
 }
 
+// Script text is cut into tokens that lie inside it, or refused with a place inside it.
+void scriptLexer(const QByteArray& data) {
+    const QString text = QString::fromUtf8(data);
+    const qsizetype lines = text.count(u'\n') + 1;
+    try {
+        for (const script::Token& token : script::Lexer::tokenize(text)) {
+            if (token.line < 1 || token.line > lines || token.column < 1) {
+                std::abort(); // a token placed outside the text
+            }
+        }
+    } catch (const script::CompileError& error) {
+        if (error.line() < 1 || error.line() > lines || error.column() < 1) {
+            std::abort(); // a fault placed outside the text
+        }
+    }
+}
+
+// Parsing and the name check of a whole script, with the run-time library's names known.
+void scriptParser(const QByteArray& data) {
+    static script::Interpreter* engine = [] {
+        auto* e = new script::Interpreter;
+        script::addRuntimeLibrary(*e);
+        return e;
+    }();
+    try {
+        engine->compile(QString::fromUtf8(data));
+    } catch (const script::CompileError& error) {
+        if (error.line() < 1 || error.column() < 1) {
+            std::abort(); // a fault without a place
+        }
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
@@ -91,6 +129,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
             updateDocument(data);
         } else if (std::strcmp(input, "archive") == 0) {
             archive(data);
+        } else if (std::strcmp(input, "script_lexer") == 0) {
+            scriptLexer(data);
+        } else if (std::strcmp(input, "script_parser") == 0) {
+            scriptParser(data);
         }
     } catch (const core::UserError&) {
     }

@@ -19,6 +19,7 @@ namespace {
 constexpr const char* kFormat = "ICO";
 constexpr quint32 kRtIcon = 3;
 constexpr quint32 kRtGroupIcon = 14;
+constexpr quint32 kRtVersion = 16;
 // The largest image an icon directory can describe.
 constexpr int kLargestSide = 256;
 
@@ -399,6 +400,13 @@ void IconContainer::readPe() {
             images.emplace(static_cast<int>(r.id), e);
         }
     }
+    for (const NamedResource& r : resourcesOfType(kRtVersion)) {
+        if (r.offset >= 0) {
+            versionOffset_ = r.offset;
+            versionSize_ = r.size;
+            break;
+        }
+    }
     std::vector<NamedResource> groups = resourcesOfType(kRtGroupIcon);
     sortAsEnumerated(groups);
     for (const NamedResource& g : groups) {
@@ -497,6 +505,21 @@ void IconContainer::readIco() {
     if (!images.empty()) {
         icons_.push_back(std::move(images));
     }
+}
+
+// VS_VERSIONINFO: a 6-byte header, the key "VS_VERSION_INFO" with its terminator, padding to
+// four bytes, then VS_FIXEDFILEINFO, which starts with its signature.
+QString IconContainer::fixedFileVersion() const {
+    if (versionOffset_ < 0 || versionSize_ < 40 + 52) {
+        return {};
+    }
+    const Bytes b(file_);
+    const qint64 fixed = versionOffset_ + 40;
+    if (!b.has(fixed, 52) || b.u32(fixed) != 0xFEEF04BDu) {
+        return {};
+    }
+    const quint32 high = b.u32(fixed + 8), low = b.u32(fixed + 12);
+    return QStringLiteral("%1.%2.%3.%4").arg(high >> 16).arg(high & 0xFFFF).arg(low >> 16).arg(low & 0xFFFF);
 }
 
 } // namespace lumeno::imaging::codecs

@@ -46,6 +46,9 @@ public:
     QImage draw(int index, int side = 32) const;
     // Icon `index` as an icon file holding all of its images; empty when there is no such icon.
     QByteArray iconFile(int index) const;
+    // A program file's fixed version as "major.minor.release.build"; empty when it has no version
+    // resource.
+    QString fixedFileVersion() const;
 
 private:
     QByteArrayView bytes(const IconEntry& entry) const;
@@ -58,6 +61,8 @@ private:
     QByteArray file_;
     std::vector<std::vector<IconEntry>> icons_;
     qint64 directoryBytes_ = 0;
+    qint64 versionOffset_ = -1;
+    qint64 versionSize_ = 0;
 };
 
 // Decodes one icon image (a bitmap of doubled height with its AND mask, or a PNG file) into a
