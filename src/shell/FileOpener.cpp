@@ -68,13 +68,14 @@ void FileOpener::settle() {
     if (pendingViewFile_.isEmpty()) {
         return;
     }
-    preloader_->waitFor(pendingViewFile_);
-    completeShown(pendingViewFile_);
+    const QString pending = pendingViewFile_;
+    preloader_->waitFor(pending);
+    completeShown(pending);
     // A full decode that failed is reported when its message arrives; the reduced copy stays.
     pendingViewFile_.clear();
 }
 
-void FileOpener::completeShown(const QString& fileName) {
+void FileOpener::completeShown(QString fileName) {
     const std::optional<view::PreloadedPicture> held = preloader_->find(fileName);
     if (!held) {
         return;

@@ -81,7 +81,7 @@ private:
     void applyRasterResult(const imaging::RasterResult& result, const QString& fileName, OpenMode mode,
                            const view::DisplayPicture* display);
     bool showFirstPaint(const QString& fileName);
-    void completeShown(const QString& fileName);
+    void completeShown(QString fileName); // a copy: it may be pendingViewFile_ itself
     void shownFailed(const QString& fileName, const QString& message);
 
     core::AppState& state_;

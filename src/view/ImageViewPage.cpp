@@ -207,11 +207,7 @@ ImageViewPage::ImageViewPage(QImage& currentPicture, QWidget* parent)
     slideShowTimer_.setObjectName(QStringLiteral("slideShowTimer"));
     connect(&slideShowTimer_, &QTimer::timeout, this, [this] {
         // A slide show goes round.
-        const QString next = sequence_.stepTarget(Step::Next, true);
-        if (!next.isEmpty()) {
-            sequence_.moveTo(next);
-            emit openRequested(next);
-        }
+        goTo(sequence_.stepTarget(Step::Next, true));
     });
     cursorTimer_.setObjectName(QStringLiteral("cursorTimer"));
     cursorTimer_.setSingleShot(true);
@@ -347,13 +343,18 @@ void ImageViewPage::runAction(ViewerAction action, int times, QPointF anchor) {
 }
 
 void ImageViewPage::step(Step step) {
-    const QString target = sequence_.stepTarget(step, settings_.wrap);
+    goTo(sequence_.stepTarget(step, settings_.wrap));
+}
+
+void ImageViewPage::goTo(const QString& target) {
     if (target.isEmpty()) {
         return;
     }
-    // The position moves even when the file then cannot be shown, so the next step goes on.
+    // The position moves even when the file then cannot be shown, so the next step goes on; its
+    // neighbours are wanted from now on.
     sequence_.moveTo(target);
     updateStatusLine();
+    preloadNeighbours(false);
     emit openRequested(target);
 }
 

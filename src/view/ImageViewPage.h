@@ -113,6 +113,7 @@ protected:
 private:
     QToolButton* addToolButton(const char* name, int tag);
     void sideBarSelectionChanged();
+    void goTo(const QString& target);
     void highlightShownFile();
     void updateStatusLine();
     void preloadNeighbours(bool decodingShown);

@@ -3,6 +3,7 @@
 // neighbours decoded ahead and a large JPEG shown from its reduced decode first.
 #include "ShellFixture.h"
 #include "core/IniFile.h"
+#include "imaging/DisplayRule.h"
 #include "imaging/codecs/JpegCodec.h"
 #include "shell/FileOpener.h"
 #include "view/ImageViewPage.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QLabel>
 #include <QListView>
 #include <QScreen>
 #include <QTest>

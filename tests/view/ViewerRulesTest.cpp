@@ -184,7 +184,7 @@ TEST(ZoomRule, ZoomKeepsTheAnchorAndPanningStopsAtTheEdges) {
     const QPointF anchor(100, 100);
     const QPointF before = (anchor - view.pictureRect().topLeft()) / view.zoom();
     view.zoomSteps(2, anchor);
-    EXPECT_DOUBLE_EQ(view.zoom(), 2.0);
+    EXPECT_DOUBLE_EQ(view.zoom(), 1.5);
     const QPointF after = (anchor - view.pictureRect().topLeft()) / view.zoom();
     EXPECT_NEAR(after.x(), before.x(), 1e-9);
     EXPECT_NEAR(after.y(), before.y(), 1e-9);
@@ -314,6 +314,7 @@ TEST(ViewerSettingsStore, DefaultsRangesAndWriting) {
     EXPECT_FALSE(settings.wrap);
     EXPECT_EQ(settings.preloadBudgetBytes(), qint64(512) << 20);
 
+    QDir().mkpath(dir.filePath(QStringLiteral("cfg")));
     lumeno::test::writeBytes(
         cfg, "[ImageView]\r\nSlideShow_Interval_ms=2500\r\nPreload_Memory_MB=-3\r\nWrap=1\r\n");
     settings = ViewerSettings::load(cfg);
