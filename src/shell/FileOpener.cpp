@@ -123,6 +123,8 @@ bool FileOpener::showFirstPaint(const QString& fileName) {
     if (fullSize.isEmpty() || jpegScaleFor(fullSize, target) == 1) {
         return false;
     }
+    // The full decode starts beside the reduced one.
+    preloader_->showing(fileName, {}, true);
     const ScaledPicture scaled = decodeScaledFor(fileName, target);
     // The reduced decode's shape says whether the picture is shown turned.
     QSize shownSize = scaled.fullSize;

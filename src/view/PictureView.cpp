@@ -57,7 +57,14 @@ void PictureView::setFirstPaint(const QImage& reduced, QSize fullSize) {
 
 void PictureView::completePicture(const DisplayPicture& picture) {
     const bool wasFit = zoomPan_.isFit();
+    DisplayPicture reducedFirst = display_;
     display_ = picture;
+    // The first paint's reduced decode serves as the reduced copy until one is made.
+    if (display_.reduced.isNull() && display_.fitted.isNull()) {
+        display_.reduced = reducedFirst.reduced;
+        display_.fitted = reducedFirst.fitted;
+        display_.fittedArea = reducedFirst.fittedArea;
+    }
     firstPaint_ = false;
     if (picture.full.size() != zoomPan_.picture()) {
         zoomPan_.setPicture(picture.full.size());
@@ -150,14 +157,16 @@ void PictureView::paintEvent(QPaintEvent*) {
     if (placed.isEmpty()) {
         return;
     }
-    // Resizing and zooming scale a screen-sized copy, not the whole photograph.
-    if (display_.reduced.isNull() && !display_.full.isNull() && !firstPaint_) {
-        display_.reduced = reducedCopy(display_.full, screenSize().expandedTo(size()));
-    }
     QPainter painter(this);
     if (zoomPan_.isFit()) {
         const QRect target = placed.toRect();
         if (display_.fitted.size() != target.size()) {
+            // Resizing scales a screen-sized copy, not the whole photograph; a reduced copy
+            // smaller than the place (a first paint's, for a smaller window) is not enlarged.
+            if (!display_.full.isNull() &&
+                (display_.reduced.width() < target.width() || display_.reduced.height() < target.height())) {
+                display_.reduced = reducedCopy(display_.full, screenSize().expandedTo(size()));
+            }
             const QImage& source = display_.reduced.isNull() ? display_.full : display_.reduced;
             display_.fitted = fittedCopy(source, zoomPan_.picture(), size());
             display_.fittedArea = size();
@@ -169,6 +178,9 @@ void PictureView::paintEvent(QPaintEvent*) {
 }
 
 void PictureView::drawVisiblePart(QPainter& painter, const QRectF& placed) {
+    if (display_.reduced.isNull() && !display_.full.isNull()) {
+        display_.reduced = reducedCopy(display_.full, screenSize().expandedTo(size()));
+    }
     const double zoom = zoomPan_.zoom();
     const QSize logical = zoomPan_.picture();
     const bool fromReduced =

@@ -160,6 +160,9 @@ void Preloader::run() {
         const QString path = queue_.front();
         queue_.pop_front();
         running_ = path;
+        // The shown file's own picture is wanted as soon as it is decoded: its first paint is
+        // on screen and stands in for the copies.
+        const bool forShown = path == shown_;
         const QSize screen = screen_;
         const QSize area = area_;
         lock.unlock();
@@ -171,7 +174,11 @@ void Preloader::run() {
             imaging::RasterResult result = decode_(path);
             if (!result.picture.isNull()) {
                 entry.emplace();
-                entry->picture.display = prepareDisplay(result.picture, screen, area);
+                if (forShown) {
+                    entry->picture.display.full = result.picture;
+                } else {
+                    entry->picture.display = prepareDisplay(result.picture, screen, area);
+                }
                 entry->picture.result = std::move(result);
                 entry->bytes = displayBytes(entry->picture.display);
                 entry->fileSize = stamp.size;
