@@ -159,6 +159,7 @@ int main(int argc, char** argv) {
     const double before = peakResidentMb();
     resetPeakResident();
     std::vector<double> steps;
+    std::vector<double> handled; // the key handled and the picture put in place, before the paint
     for (int round = 0; round < 2; ++round) {
         const int key = round == 0 ? Qt::Key_Right : Qt::Key_Left;
         for (int i = 1; i < photos; ++i) {
@@ -169,6 +170,7 @@ int main(int argc, char** argv) {
             timer.start();
             QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
             QApplication::sendEvent(&view, &press);
+            handled.push_back(timer.nsecsElapsed() / 1e6);
             waitForPaint(view, paints);
             steps.push_back(timer.nsecsElapsed() / 1e6);
             if (view.isFirstPaint()) {
@@ -182,6 +184,8 @@ int main(int argc, char** argv) {
         "\n(a) key press -> repaint, neighbour decoded ahead: median %.2f ms, worst %.2f ms over %zu steps"
         "  (target: median <= 16 ms)\n",
         median(steps), *std::max_element(steps.begin(), steps.end()), steps.size());
+    std::printf("    of which handling the key (the open from what is held): median %.2f ms\n",
+                median(handled));
     std::printf("(c) peak resident memory stepping through %d photos: %.0f MB (%.0f MB before)"
                 "  (target <= %d MB = budget + 200 MB)\n",
                 photos, peak, before, settings.preloadMemoryMb + 200);

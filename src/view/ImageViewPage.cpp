@@ -267,8 +267,9 @@ bool ImageViewPage::eventFilter(QObject* watched, QEvent* event) {
     }
     // Both the still picture and the animation fill the picture area; the still is scaled anew
     // for every size it gets.
-    if (watched == scrollArea_->widget() && event->type() == QEvent::Resize) {
-        const QRect area = scrollArea_->widget()->rect();
+    // The area may be in the full-screen window.
+    if (watched == pictureView_->parentWidget() && event->type() == QEvent::Resize) {
+        const QRect area = pictureView_->parentWidget()->rect();
         pictureView_->setGeometry(area);
         animation_->setGeometry(area);
     }

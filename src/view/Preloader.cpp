@@ -7,6 +7,9 @@
 #include <QThread>
 #include <algorithm>
 #include <exception>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace lumeno::view {
 
@@ -87,7 +90,12 @@ void Preloader::showing(const QString& shown, const QStringList& neighbours, boo
         wanted_ = plan.keep;
         wanted_.prepend(shown);
         for (auto it = held_.begin(); it != held_.end();) {
-            it = wanted_.contains(it.key()) ? std::next(it) : held_.erase(it);
+            if (wanted_.contains(it.key())) {
+                ++it;
+            } else {
+                dropped_.push_back(std::move(*it));
+                it = held_.erase(it);
+            }
         }
         queue_.clear();
         if (decodeShown && !held_.contains(shown) && running_ != shown) {
@@ -151,11 +159,21 @@ qint64 Preloader::neighbourBytes() const {
 }
 
 void Preloader::run() {
+    // Decoding ahead gives way to the user-interface thread (Qt's thread priorities do not
+    // reach ordinary Linux threads; their nice value does).
+    ::setpriority(PRIO_PROCESS, static_cast<id_t>(::syscall(SYS_gettid)), 10);
     for (;;) {
         std::unique_lock lock(mutex_);
-        wake_.wait(lock, [&] { return stop_ || !queue_.empty(); });
+        wake_.wait(lock, [&] { return stop_ || !queue_.empty() || !dropped_.empty(); });
         if (stop_) {
             return;
+        }
+        if (!dropped_.empty()) {
+            std::vector<Held> freeing;
+            freeing.swap(dropped_);
+            lock.unlock();
+            freeing.clear();
+            continue;
         }
         const QString path = queue_.front();
         queue_.pop_front();

@@ -13,6 +13,7 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 class QThread;
 
@@ -91,6 +92,9 @@ private:
     QString shown_;
     QStringList wanted_;
     QHash<QString, Held> held_;
+    // Pictures no longer wanted, freed by the worker: giving back a photograph's memory takes
+    // long enough to be felt on the user-interface thread.
+    std::vector<Held> dropped_;
     qint64 budget_ = qint64(512) << 20;
     QSize screen_{1920, 1080};
     QSize area_{800, 600};

@@ -197,6 +197,9 @@ TEST_F(ViewerTest, FullScreenOnAndOff) {
     EXPECT_TRUE(full->isVisible());
     EXPECT_TRUE(full->windowState() & Qt::WindowFullScreen);
     EXPECT_EQ(full->geometry(), frm->screen()->geometry());
+    // The picture is fitted to the whole screen.
+    ASSERT_TRUE(spinUntil([&] { return view.size() == full->size(); }));
+    EXPECT_EQ(view.pictureRect(), imaging::displayRect(full->width(), full->height(), 40, 30));
     // Stepping works there too.
     key(Qt::Key_Right);
     EXPECT_EQ(shownName(), QStringLiteral("pb.png"));
