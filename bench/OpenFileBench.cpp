@@ -3,6 +3,7 @@
 #include "RatioReporter.h"
 #include "core/AppState.h"
 #include "imaging/codecs/JpegCodec.h"
+#include "shell/FileOpener.h"
 #include "shell/MainWindow.h"
 
 #include <QApplication>
@@ -22,6 +23,9 @@ extern "C" {
 namespace {
 
 QString photoPath;
+// The same photo in another folder: opening the two in turn decodes every time, where opening
+// one file again would find the picture still held for the view.
+QString otherPhotoPath;
 lumeno::shell::MainWindow* window = nullptr;
 
 // Something like a photograph for the entropy coder: gradients, edges and fine noise.
@@ -55,9 +59,13 @@ void makePhoto(const QString& path) {
 lumeno::core::AppState* appState = nullptr;
 
 void BM_OpenFileView(benchmark::State& state) {
+    bool other = false;
     for (auto _ : state) {
-        window->openFile(photoPath, lumeno::shell::OpenMode::View);
+        // Until the full picture is there: a large JPEG shows a reduced decode first.
+        window->openFile(other ? otherPhotoPath : photoPath, lumeno::shell::OpenMode::View);
+        window->fileOpener().settle();
         benchmark::DoNotOptimize(appState->currentPicture.constBits());
+        other = !other;
     }
 }
 
@@ -102,6 +110,9 @@ int main(int argc, char** argv) {
     registry.close();
     photoPath = dir.path() + "/photo.jpg";
     makePhoto(photoPath);
+    QDir().mkpath(dir.path() + "/other");
+    otherPhotoPath = dir.path() + "/other/photo.jpg";
+    QFile::copy(photoPath, otherPhotoPath);
     lumeno::core::AppState state;
     appState = &state;
     state.cfgFile = dir.path() + "/Lumeno2.cfg";

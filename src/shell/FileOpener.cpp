@@ -9,15 +9,19 @@
 #include "imaging/FreeImageLibrary.h"
 #include "imaging/LibRawLibrary.h"
 #include "imaging/RasterLoader.h"
+#include "imaging/ScaledDecode.h"
 #include "imaging/SvgRenderer.h"
+#include "imaging/codecs/JpegCodec.h"
 #include "media/PdfReaderPage.h"
 #include "media/PlayerPage.h"
 #include "view/IconViewerPage.h"
 #include "view/ImageViewPage.h"
 #include "view/PictureView.h"
+#include "view/Preloader.h"
 #include "view/PreviewImage.h"
 #include "view/SpriteAnimation.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QStackedWidget>
@@ -34,13 +38,106 @@ FileOpener::FileOpener(core::AppState& state, QStackedWidget& pages, explorer::E
     : QObject(dialogParent), state_(state), pages_(pages), explorerPage_(explorerPage),
       imageViewPage_(imageViewPage), iconViewerPage_(iconViewerPage), pdfReaderPage_(pdfReaderPage),
       playerPage_(playerPage), dialogParent_(dialogParent),
-      animatedCursor_(std::make_unique<AnimatedCursorPlayer>()) {
+      animatedCursor_(std::make_unique<AnimatedCursorPlayer>()),
+      preloader_(std::make_unique<view::Preloader>(&FileOpener::decodeAhead)) {
     animationTimer_.setObjectName(QStringLiteral("animationTimer"));
     animationTimer_.setInterval(100);
     connect(&animationTimer_, &QTimer::timeout, this, &FileOpener::stepAnimatedCursor);
+    connect(preloader_.get(), &view::Preloader::ready, this, [this](const QString& path) {
+        if (path == pendingViewFile_) {
+            completeShown(path);
+        }
+    });
+    connect(preloader_.get(), &view::Preloader::shownFailed, this, &FileOpener::shownFailed);
+    imageViewPage_.setPreloader(preloader_.get());
+    imageViewPage_.setPictureSettler([this] { settle(); });
 }
 
 FileOpener::~FileOpener() = default;
+
+RasterResult FileOpener::decodeAhead(const QString& fileName) {
+    const QString key = extensionKey(fileName);
+    if (key == QLatin1String(".ANI") || key == QLatin1String(".EMF") || key == QLatin1String(".WMF") ||
+        FormatRegistry().kindFor(key) != fkRaster) {
+        return {};
+    }
+    return decodeRasterFile(fileName);
+}
+
+void FileOpener::settle() {
+    if (pendingViewFile_.isEmpty()) {
+        return;
+    }
+    const QString pending = pendingViewFile_;
+    preloader_->waitFor(pending);
+    completeShown(pending);
+    // A full decode that failed is reported when its message arrives; the reduced copy stays.
+    pendingViewFile_.clear();
+}
+
+void FileOpener::completeShown(QString fileName) {
+    const std::optional<view::PreloadedPicture> held = preloader_->find(fileName);
+    if (!held) {
+        return;
+    }
+    pendingViewFile_.clear();
+    // A preview opened meanwhile owns the current picture now.
+    if (state_.currentPictureFile == fileName && state_.currentPicture.isNull()) {
+        state_.currentPicture = held->result.picture;
+    }
+    imageViewPage_.pictureView()->completePicture(held->display);
+}
+
+void FileOpener::shownFailed(const QString& fileName, const QString& message) {
+    if (fileName != pendingViewFile_ &&
+        !(state_.currentPictureFile == fileName && state_.currentPicture.isNull())) {
+        return;
+    }
+    pendingViewFile_.clear();
+    core::Dialogs::current().showError(dialogParent_, message);
+}
+
+// A large JPEG not decoded yet shows a reduced decode at once, the size it takes on screen;
+// the preloader decodes the full picture first thing. False when that does not apply.
+bool FileOpener::showFirstPaint(const QString& fileName) {
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly) || file.size() < 4) {
+        return false;
+    }
+    const uchar* mapped = file.map(0, file.size());
+    if (!mapped) {
+        return false;
+    }
+    const QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), file.size());
+    if (!codecs::looksLikeJpeg(data.left(3))) {
+        return false;
+    }
+    QSize fullSize;
+    try {
+        const codecs::JpegHeader header = codecs::readJpegHeader(data);
+        fullSize = QSize(header.width, header.height);
+    } catch (const std::exception&) {
+        return false; // the full decode reports it as it always does
+    }
+    const QSize target = imageViewPage_.firstPaintTarget(fullSize);
+    if (fullSize.isEmpty() || jpegScaleFor(fullSize, target) == 1) {
+        return false;
+    }
+    // The full decode starts beside the reduced one.
+    preloader_->showing(fileName, {}, true);
+    const ScaledPicture scaled = decodeScaledFor(fileName, target);
+    // The reduced decode's shape says whether the picture is shown turned.
+    QSize shownSize = scaled.fullSize;
+    if ((scaled.picture.width() > scaled.picture.height()) != (shownSize.width() > shownSize.height())) {
+        shownSize.transpose();
+    }
+    // Until the full picture is there, commands that use it wait for it (settle).
+    state_.currentPicture = QImage();
+    state_.currentPictureFile = fileName;
+    imageViewPage_.pictureView()->setFirstPaint(scaled.picture, shownSize);
+    pendingViewFile_ = fileName;
+    return true;
+}
 
 void FileOpener::stopAnimation() {
     animationTimer_.stop();
@@ -73,6 +170,8 @@ void FileOpener::loadAnimatedCursor(const QString& fileName) {
 }
 
 void FileOpener::openFile(const QString& fileName, OpenMode mode) {
+    // A picture still on its reduced first paint is left as it is; its decode is dropped below.
+    pendingViewFile_.clear();
     imageViewPage_.animation()->hide();
     const FormatRegistry registry;
     const QString key = extensionKey(fileName);
@@ -115,6 +214,7 @@ void FileOpener::openFile(const QString& fileName, OpenMode mode) {
     if (mode == OpenMode::View && kind < fkMedia && kind != fkIconLibrary) {
         imageViewPage_.setSideBarFolder(QFileInfo(fileName).absolutePath(), registry.extensions());
         pages_.setCurrentWidget(&imageViewPage_);
+        imageViewPage_.fileShown(fileName, registry.extensions(), !pendingViewFile_.isEmpty());
     }
 }
 
@@ -131,10 +231,27 @@ void FileOpener::loadRasterFile(const QString& fileName, OpenMode mode) {
         loadAnimatedCursor(fileName);
         return;
     }
+    if (mode == OpenMode::View) {
+        if (const std::optional<view::PreloadedPicture> held = preloader_->find(fileName)) {
+            applyRasterResult(held->result, fileName, mode, &held->display);
+            return;
+        }
+        if (showFirstPaint(fileName)) {
+            return;
+        }
+    }
     RasterResult result = decodeRasterFile(fileName);
     if (result.picture.isNull()) {
         return; // a metafile page of zero size: no picture, nothing changes
     }
+    if (mode == OpenMode::View) {
+        preloader_->holdShown(fileName, result);
+    }
+    applyRasterResult(result, fileName, mode, nullptr);
+}
+
+void FileOpener::applyRasterResult(const RasterResult& result, const QString& fileName, OpenMode mode,
+                                   const view::DisplayPicture* display) {
     state_.currentPicture = result.picture;
     state_.currentPictureFile = fileName;
     if (result.animation) {
@@ -146,7 +263,11 @@ void FileOpener::loadRasterFile(const QString& fileName, OpenMode mode) {
         explorerPage_.previewImage()->setPicture(state_.currentPicture);
         explorerPage_.pictureKindLabel()->setText(QStringLiteral("RGB"));
     } else if (mode == OpenMode::View) {
-        imageViewPage_.pictureView()->setPicture(state_.currentPicture);
+        if (display && display->full.constBits() == result.picture.constBits()) {
+            imageViewPage_.pictureView()->setDisplayPicture(*display);
+        } else {
+            imageViewPage_.pictureView()->setPicture(state_.currentPicture);
+        }
     }
 }
 

@@ -19,9 +19,15 @@ namespace lumeno::explorer {
 class ExplorerPage;
 }
 
+namespace lumeno::imaging {
+struct RasterResult;
+}
+
 namespace lumeno::view {
 class IconViewerPage;
 class ImageViewPage;
+class Preloader;
+struct DisplayPicture;
 } // namespace lumeno::view
 
 namespace lumeno::media {
@@ -51,6 +57,17 @@ public:
     void openMediaFile(const QString& fileName);
     // Stops the animated cursor.
     void stopAnimation();
+    // Waits for the full picture of a file whose reduced decode is on screen and puts it in
+    // place, so a command that uses the current picture finds it whole.
+    void settle();
+    // Whether the shown picture is still its reduced first paint.
+    bool isSettling() const { return !pendingViewFile_.isEmpty(); }
+    // Decodes the neighbours of the shown picture ahead.
+    view::Preloader& preloader() { return *preloader_; }
+
+    // How a neighbour is decoded ahead: the raster family's own reader, as an open would; other
+    // kinds (and animated cursors and metafiles, drawn on this thread) are left to their open.
+    static imaging::RasterResult decodeAhead(const QString& fileName);
 
 private:
     // The loader's families, applying a decoded file to the targets of `mode`.
@@ -61,6 +78,11 @@ private:
     void loadAnimatedCursor(const QString& fileName);
     void stepAnimatedCursor();
     void showInView(const QImage& picture, const QString& fileName);
+    void applyRasterResult(const imaging::RasterResult& result, const QString& fileName, OpenMode mode,
+                           const view::DisplayPicture* display);
+    bool showFirstPaint(const QString& fileName);
+    void completeShown(QString fileName); // a copy: it may be pendingViewFile_ itself
+    void shownFailed(const QString& fileName, const QString& message);
 
     core::AppState& state_;
     QStackedWidget& pages_;
@@ -73,6 +95,9 @@ private:
     // The animated cursor, its file name and frame counter; stepped by the timer.
     std::unique_ptr<imaging::AnimatedCursorPlayer> animatedCursor_;
     QTimer animationTimer_;
+    std::unique_ptr<view::Preloader> preloader_;
+    // The file whose reduced decode is shown while its full picture is decoded.
+    QString pendingViewFile_;
 };
 
 } // namespace lumeno::shell

@@ -2,6 +2,7 @@
 
 #include "AppPanel.h"
 #include "FileOpener.h"
+#include "LumenoApplication.h"
 #include "PageHost.h"
 #include "SettingsPage.h"
 #include "TitleBar.h"
@@ -19,6 +20,7 @@
 #include "core/UserError.h"
 #include "core/VendorLinks.h"
 #include "explorer/ExplorerPage.h"
+#include "explorer/OsServices.h"
 #include "explorer/ScreenCapture.h"
 #include "explorer/ShellListView.h"
 #include "media/PdfReaderPage.h"
@@ -123,6 +125,7 @@ MainWindow::MainWindow(core::AppState& state, QWidget* parent)
         return tools;
     });
     loadPlugins(core::programDir() + QStringLiteral("plugins"));
+    pages_->imageViewPage().setSettingsFile(state_.cfgFile);
     placeOpenWithPanel();
 }
 
@@ -282,6 +285,19 @@ void MainWindow::connectPages() {
             [this] { pages_->showPage(pages_->iconViewerPage()); });
     connect(&imageView, &view::ImageViewPage::sideBarFileChosen, this,
             [this](const QString& path) { openFile(path, OpenMode::View); });
+    connect(&imageView, &view::ImageViewPage::openRequested, this, [this](const QString& path) {
+        // A picture that cannot be shown is reported like any other open; stepping goes on.
+        try {
+            openFile(path, OpenMode::View);
+        } catch (const std::exception& error) {
+            reportError(error);
+        }
+    });
+    connect(&imageView, &view::ImageViewPage::deleteRequested, this, [this, &imageView](const QString& path) {
+        if (explorer::confirmAndDeleteFile(path, this) == explorer::DeleteOutcome::Deleted) {
+            imageView.fileDeleted(path);
+        }
+    });
     connect(&imageView, &view::ImageViewPage::commandClicked, &commands_, &CommandDispatcher::dispatch);
     connect(&imageView, &view::ImageViewPage::saveAsClicked, this,
             [this] { commands_.run(Command::SaveAs); });
@@ -372,6 +388,10 @@ void MainWindow::openFile(const QString& fileName, OpenMode mode) {
     fileOpener_->openFile(fileName, mode);
 }
 
+FileOpener& MainWindow::fileOpener() {
+    return *fileOpener_;
+}
+
 void MainWindow::openPdfFile(const QString& fileName) {
     fileOpener_->openPdfFile(fileName);
 }
@@ -457,6 +477,7 @@ void MainWindow::openPdfDocument() {
 }
 
 void MainWindow::saveAs() {
+    fileOpener_->settle();
     view::saveShownPictureAs(this, state_.currentPicture, state_.currentPictureFile,
                              toolWindows_.formatDialogs(), state_.cfgFile);
 }

@@ -42,6 +42,8 @@ public:
     void openFile(const QString& fileName, OpenMode mode);
     // Opens a PDF document in the PDF reader and shows its page; a failed load throws UserError.
     void openPdfFile(const QString& fileName);
+    // The one entry that opens files (and decodes the image view's neighbours ahead).
+    FileOpener& fileOpener();
     // Files dropped from the file manager: the first one opens in the image view.
     void openDroppedFiles(const QStringList& fileNames);
 

@@ -1,6 +1,8 @@
 #include "ImageViewPage.h"
 
 #include "PictureView.h"
+#include "PreloadPlan.h"
+#include "Preloader.h"
 #include "PrintPage.h"
 #include "ScanPage.h"
 #include "SpriteAnimation.h"
@@ -9,21 +11,28 @@
 #include "controls/ProgramIcons.h"
 #include "controls/Tag.h"
 #include "core/IniFile.h"
+#include "imaging/DisplayRule.h"
 #include "imaging/FormatRegistry.h"
 #include "imaging/PictureTransform.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QEvent>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QListView>
 #include <QMimeData>
+#include <QScreen>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWheelEvent>
+#include <cmath>
 
 namespace lumeno::view {
 
@@ -36,8 +45,8 @@ const QColor kBarColour = controls::fromBgr(0x353535);
 ImageViewPage::ImageViewPage(QImage& currentPicture, QWidget* parent)
     : QWidget(parent), toolBar_(new QWidget(this)), sideBarHost_(new QWidget(this)),
       sideBar_(new QWidget(sideBarHost_)), sideBarPages_(new QStackedWidget(sideBar_)),
-      sideBarFiles_(new QListView), scrollArea_(new QScrollArea(sideBarHost_)), picture_(&currentPicture),
-      sideBarModel_(new QFileSystemModel(this)),
+      sideBarFiles_(new QListView), scrollArea_(new QScrollArea(sideBarHost_)), statusLine_(new QLabel),
+      picture_(&currentPicture), sideBarModel_(new QFileSystemModel(this)),
       registryFileName_(QString::fromLatin1(imaging::kRegistryFileName)) {
     setObjectName(QStringLiteral("imageViewPage"));
     toolBar_->setObjectName(QStringLiteral("toolBar"));
@@ -128,7 +137,17 @@ ImageViewPage::ImageViewPage(QImage& currentPicture, QWidget* parent)
     body->setContentsMargins(0, 0, 0, 0);
     body->setSpacing(0);
     body->addWidget(sideBar_);
-    body->addWidget(scrollArea_, 1);
+    auto* viewColumn = new QWidget;
+    auto* column = new QVBoxLayout(viewColumn);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(scrollArea_, 1);
+    statusLine_->setObjectName(QStringLiteral("statusLine"));
+    statusLine_->setFixedHeight(20);
+    statusLine_->setContentsMargins(8, 0, 8, 0);
+    controls::fillBackground(statusLine_, kBarColour);
+    column->addWidget(statusLine_);
+    body->addWidget(viewColumn, 1);
     sideBar_->hide();
     sideBar_->setFixedWidth(226);
     auto* side = new QVBoxLayout(sideBar_);
@@ -140,7 +159,10 @@ ImageViewPage::ImageViewPage(QImage& currentPicture, QWidget* parent)
         pictureView_->setPicture(scanned);
     });
     sideBarPages_->addWidget(scanPage_);
-    printPage_ = new PrintPage([this] { return pictureView_->picture(); });
+    printPage_ = new PrintPage([this] {
+        settle();
+        return pictureView_->picture();
+    });
     sideBarPages_->addWidget(printPage_);
     auto* fileListPage = new QWidget;
     fileListPage->setObjectName(QStringLiteral("fileListPage"));
@@ -151,6 +173,9 @@ ImageViewPage::ImageViewPage(QImage& currentPicture, QWidget* parent)
 
     sideBarModel_->setFilter(QDir::Files | QDir::NoDotAndDotDot);
     sideBarModel_->setNameFilterDisables(false);
+    sideBarModel_->sort(0, Qt::AscendingOrder);
+    // A folder listed later than its file was shown highlights the file then.
+    connect(sideBarModel_, &QFileSystemModel::directoryLoaded, this, &ImageViewPage::highlightShownFile);
     sideBarFiles_->setModel(sideBarModel_);
     sideBarFiles_->setViewMode(QListView::ListMode);
     sideBarFiles_->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -174,6 +199,24 @@ ImageViewPage::ImageViewPage(QImage& currentPicture, QWidget* parent)
     controls::fillBackground(animation_, kBarColour);
     animation_->hide();
     area->installEventFilter(this);
+
+    // The viewer: keys, wheel and double click on the picture, wherever it is shown.
+    pictureView_->installEventFilter(this);
+    pictureView_->setMouseTracking(true);
+    connect(pictureView_, &PictureView::zoomChanged, this, &ImageViewPage::updateStatusLine);
+    slideShowTimer_.setObjectName(QStringLiteral("slideShowTimer"));
+    connect(&slideShowTimer_, &QTimer::timeout, this, [this] {
+        // A slide show goes round.
+        goTo(sequence_.stepTarget(Step::Next, true));
+    });
+    cursorTimer_.setObjectName(QStringLiteral("cursorTimer"));
+    cursorTimer_.setSingleShot(true);
+    cursorTimer_.setInterval(2000);
+    connect(&cursorTimer_, &QTimer::timeout, this, [this] {
+        if (isFullScreen()) {
+            pictureView_->setCursor(Qt::BlankCursor);
+        }
+    });
 }
 
 QToolButton* ImageViewPage::addToolButton(const char* name, int tag) {
@@ -188,17 +231,290 @@ QToolButton* ImageViewPage::addToolButton(const char* name, int tag) {
 }
 
 bool ImageViewPage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == pictureView_) {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            return handleKey(static_cast<QKeyEvent*>(event));
+        case QEvent::Wheel: {
+            auto* wheel = static_cast<QWheelEvent*>(event);
+            int notches = 0;
+            const ViewerAction action =
+                actionForWheel(wheel->angleDelta(), wheel->modifiers(), wheelPending_, notches);
+            if (action != ViewerAction::None) {
+                runAction(action, notches, wheel->position());
+            }
+            return true;
+        }
+        case QEvent::MouseButtonDblClick:
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+                setFullScreen(!isFullScreen());
+                return true;
+            }
+            break;
+        case QEvent::MouseMove:
+            showCursorForAWhile();
+            break;
+        case QEvent::Resize:
+            if (preloader_) {
+                preloader_->setDisplaySizes(pictureView_->screen() ? pictureView_->screen()->size() : QSize(),
+                                            pictureView_->size());
+            }
+            updateStatusLine();
+            break;
+        default:
+            break;
+        }
+    }
     // Both the still picture and the animation fill the picture area; the still is scaled anew
     // for every size it gets.
-    if (watched == scrollArea_->widget() && event->type() == QEvent::Resize) {
-        const QRect area = scrollArea_->widget()->rect();
+    // The area may be in the full-screen window.
+    if (watched == pictureView_->parentWidget() && event->type() == QEvent::Resize) {
+        const QRect area = pictureView_->parentWidget()->rect();
         pictureView_->setGeometry(area);
         animation_->setGeometry(area);
     }
     return QWidget::eventFilter(watched, event);
 }
 
+void ImageViewPage::keyPressEvent(QKeyEvent* event) {
+    if (!handleKey(event)) {
+        QWidget::keyPressEvent(event);
+    }
+}
+
+bool ImageViewPage::handleKey(QKeyEvent* event) {
+    const ViewerAction action = actionForKey(event->key(), event->modifiers());
+    if (action == ViewerAction::None) {
+        return false;
+    }
+    runAction(action);
+    event->accept();
+    return true;
+}
+
+void ImageViewPage::runAction(ViewerAction action, int times, QPointF anchor) {
+    const bool atCentre = anchor.x() < 0;
+    switch (action) {
+    case ViewerAction::None:
+        break;
+    case ViewerAction::Next:
+    case ViewerAction::Previous:
+        for (int i = 0; i < times; ++i) {
+            step(action == ViewerAction::Next ? Step::Next : Step::Previous);
+        }
+        break;
+    case ViewerAction::First:
+        step(Step::First);
+        break;
+    case ViewerAction::Last:
+        step(Step::Last);
+        break;
+    case ViewerAction::ZoomIn:
+    case ViewerAction::ZoomOut: {
+        const int steps = action == ViewerAction::ZoomIn ? times : -times;
+        pictureView_->zoomSteps(
+            steps, atCentre ? QPointF(pictureView_->width() / 2.0, pictureView_->height() / 2.0) : anchor);
+        break;
+    }
+    case ViewerAction::ActualSize:
+        pictureView_->actualSize();
+        break;
+    case ViewerAction::Fit:
+        pictureView_->fit();
+        break;
+    case ViewerAction::ToggleFullScreen:
+        setFullScreen(!isFullScreen());
+        break;
+    case ViewerAction::LeaveFullScreen:
+        slideShowTimer_.stop();
+        setFullScreen(false);
+        break;
+    case ViewerAction::ToggleSlideShow:
+        toggleSlideShow();
+        break;
+    case ViewerAction::Delete:
+        if (!sequence_.currentFile().isEmpty()) {
+            emit deleteRequested(sequence_.currentFile());
+        }
+        break;
+    case ViewerAction::Copy:
+        copyPicture();
+        break;
+    }
+}
+
+void ImageViewPage::step(Step step) {
+    goTo(sequence_.stepTarget(step, settings_.wrap));
+}
+
+void ImageViewPage::goTo(const QString& target) {
+    if (target.isEmpty()) {
+        return;
+    }
+    // The position moves even when the file then cannot be shown, so the next step goes on; its
+    // neighbours are wanted from now on.
+    sequence_.moveTo(target);
+    updateStatusLine();
+    preloadNeighbours(false);
+    emit openRequested(target);
+}
+
+void ImageViewPage::fileDeleted(const QString& path) {
+    const QString next = sequence_.remove(path);
+    if (preloader_) {
+        preloader_->showing(next, {}, false);
+    }
+    if (next.isEmpty()) {
+        picture_->operator=(QImage());
+        pictureView_->setPicture(QImage());
+        animation_->hide();
+        updateStatusLine();
+        return;
+    }
+    emit openRequested(next);
+}
+
+void ImageViewPage::fileShown(const QString& path, const QStringList& extensionKeys, bool decodingShown) {
+    settings_ = ViewerSettings::load(cfgFile_);
+    sequence_.standOn(path, extensionKeys);
+    highlightShownFile();
+    updateStatusLine();
+    preloadNeighbours(decodingShown);
+    if (isFullScreen()) {
+        pictureView_->setFocus();
+    } else if (isVisible()) {
+        pictureView_->setFocus();
+    }
+}
+
+void ImageViewPage::preloadNeighbours(bool decodingShown) {
+    if (!preloader_ || sequence_.currentFile().isEmpty()) {
+        return;
+    }
+    preloader_->setBudget(settings_.preloadBudgetBytes());
+    preloader_->setDisplaySizes(pictureView_->screen() ? pictureView_->screen()->size() : QSize(1920, 1080),
+                                pictureView_->size());
+    // A running slide show goes round, so the first picture follows the last.
+    const bool wrap = settings_.wrap || slideShowTimer_.isActive();
+    preloader_->showing(sequence_.currentFile(), view::preloadNeighbours(sequence_, wrap), decodingShown);
+}
+
+QSize ImageViewPage::firstPaintTarget(QSize fullSize) const {
+    QSize area = pictureView_->size();
+    if (isFullScreen() && pictureView_->screen()) {
+        area = pictureView_->screen()->size();
+    }
+    const QRect placed =
+        imaging::displayRect(area.width(), area.height(), fullSize.width(), fullSize.height());
+    return placed.isEmpty() ? area : placed.size();
+}
+
+void ImageViewPage::highlightShownFile() {
+    const QString shown = sequence_.currentFile();
+    if (shown.isEmpty() ||
+        QFileInfo(shown).absolutePath() != QFileInfo(sideBarModel_->rootPath()).absoluteFilePath()) {
+        return;
+    }
+    const QModelIndex index = sideBarModel_->index(shown);
+    if (!index.isValid()) {
+        return;
+    }
+    // Highlighting is not choosing: the file is open already.
+    highlighting_ = true;
+    sideBarFiles_->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    sideBarFiles_->scrollTo(index);
+    highlighting_ = false;
+}
+
+QString ImageViewPage::statusText() const {
+    const QString shown = sequence_.currentFile();
+    if (shown.isEmpty()) {
+        return {};
+    }
+    QStringList parts{QFileInfo(shown).fileName(),
+                      QStringLiteral("%1 / %2").arg(sequence_.currentIndex() + 1).arg(sequence_.count())};
+    const QSize size = pictureView_->pictureSize();
+    if (!size.isEmpty()) {
+        parts << QStringLiteral("%1 × %2").arg(size.width()).arg(size.height());
+        parts << QStringLiteral("%1 %").arg(std::lrint(pictureView_->zoom() * 1000) / 10.0);
+    }
+    if (slideShowTimer_.isActive()) {
+        parts << QStringLiteral("slide show");
+    }
+    return parts.join(QStringLiteral("   "));
+}
+
+void ImageViewPage::updateStatusLine() {
+    statusLine_->setText(statusText());
+}
+
+void ImageViewPage::settle() {
+    if (settle_) {
+        settle_();
+    }
+}
+
+void ImageViewPage::setFullScreen(bool on) {
+    if (on == isFullScreen()) {
+        return;
+    }
+    QWidget* area = nullptr;
+    if (on) {
+        // The picture area moves into a window of its own over the screen the page is on.
+        QScreen* current = screen();
+        area = scrollArea_->takeWidget();
+        fullScreenWindow_ = new QWidget(this, Qt::Window | Qt::FramelessWindowHint);
+        fullScreenWindow_->setObjectName(QStringLiteral("fullScreenWindow"));
+        controls::fillBackground(fullScreenWindow_, Qt::black);
+        auto* layout = new QVBoxLayout(fullScreenWindow_);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(area);
+        controls::fillBackground(area, Qt::black);
+        area->show();
+        if (current) {
+            fullScreenWindow_->setGeometry(current->geometry());
+        }
+        fullScreenWindow_->showFullScreen();
+        fullScreenWindow_->activateWindow();
+        pictureView_->setFocus();
+        showCursorForAWhile();
+    } else {
+        cursorTimer_.stop();
+        pictureView_->unsetCursor();
+        area = fullScreenWindow_->layout()->itemAt(0)->widget();
+        fullScreenWindow_->layout()->removeWidget(area);
+        controls::fillBackground(area, kBarColour);
+        scrollArea_->setWidget(area);
+        area->show();
+        fullScreenWindow_->hide();
+        fullScreenWindow_->deleteLater();
+        fullScreenWindow_ = nullptr;
+        pictureView_->setFocus();
+    }
+}
+
+void ImageViewPage::showCursorForAWhile() {
+    if (!isFullScreen()) {
+        return;
+    }
+    pictureView_->unsetCursor();
+    cursorTimer_.start();
+}
+
+void ImageViewPage::toggleSlideShow() {
+    if (slideShowTimer_.isActive()) {
+        slideShowTimer_.stop();
+    } else {
+        settings_ = ViewerSettings::load(cfgFile_);
+        slideShowTimer_.start(settings_.slideShowIntervalMs);
+        // Its next picture is the first one after the last.
+        preloadNeighbours(false);
+    }
+    updateStatusLine();
+}
+
 void ImageViewPage::transformPicture(int tag) {
+    settle();
     if (!imaging::applyViewTransform(*picture_, tag)) {
         return;
     }
@@ -243,6 +559,7 @@ void ImageViewPage::switchSideBar(int tag) {
 }
 
 void ImageViewPage::pastePicture() {
+    settle();
     const QMimeData* data = QApplication::clipboard()->mimeData();
     if (!data || !data->hasImage()) {
         return;
@@ -257,6 +574,7 @@ void ImageViewPage::pastePicture() {
 }
 
 void ImageViewPage::copyPicture() {
+    settle();
     // The shown picture, which after a paste or transform equals the current one.
     if (!pictureView_->picture().isNull()) {
         QApplication::clipboard()->setImage(pictureView_->picture());
@@ -280,6 +598,9 @@ QString ImageViewPage::sideBarFolder() const {
 }
 
 void ImageViewPage::sideBarSelectionChanged() {
+    if (highlighting_) {
+        return;
+    }
     // Only a selection of exactly one file opens it; deselections are ignored.
     QModelIndexList selected;
     for (const QModelIndex& index : sideBarFiles_->selectionModel()->selectedIndexes()) {

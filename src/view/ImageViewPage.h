@@ -1,11 +1,17 @@
 #pragma once
 
+#include "FolderSequence.h"
+#include "ViewerKeys.h"
+#include "ViewerSettings.h"
 #include "imaging/SideBarRule.h"
 
 #include <QImage>
+#include <QTimer>
 #include <QWidget>
+#include <functional>
 
 class QFileSystemModel;
+class QLabel;
 class QListView;
 class QScrollArea;
 class QStackedWidget;
@@ -14,6 +20,7 @@ class QToolButton;
 namespace lumeno::view {
 
 class PictureView;
+class Preloader;
 class PrintPage;
 class ScanPage;
 class SpriteAnimation;
@@ -46,6 +53,35 @@ public:
     void pastePicture();
     void copyPicture();
 
+    // The viewer: the settings file its settings are read from, the preloader that decodes the
+    // neighbours of the shown picture, and what makes the shown picture whole before a command
+    // uses it (after a reduced first paint).
+    void setSettingsFile(const QString& cfgFile) { cfgFile_ = cfgFile; }
+    void setPreloader(Preloader* preloader) { preloader_ = preloader; }
+    void setPictureSettler(std::function<void()> settle) { settle_ = std::move(settle); }
+    // A file of the folder was opened into the view: the side list highlights it, the status
+    // line names it and its neighbours are decoded ahead. `decodingShown` when its own full
+    // picture is still being decoded.
+    void fileShown(const QString& path, const QStringList& extensionKeys, bool decodingShown);
+    QString shownFile() const { return sequence_.currentFile(); }
+    const FolderSequence& sequence() const { return sequence_; }
+    // The size a first paint of a picture of `fullSize` needs: its place by the display rule in
+    // the view (the view's size when it is not laid out yet).
+    QSize firstPaintTarget(QSize fullSize) const;
+
+    // The viewer's actions (keys, wheel, double click).
+    void runAction(ViewerAction action, int times = 1, QPointF anchor = QPointF(-1, -1));
+    void step(Step step);
+    void setFullScreen(bool on);
+    bool isFullScreen() const { return fullScreenWindow_ != nullptr; }
+    void toggleSlideShow();
+    bool isSlideShowRunning() const { return slideShowTimer_.isActive(); }
+    // A file deleted on the user's request: the next picture is shown (the previous one after
+    // the last; nothing when none is left).
+    void fileDeleted(const QString& path);
+    // The status line's text: name, index / count, size in pixels and zoom.
+    QString statusText() const;
+
     // The still picture and the animation shown over it.
     PictureView* pictureView() const { return pictureView_; }
     SpriteAnimation* animation() const { return animation_; }
@@ -57,6 +93,10 @@ public:
 signals:
     // A file chosen in the side bar's list.
     void sideBarFileChosen(const QString& path);
+    // A step asks for this file to be opened in the view.
+    void openRequested(const QString& path);
+    // Delete was pressed on the shown file (the window asks and deletes).
+    void deleteRequested(const QString& path);
     // Commands the window carries out: the open button (the shared handler, tag 312), save-as.
     void commandClicked(QObject* sender);
     void saveAsClicked();
@@ -68,10 +108,18 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QToolButton* addToolButton(const char* name, int tag);
     void sideBarSelectionChanged();
+    void goTo(const QString& target);
+    void highlightShownFile();
+    void updateStatusLine();
+    void preloadNeighbours(bool decodingShown);
+    void settle();
+    bool handleKey(QKeyEvent* event);
+    void showCursorForAWhile();
 
     QWidget* toolBar_;
     QToolButton* openButton_ = nullptr;
@@ -93,6 +141,7 @@ private:
     QStackedWidget* sideBarPages_;
     QListView* sideBarFiles_;
     QScrollArea* scrollArea_;
+    QLabel* statusLine_;
     PictureView* pictureView_ = nullptr;
     SpriteAnimation* animation_ = nullptr;
     PrintPage* printPage_ = nullptr;
@@ -102,6 +151,17 @@ private:
     QFileSystemModel* sideBarModel_;
     QString mask_;
     QString registryFileName_;
+
+    QString cfgFile_;
+    ViewerSettings settings_;
+    FolderSequence sequence_;
+    Preloader* preloader_ = nullptr;
+    std::function<void()> settle_;
+    bool highlighting_ = false;
+    int wheelPending_ = 0;
+    QWidget* fullScreenWindow_ = nullptr;
+    QTimer slideShowTimer_;
+    QTimer cursorTimer_;
 };
 
 } // namespace lumeno::view

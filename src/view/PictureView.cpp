@@ -1,53 +1,230 @@
 #include "PictureView.h"
 
-#include "imaging/DisplayRule.h"
 #include "imaging/FastScale.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <cmath>
 
 namespace lumeno::view {
 
 PictureView::PictureView(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent, false);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+QSize PictureView::screenSize() const {
+    const QScreen* shown = screen();
+    return shown ? shown->size() : QSize(1920, 1080);
+}
+
+void PictureView::syncArea() const {
+    if (zoomPan_.area() != size()) {
+        zoomPan_.setArea(size());
+    }
+}
+
+void PictureView::changed() {
+    part_ = QImage();
+    partFrom_ = nullptr;
+    update();
+    emit zoomChanged();
 }
 
 void PictureView::setPicture(const QImage& picture) {
-    picture_ = picture;
-    reduced_ = QImage();
-    scaled_ = QImage();
-    update();
+    DisplayPicture display;
+    display.full = picture;
+    setDisplayPicture(display);
+}
+
+void PictureView::setDisplayPicture(const DisplayPicture& picture) {
+    display_ = picture;
+    firstPaint_ = false;
+    syncArea();
+    zoomPan_.setPicture(picture.full.size());
+    changed();
+}
+
+void PictureView::setFirstPaint(const QImage& reduced, QSize fullSize) {
+    display_ = DisplayPicture();
+    display_.reduced = reduced;
+    firstPaint_ = true;
+    syncArea();
+    zoomPan_.setPicture(fullSize);
+    changed();
+}
+
+void PictureView::completePicture(const DisplayPicture& picture) {
+    const bool wasFit = zoomPan_.isFit();
+    DisplayPicture reducedFirst = display_;
+    display_ = picture;
+    // The first paint's reduced decode serves as the reduced copy until one is made.
+    if (display_.reduced.isNull() && display_.fitted.isNull()) {
+        display_.reduced = reducedFirst.reduced;
+        display_.fitted = reducedFirst.fitted;
+        display_.fittedArea = reducedFirst.fittedArea;
+    }
+    firstPaint_ = false;
+    if (picture.full.size() != zoomPan_.picture()) {
+        zoomPan_.setPicture(picture.full.size());
+    } else if (wasFit) {
+        zoomPan_.fit();
+    }
+    changed();
 }
 
 QRect PictureView::pictureRect() const {
-    return imaging::displayRect(width(), height(), picture_.width(), picture_.height());
+    syncArea();
+    const QRectF placed = zoomPan_.pictureRect();
+    return zoomPan_.isFit() ? placed.toRect() : placed.toAlignedRect();
+}
+
+void PictureView::zoomIn() {
+    zoomSteps(1, zoomPan_.centre());
+}
+
+void PictureView::zoomOut() {
+    zoomSteps(-1, zoomPan_.centre());
+}
+
+void PictureView::zoomSteps(int steps, QPointF anchor) {
+    syncArea();
+    zoomPan_.zoomSteps(steps, anchor);
+    changed();
+}
+
+void PictureView::actualSize() {
+    syncArea();
+    zoomPan_.actualSize();
+    changed();
+}
+
+void PictureView::fit() {
+    syncArea();
+    zoomPan_.fit();
+    changed();
+}
+
+void PictureView::panBy(QPointF delta) {
+    syncArea();
+    zoomPan_.panBy(delta);
+    update();
 }
 
 void PictureView::resizeEvent(QResizeEvent* event) {
-    scaled_ = QImage();
+    // A fitted picture is placed anew; a user zoom stays.
+    syncArea();
+    part_ = QImage();
     QWidget::resizeEvent(event);
 }
 
-void PictureView::paintEvent(QPaintEvent*) {
-    const QRect target = pictureRect();
-    if (target.isEmpty()) {
+void PictureView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && zoomPan_.canPan()) {
+        dragging_ = true;
+        dragFrom_ = event->position();
+        setCursor(Qt::ClosedHandCursor);
+        event->accept();
         return;
     }
-    if (scaled_.size() != target.size()) {
-        if (target.size() == picture_.size()) {
-            scaled_ = picture_;
-        } else {
-            // Resizing the window rescales a screen-sized copy, not the whole photograph.
-            if (reduced_.isNull()) {
-                const QScreen* shown = screen();
-                const QSize screenSize = shown ? shown->size() : QSize(1920, 1080);
-                reduced_ = imaging::reduceByHalves(picture_, screenSize.expandedTo(target.size()));
-            }
-            scaled_ = imaging::scaleForDisplay(reduced_, target.size());
-        }
+    QWidget::mousePressEvent(event);
+}
+
+void PictureView::mouseMoveEvent(QMouseEvent* event) {
+    if (dragging_) {
+        panBy(event->position() - dragFrom_);
+        dragFrom_ = event->position();
+        event->accept();
+        return;
+    }
+    QWidget::mouseMoveEvent(event);
+}
+
+void PictureView::mouseReleaseEvent(QMouseEvent* event) {
+    if (dragging_ && event->button() == Qt::LeftButton) {
+        dragging_ = false;
+        unsetCursor();
+        event->accept();
+        return;
+    }
+    QWidget::mouseReleaseEvent(event);
+}
+
+void PictureView::paintEvent(QPaintEvent*) {
+    ++paintCount_;
+    syncArea();
+    const QRectF placed = zoomPan_.pictureRect();
+    if (placed.isEmpty()) {
+        return;
     }
     QPainter painter(this);
-    painter.drawImage(target.topLeft(), scaled_);
+    if (zoomPan_.isFit()) {
+        const QRect target = placed.toRect();
+        if (display_.fitted.size() != target.size()) {
+            // Resizing scales a screen-sized copy, not the whole photograph; a reduced copy
+            // smaller than the place (a first paint's, for a smaller window) is not enlarged.
+            if (!display_.full.isNull() &&
+                (display_.reduced.width() < target.width() || display_.reduced.height() < target.height())) {
+                display_.reduced = reducedCopy(display_.full, screenSize().expandedTo(size()));
+            }
+            const QImage& source = display_.reduced.isNull() ? display_.full : display_.reduced;
+            display_.fitted = fittedCopy(source, zoomPan_.picture(), size());
+            display_.fittedArea = size();
+        }
+        painter.drawImage(target.topLeft(), display_.fitted);
+        return;
+    }
+    drawVisiblePart(painter, placed);
+}
+
+void PictureView::drawVisiblePart(QPainter& painter, const QRectF& placed) {
+    if (display_.reduced.isNull() && !display_.full.isNull()) {
+        display_.reduced = reducedCopy(display_.full, screenSize().expandedTo(size()));
+    }
+    const double zoom = zoomPan_.zoom();
+    const QSize logical = zoomPan_.picture();
+    const bool fromReduced =
+        display_.full.isNull() || drawsFromReduced(zoom, logical.width(), display_.reduced.width());
+    const QImage& source = fromReduced ? display_.reduced : display_.full;
+    const QRectF visible = placed.intersected(QRectF(rect()));
+    if (source.isNull() || visible.isEmpty()) {
+        return;
+    }
+    // Picture pixels per source pixel, and view pixels per source pixel.
+    const double sx = double(source.width()) / logical.width();
+    const double sy = double(source.height()) / logical.height();
+    const double scaleX = zoom / sx;
+    const double scaleY = zoom / sy;
+    const QPointF from((visible.left() - placed.left()) / scaleX, (visible.top() - placed.top()) / scaleY);
+    const QPointF to((visible.right() - placed.left()) / scaleX, (visible.bottom() - placed.top()) / scaleY);
+    const QRect sourcePart = QRect(QPoint(int(std::floor(from.x())), int(std::floor(from.y()))),
+                                   QPoint(int(std::ceil(to.x())) - 1, int(std::ceil(to.y())) - 1)) &
+                             source.rect();
+    if (sourcePart.isEmpty()) {
+        return;
+    }
+    const QSize target(std::max(1, int(std::lrint(sourcePart.width() * scaleX))),
+                       std::max(1, int(std::lrint(sourcePart.height() * scaleY))));
+    if (part_.isNull() || partFrom_ != source.constBits() || partSource_ != sourcePart || partZoom_ != zoom ||
+        part_.size() != target) {
+        const QImage crop = source.copy(sourcePart);
+        switch (samplingFor(scaleX)) {
+        case Sampling::Reduce:
+            part_ = imaging::scaleForDisplay(crop, target);
+            break;
+        case Sampling::Bilinear:
+            part_ = crop.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            break;
+        case Sampling::Nearest:
+            part_ = crop.scaled(target, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+            break;
+        }
+        partFrom_ = source.constBits();
+        partSource_ = sourcePart;
+        partZoom_ = zoom;
+    }
+    const QPointF at(placed.left() + sourcePart.left() * scaleX, placed.top() + sourcePart.top() * scaleY);
+    painter.drawImage(QPoint(int(std::floor(at.x())), int(std::floor(at.y()))), part_);
 }
 
 } // namespace lumeno::view

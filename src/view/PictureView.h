@@ -1,31 +1,79 @@
 #pragma once
 
+#include "DisplayCopies.h"
+#include "ZoomPan.h"
+
 #include <QImage>
 #include <QWidget>
 
 namespace lumeno::view {
 
-// Shows one picture by the display rule: shrunk to fit, never enlarged, centred. The scaled copy
-// is made once per size change and painted from then on.
+// Shows one picture: fitted by the display rule (shrunk to fit, never enlarged, centred) until
+// the user zooms; then at the zoom, panned by dragging. Only the visible part is scaled, from the
+// screen-sized reduced copy while the zoom is below that copy's scale and from the picture
+// itself at and above it.
 class PictureView : public QWidget {
     Q_OBJECT
 public:
     explicit PictureView(QWidget* parent = nullptr);
 
+    // A picture to show fitted; its reduced copy is made when it is first drawn.
     void setPicture(const QImage& picture);
-    const QImage& picture() const { return picture_; }
+    // A picture with its copies made already (decoded ahead), shown fitted.
+    void setDisplayPicture(const DisplayPicture& picture);
+    // A reduced decode standing in for a picture of `fullSize` until completePicture.
+    void setFirstPaint(const QImage& reduced, QSize fullSize);
+    // The full picture of the first paint arrived: drawn from now on, zoom and pan kept.
+    void completePicture(const DisplayPicture& picture);
+    bool isFirstPaint() const { return firstPaint_; }
+
+    // The picture itself (null while only its first paint is shown).
+    const QImage& picture() const { return display_.full; }
+    // The size the shown picture has (its file's size during a first paint).
+    QSize pictureSize() const { return zoomPan_.picture(); }
 
     // Where the picture is drawn now (empty when nothing is).
     QRect pictureRect() const;
 
+    void zoomIn();
+    void zoomOut();
+    void zoomSteps(int steps, QPointF anchor);
+    void actualSize();
+    void fit();
+    void panBy(QPointF delta);
+    double zoom() const { return zoomPan_.zoom(); }
+    bool isFit() const { return zoomPan_.isFit(); }
+
+    // Paints so far (a test and benchmark probe).
+    int paintCount() const { return paintCount_; }
+
+signals:
+    void zoomChanged();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    QImage picture_;
-    QImage reduced_; // about screen size, made once per picture
-    QImage scaled_;
+    QSize screenSize() const;
+    void syncArea() const;
+    void changed();
+    void drawVisiblePart(QPainter& painter, const QRectF& placed);
+
+    DisplayPicture display_;
+    bool firstPaint_ = false;
+    mutable ZoomPan zoomPan_; // its area follows the widget's size, also before a resize event
+    // The last scaled part and what it was made from, drawn again while nothing changes.
+    QImage part_;
+    QRect partSource_;
+    double partZoom_ = 0;
+    const void* partFrom_ = nullptr;
+    QPointF dragFrom_;
+    bool dragging_ = false;
+    int paintCount_ = 0;
 };
 
 } // namespace lumeno::view

@@ -1,0 +1,217 @@
+// The image view with 24-megapixel photographs, as a user steps through a folder of them:
+// (a) key press to finished repaint for a neighbour decoded ahead (target: median <= 16 ms);
+// (b) first open of a photo to its first paint against a bare full libjpeg-turbo decode of the
+//     same file, in one run (target: <= 0.5);
+// (c) peak resident memory while stepping through 16 of them (target: <= the preload budget +
+//     200 MB).
+// Runs on the screen it is given (DISPLAY), else offscreen.
+#include "core/AppState.h"
+#include "imaging/codecs/JpegCodec.h"
+#include "shell/FileOpener.h"
+#include "shell/MainWindow.h"
+#include "view/ImageViewPage.h"
+#include "view/PictureView.h"
+#include "view/Preloader.h"
+#include "view/ViewerSettings.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+extern "C" {
+#include <jpeglib.h>
+}
+
+namespace {
+
+// Something like a photograph for the entropy coder: gradients, edges and fine noise.
+void makePhoto(const QString& path) {
+    QImage image(6000, 4000, QImage::Format_ARGB32);
+    QPainter p(&image);
+    QLinearGradient g(0, 0, 6000, 4000);
+    g.setColorAt(0, QColor(30, 80, 160));
+    g.setColorAt(0.5, QColor(220, 180, 90));
+    g.setColorAt(1, QColor(40, 120, 60));
+    p.fillRect(image.rect(), g);
+    for (int i = 0; i < 400; ++i) {
+        p.setBrush(QColor::fromHsv((i * 37) % 360, 180, 200));
+        p.drawEllipse(QPoint((i * 7919) % 6000, (i * 104729) % 4000), 30 + i % 200, 20 + i % 150);
+    }
+    p.end();
+    quint32 seed = 1;
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            const int n = static_cast<int>(seed >> 29) - 4;
+            const QRgb c = line[x];
+            line[x] = qRgb(qBound(0, qRed(c) + n, 255), qBound(0, qGreen(c) + n, 255),
+                           qBound(0, qBlue(c) + n, 255));
+        }
+    }
+    lumeno::imaging::codecs::encodeJpeg(image, path, 90);
+}
+
+// What a program that only wants the pixels does: read the file, decode to BGRA rows.
+double bareDecodeMs(const QString& path) {
+    QElapsedTimer timer;
+    timer.start();
+    std::FILE* f = std::fopen(QFile::encodeName(path).constData(), "rb");
+    jpeg_decompress_struct cinfo;
+    jpeg_error_mgr err;
+    cinfo.err = jpeg_std_error(&err);
+    jpeg_create_decompress(&cinfo);
+    jpeg_stdio_src(&cinfo, f);
+    jpeg_read_header(&cinfo, TRUE);
+    cinfo.out_color_space = JCS_EXT_BGRA;
+    jpeg_start_decompress(&cinfo);
+    std::vector<unsigned char> pixels(static_cast<size_t>(cinfo.output_width) * cinfo.output_height * 4);
+    while (cinfo.output_scanline < cinfo.output_height) {
+        JSAMPROW row = pixels.data() + static_cast<size_t>(cinfo.output_scanline) * cinfo.output_width * 4;
+        jpeg_read_scanlines(&cinfo, &row, 1);
+    }
+    jpeg_finish_decompress(&cinfo);
+    jpeg_destroy_decompress(&cinfo);
+    std::fclose(f);
+    return timer.nsecsElapsed() / 1e6;
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+double peakResidentMb() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    status.open(QIODevice::ReadOnly);
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:")) {
+            return line.mid(6).trimmed().split(' ').front().toDouble() / 1024;
+        }
+    }
+    return 0;
+}
+
+void resetPeakResident() {
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly)) {
+        clear.write("5");
+    }
+}
+
+// Runs events until the view has painted since `paints` with `file` shown.
+void waitForPaint(const lumeno::view::PictureView& view, int paints) {
+    while (view.paintCount() == paints) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    QDir::setCurrent(dir.path());
+    QFile registry(dir.path() + "/lqformats.ini");
+    registry.open(QIODevice::WriteOnly);
+    registry.write("[Formats]\r\n.JPG=0\r\n");
+    registry.close();
+    const int photos = 16;
+    QDir().mkpath(dir.path() + "/folder");
+    QDir().mkpath(dir.path() + "/single");
+    const QString master = dir.path() + "/master.jpg";
+    std::printf("making a 6000 x 4000 photo...\n");
+    makePhoto(master);
+    QStringList folder;
+    for (int i = 0; i < photos; ++i) {
+        folder << dir.path() + QStringLiteral("/folder/photo%1.jpg").arg(i, 2, 10, QLatin1Char('0'));
+        QFile::copy(master, folder.back());
+    }
+
+    lumeno::core::AppState state;
+    state.cfgDir = dir.path() + "/cfg/";
+    state.cfgFile = state.cfgDir + "Lumeno2.cfg";
+    lumeno::shell::MainWindow window(state);
+    window.resize(1600, 1000);
+    window.show();
+    QCoreApplication::processEvents();
+    auto* page = window.findChild<lumeno::view::ImageViewPage*>(QStringLiteral("imageViewPage"));
+    lumeno::view::PictureView& view = *page->pictureView();
+    lumeno::view::Preloader& preloader = window.fileOpener().preloader();
+    const lumeno::view::ViewerSettings settings = lumeno::view::ViewerSettings::load(state.cfgFile);
+    std::printf("view %d x %d on a %d x %d screen, preload budget %d MB\n", view.width(), view.height(),
+                view.screen()->size().width(), view.screen()->size().height(), settings.preloadMemoryMb);
+
+    // (a) and (c): step through the folder forwards and back, each neighbour decoded ahead.
+    window.openFile(folder.front(), lumeno::shell::OpenMode::View);
+    window.fileOpener().settle();
+    QCoreApplication::processEvents();
+    const double before = peakResidentMb();
+    resetPeakResident();
+    std::vector<double> steps;
+    std::vector<double> handled; // the key handled and the picture put in place, before the paint
+    for (int round = 0; round < 2; ++round) {
+        const int key = round == 0 ? Qt::Key_Right : Qt::Key_Left;
+        for (int i = 1; i < photos; ++i) {
+            preloader.waitUntilIdle();
+            QCoreApplication::processEvents();
+            const int paints = view.paintCount();
+            QElapsedTimer timer;
+            timer.start();
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+            QApplication::sendEvent(&view, &press);
+            handled.push_back(timer.nsecsElapsed() / 1e6);
+            waitForPaint(view, paints);
+            steps.push_back(timer.nsecsElapsed() / 1e6);
+            if (view.isFirstPaint()) {
+                std::printf("step %d showed a first paint: not decoded ahead\n", i);
+            }
+        }
+    }
+    preloader.waitUntilIdle();
+    const double peak = peakResidentMb();
+    std::printf(
+        "\n(a) key press -> repaint, neighbour decoded ahead: median %.2f ms, worst %.2f ms over %zu steps"
+        "  (target: median <= 16 ms)\n",
+        median(steps), *std::max_element(steps.begin(), steps.end()), steps.size());
+    std::printf("    of which handling the key (the open from what is held): median %.2f ms\n",
+                median(handled));
+    std::printf("(c) peak resident memory stepping through %d photos: %.0f MB (%.0f MB before)"
+                "  (target <= %d MB = budget + 200 MB)\n",
+                photos, peak, before, settings.preloadMemoryMb + 200);
+
+    // (b): first open of photos that are nobody's neighbour, against the bare decode, alternately.
+    std::vector<double> firstPaints;
+    std::vector<double> bare;
+    for (int i = 0; i < 7; ++i) {
+        const QString path = dir.path() + QStringLiteral("/single/first%1.jpg").arg(i);
+        QFile::copy(master, path);
+        bareDecodeMs(path); // both read the file from the cache
+        const int paints = view.paintCount();
+        QElapsedTimer timer;
+        timer.start();
+        window.openFile(path, lumeno::shell::OpenMode::View);
+        waitForPaint(view, paints);
+        firstPaints.push_back(timer.nsecsElapsed() / 1e6);
+        window.fileOpener().settle();
+        preloader.waitUntilIdle();
+        QCoreApplication::processEvents();
+        bare.push_back(bareDecodeMs(path));
+        QFile::remove(path);
+    }
+    std::printf(
+        "(b) first open -> first paint: median %.1f ms; bare libjpeg-turbo full decode: median %.1f ms;"
+        " ratio %.3f  (target <= 0.5)\n",
+        median(firstPaints), median(bare), median(firstPaints) / median(bare));
+    return 0;
+}

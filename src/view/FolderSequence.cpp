@@ -1,0 +1,116 @@
+#include "FolderSequence.h"
+
+#include "imaging/FileBytes.h"
+
+#include <QCollator>
+#include <QDir>
+#include <QFileInfo>
+#include <algorithm>
+
+namespace lumeno::view {
+
+int compareSideListNames(const QString& a, const QString& b) {
+    // The comparison the side list's file model sorts its names with.
+    thread_local const QCollator collator = [] {
+        QCollator c;
+        c.setNumericMode(true);
+        c.setCaseSensitivity(Qt::CaseInsensitive);
+        return c;
+    }();
+    if (const int byCollator = collator.compare(a, b)) {
+        return byCollator;
+    }
+    return a.compare(b);
+}
+
+QStringList listFolderPictures(const QString& folder, const QStringList& extensionKeys) {
+    const QDir dir(folder);
+    QStringList names = dir.entryList(QDir::Files | QDir::NoDotAndDotDot);
+    if (!extensionKeys.isEmpty()) {
+        names.removeIf([&extensionKeys](const QString& name) {
+            return !extensionKeys.contains(imaging::extensionKey(name), Qt::CaseInsensitive);
+        });
+    }
+    std::sort(names.begin(), names.end(),
+              [](const QString& a, const QString& b) { return compareSideListNames(a, b) < 0; });
+    QStringList paths;
+    paths.reserve(names.size());
+    for (const QString& name : names) {
+        paths << dir.filePath(name);
+    }
+    return paths;
+}
+
+int stepIndex(int current, int count, Step step, bool wrap) {
+    if (count <= 0) {
+        return -1;
+    }
+    switch (step) {
+    case Step::First:
+        return 0;
+    case Step::Last:
+        return count - 1;
+    case Step::Next:
+        if (current < 0) {
+            return 0;
+        }
+        if (current + 1 < count) {
+            return current + 1;
+        }
+        return wrap && count > 1 ? 0 : -1;
+    case Step::Previous:
+        if (current < 0) {
+            return count - 1;
+        }
+        if (current > 0) {
+            return current - 1;
+        }
+        return wrap && count > 1 ? count - 1 : -1;
+    }
+    return -1;
+}
+
+void FolderSequence::setFolder(const QString& folder, const QStringList& extensionKeys) {
+    folder_ = folder;
+    keys_ = extensionKeys;
+    files_ = listFolderPictures(folder, extensionKeys);
+    current_ = -1;
+}
+
+void FolderSequence::standOn(const QString& path, const QStringList& extensionKeys) {
+    const QFileInfo info(path);
+    const QString absolute = info.absoluteFilePath();
+    const QString folder = info.absolutePath();
+    if (folder != folder_ || extensionKeys != keys_ || !files_.contains(absolute)) {
+        setFolder(folder, extensionKeys);
+    }
+    moveTo(absolute);
+}
+
+QString FolderSequence::stepTarget(Step step, bool wrap) const {
+    const int index = stepIndex(current_, count(), step, wrap);
+    return index < 0 || index == current_ ? QString() : files_.at(index);
+}
+
+void FolderSequence::moveTo(const QString& path) {
+    const qsizetype index = files_.indexOf(QFileInfo(path).absoluteFilePath());
+    if (index >= 0) {
+        current_ = static_cast<int>(index);
+    }
+}
+
+QString FolderSequence::remove(const QString& path) {
+    const qsizetype index = files_.indexOf(QFileInfo(path).absoluteFilePath());
+    if (index < 0) {
+        return currentFile();
+    }
+    files_.removeAt(index);
+    if (files_.isEmpty()) {
+        current_ = -1;
+        return {};
+    }
+    current_ = static_cast<int>(std::min<qsizetype>(index, files_.size() - 1));
+    return files_.at(current_);
+}
+
+} // namespace lumeno::view

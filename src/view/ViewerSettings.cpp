@@ -1,0 +1,43 @@
+#include "ViewerSettings.h"
+
+#include "core/IniFile.h"
+
+namespace lumeno::view {
+
+namespace {
+
+const QString kSection = QStringLiteral("ImageView");
+const QString kInterval = QStringLiteral("SlideShow_Interval_ms");
+const QString kPreload = QStringLiteral("Preload_Memory_MB");
+const QString kWrap = QStringLiteral("Wrap");
+
+} // namespace
+
+ViewerSettings ViewerSettings::load(const QString& cfgFile) {
+    const ViewerSettings defaults;
+    ViewerSettings settings;
+    if (cfgFile.isEmpty()) {
+        return settings;
+    }
+    const core::IniFile ini(cfgFile);
+    settings.slideShowIntervalMs = ini.readInteger(kSection, kInterval, defaults.slideShowIntervalMs);
+    if (settings.slideShowIntervalMs < 100 || settings.slideShowIntervalMs > 3600000) {
+        settings.slideShowIntervalMs = defaults.slideShowIntervalMs;
+    }
+    settings.preloadMemoryMb = ini.readInteger(kSection, kPreload, defaults.preloadMemoryMb);
+    if (settings.preloadMemoryMb < 0 || settings.preloadMemoryMb > 65536) {
+        settings.preloadMemoryMb = defaults.preloadMemoryMb;
+    }
+    settings.wrap = ini.readBool(kSection, kWrap, defaults.wrap);
+    return settings;
+}
+
+void ViewerSettings::save(const QString& cfgFile) const {
+    core::IniFile ini(cfgFile);
+    ini.writeInteger(kSection, kInterval, slideShowIntervalMs);
+    ini.writeInteger(kSection, kPreload, preloadMemoryMb);
+    ini.writeBool(kSection, kWrap, wrap);
+    ini.save();
+}
+
+} // namespace lumeno::view

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+namespace lumeno::view {
+
+// The image view's stored settings, section [ImageView] of the settings file:
+// "SlideShow_Interval_ms" (integer, default 4000), "Preload_Memory_MB" (integer, default 512:
+// what the decoded neighbours of the shown picture may hold), "Wrap" (boolean, default 0:
+// stepping past the last picture goes to the first and back).
+struct ViewerSettings {
+    int slideShowIntervalMs = 4000;
+    int preloadMemoryMb = 512;
+    bool wrap = false;
+
+    // Read from `cfgFile`; values out of their range give their default.
+    static ViewerSettings load(const QString& cfgFile);
+    // Written through at once, atomically; throws UserError.
+    void save(const QString& cfgFile) const;
+
+    qint64 preloadBudgetBytes() const { return qint64(preloadMemoryMb) << 20; }
+};
+
+} // namespace lumeno::view
