@@ -115,6 +115,7 @@ MainWindow::MainWindow(core::AppState& state, QWidget* parent)
         QDir().mkpath(state_.tempDir());
     }
     pages_->settingsPage().setSettingsFile(state_.cfgFile);
+    pages_->settingsPage().setAppState(&state_);
     pages_->imageViewPage().printPage()->setSettingsFile(state_.cfgFile);
     toolWindows_.setBatchTools([this] {
         std::vector<batch::BatchTool> tools;

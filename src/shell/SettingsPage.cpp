@@ -4,9 +4,12 @@
 #include "controls/FlatButton.h"
 #include "controls/Tag.h"
 #include "controls/TitledPanel.h"
+#include "core/AppState.h"
 #include "core/Dialogs.h"
 #include "core/IniFile.h"
+#include "explorer/OsServices.h"
 #include "plugins/SettingsProgram.h"
+#include "script/SettingsScript.h"
 #include "view/BusyWork.h"
 
 #include <QCheckBox>
@@ -71,6 +74,8 @@ controls::TitledPanel* group(const QString& caption) {
 }
 
 } // namespace
+
+SettingsPage::~SettingsPage() = default;
 
 SettingsPage::SettingsPage(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("settingsPage"));
@@ -185,6 +190,15 @@ SettingsPage::SettingsPage(QWidget* parent) : QWidget(parent) {
     pluginPageArea_ = new QScrollArea;
     pluginPageArea_->setObjectName(QStringLiteral("pluginPageArea"));
     pluginPageArea_->setWidgetResizable(true);
+    pluginPanel_ = new QWidget;
+    pluginPanel_->setObjectName(QStringLiteral("pluginPanel"));
+    pluginPageArea_->setWidget(pluginPanel_);
+    pluginHeaderTitle_ = new QLabel(QStringLiteral("Plugin_Name"));
+    pluginHeaderTitle_->setObjectName(QStringLiteral("pluginHeaderTitle"));
+    QFont headerFont = pluginHeaderTitle_->font();
+    headerFont.setPointSizeF(headerFont.pointSizeF() * 1.4);
+    headerFont.setBold(true);
+    pluginHeaderTitle_->setFont(headerFont);
     savePluginSettingsButton_ = pageButton("savePluginSettingsButton", QStringLiteral("Save Settings"), 350);
     readPluginSettingsButton_ = pageButton("readPluginSettingsButton", QStringLiteral("Read Settings"), 351);
     aboutPluginButton_ = pageButton("aboutPluginButton", QStringLiteral("About plugin"), 352);
@@ -195,6 +209,7 @@ SettingsPage::SettingsPage(QWidget* parent) : QWidget(parent) {
     cfgButtons->addWidget(aboutPluginButton_);
     auto* cfg = new QVBoxLayout(pluginSettingsSection_);
     cfg->setContentsMargins(16, 16, 16, 16);
+    cfg->addWidget(pluginHeaderTitle_);
     cfg->addWidget(pluginPageArea_, 1);
     cfg->addLayout(cfgButtons);
 
@@ -320,14 +335,25 @@ void SettingsPage::configureSelectedPlugin() {
 }
 
 bool SettingsPage::runScriptSettingsPage(const QString& scriptPath) {
-    Q_UNUSED(scriptPath);
-    core::showMessage(QStringLiteral("Script settings pages are not available in this build."), this);
-    return false;
+    if (state_ == nullptr) {
+        core::showMessage(QStringLiteral("Script settings pages are not available here."), this);
+        return false;
+    }
+    if (!settingsScript_) {
+        settingsScript_ = std::make_unique<script::SettingsScript>(pluginPanel_, pluginHeaderTitle_, *state_,
+                                                                   core::Dialogs::current());
+        settingsScript_->setLanguage(
+            explorer::localeString(explorer::kSystemDefaultLocale, explorer::kAbbreviatedLanguageName));
+    }
+    return settingsScript_->run(scriptPath); // a fault is reported by the script host itself
 }
 
 void SettingsPage::runScriptEntryPoint(const QString& name) {
-    Q_UNUSED(name);
-    core::showMessage(QStringLiteral("Script settings pages are not available in this build."), this);
+    if (!settingsScript_) {
+        core::Dialogs::current().showError(this, QStringLiteral("Unknown procedure"));
+        return;
+    }
+    settingsScript_->callEntryPoint(name);
 }
 
 void SettingsPage::fillPathsList() {

@@ -3,9 +3,11 @@
 #include "plugins/PluginDescriptor.h"
 
 #include <QWidget>
+#include <memory>
 #include <vector>
 
 class QCheckBox;
+class QLabel;
 class QComboBox;
 class QSpinBox;
 class QLineEdit;
@@ -15,6 +17,13 @@ class QScrollArea;
 
 namespace lumeno::controls {
 class FlatButton;
+}
+
+namespace lumeno::core {
+struct AppState;
+}
+namespace lumeno::script {
+class SettingsScript;
 }
 
 namespace lumeno::shell {
@@ -29,6 +38,11 @@ class SettingsPage : public QWidget {
     Q_OBJECT
 public:
     explicit SettingsPage(QWidget* parent = nullptr);
+    ~SettingsPage() override;
+
+    // The program's state that plug-in settings scripts read and change (CFGFile, CfgDir,
+    // ExifToolPath); without it, script pages cannot run.
+    void setAppState(core::AppState* state) { state_ = state; }
 
     // The settings file the page shows and writes the start page to; its explorer settings are
     // read and announced.
@@ -89,6 +103,10 @@ private:
     controls::FlatButton* readPluginSettingsButton_;
     controls::FlatButton* aboutPluginButton_;
     QScrollArea* pluginPageArea_;
+    QLabel* pluginHeaderTitle_;
+    QWidget* pluginPanel_; // the scripts' CfgPanel
+    core::AppState* state_ = nullptr;
+    std::unique_ptr<script::SettingsScript> settingsScript_;
     std::vector<plugins::PluginDescriptor> plugins_;
     QString pluginFolder_;
 };
