@@ -55,19 +55,33 @@ void FolderEntryModel::startReading() {
     if (folder_.isEmpty()) {
         return;
     }
-    reader_.start([this, generation, folder = folder_, cancelled = cancelled_] {
-        auto entries = std::make_shared<std::vector<FolderEntry>>(readFolder(folder, cancelled.get()));
+    // A folder shown afresh gets its names and icons at once, its sizes and times (one look-up
+    // per entry, which is most of the time a big folder takes) in a second batch.
+    const bool early = entries_.empty();
+    reader_.start([this, generation, early, folder = folder_, cancelled = cancelled_] {
+        const auto post = [this, generation](std::vector<FolderEntry> entries, bool complete) {
+            auto shared = std::make_shared<std::vector<FolderEntry>>(std::move(entries));
+            // The model outlives its reader (its destructor waits), so the call cannot outlive it.
+            QMetaObject::invokeMethod(
+                this,
+                [this, generation, shared, complete] { apply(generation, std::move(*shared), complete); },
+                Qt::QueuedConnection);
+        };
+        std::vector<FolderEntry> entries = readFolder(folder, cancelled.get(), !early);
         if (cancelled->load()) {
             return;
         }
-        // The model outlives its reader (its destructor waits), so the call cannot outlive it.
-        QMetaObject::invokeMethod(
-            this, [this, generation, entries] { apply(generation, std::move(*entries)); },
-            Qt::QueuedConnection);
+        if (early) {
+            post(entries, false);
+            if (!readDetails(folder, entries, cancelled.get())) {
+                return;
+            }
+        }
+        post(std::move(entries), true);
     });
 }
 
-void FolderEntryModel::apply(quint64 generation, std::vector<FolderEntry> entries) {
+void FolderEntryModel::apply(quint64 generation, std::vector<FolderEntry> entries, bool complete) {
     if (generation != generation_) {
         return;
     }
@@ -77,7 +91,9 @@ void FolderEntryModel::apply(quint64 generation, std::vector<FolderEntry> entrie
             entries_ = std::move(entries);
             endInsertRows();
         }
-        emit listed(folder_);
+        if (complete) {
+            emit listed(folder_);
+        }
         return;
     }
     // Both lists are in the same order: what is gone leaves, what is new comes in at its place.
@@ -113,7 +129,8 @@ void FolderEntryModel::apply(quint64 generation, std::vector<FolderEntry> entrie
         if (row < entries_.size() && entries_[row].bytes == entries[newRow].bytes) {
             FolderEntry& entry = entries_[row];
             const FolderEntry& now = entries[newRow];
-            if (entry.size != now.size || entry.modifiedMs != now.modifiedMs || entry.folder != now.folder) {
+            if (entry.size != now.size || entry.modifiedMs != now.modifiedMs || entry.folder != now.folder ||
+                entry.detailed != now.detailed) {
                 entry = now;
                 firstChanged = firstChanged < 0 ? int(row) : firstChanged;
                 lastChanged = int(row);
@@ -139,7 +156,9 @@ void FolderEntryModel::apply(quint64 generation, std::vector<FolderEntry> entrie
     if (firstChanged >= 0) {
         emit dataChanged(index(firstChanged, 0), index(lastChanged, 2));
     }
-    emit listed(folder_);
+    if (complete) {
+        emit listed(folder_);
+    }
 }
 
 QString FolderEntryModel::filePath(const QModelIndex& index) const {
@@ -171,8 +190,12 @@ bool FolderEntryModel::isFolder(const QModelIndex& index) const {
     return index.isValid() && size_t(index.row()) < entries_.size() && entries_[size_t(index.row())].folder;
 }
 
+bool FolderEntryModel::hasDetails(const QModelIndex& index) const {
+    return index.isValid() && size_t(index.row()) < entries_.size() && entries_[size_t(index.row())].detailed;
+}
+
 QDateTime FolderEntryModel::lastModified(const QModelIndex& index) const {
-    if (!index.isValid() || size_t(index.row()) >= entries_.size()) {
+    if (!hasDetails(index)) {
         return QDateTime();
     }
     return QDateTime::fromMSecsSinceEpoch(entries_[size_t(index.row())].modifiedMs);
@@ -217,7 +240,7 @@ QVariant FolderEntryModel::data(const QModelIndex& index, int role) const {
         case 0:
             return entry.name;
         case 1:
-            return entry.folder ? QString() : sizeText(entry.size);
+            return entry.folder || !entry.detailed ? QString() : sizeText(entry.size);
         default:
             return extensionText(entry.name);
         }

@@ -16,7 +16,8 @@ class QAbstractFileIconProvider;
 namespace lumeno::explorer {
 
 // The folders and files of one folder as a table ("Name", "Size", "Type"), in the list's order.
-// The folder is read on a worker thread and its entries arrive in one batch; a watcher on the
+// The folder is read on a worker thread and its entries arrive in one batch (a folder shown afresh:
+// names first, then sizes and times); a watcher on the
 // folder reads it again when it changes, and a new reading is applied as rows removed, inserted
 // and changed, so selections and other kept indexes follow their entries. Icons come from the
 // icon provider once per extension, not once per file.
@@ -36,6 +37,8 @@ public:
     // The entry's index (column 0) for a path in the folder; invalid for any other path.
     QModelIndex indexOf(const QString& path) const;
     bool isFolder(const QModelIndex& index) const;
+    // Whether the entry's size and time have been read; until then they are empty and invalid.
+    bool hasDetails(const QModelIndex& index) const;
     QDateTime lastModified(const QModelIndex& index) const;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -47,12 +50,12 @@ public:
     QMimeData* mimeData(const QModelIndexList& indexes) const override;
 
 signals:
-    // A reading of the folder has been applied.
+    // A reading of the folder has been applied, sizes and times included.
     void listed(const QString& folder);
 
 private:
     void startReading();
-    void apply(quint64 generation, std::vector<FolderEntry> entries);
+    void apply(quint64 generation, std::vector<FolderEntry> entries, bool complete);
     QIcon iconOf(const FolderEntry& entry) const;
 
     QAbstractFileIconProvider* icons_;

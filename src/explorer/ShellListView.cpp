@@ -294,7 +294,9 @@ void ShellListView::requestVisibleThumbnails() {
     for (int row : order) {
         const QModelIndex index = model_->index(row, 0, parent);
         const QModelIndex source = model_->mapToSource(index);
-        if (model_->folder()->isFolder(source)) {
+        // Without its time the memory cannot tell whether it holds the entry's thumbnail; the
+        // times arrive as a change of the entries, which asks again.
+        if (model_->folder()->isFolder(source) || !model_->folder()->hasDetails(source)) {
             continue;
         }
         const QString path = model_->folder()->filePath(source);

@@ -5,6 +5,7 @@
 #include "explorer/ShellListView.h"
 #include "support/TestFixtures.h"
 
+#include <QAbstractItemView>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
