@@ -34,8 +34,18 @@ void FolderEntryModel::setFolder(const QString& folder) {
     }
     rereadTimer_.stop();
     beginResetModel();
+    // Folders seen lately come back at once, as they were, and are then read again.
+    if (!folder_.isEmpty() && !entries_.empty()) {
+        recent_.removeAll(folder_);
+        recent_.prepend(folder_);
+        recentEntries_[folder_] = std::move(entries_);
+        while (recent_.size() > kRecentFolders) {
+            recentEntries_.remove(recent_.takeLast());
+        }
+    }
     folder_ = clean;
-    entries_.clear();
+    entries_ = recentEntries_.take(folder_);
+    recent_.removeAll(folder_);
     endResetModel();
     if (!folder_.isEmpty()) {
         watcher_.addPath(folder_);

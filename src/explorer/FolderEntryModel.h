@@ -20,7 +20,8 @@ namespace lumeno::explorer {
 // names first, then sizes and times); a watcher on the
 // folder reads it again when it changes, and a new reading is applied as rows removed, inserted
 // and changed, so selections and other kept indexes follow their entries. Icons come from the
-// icon provider once per extension, not once per file.
+// icon provider once per extension, not once per file. The last few folders left are kept and
+// shown at once on a return, then read again, as the toolkit's file-system model does.
 class FolderEntryModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -66,6 +67,9 @@ private:
     QThreadPool reader_;
     quint64 generation_ = 0;
     std::shared_ptr<std::atomic<bool>> cancelled_;
+    static constexpr int kRecentFolders = 4;
+    QStringList recent_; // newest first
+    QHash<QString, std::vector<FolderEntry>> recentEntries_;
     mutable QIcon folderIcon_;
     mutable QHash<QString, QIcon> fileIcons_; // by lower-case extension
 };
