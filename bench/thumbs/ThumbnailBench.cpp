@@ -1,9 +1,11 @@
 // Thumbnail timings for bench/thumbs/run.sh: makes the 256-pixel thumbnails of a folder of photos
 // with a cold cache, shows them again with a warm one, and lists a folder of 20,000 files in the
-// explorer's list. Prints one "name seconds" line per figure for the script to compare.
+// explorer's list, against the toolkit's QFileSystemModel listing the same folder in the same
+// run (so a loaded machine shows in both). Prints one "name seconds" line per figure for the script to
+// compare.
 //
 // usage: bench_thumbnails <photo folder> <cache root> <registry file> <folder of 20,000 files>
-//        bench_thumbnails --list <folder> (the listing alone)
+//        bench_thumbnails --list <folder> (the listings alone)
 #include "explorer/EntryListModel.h"
 #include "explorer/ShellListView.h"
 #include "explorer/ThumbnailMaker.h"
@@ -13,6 +15,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QListView>
 #include <atomic>
 #include <cstdio>
 
@@ -66,12 +70,40 @@ double listFolder(const QString& folder) {
     return seconds;
 }
 
+// The same for the toolkit's file-system model alone, with the list's filter and icons, in a view.
+double listFolderByFileSystemModel(const QString& folder) {
+    const int expected = int(QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).size());
+    QFileSystemModel model;
+    model.setFilter(QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot);
+    model.setReadOnly(true);
+    model.setIconProvider(sharedIconProvider());
+    QListView view;
+    view.setModel(&model);
+    view.resize(900, 600);
+    view.show();
+    QApplication::processEvents();
+    QElapsedTimer timer;
+    timer.start();
+    const QModelIndex root = model.setRootPath(folder);
+    view.setRootIndex(root);
+    while (model.rowCount(root) < expected && timer.elapsed() < 60'000) {
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    const double seconds = timer.nsecsElapsed() / 1e9;
+    if (model.rowCount(root) < expected) {
+        std::fprintf(stderr, "the file-system model listed %d of %d names\n", model.rowCount(root), expected);
+        std::exit(1);
+    }
+    return seconds;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     if (argc == 3 && QByteArray(argv[1]) == "--list") {
         std::printf("list %.3f\n", listFolder(QString::fromLocal8Bit(argv[2])));
+        std::printf("fslist %.3f\n", listFolderByFileSystemModel(QString::fromLocal8Bit(argv[2])));
         return 0;
     }
     if (argc != 5) {
@@ -90,6 +122,7 @@ int main(int argc, char** argv) {
     std::printf("cold %.3f\n", deliverAll(photos, cacheRoot, registry));
     std::printf("warm %.3f\n", deliverAll(photos, cacheRoot, registry));
     std::printf("list %.3f\n", listFolder(QString::fromLocal8Bit(argv[4])));
+    std::printf("fslist %.3f\n", listFolderByFileSystemModel(QString::fromLocal8Bit(argv[4])));
     std::printf("photos %d\n", int(photos.size()));
     return 0;
 }

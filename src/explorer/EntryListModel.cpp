@@ -1,9 +1,6 @@
 #include "EntryListModel.h"
 
-#include "EntryOrder.h"
-
 #include <QFileIconProvider>
-#include <QFileSystemModel>
 #include <QIcon>
 #include <QPixmap>
 
@@ -16,37 +13,34 @@ QAbstractFileIconProvider* sharedIconProvider() {
 }
 
 EntryListModel::EntryListModel(QObject* parent)
-    : QSortFilterProxyModel(parent), fileSystem_(new QFileSystemModel(this)) {
-    // Folders and files, hidden entries excluded; renames go through the program, not the model.
-    fileSystem_->setFilter(QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot);
-    fileSystem_->setReadOnly(true);
-    fileSystem_->setIconProvider(sharedIconProvider());
-    setSourceModel(fileSystem_);
+    : QSortFilterProxyModel(parent), folder_(new FolderEntryModel(sharedIconProvider(), this)) {
+    // The folder's model keeps its entries in the list's order; this one only passes them on.
+    setSourceModel(folder_);
     setDynamicSortFilter(true);
-    sort(0, Qt::AscendingOrder);
+}
+
+void EntryListModel::setFolder(const QString& folder) {
+    folder_->setFolder(folder);
+}
+
+void EntryListModel::reread() {
+    folder_->reread();
 }
 
 QString EntryListModel::filePath(const QModelIndex& index) const {
-    return fileSystem_->filePath(mapToSource(index.siblingAtColumn(0)));
+    return folder_->filePath(mapToSource(index.siblingAtColumn(0)));
 }
 
 QModelIndex EntryListModel::indexOf(const QString& path) const {
-    return mapFromSource(fileSystem_->index(path));
+    return mapFromSource(folder_->indexOf(path));
 }
 
 QVariant EntryListModel::data(const QModelIndex& index, int role) const {
-    if (role == Qt::DisplayRole && index.column() > 0) {
-        const QModelIndex source = mapToSource(index.siblingAtColumn(0));
-        if (index.column() == 1) {
-            return fileSystem_->isDir(source) ? QString() : sizeText(fileSystem_->size(source));
-        }
-        return extensionText(fileSystem_->fileName(source));
-    }
     if (role == Qt::DecorationRole && index.column() == 0 && thumbnailLookup_) {
         const QModelIndex source = mapToSource(index);
-        if (!fileSystem_->isDir(source)) {
+        if (!folder_->isFolder(source)) {
             const QImage thumbnail =
-                thumbnailLookup_(fileSystem_->filePath(source), fileSystem_->lastModified(source));
+                thumbnailLookup_(folder_->filePath(source), folder_->lastModified(source));
             if (!thumbnail.isNull()) {
                 return QIcon(QPixmap::fromImage(thumbnail));
             }
@@ -58,10 +52,8 @@ QVariant EntryListModel::data(const QModelIndex& index, int role) const {
 void EntryListModel::setThumbnailLookup(
     std::function<QImage(const QString& path, const QDateTime& modified)> lookup) {
     thumbnailLookup_ = std::move(lookup);
-    const QModelIndex root = fileSystem_->index(fileSystem_->rootPath());
-    const QModelIndex parent = mapFromSource(root);
-    if (rowCount(parent) > 0) {
-        emit dataChanged(index(0, 0, parent), index(rowCount(parent) - 1, 0, parent), {Qt::DecorationRole});
+    if (rowCount() > 0) {
+        emit dataChanged(index(0, 0), index(rowCount() - 1, 0), {Qt::DecorationRole});
     }
 }
 
@@ -102,12 +94,6 @@ QVariant EntryListModel::headerData(int section, Qt::Orientation orientation, in
 
 bool EntryListModel::filterAcceptsColumn(int sourceColumn, const QModelIndex&) const {
     return sourceColumn < 3;
-}
-
-bool EntryListModel::lessThan(const QModelIndex& left, const QModelIndex& right) const {
-    // Always by the program's comparison, whatever column is the sort column.
-    return compareEntries(fileSystem_->fileName(left.siblingAtColumn(0)),
-                          fileSystem_->fileName(right.siblingAtColumn(0))) < 0;
 }
 
 } // namespace lumeno::explorer

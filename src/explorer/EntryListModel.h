@@ -1,27 +1,32 @@
 #pragma once
 
+#include "FolderEntryModel.h"
+
 #include <QDateTime>
 #include <QImage>
 #include <QSortFilterProxyModel>
 #include <functional>
 
 class QAbstractFileIconProvider;
-class QFileSystemModel;
 
 namespace lumeno::explorer {
 
 // File and folder icons for the explorer's views, shared by all of them.
 QAbstractFileIconProvider* sharedIconProvider();
 
-// The file list's entries over the file-system model: columns "Name", "Size", "Type" with the
-// program's size and extension texts, sorted by the program's own comparison, editable only
-// while a rename has been asked for.
+// The file list's entries over the folder's own model, which reads and sorts them: columns
+// "Name", "Size", "Type" with the program's size and extension texts, thumbnails in place of icons
+// where there are any, editable only while a rename has been asked for.
 class EntryListModel : public QSortFilterProxyModel {
     Q_OBJECT
 public:
     explicit EntryListModel(QObject* parent = nullptr);
 
-    QFileSystemModel* fileSystem() const { return fileSystem_; }
+    FolderEntryModel* folder() const { return folder_; }
+    // Shows another folder's entries, read afresh; empty for none.
+    void setFolder(const QString& folder);
+    // Reads the folder again; unchanged entries, and the selection on them, stay.
+    void reread();
     QString filePath(const QModelIndex& index) const;
     QModelIndex indexOf(const QString& path) const;
 
@@ -43,10 +48,9 @@ public:
 
 protected:
     bool filterAcceptsColumn(int sourceColumn, const QModelIndex& sourceParent) const override;
-    bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
 
 private:
-    QFileSystemModel* fileSystem_;
+    FolderEntryModel* folder_;
     bool editable_ = false;
     std::function<QImage(const QString& path, const QDateTime& modified)> thumbnailLookup_;
 };

@@ -28,17 +28,18 @@ int foldAscii(unsigned char byte) {
 } // namespace
 
 int compareEntries(const QString& nameA, const QString& nameB) {
-    const bool plainA = extensionText(nameA).isEmpty();
-    const bool plainB = extensionText(nameB).isEmpty();
+    return compareEntryNames(QFile::encodeName(nameA), QFile::encodeName(nameB));
+}
+
+int compareEntryNames(const QByteArray& a, const QByteArray& b) {
+    const bool plainA = !a.contains('.');
+    const bool plainB = !b.contains('.');
     if (plainA && !plainB) {
         return -1;
     }
     if (!plainA && plainB) {
         return 1;
     }
-    // Names are compared as the bytes the file system holds.
-    const QByteArray a = QFile::encodeName(nameA);
-    const QByteArray b = QFile::encodeName(nameB);
     const qsizetype common = std::min(a.size(), b.size());
     for (qsizetype i = 0; i < common; ++i) {
         const int difference =

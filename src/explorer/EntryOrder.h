@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 namespace lumeno::explorer {
@@ -16,5 +17,8 @@ QString sizeText(qint64 bytes);
 // compared byte by byte with only ASCII letters case-folded, the first byte difference (or the
 // length difference when one name begins the other) being the result.
 int compareEntries(const QString& nameA, const QString& nameB);
+// The same order for names already in the file system's bytes (QFile::encodeName), which spares
+// a long listing the conversion on every comparison.
+int compareEntryNames(const QByteArray& nameA, const QByteArray& nameB);
 
 } // namespace lumeno::explorer

@@ -6,7 +6,6 @@
 #include <QAbstractItemDelegate>
 #include <QDir>
 #include <QFileInfo>
-#include <QFileSystemModel>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QListView>
@@ -57,11 +56,7 @@ ShellListView::ShellListView(QWidget* parent)
     layout->addWidget(stack_);
 
     connect(selection_, &QItemSelectionModel::selectionChanged, this, &ShellListView::selectionChanged);
-    connect(model_->fileSystem(), &QFileSystemModel::directoryLoaded, this, [this](const QString& folder) {
-        if (QDir(folder) == QDir(root_)) {
-            emit listed();
-        }
-    });
+    connect(model_->folder(), &FolderEntryModel::listed, this, [this] { emit listed(); });
     // Thumbnails are asked for once scrolling or listing pauses, not on every step of it.
     thumbnailTimer_->setSingleShot(true);
     thumbnailTimer_->setInterval(30);
@@ -74,7 +69,7 @@ ShellListView::ShellListView(QWidget* parent)
     connect(model_, &QAbstractItemModel::layoutChanged, this, &ShellListView::scheduleThumbnails);
     connect(model_, &QAbstractItemModel::modelReset, this, &ShellListView::scheduleThumbnails);
     // A file changed on disk; not the list's own notes of arrived thumbnails, which would only ask again.
-    connect(model_->fileSystem(), &QAbstractItemModel::dataChanged, this, &ShellListView::scheduleThumbnails);
+    connect(model_->folder(), &QAbstractItemModel::dataChanged, this, &ShellListView::scheduleThumbnails);
     connect(this, &ShellListView::listed, this, &ShellListView::scheduleThumbnails);
     model_->setThumbnailLookup([this](const QString& path, const QDateTime& modified) {
         return thumbnailMemory_.find(path, modified);
@@ -107,21 +102,15 @@ void ShellListView::setRoot(const QString& folder) {
         emit rootChanged(folder);
     }
     selection_->clearSelection();
-    if (folder.isEmpty()) {
-        iconsView_->setRootIndex(QModelIndex());
-        detailsView_->setRootIndex(QModelIndex());
-        return;
+    if (moved) {
+        model_->setFolder(folder);
+    } else {
+        model_->reread();
     }
-    model_->fileSystem()->setRootPath(folder);
-    const QModelIndex index = model_->indexOf(folder);
-    iconsView_->setRootIndex(index);
-    detailsView_->setRootIndex(index);
-    refresh();
 }
 
 void ShellListView::refresh() {
-    model_->sort(0, Qt::AscendingOrder);
-    model_->invalidate();
+    model_->reread();
 }
 
 void ShellListView::setViewStyle(int style) {
@@ -305,12 +294,14 @@ void ShellListView::requestVisibleThumbnails() {
     for (int row : order) {
         const QModelIndex index = model_->index(row, 0, parent);
         const QModelIndex source = model_->mapToSource(index);
-        if (model_->fileSystem()->isDir(source)) {
+        // Without its time the memory cannot tell whether it holds the entry's thumbnail; the
+        // times arrive as a change of the entries, which asks again.
+        if (model_->folder()->isFolder(source) || !model_->folder()->hasDetails(source)) {
             continue;
         }
-        const QString path = model_->fileSystem()->filePath(source);
+        const QString path = model_->folder()->filePath(source);
         if (thumbnailFailures_.contains(path) || !service->maker().makesThumbnailOf(path) ||
-            !thumbnailMemory_.find(path, model_->fileSystem()->lastModified(source)).isNull()) {
+            !thumbnailMemory_.find(path, model_->folder()->lastModified(source)).isNull()) {
             continue;
         }
         wanted << path;
