@@ -1,6 +1,9 @@
 #include "OutputFormats.h"
 
+#include "core/AtomicFile.h"
 #include "core/UserError.h"
+#include "imaging/codecs/AvifCodec.h"
+#include "imaging/codecs/JpegCodec.h"
 #include "imaging/codecs/Writers.h"
 
 namespace lumeno::imaging {
@@ -113,8 +116,14 @@ void overrideQuality(FormatOptions& options, int formatIndex, int quality) {
     }
 }
 
+bool formatKeepsMetadata(const QString& name) {
+    const imaging::codecs::OutputFormat* format = imaging::codecs::findOutputFormat(name);
+    const QString n = format ? QLatin1String(format->name) : QString();
+    return exiv2WritesFormat(n) || n == QLatin1String("avif");
+}
+
 void encodeByName(const QString& name, const QImage& picture, const QString& path,
-                  const FormatOptions& options) {
+                  const FormatOptions& options, const PictureMetadata& metadata) {
     imaging::codecs::WriteOptions o;
     o.jpeg.quality = options.jpegQuality;
     o.jpeg.grayScale = options.jpegGrayScale;
@@ -126,16 +135,33 @@ void encodeByName(const QString& name, const QImage& picture, const QString& pat
     o.jng.progressive = options.jngProgressive;
     o.mng.quality = options.mngQuality;
     o.mng.progressive = options.mngProgressive;
-    imaging::codecs::encodeByFormat(name, picture, path, o);
+    if (metadata.isEmpty() || !formatKeepsMetadata(name) || picture.isNull()) {
+        imaging::codecs::encodeByFormat(name, picture, path, o);
+        return;
+    }
+    const QString n = QLatin1String(imaging::codecs::findOutputFormat(name)->name);
+    if (n == QLatin1String("jpg")) {
+        // In memory: one write of the finished file.
+        core::writeFileAtomically(path,
+                                  withMetadata(imaging::codecs::encodeJpegBytes(picture, o.jpeg), metadata));
+    } else if (n == QLatin1String("avif")) {
+        imaging::codecs::encodeAvif(picture, path, metadata.exif, metadata.xmp, metadata.iccProfile);
+    } else {
+        core::writeFileAtomically(path, [&](const QString& tempPath) {
+            imaging::codecs::encodeByFormat(n, picture, tempPath, o);
+            writeMetadataInto(tempPath, metadata);
+            return true;
+        });
+    }
 }
 
 void encodeBatchFormat(int formatIndex, const QImage& picture, const QString& path,
-                       const FormatOptions& options) {
+                       const FormatOptions& options, const PictureMetadata& metadata) {
     const BatchFormat* format = batchFormat(formatIndex);
     if (!format) {
         throw core::UserError(QStringLiteral("Output format %1 does not exist.").arg(formatIndex));
     }
-    encodeByName(QLatin1String(format->name), picture, path, options);
+    encodeByName(QLatin1String(format->name), picture, path, options, metadata);
 }
 
 } // namespace lumeno::imaging

@@ -27,9 +27,9 @@ RasterResult animated(Animation animation) {
 
 } // namespace
 
-RasterResult decodeRasterFile(const QString& fileName) {
-    const QString ext = extensionKey(fileName);
-    const QByteArray data = readFileBytes(fileName);
+namespace {
+
+RasterResult decodeAsStored(const QByteArray& data, const QString& ext) {
     if (ext == QLatin1String(".GIF")) {
         return animated(codecs::decodeGif(data));
     }
@@ -72,8 +72,33 @@ RasterResult decodeRasterFile(const QString& fileName) {
     return {codecs::decodeStill(data, ext), nullptr};
 }
 
-QImage decodeStillFile(const QString& fileName) {
-    return codecs::decodeStill(readFileBytes(fileName), extensionKey(fileName));
+} // namespace
+
+RasterResult decodeRasterFile(const QString& fileName, const DecodeFidelity& fidelity) {
+    const QByteArray data = readFileBytes(fileName);
+    RasterResult result = decodeAsStored(data, extensionKey(fileName));
+    const EmbeddedFacts facts = readEmbeddedFacts(data);
+    if (facts.iccProfile.isEmpty() && facts.orientation == 1) {
+        return result;
+    }
+    if (result.animation) {
+        auto animation = std::make_shared<Animation>(*result.animation);
+        for (QImage& frame : animation->frames) {
+            makeFaithful(frame, facts, fidelity);
+        }
+        result.animation = animation;
+        result.picture = animation->frames.front();
+        return result;
+    }
+    makeFaithful(result.picture, facts, fidelity);
+    return result;
+}
+
+QImage decodeStillFile(const QString& fileName, const DecodeFidelity& fidelity) {
+    const QByteArray data = readFileBytes(fileName);
+    QImage picture = codecs::decodeStill(data, extensionKey(fileName));
+    makeFaithful(picture, readEmbeddedFacts(data), fidelity);
+    return picture;
 }
 
 } // namespace lumeno::imaging

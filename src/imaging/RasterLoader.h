@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Animation.h"
+#include "DecodeFidelity.h"
 
 #include <QImage>
 #include <QString>
@@ -15,12 +16,13 @@ struct RasterResult {
     std::shared_ptr<const Animation> animation; // set for GIF, APNG and animated PNG
 };
 
-// The raster family's choice of reader by upper-case extension, then by content. Throws
-// DecodeError when the file cannot be read.
-RasterResult decodeRasterFile(const QString& fileName);
+// The raster family's choice of reader by upper-case extension, then by content. The embedded
+// colour profile and EXIF orientation are applied as `fidelity` says (every frame of an
+// animation alike). Throws DecodeError when the file cannot be read.
+RasterResult decodeRasterFile(const QString& fileName, const DecodeFidelity& fidelity = decodeFidelity());
 
 // One still picture by content or extension, no animation (the batch converter's and the
-// command line's way in).
-QImage decodeStillFile(const QString& fileName);
+// command line's way in), made faithful in the same way.
+QImage decodeStillFile(const QString& fileName, const DecodeFidelity& fidelity = decodeFidelity());
 
 } // namespace lumeno::imaging

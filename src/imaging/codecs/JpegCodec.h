@@ -9,13 +9,16 @@ namespace lumeno::imaging::codecs {
 struct JpegHeader {
     int width = 0;
     int height = 0;
+    bool cmyk = false;          // CMYK or YCCK samples
+    bool adobeInverted = false; // an Adobe marker: CMYK stored inverted
 };
 
 bool looksLikeJpeg(const QByteArray& head);
 
 JpegHeader readJpegHeader(const QByteArray& data);
 
-// Decodes straight into BGRA. `scaleDenominator` (1, 2, 4 or 8) lets the decoder do the
+// Decodes straight into BGRA. CMYK goes through its embedded profile to sRGB when it has one
+// (RGB profiles are the caller's to apply). `scaleDenominator` (1, 2, 4 or 8) lets the decoder do the
 // reduction in the DCT, which is far cheaper than resampling the full picture afterwards.
 QImage decodeJpeg(const QByteArray& data, int scaleDenominator = 1);
 

@@ -92,12 +92,15 @@ QImage decodeTiff(const QByteArray& data) {
     uint32_t width = 0, height = 0;
     TIFFGetField(tif.get(), TIFFTAG_IMAGEWIDTH, &width);
     TIFFGetField(tif.get(), TIFFTAG_IMAGELENGTH, &height);
+    // Rows as stored: the orientation tag is the shared decode path's to apply, as for EXIF.
+    uint16_t stored = ORIENTATION_TOPLEFT;
+    TIFFGetFieldDefaulted(tif.get(), TIFFTAG_ORIENTATION, &stored);
     QImage picture = allocatePicture(width, height, "TIFF");
     // libtiff fills 0xAABBGGRR words; the rows are our own, so no separate buffer is needed.
     auto* raster = reinterpret_cast<uint32_t*>(picture.bits());
     static_assert(sizeof(QRgb) == sizeof(uint32_t));
     if (picture.bytesPerLine() != static_cast<qsizetype>(width) * 4 ||
-        !TIFFReadRGBAImageOriented(tif.get(), width, height, raster, ORIENTATION_TOPLEFT, 0)) {
+        !TIFFReadRGBAImageOriented(tif.get(), width, height, raster, stored, 0)) {
         throw DecodeError(QStringLiteral("TIFF: %1")
                               .arg(lastError[0] ? QString::fromLatin1(lastError)
                                                 : QStringLiteral("the picture cannot be read.")));
