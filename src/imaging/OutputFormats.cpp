@@ -4,7 +4,10 @@
 #include "core/UserError.h"
 #include "imaging/codecs/AvifCodec.h"
 #include "imaging/codecs/JpegCodec.h"
+#include "imaging/codecs/TiffCodec.h"
 #include "imaging/codecs/Writers.h"
+
+#include <QFile>
 
 namespace lumeno::imaging {
 
@@ -148,8 +151,20 @@ void encodeByName(const QString& name, const QImage& picture, const QString& pat
         imaging::codecs::encodeAvif(picture, path, metadata.exif, metadata.xmp, metadata.iccProfile);
     } else {
         core::writeFileAtomically(path, [&](const QString& tempPath) {
-            imaging::codecs::encodeByFormat(n, picture, tempPath, o);
+            if (n == QLatin1String("tif")) {
+                imaging::codecs::encodeTiff(picture, tempPath, metadata.iccProfile);
+            } else {
+                imaging::codecs::encodeByFormat(n, picture, tempPath, o);
+            }
             writeMetadataInto(tempPath, metadata);
+            if (n == QLatin1String("png") || n == QLatin1String("webp")) {
+                QFile file(tempPath);
+                if (!file.open(QIODevice::ReadWrite)) {
+                    return false;
+                }
+                const QByteArray profiled = withIccProfile(file.readAll(), metadata);
+                return file.seek(0) && file.resize(0) && file.write(profiled) == profiled.size();
+            }
             return true;
         });
     }

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <exiv2/exiv2.hpp>
 #include <mutex>
+#include <zlib.h>
 
 namespace lumeno::imaging {
 
@@ -159,11 +160,102 @@ void storeInto(Exiv2::Image& image, const PictureMetadata& metadata) {
             image.setIptcData(iptc);
         }
     }
-    if (!metadata.iccProfile.isEmpty() && image.supportsMetadata(Exiv2::mdIccProfile)) {
-        Exiv2::DataBuf icc(raw(metadata.iccProfile), static_cast<long>(metadata.iccProfile.size()));
-        image.setIccProfile(icc, true);
-    }
     image.writeMetadata();
+}
+
+void appendBe32(QByteArray& out, quint32 v) {
+    out += char(v >> 24);
+    out += char((v >> 16) & 0xFF);
+    out += char((v >> 8) & 0xFF);
+    out += char(v & 0xFF);
+}
+
+void appendLe32(QByteArray& out, quint32 v) {
+    out += char(v & 0xFF);
+    out += char((v >> 8) & 0xFF);
+    out += char((v >> 16) & 0xFF);
+    out += char(v >> 24);
+}
+
+// APP2 "ICC_PROFILE" segments (at most 65519 profile bytes each) after the JFIF/EXIF segments.
+QByteArray jpegWithProfile(const QByteArray& file, const QByteArray& icc) {
+    const int perSegment = 65519;
+    const int count = static_cast<int>((icc.size() + perSegment - 1) / perSegment);
+    if (count > 255) {
+        return file;
+    }
+    QByteArray segments;
+    for (int i = 0; i < count; ++i) {
+        const QByteArray part = icc.mid(qsizetype(i) * perSegment, perSegment);
+        const int length = 2 + 14 + static_cast<int>(part.size());
+        segments += "\xFF\xE2";
+        segments += char(length >> 8);
+        segments += char(length & 0xFF);
+        segments += QByteArray("ICC_PROFILE\0", 12);
+        segments += char(i + 1);
+        segments += char(count);
+        segments += part;
+    }
+    // After SOI and every APPn segment that precedes.
+    qsizetype pos = 2;
+    const auto* d = reinterpret_cast<const uchar*>(file.constData());
+    while (pos + 4 <= file.size() && d[pos] == 0xFF && d[pos + 1] >= 0xE0 && d[pos + 1] <= 0xEF) {
+        pos += 2 + ((d[pos + 2] << 8) | d[pos + 3]);
+    }
+    return file.left(pos) + segments + file.mid(pos);
+}
+
+// An iCCP chunk after IHDR.
+QByteArray pngWithProfile(const QByteArray& file, const QByteArray& icc) {
+    uLongf size = compressBound(static_cast<uLong>(icc.size()));
+    QByteArray packed(static_cast<qsizetype>(size), '\0');
+    if (compress2(reinterpret_cast<Bytef*>(packed.data()), &size,
+                  reinterpret_cast<const Bytef*>(icc.constData()), static_cast<uLong>(icc.size()),
+                  9) != Z_OK) {
+        return file;
+    }
+    packed.truncate(static_cast<qsizetype>(size));
+    const QByteArray body = QByteArray("ICC Profile\0\0", 13) + packed;
+    QByteArray chunk;
+    appendBe32(chunk, static_cast<quint32>(body.size()));
+    const QByteArray typed = QByteArray("iCCP") + body;
+    chunk += typed;
+    appendBe32(chunk, static_cast<quint32>(crc32(0, reinterpret_cast<const Bytef*>(typed.constData()),
+                                                 static_cast<uInt>(typed.size()))));
+    constexpr qsizetype kAfterHeader = 8 + 8 + 13 + 4;
+    return file.left(kAfterHeader) + chunk + file.mid(kAfterHeader);
+}
+
+// An ICCP chunk after VP8X (flag set), and the XMP packet when the file has none; a simple
+// file gets a VP8X chunk first.
+QByteArray webpWithProfile(QByteArray file, const QByteArray& icc, const QByteArray& xmp) {
+    if (file.size() < 30 || file.mid(12, 4) != "VP8X") {
+        return file; // exiv2 adds VP8X whenever it writes EXIF; without it the file stays simple
+    }
+    auto chunk = [](const char* type, const QByteArray& body) {
+        QByteArray c(type, 4);
+        appendLe32(c, static_cast<quint32>(body.size()));
+        c += body;
+        if (body.size() & 1) {
+            c += '\0';
+        }
+        return c;
+    };
+    char& flags = file[20];
+    QByteArray tail;
+    if (!xmp.isEmpty() && !file.contains("XMP ")) {
+        flags = char(flags | 0x04);
+        tail = chunk("XMP ", xmp);
+    }
+    if (!file.contains("ICCP")) {
+        flags = char(flags | 0x20);
+        file.insert(30, chunk("ICCP", icc));
+    }
+    file += tail;
+    QByteArray riffSize;
+    appendLe32(riffSize, static_cast<quint32>(file.size() - 8));
+    file.replace(4, 4, riffSize);
+    return file;
 }
 
 [[noreturn]] void cannotWrite(const QString& what, const char* why) {
@@ -189,6 +281,22 @@ void writeMetadataInto(const QString& fileName, const PictureMetadata& metadata)
     }
 }
 
+QByteArray withIccProfile(const QByteArray& file, const PictureMetadata& metadata) {
+    if (metadata.iccProfile.isEmpty() || file.size() < 16) {
+        return file;
+    }
+    if (file.startsWith("\xFF\xD8")) {
+        return jpegWithProfile(file, metadata.iccProfile);
+    }
+    if (file.startsWith("\x89PNG\r\n\x1a\n")) {
+        return pngWithProfile(file, metadata.iccProfile);
+    }
+    if (file.startsWith("RIFF") && file.mid(8, 4) == "WEBP") {
+        return webpWithProfile(file, metadata.iccProfile, metadata.xmp);
+    }
+    return file;
+}
+
 QByteArray withMetadata(const QByteArray& file, const PictureMetadata& metadata) {
     if (metadata.isEmpty()) {
         return file;
@@ -204,7 +312,7 @@ QByteArray withMetadata(const QByteArray& file, const PictureMetadata& metadata)
         io.open();
         const Exiv2::DataBuf all = io.read(static_cast<long>(io.size()));
         io.close();
-        return fromBuf(all);
+        return withIccProfile(fromBuf(all), metadata);
     } catch (const Exiv2::Error& error) {
         cannotWrite(QStringLiteral("the picture"), error.what());
     }

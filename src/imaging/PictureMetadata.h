@@ -31,9 +31,15 @@ PictureMetadata metadataForOutput(const PictureMetadata& source, QSize writtenSi
 // True for the output formats (by writer name: "jpg", "png", "tif", "webp") exiv2 writes.
 bool exiv2WritesFormat(const QString& writerName);
 
-// Stores the metadata in a JPEG, PNG, TIFF or WebP file, rewriting it where it is: callers do
-// this on their temporary file before it replaces the target. Throws UserError.
+// Stores the EXIF, XMP and IPTC in a JPEG, PNG, TIFF or WebP file, rewriting it where it is:
+// callers do this on their temporary file before it replaces the target. The profile is not
+// written here (exiv2 0.27 does not): see withIccProfile, and the TIFF writer stores its own.
+// Throws UserError.
 void writeMetadataInto(const QString& fileName, const PictureMetadata& metadata);
+
+// The profile added to a JPEG, PNG or WebP file that exiv2 0.27 wrote the rest into (it reads
+// profiles but does not write them there); WebP also gets its XMP packet this way.
+QByteArray withIccProfile(const QByteArray& file, const PictureMetadata& metadata);
 
 // The same for a whole file in memory: the file with the metadata stored. Throws UserError.
 QByteArray withMetadata(const QByteArray& file, const PictureMetadata& metadata);

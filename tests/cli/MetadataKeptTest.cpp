@@ -65,7 +65,9 @@ TEST(MetadataKept, ConvertedFilesKeepDateCameraGpsCopyrightAndAnSrgbProfile) {
     for (const char* format : {"jpg", "png", "tif", "webp", "avif"}) {
         SCOPED_TRACE(format);
         const QString out = dir.filePath(format);
-        ASSERT_EQ(convert(dir, {"--format", format, "--resize", "long:60", "--out", out, photo}), 0);
+        ASSERT_EQ(
+            convert(dir, {"--format", format, "--resize", "long:60", "--keep-aspect", "--out", out, photo}),
+            0);
         const QString written = out + "/phone." + format;
         const QJsonObject tags = tagsOf(written);
         EXPECT_EQ(tags["DateTimeOriginal"].toString(), "2024:05:06 07:08:09");

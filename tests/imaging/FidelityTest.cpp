@@ -148,7 +148,8 @@ TEST_F(FidelityTest, ACmykJpegGoesThroughItsProfile) {
     if (!QFile::exists(cmykProfile)) {
         GTEST_SKIP() << "libgs-common's CMYK profile is not installed";
     }
-    ASSERT_TRUE(colourfulPicture(96, 64).save(path("rgb.tif")));
+    ASSERT_TRUE(colourfulPicture(96, 64).save(path("rgb.png")));
+    ASSERT_EQ(test::runTool("convert", {path("rgb.png"), "-type", "TrueColor", path("rgb.tif")}), 0);
     // tificc makes the CMYK TIFF with the profile embedded; ImageMagick writes it as a JPEG.
     ASSERT_EQ(test::runTool("tificc", {"-e", "-o", cmykProfile, path("rgb.tif"), path("cmyk.tif")}), 0);
     ASSERT_EQ(test::runTool("convert", {path("cmyk.tif"), "-quality", "100", path("cmyk.jpg")}), 0);

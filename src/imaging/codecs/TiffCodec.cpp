@@ -124,7 +124,7 @@ QImage decodeTiff(const QByteArray& data) {
 
 namespace lumeno::imaging::codecs {
 
-void encodeTiff(const QImage& picture, const QString& path) {
+void encodeTiff(const QImage& picture, const QString& path, const QByteArray& iccProfile) {
     const QImage source = picture.convertToFormat(QImage::Format_ARGB32);
     if (source.isNull()) {
         throw core::UserError(QStringLiteral("TIFF: the picture is empty."));
@@ -148,6 +148,10 @@ void encodeTiff(const QImage& picture, const QString& path) {
         if (alpha) {
             const uint16_t extra = EXTRASAMPLE_UNASSALPHA;
             TIFFSetField(tif, TIFFTAG_EXTRASAMPLES, 1, &extra);
+        }
+        if (!iccProfile.isEmpty()) {
+            TIFFSetField(tif, TIFFTAG_ICCPROFILE, static_cast<uint32_t>(iccProfile.size()),
+                         iccProfile.constData());
         }
         TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, TIFFDefaultStripSize(tif, 0));
         std::vector<uint8_t> row(static_cast<size_t>(source.width()) * channels);
