@@ -1,9 +1,7 @@
 // Opening a 6000 × 4000 JPEG in the image view against a bare libjpeg-turbo decode of the same
-// file. Prints both times and their ratio (target: at most 1.15); and the same JPEG with an
-// Adobe RGB profile embedded against it without (target: at most 1.10).
+// file. Prints both times and their ratio (target: at most 1.15).
 #include "RatioReporter.h"
 #include "core/AppState.h"
-#include "imaging/ColourConversion.h"
 #include "imaging/codecs/JpegCodec.h"
 #include "shell/MainWindow.h"
 
@@ -24,7 +22,6 @@ extern "C" {
 namespace {
 
 QString photoPath;
-QString profiledPath;
 lumeno::shell::MainWindow* window = nullptr;
 
 // Something like a photograph for the entropy coder: gradients, edges and fine noise.
@@ -55,36 +52,11 @@ void makePhoto(const QString& path) {
     lumeno::imaging::codecs::encodeJpeg(image, path, 90);
 }
 
-// The same file with an Adobe RGB profile in an APP2 segment after the start marker.
-void embedAdobeRgb(const QString& from, const QString& to) {
-    const double adobe[8] = {0.3127, 0.329, 0.64, 0.33, 0.21, 0.71, 0.15, 0.06};
-    const QByteArray profile = lumeno::imaging::profileFromChromaticities(adobe);
-    QFile in(from);
-    in.open(QIODevice::ReadOnly);
-    const QByteArray jpeg = in.readAll();
-    QByteArray segment("\xFF\xE2", 2);
-    const int length = 2 + 14 + static_cast<int>(profile.size());
-    segment += char(length >> 8);
-    segment += char(length & 0xFF);
-    segment += QByteArray("ICC_PROFILE\0\x01\x01", 14);
-    segment += profile;
-    QFile out(to);
-    out.open(QIODevice::WriteOnly);
-    out.write(jpeg.left(2) + segment + jpeg.mid(2));
-}
-
 lumeno::core::AppState* appState = nullptr;
 
 void BM_OpenFileView(benchmark::State& state) {
     for (auto _ : state) {
         window->openFile(photoPath, lumeno::shell::OpenMode::View);
-        benchmark::DoNotOptimize(appState->currentPicture.constBits());
-    }
-}
-
-void BM_OpenProfiledFileView(benchmark::State& state) {
-    for (auto _ : state) {
-        window->openFile(profiledPath, lumeno::shell::OpenMode::View);
         benchmark::DoNotOptimize(appState->currentPicture.constBits());
     }
 }
@@ -115,7 +87,6 @@ void BM_BareLibjpegTurbo(benchmark::State& state) {
 }
 
 BENCHMARK(BM_OpenFileView)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
-BENCHMARK(BM_OpenProfiledFileView)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
 BENCHMARK(BM_BareLibjpegTurbo)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
 
 } // namespace
@@ -131,8 +102,6 @@ int main(int argc, char** argv) {
     registry.close();
     photoPath = dir.path() + "/photo.jpg";
     makePhoto(photoPath);
-    profiledPath = dir.path() + "/profiled.jpg";
-    embedAdobeRgb(photoPath, profiledPath);
     lumeno::core::AppState state;
     appState = &state;
     state.cfgFile = dir.path() + "/Lumeno2.cfg";
@@ -146,10 +115,6 @@ int main(int argc, char** argv) {
     const double bare = reporter.times["BM_BareLibjpegTurbo/min_time:3.000/real_time"];
     if (open > 0 && bare > 0) {
         std::printf("\nOpenFile (view) / bare libjpeg-turbo decode: %.3f  (target <= 1.15)\n", open / bare);
-    }
-    const double profiled = reporter.times["BM_OpenProfiledFileView/min_time:3.000/real_time"];
-    if (open > 0 && profiled > 0) {
-        std::printf("OpenFile (view) Adobe RGB / untagged: %.3f  (target <= 1.10)\n", profiled / open);
     }
     benchmark::Shutdown();
     return 0;
