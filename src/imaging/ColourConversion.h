@@ -16,6 +16,29 @@ namespace lumeno::imaging {
 // the pixels were converted.
 bool convertToSrgb(QImage& picture, const QByteArray& iccProfile);
 
+// Converts a picture to sRGB band by band on a helper thread while its reader is still decoding
+// the rows below, so a profile adds little to the time a photo takes to open. Inactive (and
+// free) when the profile is not an RGB profile that needs converting.
+class StreamingConversion {
+public:
+    explicit StreamingConversion(const QByteArray& iccProfile);
+    ~StreamingConversion();
+    StreamingConversion(const StreamingConversion&) = delete;
+    StreamingConversion& operator=(const StreamingConversion&) = delete;
+
+    bool active() const;
+    // Rows [0, rowsDone) of the 32-bit BGRA picture at `bits` are final.
+    void rowsDone(uchar* bits, qsizetype stride, int width, int rowsDone);
+    // Waits until every announced row is converted; true when the picture was converted whole.
+    bool finish(int height);
+    // Stops after the band under way, converting no more.
+    void abandon();
+
+private:
+    struct State;
+    State* state_;
+};
+
 // For a CMYK JPEG: `picture` (Format_ARGB32 or RGB32) holds the CMYK samples as libjpeg gives
 // them, one byte each per pixel in C, M, Y, K order (Adobe's inverted when `inverted`). They are
 // turned into sRGB through the CMYK profile, in place. Returns false, leaving the samples, when

@@ -68,7 +68,7 @@ struct DecodeState {
 // Only plain data lives in this frame, so the longjmp of an error leaves nothing to destroy.
 // CMYK samples are left in the picture's four bytes per pixel, for the caller to convert.
 bool runDecode(DecodeState* s, const QByteArray* data, int scale, QImage* out, bool headerOnly,
-               JpegHeader* header) {
+               JpegHeader* header, DecodedRows* rows) {
     s->cinfo.err = jpeg_std_error(&s->err.pub);
     s->err.pub.error_exit = onError;
     s->err.pub.emit_message = onMessage;
@@ -103,10 +103,16 @@ bool runDecode(DecodeState* s, const QByteArray* data, int scale, QImage* out, b
         jpeg_destroy_decompress(&s->cinfo);
         return false;
     }
+    uchar* bits = out->bits();
+    const qsizetype stride = out->bytesPerLine();
+    DecodedRows* const sink = cmyk ? nullptr : rows;
     while (s->cinfo.output_scanline < s->cinfo.output_height) {
-        uchar* line = out->scanLine(static_cast<int>(s->cinfo.output_scanline));
-        JSAMPROW row = line;
+        JSAMPROW row = bits + stride * s->cinfo.output_scanline;
         jpeg_read_scanlines(&s->cinfo, &row, 1);
+        if (rows &&
+            (s->cinfo.output_scanline % 64 == 0 || s->cinfo.output_scanline == s->cinfo.output_height)) {
+            sink->rowsDone(bits, stride, out->width(), static_cast<int>(s->cinfo.output_scanline));
+        }
     }
     jpeg_finish_decompress(&s->cinfo);
     jpeg_destroy_decompress(&s->cinfo);
@@ -128,13 +134,17 @@ JpegHeader readJpegHeader(const QByteArray& data) {
     DecodeState s{};
     JpegHeader header;
     QImage none;
-    if (!runDecode(&s, &data, 1, &none, true, &header)) {
+    if (!runDecode(&s, &data, 1, &none, true, &header, nullptr)) {
         fail(s);
     }
     return header;
 }
 
 QImage decodeJpeg(const QByteArray& data, int scaleDenominator) {
+    return decodeJpeg(data, scaleDenominator, nullptr);
+}
+
+QImage decodeJpeg(const QByteArray& data, int scaleDenominator, DecodedRows* rows) {
     if (scaleDenominator != 1 && scaleDenominator != 2 && scaleDenominator != 4 && scaleDenominator != 8) {
         scaleDenominator = 1;
     }
@@ -146,7 +156,10 @@ QImage decodeJpeg(const QByteArray& data, int scaleDenominator) {
     QImage picture = allocatePicture(w, h, "JPEG");
     DecodeState s{};
     JpegHeader again;
-    if (!runDecode(&s, &data, scaleDenominator, &picture, false, &again)) {
+    if (!runDecode(&s, &data, scaleDenominator, &picture, false, &again, rows)) {
+        if (rows) {
+            rows->abandon();
+        }
         fail(s);
     }
     if (header.cmyk && !convertCmykToSrgb(picture, embeddedIccProfile(data), header.adobeInverted)) {

@@ -22,6 +22,19 @@ JpegHeader readJpegHeader(const QByteArray& data);
 // reduction in the DCT, which is far cheaper than resampling the full picture afterwards.
 QImage decodeJpeg(const QByteArray& data, int scaleDenominator = 1);
 
+// Told about the rows of a colour JPEG as the decoder finishes them (not for CMYK), so work on
+// them can overlap the rest of the decode.
+class DecodedRows {
+public:
+    virtual ~DecodedRows() = default;
+    // Rows [0, rowsDone) of the picture at `bits` are final.
+    virtual void rowsDone(uchar* bits, qsizetype stride, int width, int rowsDone) = 0;
+    // The decode failed: stop touching the rows before the picture goes.
+    virtual void abandon() = 0;
+};
+
+QImage decodeJpeg(const QByteArray& data, int scaleDenominator, DecodedRows* rows);
+
 // How a JPEG is written: IJG quality scaling with baseline-compatible tables, one grey
 // component instead of three colour ones, the simple progression script.
 struct JpegOptions {
