@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Batch conversion benchmark: 16 photos (bench/batch/make_photos.sh) → long side 1600 + text
 # watermark → JPEG quality 90, timed side by side with libvips (vipsthumbnail) and ImageMagick
-# (mogrify), with each tool's peak memory. Prints the ratios against the targets:
-# wall time ≤ 0.8 × libvips, ≤ 0.1 × ImageMagick, peak memory ≤ 300 MB.
+# (mogrify), with each tool's peak memory. The photos carry camera metadata and an Adobe RGB
+# profile; every tool keeps the metadata (its default) and lumeno2-convert converts the colours.
+# Prints the ratios against the targets: wall time ≤ 0.8 × libvips, ≤ 0.1 × ImageMagick, peak memory ≤ 300 MB.
 #
 # usage: bench/batch/run.sh [path/to/lumeno2-convert] [work folder]
 # Needs libvips-tools, imagemagick and time (scripts/install-deps installs them).
@@ -14,8 +15,9 @@ work="${2:-${TMPDIR:-/tmp}/lumeno-batch-bench}"
 [ -x "$convert_tool" ] || { echo "no lumeno2-convert at $convert_tool (build the Release copy first)" >&2; exit 1; }
 
 mkdir -p "$work"
-"$here/make_photos.sh" "$work/photos" >/dev/null
-photos=("$work"/photos/*.jpg)
+# A folder of its own: untagged photos made by an earlier version are not reused.
+"$here/make_photos.sh" "$work/tagged-photos" >/dev/null
+photos=("$work"/tagged-photos/*.jpg)
 cfg="$work/Lumeno2.cfg"
 # Only what the run needs: the text watermark's stored values are the run defaults.
 printf '[BatchConverter]\nImageFormat_Save=1\n[Format_JPEG]\nCompression_Level=90\n' > "$cfg"

@@ -3,7 +3,6 @@
 #include "AssetArchive.h"
 #include "LocationData.h"
 #include "OrderedPipeline.h"
-#include "Orientation.h"
 #include "ReplaceFile.h"
 #include "core/AtomicFile.h"
 #include "core/UserError.h"
@@ -72,16 +71,14 @@ bool copyFileReplacing(const QString& source, const QString& target) {
 }
 
 QImage makeThumbnail(const QString& sourceFile, int resampleThreads) {
-    // Thumbnails stand upright as the browser shows the full picture; a picture turned by a
-    // quarter needs its stored height to cover the thumbnail width.
-    const int orientation = exifOrientation(sourceFile);
-    const bool turned = orientationSwapsAxes(orientation);
+    // Thumbnails stand upright as the browser shows the full picture, whatever the viewer's
+    // choice: the decode turns them (and converts their colours to sRGB).
+    imaging::DecodeFidelity fidelity = imaging::decodeFidelity();
+    fidelity.autoOrient = true;
     const imaging::ScaledPicture decoded =
-        imaging::decodeScaledFor(sourceFile, turned ? QSize(0, kThumbnailWidth) : QSize(kThumbnailWidth, 0));
-    const QSize shown = turned ? decoded.fullSize.transposed() : decoded.fullSize;
-    const QSize size = thumbnailSizeFor(shown);
-    const QImage upright = applyOrientation(decoded.picture, orientation);
-    return imaging::resampleLanczos3(upright, size.width(), size.height(), resampleThreads);
+        imaging::decodeScaledFor(sourceFile, QSize(kThumbnailWidth, 0), fidelity);
+    const QSize size = thumbnailSizeFor(decoded.fullSize);
+    return imaging::resampleLanczos3(decoded.picture, size.width(), size.height(), resampleThreads);
 }
 
 void writeThumbnail(const QImage& thumbnail, const QString& sourceFile, const QString& thumbFolder) {

@@ -11,6 +11,12 @@ namespace lumeno::batch {
 // reads the key itself. Both are kept here, side by side.
 
 inline const QString kBatchSection = QStringLiteral("BatchConverter");
+
+// Whether converted files keep the source's EXIF, XMP, IPTC and colour profile (on by default;
+// the command line's --strip drops them), and whether the profile stays the source's with its
+// pixels unconverted instead of becoming sRGB.
+inline const QString kKeepMetadataKey = QStringLiteral("Batch_KeepMetadata");
+inline const QString kKeepSourceProfileKey = QStringLiteral("Batch_KeepSourceProfile");
 inline const QString kOrganizeSection = QStringLiteral("BatchConverter_Organize");
 inline const QString kWatermarkSection = QStringLiteral("Watermark");
 

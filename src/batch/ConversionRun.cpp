@@ -32,8 +32,9 @@ struct Prepared {
     QImage picture;
     int formatIndex = -1;
     imaging::FormatOptions options;
-    bool convertible = true; // false: the entry gets an Error line without a save
-    QString problem;         // why, when not convertible
+    imaging::PictureMetadata metadata; // empty when the run strips it
+    bool convertible = true;           // false: the entry gets an Error line without a save
+    QString problem;                   // why, when not convertible
 };
 
 // How an entry's save went: its log line is built from this.
@@ -197,9 +198,13 @@ private:
 // cannot be decoded.
 Prepared prepareEntry(const ConversionJob& job, const QString& entry, const imaging::FormatRegistry& registry,
                       int resampleThreads) {
-    DecodedEntry decoded = decodeForResize(entry, job.resize, registry, job.reading);
     // The settings file, read once for this entry.
     const core::IniFile cfg(job.cfgFile);
+    const bool keepMetadata = job.keepMetadata.value_or(cfg.readBool(kBatchSection, kKeepMetadataKey, true));
+    const bool keepSourceProfile = keepMetadata && cfg.readBool(kBatchSection, kKeepSourceProfileKey, false);
+    SourceReading reading = job.reading;
+    reading.fidelity.convertColour = !keepSourceProfile;
+    DecodedEntry decoded = decodeForResize(entry, job.resize, registry, reading);
     Prepared p;
     if (decoded.target.width() <= 0 || decoded.target.height() <= 0) {
         p.convertible = false;
@@ -211,6 +216,10 @@ Prepared prepareEntry(const ConversionJob& job, const QString& entry, const imag
     }
     p.picture = resampleTo(decoded.picture, decoded.target, resampleThreads);
     decoded.picture = QImage();
+    if (keepMetadata) {
+        p.metadata = imaging::metadataForOutput(imaging::readPictureMetadata(entry), p.picture.size(),
+                                                keepSourceProfile);
+    }
     if (job.textWatermark) {
         TextWatermark text = readTextWatermarkForRun(cfg);
         if (job.text) {
@@ -261,7 +270,7 @@ Saved saveEntry(const ConversionJob& job, const ConversionEvents& events, const 
         return {false, QStringLiteral("refused: it would overwrite a source picture")};
     }
     try {
-        imaging::encodeByName(QLatin1String(format->name), p.picture, path, p.options);
+        imaging::encodeByName(QLatin1String(format->name), p.picture, path, p.options, p.metadata);
         return {true, {}};
     } catch (const std::exception& error) {
         tell(events, QStringLiteral("%1: %2").arg(entry, QString::fromUtf8(error.what())));

@@ -36,6 +36,8 @@ struct ConversionJob {
     // Megabytes of decoded pixels all threads together may hold (0: a quarter of the memory, at
     // most 4 GB); stored as BatchConverter/Batch_Memory_MB.
     std::optional<int> memoryMegabytes;
+    // False: the outputs carry no metadata (--strip); unset: [BatchConverter] Batch_KeepMetadata.
+    std::optional<bool> keepMetadata;
 };
 
 struct ConversionEvents {

@@ -24,6 +24,13 @@ ConverterPage::ConverterPage(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("converterPage"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(buildResizePanel());
+    QVBoxLayout* metadata = nullptr;
+    metadataPanel_ = panel(this, "metadataPanel", QStringLiteral("Metadata"), metadata);
+    keepMetadataSwitch_ = toggle(metadataPanel_, "keepMetadataSwitch",
+                                 QStringLiteral("Keep metadata (EXIF, XMP, IPTC, colour profile)"));
+    keepMetadataSwitch_->setChecked(true);
+    metadata->addWidget(keepMetadataSwitch_);
+    layout->addWidget(metadataPanel_);
     layout->addWidget(buildWatermarkPanel());
     layout->addStretch();
 
@@ -189,6 +196,14 @@ void ConverterPage::setResize(const ResizeOptions& resize) {
     percentWidthBox_->setValue(resize.percentWidth);
     percentHeightBox_->setValue(resize.percentHeight);
     keepAspectSwitch_->setChecked(resize.keepAspect);
+}
+
+void ConverterPage::setKeepMetadata(bool keep) {
+    keepMetadataSwitch_->setChecked(keep);
+}
+
+bool ConverterPage::keepMetadata() const {
+    return keepMetadataSwitch_->isChecked();
 }
 
 ResizeOptions ConverterPage::resize() const {

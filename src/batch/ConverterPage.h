@@ -27,6 +27,8 @@ public:
     // Fills the watermark controls; the style indicators are cleared first.
     void showWatermark(const WatermarkWindowSettings& watermark);
     void setResize(const ResizeOptions& resize);
+    void setKeepMetadata(bool keep);
+    bool keepMetadata() const;
 
     // The resize choice as the controls hold it now.
     ResizeOptions resize() const;
@@ -67,6 +69,8 @@ private:
     QSpinBox* percentWidthBox_;
     QSpinBox* percentHeightBox_;
     controls::ToggleSwitch* keepAspectSwitch_;
+    controls::TitledPanel* metadataPanel_;
+    controls::ToggleSwitch* keepMetadataSwitch_;
 
     controls::TitledPanel* watermarkPanel_;
     controls::ToggleSwitch* textWatermarkSwitch_;

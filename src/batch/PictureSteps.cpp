@@ -2,6 +2,7 @@
 
 #include "ResizeRule.h"
 #include "imaging/DecodeError.h"
+#include "imaging/ExifOrientation.h"
 #include "imaging/FileBytes.h"
 #include "imaging/FileDecoder.h"
 #include "imaging/LibRawLibrary.h"
@@ -20,7 +21,7 @@ namespace {
 
 // The stored size of a JPEG from the start of the file, without decoding it; invalid for
 // other files or when the header lies further in.
-QSize peekJpegSize(const QString& fileName) {
+QSize peekJpegSize(const QString& fileName, const imaging::DecodeFidelity& fidelity) {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
         return {};
@@ -31,7 +32,8 @@ QSize peekJpegSize(const QString& fileName) {
     }
     try {
         const auto header = imaging::codecs::readJpegHeader(head);
-        return {header.width, header.height};
+        const int turn = fidelity.autoOrient ? imaging::exifOrientation(head) : 1;
+        return imaging::uprightSize({header.width, header.height}, turn);
     } catch (const std::exception&) {
         return {};
     }
@@ -61,7 +63,7 @@ QImage decodeAnyPicture(const QString& fileName, const imaging::FormatRegistry& 
         return imaging::LibRawLibrary::decode(fileName).picture.convertToFormat(QImage::Format_ARGB32);
     }
     try {
-        return imaging::decodeStillFile(fileName).convertToFormat(QImage::Format_ARGB32);
+        return imaging::decodeStillFile(fileName, reading.fidelity).convertToFormat(QImage::Format_ARGB32);
     } catch (const imaging::DecodeError& first) {
         if (kindByName != imaging::fkVector && kindByName != imaging::fkFallback) {
             throw;
@@ -79,12 +81,12 @@ DecodedEntry decodeForResize(const QString& fileName, const ResizeOptions& resiz
                              const imaging::FormatRegistry& registry, const SourceReading& reading) {
     refuseFolder(fileName);
     DecodedEntry entry;
-    const QSize peeked = peekJpegSize(fileName);
+    const QSize peeked = peekJpegSize(fileName, reading.fidelity);
     if (usable(peeked)) {
         const QSize target = computeResizedSize(peeked, resize);
         // A size the run refuses still needs the file checked; the smallest decode does that.
         const QSize want = usable(target) ? target : QSize(1, 1);
-        imaging::ScaledPicture scaled = imaging::decodeScaledFor(fileName, want);
+        imaging::ScaledPicture scaled = imaging::decodeScaledFor(fileName, want, reading.fidelity);
         entry.picture = std::move(scaled.picture);
         entry.fullSize = scaled.fullSize;
     } else {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BatchSettings.h"
+#include "imaging/DecodeFidelity.h"
 #include "imaging/FormatRegistry.h"
 
 #include <QImage>
@@ -15,12 +16,15 @@ struct SourceReading {
     bool cameraRaw = false;     // camera RAW through LibRaw (by extension, before the raster readers)
     bool vectorOwnSize = false; // SVG on transparent at its own size, or at vectorSize when valid
     QSize vectorSize;
+    // Profile and orientation: the process-wide choice; the profile is left unconverted when the
+    // run keeps the source's.
+    imaging::DecodeFidelity fidelity = imaging::decodeFidelity();
 };
 
 // One entry decoded for its resize: a JPEG is reduced in the DCT as far as the target allows.
 struct DecodedEntry {
     QImage picture; // Format_ARGB32, at least the target size where the file allows
-    QSize fullSize; // the size stored in the file
+    QSize fullSize; // the size stored in the file, turned upright as the picture is
     QSize target;   // the resize rule's size from the full size (may hold a 0)
 };
 

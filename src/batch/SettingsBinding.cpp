@@ -59,6 +59,7 @@ void SettingsBinding::load(const QString& picturesFolder) {
     controls_.rename->setNumericIncrement(mode.numericIncrement);
     controls_.rename->setNumericStart(mode.numericStart);
     controls_.converter->setResize(readResizeForWindow(cfg));
+    controls_.converter->setKeepMetadata(cfg.readBool(kBatchSection, kKeepMetadataKey, true));
     controls_.side->setOutputFormat(mode.formatIndex);
     controls_.organize->setSettings(readOrganizeForWindow(cfg, picturesFolder));
     loading_ = false;
@@ -72,6 +73,7 @@ void SettingsBinding::saveConverterSettings() {
     core::IniFile cfg(settingsFile_());
     writeConverterSettings(cfg, controls_.converter->resize(), controls_.converter->watermark(),
                            controls_.converter->anchor());
+    cfg.writeBool(kBatchSection, kKeepMetadataKey, controls_.converter->keepMetadata());
     cfg.save();
 }
 

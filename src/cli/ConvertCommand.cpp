@@ -92,6 +92,8 @@ QString convertUsage() {
         "  --progress           show progress on standard error (default: only on a terminal)\n"
         "  -q, --quiet          print neither the log lines nor progress; errors are still shown\n"
         "  --stop-on-error      end the run at a file that cannot be read\n"
+        "  --strip              write no metadata: EXIF, XMP, IPTC and the colour profile are dropped\n"
+        "                       (default: kept, as [BatchConverter] Batch_KeepMetadata says)\n"
         "  --config FILE        settings file (default: the user's Lumeno2.cfg)\n"
         "  -h, --help           show this help and end\n"
         "  --version            show the version and end\n"
@@ -140,6 +142,8 @@ QString parseConvertArguments(const QStringList& arguments, ConvertOptions& opti
             options.progress = true;
         } else if (name == QLatin1String("--stop-on-error")) {
             options.stopOnError = true;
+        } else if (name == QLatin1String("--strip")) {
+            options.strip = true;
         } else if (name == QLatin1String("--")) {
             options.files << arguments.mid(i + 1);
             break;
@@ -223,6 +227,11 @@ int runConvert(const ConvertOptions& options, std::FILE* output, std::FILE* erro
     job.textWatermark = options.text.has_value();
     job.pictureWatermark = !options.watermark.isEmpty();
     job.watermarkPath = options.watermark;
+    if (options.strip) {
+        job.keepMetadata = false;
+    }
+    // [Picture] AutoOrient, as the viewer turns pictures.
+    job.reading.fidelity = imaging::readDecodeFidelity(core::IniFile(options.cfgFile));
     if (!options.format.isEmpty()) {
         const imaging::BatchFormat* format = imaging::commandLineFormat(options.format);
         if (!format) {

@@ -29,6 +29,7 @@ struct ConvertOptions {
     QString cfgFile;                    // empty: none, the run's defaults
     QString registryFile = QStringLiteral("lqformats.ini");
     bool stopOnError = false; // end at an unreadable file, as the batch window does
+    bool strip = false;       // write no metadata (EXIF, XMP, IPTC, colour profile)
     bool help = false;        // print the usage and end
     bool version = false;     // print the version and end
     QStringList files;

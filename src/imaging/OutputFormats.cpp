@@ -1,7 +1,13 @@
 #include "OutputFormats.h"
 
+#include "core/AtomicFile.h"
 #include "core/UserError.h"
+#include "imaging/codecs/AvifCodec.h"
+#include "imaging/codecs/JpegCodec.h"
+#include "imaging/codecs/TiffCodec.h"
 #include "imaging/codecs/Writers.h"
+
+#include <QFile>
 
 namespace lumeno::imaging {
 
@@ -120,8 +126,14 @@ void overrideQuality(FormatOptions& options, int formatIndex, int quality) {
     }
 }
 
+bool formatKeepsMetadata(const QString& name) {
+    const imaging::codecs::OutputFormat* format = imaging::codecs::findOutputFormat(name);
+    const QString n = format ? QLatin1String(format->name) : QString();
+    return exiv2WritesFormat(n) || n == QLatin1String("avif") || n == QLatin1String("jxl");
+}
+
 void encodeByName(const QString& name, const QImage& picture, const QString& path,
-                  const FormatOptions& options) {
+                  const FormatOptions& options, const PictureMetadata& metadata) {
     imaging::codecs::WriteOptions o;
     o.jpeg.quality = options.jpegQuality;
     o.jpeg.grayScale = options.jpegGrayScale;
@@ -135,16 +147,47 @@ void encodeByName(const QString& name, const QImage& picture, const QString& pat
     o.mng.progressive = options.mngProgressive;
     o.jxl.quality = options.jxlQuality;
     o.jxl.lossless = options.jxlLossless;
-    imaging::codecs::encodeByFormat(name, picture, path, o);
+    if (metadata.isEmpty() || !formatKeepsMetadata(name) || picture.isNull()) {
+        imaging::codecs::encodeByFormat(name, picture, path, o);
+        return;
+    }
+    const QString n = QLatin1String(imaging::codecs::findOutputFormat(name)->name);
+    if (n == QLatin1String("jpg")) {
+        // In memory: one write of the finished file.
+        core::writeFileAtomically(path,
+                                  withMetadata(imaging::codecs::encodeJpegBytes(picture, o.jpeg), metadata));
+    } else if (n == QLatin1String("avif")) {
+        imaging::codecs::encodeAvif(picture, path, metadata.exif, metadata.xmp, metadata.iccProfile);
+    } else if (n == QLatin1String("jxl")) {
+        imaging::codecs::encodeJxl(picture, path, o.jxl, {metadata.exif, metadata.xmp, metadata.iccProfile});
+    } else {
+        core::writeFileAtomically(path, [&](const QString& tempPath) {
+            if (n == QLatin1String("tif")) {
+                imaging::codecs::encodeTiff(picture, tempPath, metadata.iccProfile);
+            } else {
+                imaging::codecs::encodeByFormat(n, picture, tempPath, o);
+            }
+            writeMetadataInto(tempPath, metadata);
+            if (n == QLatin1String("png") || n == QLatin1String("webp")) {
+                QFile file(tempPath);
+                if (!file.open(QIODevice::ReadWrite)) {
+                    return false;
+                }
+                const QByteArray profiled = withIccProfile(file.readAll(), metadata);
+                return file.seek(0) && file.resize(0) && file.write(profiled) == profiled.size();
+            }
+            return true;
+        });
+    }
 }
 
 void encodeBatchFormat(int formatIndex, const QImage& picture, const QString& path,
-                       const FormatOptions& options) {
+                       const FormatOptions& options, const PictureMetadata& metadata) {
     const BatchFormat* format = batchFormat(formatIndex);
     if (!format) {
         throw core::UserError(QStringLiteral("Output format %1 does not exist.").arg(formatIndex));
     }
-    encodeByName(QLatin1String(format->name), picture, path, options);
+    encodeByName(QLatin1String(format->name), picture, path, options, metadata);
 }
 
 } // namespace lumeno::imaging

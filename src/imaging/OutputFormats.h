@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PictureMetadata.h"
 #include "core/IniFile.h"
 
 #include <QImage>
@@ -51,14 +52,19 @@ FormatOptions readFormatOptions(const core::IniFile& cfg);
 void overrideQuality(FormatOptions& options, int formatIndex, int quality);
 
 // Writes `picture` to `path` with the encoder of the batch index and the options, atomically:
-// a failed write leaves any previous file as it was. Throws UserError when the index is out of
-// range, the format cannot be written or the write fails.
+// a failed write leaves any previous file as it was. The metadata goes into the formats that
+// carry it (JPEG, PNG, TIFF and WebP through exiv2, AVIF through libavif); the others are
+// written without. Throws UserError when the index is out of range, the format cannot be
+// written or the write fails.
 void encodeBatchFormat(int formatIndex, const QImage& picture, const QString& path,
-                       const FormatOptions& options);
+                       const FormatOptions& options, const PictureMetadata& metadata = {});
 
 // The same by the writer's name: the batch names, and the save-as-only "gif" and "pnm" (the
 // Netpbm depth chosen by the writer).
 void encodeByName(const QString& name, const QImage& picture, const QString& path,
-                  const FormatOptions& options);
+                  const FormatOptions& options, const PictureMetadata& metadata = {});
+
+// True when the writer of that name stores metadata.
+bool formatKeepsMetadata(const QString& name);
 
 } // namespace lumeno::imaging

@@ -1,6 +1,7 @@
 #include "RasterLoader.h"
 
 #include "AnimatedCursor.h"
+#include "ColourConversion.h"
 #include "DecodeError.h"
 #include "EmfRenderer.h"
 #include "FileBytes.h"
@@ -8,6 +9,7 @@
 #include "imaging/codecs/ApngCodec.h"
 #include "imaging/codecs/GeneralReader.h"
 #include "imaging/codecs/GifCodec.h"
+#include "imaging/codecs/JpegCodec.h"
 #include "imaging/codecs/OraCodec.h"
 #include "imaging/codecs/OxoCodec.h"
 #include "imaging/codecs/PdnCodec.h"
@@ -27,9 +29,9 @@ RasterResult animated(Animation animation) {
 
 } // namespace
 
-RasterResult decodeRasterFile(const QString& fileName) {
-    const QString ext = extensionKey(fileName);
-    const QByteArray data = readFileBytes(fileName);
+namespace {
+
+RasterResult decodeAsStored(const QByteArray& data, const QString& ext) {
     if (ext == QLatin1String(".GIF")) {
         return animated(codecs::decodeGif(data));
     }
@@ -73,8 +75,75 @@ RasterResult decodeRasterFile(const QString& fileName) {
     return {std::move(still.picture), nullptr, std::move(still.iccProfile)};
 }
 
-QImage decodeStillFile(const QString& fileName) {
-    return codecs::decodeStill(readFileBytes(fileName), extensionKey(fileName));
+// Hands the JPEG reader's finished rows to the conversion running beside it.
+class RowsToConversion : public codecs::DecodedRows {
+public:
+    explicit RowsToConversion(StreamingConversion& conversion) : conversion_(conversion) {}
+    void rowsDone(uchar* bits, qsizetype stride, int width, int rows) override {
+        conversion_.rowsDone(bits, stride, width, rows);
+    }
+    void abandon() override { conversion_.abandon(); }
+
+private:
+    StreamingConversion& conversion_;
+};
+
+// A profiled colour JPEG is converted while it decodes; the facts then keep only the turn.
+// Null when the file is not such a JPEG.
+QImage decodeProfiledJpeg(const QByteArray& data, EmbeddedFacts& facts, const DecodeFidelity& fidelity) {
+    if (!fidelity.convertColour || facts.iccProfile.isEmpty() || !codecs::looksLikeJpeg(data.left(3))) {
+        return {};
+    }
+    StreamingConversion conversion(facts.iccProfile);
+    if (!conversion.active()) {
+        return {};
+    }
+    RowsToConversion rows(conversion);
+    QImage picture = codecs::decodeJpeg(data, 1, &rows);
+    if (conversion.finish(picture.height())) {
+        facts.iccProfile.clear();
+    }
+    return picture;
+}
+
+} // namespace
+
+RasterResult decodeRasterFile(const QString& fileName, const DecodeFidelity& fidelity) {
+    const QByteArray data = readFileBytes(fileName);
+    EmbeddedFacts facts = readEmbeddedFacts(data);
+    if (QImage jpeg = decodeProfiledJpeg(data, facts, fidelity); !jpeg.isNull()) {
+        makeFaithful(jpeg, facts, fidelity);
+        return {jpeg, nullptr};
+    }
+    RasterResult result = decodeAsStored(data, extensionKey(fileName));
+    adoptReaderProfile(facts, result.iccProfile);
+    if (facts.iccProfile.isEmpty() && facts.orientation == 1) {
+        return result;
+    }
+    if (result.animation) {
+        auto animation = std::make_shared<Animation>(*result.animation);
+        for (QImage& frame : animation->frames) {
+            makeFaithful(frame, facts, fidelity);
+        }
+        result.animation = animation;
+        result.picture = animation->frames.front();
+        return result;
+    }
+    makeFaithful(result.picture, facts, fidelity);
+    return result;
+}
+
+QImage decodeStillFile(const QString& fileName, const DecodeFidelity& fidelity) {
+    const QByteArray data = readFileBytes(fileName);
+    EmbeddedFacts facts = readEmbeddedFacts(data);
+    QImage picture = decodeProfiledJpeg(data, facts, fidelity);
+    if (picture.isNull()) {
+        codecs::ProfiledPicture still = codecs::decodeProfiledStill(data, extensionKey(fileName));
+        adoptReaderProfile(facts, still.iccProfile);
+        picture = std::move(still.picture);
+    }
+    makeFaithful(picture, facts, fidelity);
+    return picture;
 }
 
 codecs::ProfiledPicture decodeProfiledStillFile(const QString& fileName) {

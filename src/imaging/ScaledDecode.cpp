@@ -1,5 +1,6 @@
 #include "ScaledDecode.h"
 
+#include "ExifOrientation.h"
 #include "FileBytes.h"
 #include "imaging/codecs/GeneralReader.h"
 #include "imaging/codecs/JpegCodec.h"
@@ -47,7 +48,7 @@ int jpegScaleFor(QSize fullSize, QSize target) {
     return 1;
 }
 
-ScaledPicture decodeScaledFor(const QString& fileName, QSize target) {
+ScaledPicture decodeScaledFor(const QString& fileName, QSize target, const DecodeFidelity& fidelity) {
     // The file is mapped rather than read: a reduced JPEG decode touches every byte once, and
     // copying megabytes into a fresh buffer first costs as much as the decode itself.
     QFile file(fileName);
@@ -59,17 +60,27 @@ ScaledPicture decodeScaledFor(const QString& fileName, QSize target) {
                                 ? QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), file.size())
                                 : readFileBytes(fileName);
     ScaledPicture result;
+    EmbeddedFacts facts = readEmbeddedFacts(data);
+    const int turn = fidelity.autoOrient ? facts.orientation : 1;
     if (codecs::looksLikeJpeg(data.left(3))) {
         const codecs::JpegHeader header = codecs::readJpegHeader(data);
-        result.fullSize = QSize(header.width, header.height);
-        result.picture = codecs::decodeJpeg(data, jpegScaleFor(result.fullSize, target));
-        return result;
+        const QSize stored(header.width, header.height);
+        // The reduction is chosen on the stored picture, so the target is turned back to it.
+        const QSize storedTarget = orientationSwapsAxes(turn) ? target.transposed() : target;
+        result.picture = codecs::decodeJpeg(data, jpegScaleFor(stored, storedTarget));
+        result.fullSize = uprightSize(stored, turn);
+    } else {
+        codecs::ProfiledPicture still = codecs::decodeProfiledStill(data, extensionKey(fileName));
+        adoptReaderProfile(facts, still.iccProfile);
+        result.picture = std::move(still.picture);
     }
-    result.picture = codecs::decodeStill(data, extensionKey(fileName));
+    makeFaithful(result.picture, facts, fidelity);
+    if (result.fullSize.isEmpty()) {
+        result.fullSize = result.picture.size();
+    }
     if (result.picture.format() != QImage::Format_ARGB32) {
         result.picture = result.picture.convertToFormat(QImage::Format_ARGB32);
     }
-    result.fullSize = result.picture.size();
     return result;
 }
 

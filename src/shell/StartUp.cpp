@@ -3,8 +3,10 @@
 #include "MainWindow.h"
 #include "SplashWindow.h"
 #include "core/AppState.h"
+#include "core/IniFile.h"
 #include "core/Paths.h"
 #include "core/Trace.h"
+#include "imaging/DecodeFidelity.h"
 
 #include <QApplication>
 
@@ -24,6 +26,8 @@ std::unique_ptr<MainWindow> startUp(const CommandLineOptions& options, core::App
     state.fileOption = options.hasFile ? options.file : QString();
     state.cfgDir = core::computeCfgDir();
     state.cfgFile = core::configFileFor(state.cfgDir);
+    // Whether pictures are turned by their EXIF orientation everywhere they are decoded.
+    imaging::setDecodeFidelity(imaging::readDecodeFidelity(core::IniFile(state.cfgFile)));
     core::debugTrace(
         QStringLiteral("Lumeno2 %1: settings in %2").arg(QStringLiteral(LUMENO_VERSION), state.cfgFile));
     for (const QString& ignored : options.ignoredFiles) {

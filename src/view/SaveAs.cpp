@@ -8,6 +8,7 @@
 #include "imaging/codecs/Transparency.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
 
@@ -25,8 +26,9 @@ QImage withoutUnusedAlpha(const QImage& picture) {
     return imaging::codecs::anyTransparent(argb) ? picture : argb.convertToFormat(QImage::Format_RGB32);
 }
 
-// Writes with one of the toolkit's own image writers, atomically.
-void writeWithToolkit(const QImage& picture, const QString& fileName, const char* format) {
+// Writes with one of the toolkit's own image writers, atomically, with the metadata stored.
+void writeWithToolkit(const QImage& picture, const QString& fileName, const char* format,
+                      const imaging::PictureMetadata& metadata) {
     const QImage written = withoutUnusedAlpha(picture);
     core::writeFileAtomically(fileName, [&](const QString& tempPath) {
         QImageWriter writer(tempPath, format);
@@ -34,7 +36,16 @@ void writeWithToolkit(const QImage& picture, const QString& fileName, const char
             throw core::UserError(
                 QStringLiteral("Cannot write \"%1\": %2").arg(fileName, writer.errorString()));
         }
-        return true;
+        if (metadata.isEmpty()) {
+            return true;
+        }
+        imaging::writeMetadataInto(tempPath, metadata);
+        QFile file(tempPath);
+        if (!file.open(QIODevice::ReadWrite)) {
+            return false;
+        }
+        const QByteArray profiled = imaging::withIccProfile(file.readAll(), metadata);
+        return file.seek(0) && file.resize(0) && file.write(profiled) == profiled.size();
     });
 }
 
@@ -111,16 +122,16 @@ QString saveAsStartName(const QString& shownFile) {
 }
 
 void writeSaveAs(int filterIndex, const QImage& picture, const QString& fileName,
-                 const imaging::FormatOptions& options) {
+                 const imaging::FormatOptions& options, const imaging::PictureMetadata& metadata) {
     if (picture.isNull()) {
         throw core::UserError(QStringLiteral("There is no picture to save."));
     }
     switch (filterIndex) {
     case 2:
-        writeWithToolkit(picture, fileName, "bmp");
+        writeWithToolkit(picture, fileName, "bmp", {});
         return;
     case 7:
-        writeWithToolkit(picture, fileName, "png");
+        writeWithToolkit(picture, fileName, "png", metadata);
         return;
     case 8:
         // The writer chooses the depth.
@@ -128,9 +139,9 @@ void writeSaveAs(int filterIndex, const QImage& picture, const QString& fileName
         return;
     case 10:
         if (QImageWriter::supportedImageFormats().contains("tiff")) {
-            writeWithToolkit(picture, fileName, "tiff");
+            writeWithToolkit(picture, fileName, "tiff", metadata);
         } else {
-            imaging::encodeBatchFormat(5, picture, fileName, options);
+            imaging::encodeBatchFormat(5, picture, fileName, options, metadata);
         }
         return;
     case 12:
@@ -141,7 +152,7 @@ void writeSaveAs(int filterIndex, const QImage& picture, const QString& fileName
     }
     for (const SaveAsFormat& f : saveAsFormats()) {
         if (f.filterIndex == filterIndex && f.batchIndex >= 0) {
-            imaging::encodeBatchFormat(f.batchIndex, picture, fileName, options);
+            imaging::encodeBatchFormat(f.batchIndex, picture, fileName, options, metadata);
             return;
         }
     }
@@ -163,8 +174,15 @@ QString saveShownPictureAs(QWidget* parent, const QImage& picture, const QString
     // The stored options, whether the dialog ended with OK or Cancel.
     const imaging::FormatOptions options = imaging::readFormatOptions(core::IniFile(settingsFile));
     // A large picture takes seconds to encode; the window must not freeze meanwhile.
-    runWhileBusy(parent, QStringLiteral("Saving..."),
-                 [index, picture, fileName, options] { writeSaveAs(index, picture, fileName, options); });
+    // The shown file's metadata goes along: the picture is shown upright and in sRGB, so the
+    // orientation becomes 1 and the profile sRGB's.
+    const imaging::PictureMetadata metadata =
+        shownFile.isEmpty()
+            ? imaging::PictureMetadata()
+            : imaging::metadataForOutput(imaging::readPictureMetadata(shownFile), picture.size(), false);
+    runWhileBusy(parent, QStringLiteral("Saving..."), [index, picture, fileName, options, metadata] {
+        writeSaveAs(index, picture, fileName, options, metadata);
+    });
     return fileName;
 }
 

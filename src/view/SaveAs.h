@@ -41,7 +41,7 @@ QString saveAsStartName(const QString& shownFile);
 // The toolkit's writers (BMP, PNG, TIFF) get no alpha channel for a picture without
 // transparency.
 void writeSaveAs(int filterIndex, const QImage& picture, const QString& fileName,
-                 const imaging::FormatOptions& options);
+                 const imaging::FormatOptions& options, const imaging::PictureMetadata& metadata = {});
 
 // The whole command (the image view's save-as button): save dialog (starting at
 // saveAsStartName of `shownFile`), options dialog (whose stored options are used whether it

@@ -279,7 +279,16 @@ TEST_F(BatchWindowTest, SwitchesFlipUnderTheMouseAndOkStoresThem) {
         EXPECT_TRUE(toggle->isChecked()) << toggle->objectName().toStdString();
     }
     clickOn(part<controls::ToggleSwitch>(w, "imageWatermarkSwitch")); // and back off
+    // Metadata is kept unless the user says otherwise: on at first, off for the web.
+    auto* keepMetadata = part<controls::ToggleSwitch>(w, "keepMetadataSwitch");
+    EXPECT_TRUE(keepMetadata->isChecked());
+    clickOn(keepMetadata);
+    EXPECT_FALSE(keepMetadata->isChecked());
     clickOn(part<controls::FlatButton>(w, "converterOkButton"));
+    EXPECT_FALSE(cfg().readBool(kBatchSection, kKeepMetadataKey, true));
+    window->hide();
+    window->show();
+    EXPECT_FALSE(part<controls::ToggleSwitch>(w, "keepMetadataSwitch")->isChecked());
     EXPECT_TRUE(cfg().readBool(kBatchSection, QStringLiteral("Batch_Resize_AspectRatio"), false));
     EXPECT_TRUE(cfg().readBool(kWatermarkSection, QStringLiteral("TextWEnabled"), false));
     EXPECT_FALSE(cfg().readBool(kWatermarkSection, QStringLiteral("ImageWEnabled"), true));

@@ -237,5 +237,31 @@ TEST(BusyWork, TheWindowKeepsHandlingEventsWhileASlowEncodeRuns) {
     EXPECT_EQ(owner.findChild<QWidget*>(QStringLiteral("busyIndicator")), nullptr) << "and went with it";
 }
 
+TEST(SaveAs, TheShownFilesMetadataGoesIntoJpegPngAndWebp) {
+    // A sideways photo with date, camera and copyright, written by ExifTool; save-as writes the
+    // upright picture the viewer shows, so the copy says orientation 1 and its own size.
+    QTemporaryDir dir;
+    const QString photo = dir.filePath("photo.jpg");
+    ASSERT_TRUE(test::cornerPicture(60, 40).save(photo, "JPEG"));
+    ASSERT_EQ(test::runTool("exiftool", {"-q", "-overwrite_original", "-DateTimeOriginal=2023:01:02 03:04:05",
+                                         "-Make=Savemaker", "-Copyright=(c) save", "-Orientation#=6", photo}),
+              0);
+    const QImage shown = test::cornerPicture(40, 60);
+    const imaging::PictureMetadata metadata =
+        imaging::metadataForOutput(imaging::readPictureMetadata(photo), shown.size(), false);
+    for (const auto& [filter, name] :
+         {std::pair{3, "copy.jpg"}, std::pair{7, "copy.png"}, std::pair{11, "copy.webp"}}) {
+        const QString copy = dir.filePath(name);
+        writeSaveAs(filter, shown, copy, {}, metadata);
+        QByteArray tags;
+        ASSERT_EQ(test::runTool("exiftool",
+                                {"-s3", "-n", "-DateTimeOriginal", "-Make", "-Copyright", "-Orientation",
+                                 "-ExifImageWidth", copy},
+                                &tags),
+                  0);
+        EXPECT_EQ(tags, "2023:01:02 03:04:05\nSavemaker\n(c) save\n1\n40\n") << name;
+    }
+}
+
 } // namespace
 } // namespace lumeno::view

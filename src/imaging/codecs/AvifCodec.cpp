@@ -58,6 +58,38 @@ QImage decodeAvif(const QByteArray& data) {
     return picture;
 }
 
+namespace {
+
+// Rotation (anti-clockwise quarters) first, then the mirror, as EXIF numbers them.
+int orientationOf(const avifImage& image) {
+    const bool rotated = (image.transformFlags & AVIF_TRANSFORM_IROT) != 0;
+    const bool mirrored = (image.transformFlags & AVIF_TRANSFORM_IMIR) != 0;
+    const int angle = rotated ? image.irot.angle % 4 : 0;
+    // Rows: angle 0–3; columns: no mirror, top-bottom (mode 0), left-right (mode 1).
+    constexpr int kTable[4][3] = {{1, 4, 2}, {8, 5, 7}, {3, 2, 4}, {6, 7, 5}};
+    return kTable[angle][mirrored ? 1 + (image.imir.mode & 1) : 0];
+}
+
+} // namespace
+
+AvifProperties readAvifProperties(const QByteArray& data) {
+    AvifProperties properties;
+    std::unique_ptr<avifDecoder, DecoderDeleter> decoder(avifDecoderCreate());
+    if (!decoder) {
+        return properties;
+    }
+    if (avifDecoderSetIOMemory(decoder.get(), reinterpret_cast<const uint8_t*>(data.constData()),
+                               static_cast<size_t>(data.size())) != AVIF_RESULT_OK ||
+        avifDecoderParse(decoder.get()) != AVIF_RESULT_OK) {
+        return properties;
+    }
+    const avifImage* image = decoder->image;
+    properties.iccProfile =
+        QByteArray(reinterpret_cast<const char*>(image->icc.data), static_cast<qsizetype>(image->icc.size));
+    properties.orientation = orientationOf(*image);
+    return properties;
+}
+
 } // namespace lumeno::imaging::codecs
 
 #include "Transparency.h"
@@ -79,7 +111,8 @@ struct ImageDeleter {
 }
 } // namespace
 
-void encodeAvif(const QImage& picture, const QString& path) {
+void encodeAvif(const QImage& picture, const QString& path, const QByteArray& exif, const QByteArray& xmp,
+                const QByteArray& iccProfile) {
     const QImage source = picture.convertToFormat(QImage::Format_ARGB32);
     if (source.isNull()) {
         throw core::UserError(QStringLiteral("AVIF: the picture is empty."));
@@ -101,6 +134,18 @@ void encodeAvif(const QImage& picture, const QString& path) {
     avifResult result = avifImageRGBToYUV(image.get(), &rgb);
     if (result != AVIF_RESULT_OK) {
         encodeFailed(result);
+    }
+    auto raw = [](const QByteArray& b) { return reinterpret_cast<const uint8_t*>(b.constData()); };
+    if (!exif.isEmpty()) {
+        avifImageSetMetadataExif(image.get(), raw(exif), static_cast<size_t>(exif.size()));
+        // The picture is written upright: libavif turns the EXIF orientation into irot/imir.
+        image->transformFlags &= ~(AVIF_TRANSFORM_IROT | AVIF_TRANSFORM_IMIR);
+    }
+    if (!xmp.isEmpty()) {
+        avifImageSetMetadataXMP(image.get(), raw(xmp), static_cast<size_t>(xmp.size()));
+    }
+    if (!iccProfile.isEmpty()) {
+        avifImageSetProfileICC(image.get(), raw(iccProfile), static_cast<size_t>(iccProfile.size()));
     }
     std::unique_ptr<avifEncoder, EncoderDeleter> encoder(avifEncoderCreate());
     if (!encoder) {

@@ -1,7 +1,9 @@
 #include "JpegCodec.h"
 
 #include "core/AtomicFile.h"
+#include "imaging/ColourConversion.h"
 #include "imaging/DecodeError.h"
+#include "imaging/EmbeddedProfile.h"
 #include "imaging/PictureLimits.h"
 
 #include <QFile>
@@ -36,20 +38,25 @@ void onMessage(j_common_ptr, int) {
     // Warnings about corrupt data still give a picture; stay quiet like the other readers.
 }
 
-// Adobe writes CMYK inverted; libjpeg hands it over as stored.
-void cmykRowToBgra(const JSAMPLE* in, uchar* out, int width, bool inverted) {
-    for (int x = 0; x < width; ++x, in += 4, out += 4) {
-        int c = in[0], m = in[1], y = in[2], k = in[3];
-        if (!inverted) {
-            c = 255 - c;
-            m = 255 - m;
-            y = 255 - y;
-            k = 255 - k;
+// Adobe writes CMYK inverted; libjpeg hands it over as stored. Without a profile the inks are
+// simply multiplied out; in place.
+void cmykToBgra(QImage& picture, bool inverted) {
+    for (int y = 0; y < picture.height(); ++y) {
+        uchar* out = picture.scanLine(y);
+        for (int x = 0; x < picture.width(); ++x, out += 4) {
+            const uchar* in = out;
+            int c = in[0], m = in[1], y = in[2], k = in[3];
+            if (!inverted) {
+                c = 255 - c;
+                m = 255 - m;
+                y = 255 - y;
+                k = 255 - k;
+            }
+            out[0] = static_cast<uchar>(y * k / 255);
+            out[1] = static_cast<uchar>(m * k / 255);
+            out[2] = static_cast<uchar>(c * k / 255);
+            out[3] = 255;
         }
-        out[0] = static_cast<uchar>(y * k / 255);
-        out[1] = static_cast<uchar>(m * k / 255);
-        out[2] = static_cast<uchar>(c * k / 255);
-        out[3] = 255;
     }
 }
 
@@ -59,8 +66,9 @@ struct DecodeState {
 };
 
 // Only plain data lives in this frame, so the longjmp of an error leaves nothing to destroy.
-bool runDecode(DecodeState* s, const QByteArray* data, int scale, QImage* out, JSAMPLE* cmykRow,
-               bool headerOnly, JpegHeader* header) {
+// CMYK samples are left in the picture's four bytes per pixel, for the caller to convert.
+bool runDecode(DecodeState* s, const QByteArray* data, int scale, QImage* out, bool headerOnly,
+               JpegHeader* header, DecodedRows* rows) {
     s->cinfo.err = jpeg_std_error(&s->err.pub);
     s->err.pub.error_exit = onError;
     s->err.pub.emit_message = onMessage;
@@ -74,6 +82,8 @@ bool runDecode(DecodeState* s, const QByteArray* data, int scale, QImage* out, J
     jpeg_read_header(&s->cinfo, TRUE);
     header->width = static_cast<int>(s->cinfo.image_width);
     header->height = static_cast<int>(s->cinfo.image_height);
+    header->cmyk = s->cinfo.jpeg_color_space == JCS_CMYK || s->cinfo.jpeg_color_space == JCS_YCCK;
+    header->adobeInverted = s->cinfo.saw_Adobe_marker;
     if (headerOnly) {
         jpeg_destroy_decompress(&s->cinfo);
         return true;
@@ -93,12 +103,15 @@ bool runDecode(DecodeState* s, const QByteArray* data, int scale, QImage* out, J
         jpeg_destroy_decompress(&s->cinfo);
         return false;
     }
+    uchar* bits = out->bits();
+    const qsizetype stride = out->bytesPerLine();
+    DecodedRows* const sink = cmyk ? nullptr : rows;
     while (s->cinfo.output_scanline < s->cinfo.output_height) {
-        uchar* line = out->scanLine(static_cast<int>(s->cinfo.output_scanline));
-        JSAMPROW row = cmyk ? cmykRow : line;
+        JSAMPROW row = bits + stride * s->cinfo.output_scanline;
         jpeg_read_scanlines(&s->cinfo, &row, 1);
-        if (cmyk) {
-            cmykRowToBgra(cmykRow, line, out->width(), s->cinfo.saw_Adobe_marker);
+        if (rows &&
+            (s->cinfo.output_scanline % 64 == 0 || s->cinfo.output_scanline == s->cinfo.output_height)) {
+            sink->rowsDone(bits, stride, out->width(), static_cast<int>(s->cinfo.output_scanline));
         }
     }
     jpeg_finish_decompress(&s->cinfo);
@@ -121,13 +134,17 @@ JpegHeader readJpegHeader(const QByteArray& data) {
     DecodeState s{};
     JpegHeader header;
     QImage none;
-    if (!runDecode(&s, &data, 1, &none, nullptr, true, &header)) {
+    if (!runDecode(&s, &data, 1, &none, true, &header, nullptr)) {
         fail(s);
     }
     return header;
 }
 
 QImage decodeJpeg(const QByteArray& data, int scaleDenominator) {
+    return decodeJpeg(data, scaleDenominator, nullptr);
+}
+
+QImage decodeJpeg(const QByteArray& data, int scaleDenominator, DecodedRows* rows) {
     if (scaleDenominator != 1 && scaleDenominator != 2 && scaleDenominator != 4 && scaleDenominator != 8) {
         scaleDenominator = 1;
     }
@@ -137,11 +154,16 @@ QImage decodeJpeg(const QByteArray& data, int scaleDenominator) {
     const int h = (header.height + scaleDenominator - 1) / scaleDenominator;
     checkPictureSize(header.width, header.height, "JPEG");
     QImage picture = allocatePicture(w, h, "JPEG");
-    std::vector<JSAMPLE> cmykRow(static_cast<size_t>(w) * 4);
     DecodeState s{};
     JpegHeader again;
-    if (!runDecode(&s, &data, scaleDenominator, &picture, cmykRow.data(), false, &again)) {
+    if (!runDecode(&s, &data, scaleDenominator, &picture, false, &again, rows)) {
+        if (rows) {
+            rows->abandon();
+        }
         fail(s);
+    }
+    if (header.cmyk && !convertCmykToSrgb(picture, embeddedIccProfile(data), header.adobeInverted)) {
+        cmykToBgra(picture, header.adobeInverted);
     }
     return picture;
 }

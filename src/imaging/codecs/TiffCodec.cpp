@@ -92,12 +92,15 @@ QImage decodeTiff(const QByteArray& data) {
     uint32_t width = 0, height = 0;
     TIFFGetField(tif.get(), TIFFTAG_IMAGEWIDTH, &width);
     TIFFGetField(tif.get(), TIFFTAG_IMAGELENGTH, &height);
+    // Rows as stored: the orientation tag is the shared decode path's to apply, as for EXIF.
+    uint16_t stored = ORIENTATION_TOPLEFT;
+    TIFFGetFieldDefaulted(tif.get(), TIFFTAG_ORIENTATION, &stored);
     QImage picture = allocatePicture(width, height, "TIFF");
     // libtiff fills 0xAABBGGRR words; the rows are our own, so no separate buffer is needed.
     auto* raster = reinterpret_cast<uint32_t*>(picture.bits());
     static_assert(sizeof(QRgb) == sizeof(uint32_t));
     if (picture.bytesPerLine() != static_cast<qsizetype>(width) * 4 ||
-        !TIFFReadRGBAImageOriented(tif.get(), width, height, raster, ORIENTATION_TOPLEFT, 0)) {
+        !TIFFReadRGBAImageOriented(tif.get(), width, height, raster, stored, 0)) {
         throw DecodeError(QStringLiteral("TIFF: %1")
                               .arg(lastError[0] ? QString::fromLatin1(lastError)
                                                 : QStringLiteral("the picture cannot be read.")));
@@ -121,7 +124,7 @@ QImage decodeTiff(const QByteArray& data) {
 
 namespace lumeno::imaging::codecs {
 
-void encodeTiff(const QImage& picture, const QString& path) {
+void encodeTiff(const QImage& picture, const QString& path, const QByteArray& iccProfile) {
     const QImage source = picture.convertToFormat(QImage::Format_ARGB32);
     if (source.isNull()) {
         throw core::UserError(QStringLiteral("TIFF: the picture is empty."));
@@ -145,6 +148,10 @@ void encodeTiff(const QImage& picture, const QString& path) {
         if (alpha) {
             const uint16_t extra = EXTRASAMPLE_UNASSALPHA;
             TIFFSetField(tif, TIFFTAG_EXTRASAMPLES, 1, &extra);
+        }
+        if (!iccProfile.isEmpty()) {
+            TIFFSetField(tif, TIFFTAG_ICCPROFILE, static_cast<uint32_t>(iccProfile.size()),
+                         iccProfile.constData());
         }
         TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, TIFFDefaultStripSize(tif, 0));
         std::vector<uint8_t> row(static_cast<size_t>(source.width()) * channels);

@@ -13,6 +13,7 @@ QImage decodeTiff(const QByteArray& data);
 
 // Writes an 8-bit RGB (RGBA with unassociated alpha when the picture is not opaque) TIFF with
 // deflate compression, atomically. Throws UserError.
-void encodeTiff(const QImage& picture, const QString& path);
+// `iccProfile`, when given, is stored in its tag.
+void encodeTiff(const QImage& picture, const QString& path, const QByteArray& iccProfile = {});
 
 } // namespace lumeno::imaging::codecs
