@@ -113,7 +113,7 @@ RasterResult decodeRasterFile(const QString& fileName, const DecodeFidelity& fid
     EmbeddedFacts facts = readEmbeddedFacts(data);
     if (QImage jpeg = decodeProfiledJpeg(data, facts, fidelity); !jpeg.isNull()) {
         makeFaithful(jpeg, facts, fidelity);
-        return {jpeg, nullptr};
+        return {jpeg, nullptr, {}};
     }
     RasterResult result = decodeAsStored(data, extensionKey(fileName));
     adoptReaderProfile(facts, result.iccProfile);

@@ -88,7 +88,7 @@ TEST_F(PreloaderTest, SteppingAwayCancelsWhatIsNoLongerWanted) {
 
 TEST_F(PreloaderTest, HeldNeighboursStayWithinTheBudget) {
     const QString a = png("a.png"), big = png("big.png", 400, 300), small = png("small.png", 40, 30);
-    Preloader preloader(&imaging::decodeRasterFile);
+    Preloader preloader([](const QString& file) { return imaging::decodeRasterFile(file); });
     preloader.setDisplaySizes({100, 100}, {100, 100});
     // Room for the small one only (the big one's estimate is about 640 kB).
     preloader.setBudget(100 * 1024);
@@ -119,7 +119,7 @@ TEST_F(PreloaderTest, DamagedAndChangedFilesAreNotHeld) {
     const QString a = png("a.png"), damaged = dir.filePath(QStringLiteral("damaged.png"));
     test::writeBytes(damaged, QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(40, 'x'));
     const QString changed = png("changed.png");
-    Preloader preloader(&imaging::decodeRasterFile);
+    Preloader preloader([](const QString& file) { return imaging::decodeRasterFile(file); });
     QSignalSpy failed(&preloader, &Preloader::shownFailed);
     preloader.showing(a, {damaged, changed}, false);
     preloader.waitUntilIdle();
