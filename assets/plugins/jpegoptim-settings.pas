@@ -9,7 +9,7 @@ program JpegOptimSettings;
 const
   Section = 'Plugin: JPEG Optimizer';
   ArgumentsKey = 'Arguments';
-  DefaultArguments = '--strip-all#--all-progressive#--dest={OutputDir}#{FILES}';
+  DefaultArguments = '--dest={OutputDir}#--overwrite#--force#--preserve#--totals#{FILES}';
   HomePage = 'https://github.com/tjko/jpegoptim';
 
 var

@@ -1,5 +1,6 @@
 #include "cli/ConvertCommand.h"
 #include "imaging/ColourConversion.h"
+#include "imaging/RasterLoader.h"
 #include "imaging/codecs/JpegCodec.h"
 #include "support/TestFixtures.h"
 
@@ -79,12 +80,26 @@ TEST(MetadataKept, ConvertedFilesKeepDateCameraGpsCopyrightAndAnSrgbProfile) {
         EXPECT_EQ(tags["Creator"].toString(), "Test Person");
         // Written upright, so orientation 1 and the turned, resized dimensions.
         EXPECT_EQ(tags["Orientation"].toInt(), 1);
-        EXPECT_EQ(tags["ImageWidth"].toInt(), 40);
-        EXPECT_EQ(tags["ImageHeight"].toInt(), 60);
+        if (QLatin1String(format) == QLatin1String("jxl")) {
+            // ExifTool here does not read a JPEG XL codestream's size.
+            EXPECT_EQ(imaging::decodeStillFile(written).size(), QSize(40, 60));
+        } else {
+            EXPECT_EQ(tags["ImageWidth"].toInt(), 40);
+            EXPECT_EQ(tags["ImageHeight"].toInt(), 60);
+        }
         EXPECT_EQ(tags["ExifImageWidth"].toInt(), 40);
         EXPECT_EQ(tags["ExifImageHeight"].toInt(), 60);
-        // The pixels were converted to sRGB; the profile says so.
-        EXPECT_EQ(tags["ProfileDescription"].toString(), "sRGB built-in");
+        // The pixels were converted to sRGB; the profile says so. ExifTool does not look into a
+        // JPEG XL codestream, where its profile lives: that one must be the PNG's.
+        if (QLatin1String(format) == QLatin1String("jxl")) {
+            QByteArray srgb;
+            ASSERT_EQ(test::runTool("exiftool", {"-b", "-ICC_Profile", dir.filePath("png/phone.png")}, &srgb),
+                      0);
+            ASSERT_FALSE(srgb.isEmpty());
+            EXPECT_EQ(imaging::decodeProfiledStillFile(written).iccProfile, srgb);
+        } else {
+            EXPECT_EQ(tags["ProfileDescription"].toString(), "sRGB built-in");
+        }
         // ImageMagick here reads neither AVIF nor JPEG XL.
         if (QLatin1String(format) != QLatin1String("avif") && QLatin1String(format) != QLatin1String("jxl")) {
             QByteArray verbose;
@@ -107,8 +122,7 @@ TEST(MetadataKept, StripDropsEverything) {
             EXPECT_FALSE(tags.contains(gone)) << gone;
         }
         // Still turned upright.
-        EXPECT_EQ(tags["ImageWidth"].toInt(), 80);
-        EXPECT_EQ(tags["ImageHeight"].toInt(), 120);
+        EXPECT_EQ(imaging::decodeStillFile(out + "/phone." + format).size(), QSize(80, 120));
     }
 }
 

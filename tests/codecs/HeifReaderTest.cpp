@@ -3,6 +3,7 @@
 #include "IndependentDecoders.h"
 #include "PictureDifference.h"
 #include "core/IniFile.h"
+#include "imaging/ColourConversion.h"
 #include "imaging/DecodeError.h"
 #include "imaging/FileBytes.h"
 #include "imaging/FormatRegistry.h"
@@ -153,12 +154,19 @@ TEST_F(HeifReader, GivesTheEmbeddedProfileWithoutConverting) {
     ASSERT_EQ(test::runTool(QStringLiteral("convert"), {profiled, QStringLiteral("icc:-")}, &embedded), 0);
     ASSERT_FALSE(embedded.isEmpty());
 
-    const RasterResult loaded = decodeRasterFile(file);
-    EXPECT_EQ(loaded.iccProfile, embedded);
-    EXPECT_EQ(decodeProfiledStillFile(file).iccProfile, embedded);
-    const test::PictureDifference d = test::differenceOf(loaded.picture, test::readWithHeifConvert(file));
+    const ProfiledPicture raw = decodeProfiledStillFile(file);
+    EXPECT_EQ(raw.iccProfile, embedded);
+    const test::PictureDifference d = test::differenceOf(raw.picture, test::readWithHeifConvert(file));
     ASSERT_TRUE(d.sameSize);
     EXPECT_LE(d.largest, 1);
+
+    // The shared decode path converts through that profile to sRGB, once.
+    QImage expected = raw.picture;
+    ASSERT_TRUE(convertToSrgb(expected, embedded));
+    const RasterResult loaded = decodeRasterFile(file);
+    EXPECT_TRUE(loaded.iccProfile.isEmpty());
+    EXPECT_EQ(test::differenceOf(loaded.picture, expected).largest, 0);
+    EXPECT_GT(test::differenceOf(loaded.picture, raw.picture).largest, 8) << "the profile was not applied";
 }
 
 // The container's rotation (an irot property, added to a heif-enc file) is applied by libheif: a

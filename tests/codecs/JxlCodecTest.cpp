@@ -5,6 +5,7 @@
 #include "IndependentDecoders.h"
 #include "PictureDifference.h"
 #include "core/IniFile.h"
+#include "imaging/ColourConversion.h"
 #include "imaging/DecodeError.h"
 #include "imaging/FileBytes.h"
 #include "imaging/PictureLimits.h"
@@ -148,10 +149,16 @@ TEST_F(JxlCodec, GivesTheProfileOfTheDecodedPixels) {
 
     const QString lossless =
         cjxl(adobe, QStringLiteral("adobe-lossless.jxl"), {QStringLiteral("-d"), QStringLiteral("0")});
-    const RasterResult kept = decodeRasterFile(lossless);
+    const ProfiledPicture kept = decodeProfiledStillFile(lossless);
     EXPECT_EQ(kept.iccProfile, embedded);
     EXPECT_EQ(test::differenceOf(kept.picture, test::readWithImageMagick(adobe)).largest, 0)
         << "the pixels are not converted";
+    // The shared decode path converts through that profile to sRGB, once.
+    QImage expected = kept.picture;
+    ASSERT_TRUE(convertToSrgb(expected, embedded));
+    const RasterResult shown = decodeRasterFile(lossless);
+    EXPECT_TRUE(shown.iccProfile.isEmpty());
+    EXPECT_EQ(test::differenceOf(shown.picture, expected).largest, 0);
 
     const QString lossy =
         cjxl(adobe, QStringLiteral("adobe-lossy.jxl"), {QStringLiteral("-d"), QStringLiteral("1")});

@@ -63,18 +63,22 @@ TEST(ShippedScript, SaveReadAndAboutThroughTheEntryPoints) {
     auto* templateEdit = test::child<QLineEdit>(*page.panel, "Edit1");
     // Nothing stored yet: the default template.
     EXPECT_EQ(templateEdit->text(),
-              QStringLiteral("--strip-all#--all-progressive#--dest={OutputDir}#{FILES}"));
-    EXPECT_TRUE(strip->isChecked());
-    EXPECT_TRUE(progressive->isChecked());
+              QStringLiteral("--dest={OutputDir}#--overwrite#--force#--preserve#--totals#{FILES}"));
+    EXPECT_FALSE(strip->isChecked());
+    EXPECT_FALSE(progressive->isChecked());
 
     // The options rewrite the template, keeping the other arguments in their order.
     clickBox(strip);
     quality->setCurrentIndex(quality->findText(QStringLiteral("85")));
-    EXPECT_EQ(templateEdit->text(), QStringLiteral("--all-progressive#--max=85#--dest={OutputDir}#{FILES}"));
+    EXPECT_EQ(templateEdit->text(),
+              QStringLiteral(
+                  "--strip-all#--preserve#--max=85#--dest={OutputDir}#--overwrite#--force#--totals#{FILES}"));
 
     // "Save Settings"
     ASSERT_TRUE(page.script->callEntryPoint(QStringLiteral("plugin_SetSettings")));
-    EXPECT_EQ(storedTemplate(page), QStringLiteral("--all-progressive#--max=85#--dest={OutputDir}#{FILES}"));
+    EXPECT_EQ(storedTemplate(page),
+              QStringLiteral(
+                  "--strip-all#--preserve#--max=85#--dest={OutputDir}#--overwrite#--force#--totals#{FILES}"));
 
     // A template typed by hand is saved as typed.
     templateEdit->clear();
@@ -94,7 +98,7 @@ TEST(ShippedScript, SaveReadAndAboutThroughTheEntryPoints) {
     // The reset button restores the default template.
     QTest::mouseClick(test::child<QPushButton>(*page.panel, "ResetButton"), Qt::LeftButton);
     EXPECT_EQ(templateEdit->text(),
-              QStringLiteral("--strip-all#--all-progressive#--dest={OutputDir}#{FILES}"));
+              QStringLiteral("--dest={OutputDir}#--overwrite#--force#--preserve#--totals#{FILES}"));
 
     // "About plugin"
     core::IniWriteString(QStringLiteral("Paths"), QStringLiteral("jpegoptim"),

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLabel>
 #include <QScrollArea>
 #include <QStandardPaths>
 #include <QToolButton>
@@ -108,7 +109,11 @@ TEST_F(PluginHooksTest, OpenWithButtonsRunTheirToolOnTheSelectedFile) {
     const QString photo = pngFile(QStringLiteral("my photo.png"), 8, 6);
     auto& explorer = *test::child<explorer::ExplorerPage>(*frm, "explorerPage");
     explorer.setTreePath(dir.path());
-    test::child<explorer::ShellListView>(explorer, "fileList")->selectPath(photo);
+    auto* fileList = test::child<explorer::ShellListView>(explorer, "fileList");
+    // The folder is read in the background.
+    ASSERT_TRUE(test::spinUntil(
+        [fileList] { return fileList->captions().contains(QStringLiteral("my photo.png")); }));
+    fileList->selectPath(photo);
     ASSERT_EQ(explorer.selectedPath(), photo);
     for (const auto& [button, words] :
          {std::pair{0, QStringList{"-i", photo, "-q"}}, std::pair{1, QStringList{photo, "{FILENAME}"}}}) {
@@ -132,6 +137,16 @@ TEST_F(PluginHooksTest, ConfigureRunsThePythonPageAndWaitsForIt) {
     descriptor(QStringLiteral("a.ini"), "[Config]\nDisplayName=No page\n");
     descriptor(QStringLiteral("b.ini"), "[Config]\nDisplayName=P\nGUI=2\nGUI_File=my page.py\n");
     descriptor(QStringLiteral("c.ini"), "[Config]\nDisplayName=Script\nGUI=1\nGUI_File=page.pas\n");
+    descriptor(QStringLiteral("d.ini"), "[Config]\nDisplayName=Missing\nGUI=1\nGUI_File=gone.pas\n");
+    test::writeBytes(folder() + QStringLiteral("/page.pas"),
+                     "procedure plugin_SetSettings;\n"
+                     "begin\n"
+                     "  SetIniString('Plugin: Script', 'Arguments', 'saved', CFGFile);\n"
+                     "end;\n"
+                     "begin\n"
+                     "  LQP_SetTitle('Script page');\n"
+                     "  LQP_CreateLabel('Built by the script', 10, 10, CfgPanel);\n"
+                     "end.\n");
     configuration("[Settings]\nStartup=Explorer\n");
     frm->loadPlugins(folder());
     frm->show();
@@ -149,13 +164,37 @@ TEST_F(PluginHooksTest, ConfigureRunsThePythonPageAndWaitsForIt) {
         QStringLiteral("Explorer"));
     selectPlugin(0);
     emit configure->clicked();
+    EXPECT_EQ(dialogs->record->messages,
+              (QStringList{"Select a plugin in the list first.", "The plugin \"No page\" has no settings."}));
+
+    // A script page: built on the plug-in panel and shown; "Save Settings" calls its procedure.
+    dialogs->record->messages.clear();
     selectPlugin(2);
     emit configure->clicked();
+    EXPECT_TRUE(dialogs->record->messages.isEmpty()) << dialogs->record->messages.join(u'|').toStdString();
+    auto* panel = test::child<QWidget>(*frm, "pluginPanel");
+    auto* settingsPage = test::child<QWidget>(*frm, "settingsPage");
+    EXPECT_TRUE(test::child<QWidget>(*frm, "pluginSettingsSection")->isVisibleTo(settingsPage));
+    EXPECT_EQ(test::child<QLabel>(*frm, "pluginHeaderTitle")->text(), QStringLiteral("Script page"));
+    QStringList texts;
+    for (const QLabel* label : panel->findChildren<QLabel*>()) {
+        texts << label->text();
+    }
+    EXPECT_TRUE(texts.contains(QStringLiteral("Built by the script"))) << texts.join(u'|').toStdString();
     emit test::child<controls::FlatButton>(*frm, "savePluginSettingsButton")->clicked();
-    EXPECT_EQ(dialogs->record->messages,
-              (QStringList{"Select a plugin in the list first.", "The plugin \"No page\" has no settings.",
-                           "Script settings pages are not available in this build.",
-                           "Script settings pages are not available in this build."}));
+    EXPECT_EQ(core::IniFile(state.cfgFile)
+                  .readString(QStringLiteral("Plugin: Script"), QStringLiteral("Arguments"), {}),
+              QStringLiteral("saved"));
+
+    // A page whose script is missing says so; the procedures of the page run last are gone.
+    emit test::child<controls::FlatButton>(*frm, "pluginsSectionButton")->clicked();
+    selectPlugin(3);
+    emit configure->clicked();
+    ASSERT_EQ(dialogs->record->messages.size(), 1);
+    EXPECT_TRUE(dialogs->record->messages.front().contains(QStringLiteral("gone.pas")));
+    EXPECT_FALSE(test::child<QWidget>(*frm, "pluginSettingsSection")->isVisibleTo(settingsPage));
+    emit test::child<controls::FlatButton>(*frm, "savePluginSettingsButton")->clicked();
+    EXPECT_EQ(dialogs->record->messages.back(), QStringLiteral("Unknown procedure"));
 
     // python3 not to be found: reported, nothing else changes.
     dialogs->record->messages.clear();
