@@ -1,6 +1,7 @@
 // Opening a 6000 × 4000 JPEG with an Adobe RGB profile against the same JPEG without one, both
 // through the viewer's decode path (imaging::decodeRasterFile), which converts the profiled one
 // to sRGB. Prints both times and their ratio (target: at most 1.10).
+#include "BenchPhoto.h"
 #include "RatioReporter.h"
 #include "imaging/ColourConversion.h"
 #include "imaging/RasterLoader.h"
@@ -18,33 +19,7 @@ namespace {
 QString plainPath;
 QString profiledPath;
 
-// Gradients, shapes and fine noise, so the entropy decoder works as on a photograph.
-void makePhoto(const QString& path) {
-    QImage image(6000, 4000, QImage::Format_ARGB32);
-    QPainter p(&image);
-    QLinearGradient g(0, 0, 6000, 4000);
-    g.setColorAt(0, QColor(30, 80, 160));
-    g.setColorAt(0.5, QColor(220, 180, 90));
-    g.setColorAt(1, QColor(40, 120, 60));
-    p.fillRect(image.rect(), g);
-    for (int i = 0; i < 400; ++i) {
-        p.setBrush(QColor::fromHsv((i * 37) % 360, 180, 200));
-        p.drawEllipse(QPoint((i * 7919) % 6000, (i * 104729) % 4000), 30 + i % 200, 20 + i % 150);
-    }
-    p.end();
-    quint32 seed = 1;
-    for (int y = 0; y < image.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            seed = seed * 1664525u + 1013904223u;
-            const int n = static_cast<int>(seed >> 29) - 4;
-            const QRgb c = line[x];
-            line[x] = qRgb(qBound(0, qRed(c) + n, 255), qBound(0, qGreen(c) + n, 255),
-                           qBound(0, qBlue(c) + n, 255));
-        }
-    }
-    lumeno::imaging::codecs::encodeJpeg(image, path, 90);
-}
+using lumeno::bench::makePhoto;
 
 // The same file with an Adobe RGB profile in an APP2 segment after the start marker.
 void embedAdobeRgb(const QString& from, const QString& to) {

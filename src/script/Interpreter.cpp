@@ -330,31 +330,31 @@ void Interpreter::declare(Scope& scope, const Block& block) {
     }
 }
 
-TypePtr Interpreter::resolveType(const TypeSpecPtr& spec, Scope& scope) {
-    if (!spec) {
+TypePtr Interpreter::resolveType(const TypeSyntaxPtr& declared, Scope& scope) {
+    if (!declared) {
         return nullptr;
     }
-    auto cached = typeCache_.find(spec.get());
+    auto cached = typeCache_.find(declared.get());
     TypePtr type;
     if (cached != typeCache_.end()) {
         type = cached->second;
     } else {
-        line_ = spec->line;
-        switch (spec->kind) {
-        case TypeSpec::Kind::Named:
-            type = findType(spec->name, scope);
+        line_ = declared->line;
+        switch (declared->kind) {
+        case TypeSyntax::Kind::Named:
+            type = findType(declared->name, scope);
             if (!type) {
-                fail(QStringLiteral("Unknown type '%1'").arg(spec->name));
+                fail(QStringLiteral("Unknown type '%1'").arg(declared->name));
             }
             break;
-        case TypeSpec::Kind::Array: {
+        case TypeSyntax::Kind::Array: {
             auto t = std::make_shared<Type>();
-            t->element = resolveType(spec->element, scope);
-            if (spec->dynamic) {
+            t->element = resolveType(declared->element, scope);
+            if (declared->dynamic) {
                 t->kind = Type::Kind::DynamicArray;
             } else {
                 t->kind = Type::Kind::StaticArray;
-                const Value low = eval(*spec->low), high = eval(*spec->high);
+                const Value low = eval(*declared->low), high = eval(*declared->high);
                 t->low = toInteger(low.kind == Value::Kind::Char || low.kind == Value::Kind::Boolean
                                        ? Value::ofInteger(low.integer)
                                        : low);
@@ -368,34 +368,34 @@ TypePtr Interpreter::resolveType(const TypeSpecPtr& spec, Scope& scope) {
             type = t;
             break;
         }
-        case TypeSpec::Kind::Record: {
+        case TypeSyntax::Kind::Record: {
             auto t = std::make_shared<Type>();
             t->kind = Type::Kind::Record;
-            for (const auto& [name, fieldSpec] : spec->fields) {
-                t->fields.emplace_back(name, resolveType(fieldSpec, scope));
+            for (const auto& [name, fieldSyntax] : declared->fields) {
+                t->fields.emplace_back(name, resolveType(fieldSyntax, scope));
             }
             type = t;
             break;
         }
-        case TypeSpec::Kind::Enumeration: {
+        case TypeSyntax::Kind::Enumeration: {
             auto t = std::make_shared<Type>();
             t->kind = Type::Kind::Enumeration;
-            t->enumNames = spec->names;
+            t->enumNames = declared->names;
             type = t;
             break;
         }
-        case TypeSpec::Kind::Subrange:
+        case TypeSyntax::Kind::Subrange:
             type = builtinType(QStringLiteral("Int64"));
             break;
-        case TypeSpec::Kind::Set: {
+        case TypeSyntax::Kind::Set: {
             auto t = std::make_shared<Type>();
             t->kind = Type::Kind::Set;
-            t->element = resolveType(spec->element, scope);
+            t->element = resolveType(declared->element, scope);
             type = t;
             break;
         }
         }
-        typeCache_[spec.get()] = type;
+        typeCache_[declared.get()] = type;
     }
     if (type->kind == Type::Kind::Enumeration) {
         for (int i = 0; i < type->enumNames.size(); ++i) {

@@ -126,7 +126,7 @@ private:
 
     void tick();
     void declare(Scope& scope, const Block& block);
-    TypePtr resolveType(const TypeSpecPtr& spec, Scope& scope);
+    TypePtr resolveType(const TypeSyntaxPtr& declared, Scope& scope);
     TypePtr findType(const QString& name, Scope& scope) const;
 
     Flow exec(const Stmt& stmt);
@@ -177,7 +177,7 @@ private:
     std::unordered_map<QString, std::pair<Value, TypePtr>> constants_;
     std::unordered_map<QString, TypePtr> builtinTypes_;
     std::unordered_map<QString, std::pair<QString, ClassFactory>> classes_;
-    std::unordered_map<const TypeSpec*, TypePtr> typeCache_;
+    std::unordered_map<const TypeSyntax*, TypePtr> typeCache_;
     std::vector<BoundVariable> bound_;
     std::vector<RuntimeError> handling_; // exceptions being handled, for a bare `raise`
     std::int64_t stepBudget_ = 5'000'000;

@@ -109,40 +109,40 @@ void NameCheck::checkBlock(const Block& block, const Routine* routine) {
     scopes_.pop_back();
 }
 
-void NameCheck::checkType(const TypeSpecPtr& type) {
+void NameCheck::checkType(const TypeSyntaxPtr& type) {
     if (!type) {
         return;
     }
     switch (type->kind) {
-    case TypeSpec::Kind::Named: {
+    case TypeSyntax::Kind::Named: {
         const Symbol* s = find(type->name);
         if (s ? s->kind != Symbol::Kind::Type : !(globals_(type->name) && globals_(type->name)->isType)) {
             failAt(*type, QStringLiteral("Unknown type '%1'").arg(type->name));
         }
         break;
     }
-    case TypeSpec::Kind::Array:
+    case TypeSyntax::Kind::Array:
         if (type->low) {
             checkExpression(*type->low);
             checkExpression(*type->high);
         }
         checkType(type->element);
         break;
-    case TypeSpec::Kind::Record:
+    case TypeSyntax::Kind::Record:
         for (const auto& field : type->fields) {
             checkType(field.second);
         }
         break;
-    case TypeSpec::Kind::Enumeration:
+    case TypeSyntax::Kind::Enumeration:
         for (const QString& name : type->names) {
             declare(name, {Symbol::Kind::Constant, nullptr}, *type);
         }
         break;
-    case TypeSpec::Kind::Subrange:
+    case TypeSyntax::Kind::Subrange:
         checkExpression(*type->low);
         checkExpression(*type->high);
         break;
-    case TypeSpec::Kind::Set:
+    case TypeSyntax::Kind::Set:
         checkType(type->element);
         break;
     }

@@ -36,7 +36,7 @@ private:
     using Scope = std::unordered_map<QString, Symbol>;
 
     void checkBlock(const Block& block, const Routine* routine);
-    void checkType(const TypeSpecPtr& type);
+    void checkType(const TypeSyntaxPtr& type);
     void checkStatement(const Stmt& stmt);
     void checkStatements(const std::vector<StmtPtr>& list);
     void checkExpression(const Expr& expr);

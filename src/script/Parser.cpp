@@ -269,7 +269,7 @@ void Parser::parseParameters(Routine& routine) {
         do {
             names.push_back(expect(TokenKind::Identifier, "identifier"));
         } while (accept(TokenKind::Comma));
-        TypeSpecPtr type;
+        TypeSyntaxPtr type;
         if (accept(TokenKind::Colon)) {
             type = parseType();
         }
@@ -306,16 +306,16 @@ void Parser::parseParameters(Routine& routine) {
     } while (accept(TokenKind::Semicolon));
 }
 
-TypeSpecPtr Parser::parseType() {
+TypeSyntaxPtr Parser::parseType() {
     Depth depth(*this);
-    auto type = std::make_shared<TypeSpec>();
+    auto type = std::make_shared<TypeSyntax>();
     type->line = current().line;
     type->column = current().column;
     if (accept(TokenKind::Array)) {
-        type->kind = TypeSpec::Kind::Array;
+        type->kind = TypeSyntax::Kind::Array;
         if (accept(TokenKind::LeftBracket)) {
             // array[a..b, c..d] of T is array[a..b] of array[c..d] of T
-            TypeSpec* level = type.get();
+            TypeSyntax* level = type.get();
             for (;;) {
                 level->low = parseSimpleExpression();
                 expect(TokenKind::DotDot);
@@ -323,8 +323,8 @@ TypeSpecPtr Parser::parseType() {
                 if (!accept(TokenKind::Comma)) {
                     break;
                 }
-                auto inner = std::make_shared<TypeSpec>();
-                inner->kind = TypeSpec::Kind::Array;
+                auto inner = std::make_shared<TypeSyntax>();
+                inner->kind = TypeSyntax::Kind::Array;
                 inner->line = current().line;
                 inner->column = current().column;
                 level->element = inner;
@@ -338,7 +338,7 @@ TypeSpecPtr Parser::parseType() {
             expect(TokenKind::Of);
             if (at(TokenKind::Const)) {
                 take();
-                type->element = std::make_shared<TypeSpec>();
+                type->element = std::make_shared<TypeSyntax>();
                 type->element->name = QStringLiteral("Variant");
             } else {
                 type->element = parseType();
@@ -347,14 +347,14 @@ TypeSpecPtr Parser::parseType() {
         return type;
     }
     if (accept(TokenKind::Record)) {
-        type->kind = TypeSpec::Kind::Record;
+        type->kind = TypeSyntax::Kind::Record;
         while (at(TokenKind::Identifier)) {
             QStringList names;
             do {
                 names << expect(TokenKind::Identifier, "identifier").text;
             } while (accept(TokenKind::Comma));
             expect(TokenKind::Colon);
-            TypeSpecPtr fieldType = parseType();
+            TypeSyntaxPtr fieldType = parseType();
             for (const QString& n : names) {
                 type->fields.emplace_back(n, fieldType);
             }
@@ -367,7 +367,7 @@ TypeSpecPtr Parser::parseType() {
     }
     if (at(TokenKind::LeftParen)) {
         take();
-        type->kind = TypeSpec::Kind::Enumeration;
+        type->kind = TypeSyntax::Kind::Enumeration;
         do {
             type->names << expect(TokenKind::Identifier, "identifier").text;
         } while (accept(TokenKind::Comma));
@@ -377,18 +377,18 @@ TypeSpecPtr Parser::parseType() {
     if (atWord("set") && lookAhead().kind == TokenKind::Of) {
         take();
         take();
-        type->kind = TypeSpec::Kind::Set;
+        type->kind = TypeSyntax::Kind::Set;
         type->element = parseType();
         return type;
     }
     if (at(TokenKind::Identifier) && lookAhead().kind != TokenKind::DotDot) {
-        type->kind = TypeSpec::Kind::Named;
+        type->kind = TypeSyntax::Kind::Named;
         type->name = take().text;
         return type;
     }
     if (at(TokenKind::Identifier) || at(TokenKind::IntegerLiteral) || at(TokenKind::Minus) ||
         at(TokenKind::StringLiteral) || at(TokenKind::Plus)) {
-        type->kind = TypeSpec::Kind::Subrange;
+        type->kind = TypeSyntax::Kind::Subrange;
         type->low = parseSimpleExpression();
         expect(TokenKind::DotDot);
         type->high = parseSimpleExpression();

@@ -40,7 +40,7 @@ private:
     void parseTypes(Block& block);
     std::shared_ptr<Routine> parseHeading();
     void parseParameters(Routine& routine);
-    TypeSpecPtr parseType();
+    TypeSyntaxPtr parseType();
 
     StmtPtr parseStatement();
     void parseStatementList(std::vector<StmtPtr>& list, std::initializer_list<TokenKind> ends);

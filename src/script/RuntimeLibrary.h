@@ -9,7 +9,7 @@ class Interpreter;
 struct Value;
 
 // Gives `engine` the language's common routines (IntToStr, Copy, Format, Inc, SetLength, …)
-// and classes (TStringList, Exception and its kinds).
+// and the string list and exception types scripts create.
 void addRuntimeLibrary(Interpreter& engine);
 
 // Delphi's Format for %s %d %u %f %e %g %n %x %% with index, "-", width and precision.

@@ -7,7 +7,7 @@
 
 namespace lumeno::script {
 
-// A list of strings: the script class TStringList, and the item lists of combo boxes and memos
+// A list of strings: what scripts create as a string list, and the item lists of combo boxes and memos
 // (`Items`, `Lines`), which read and write their control through the two functions.
 class StringListObject : public ScriptObject {
 public:

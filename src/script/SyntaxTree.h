@@ -12,11 +12,11 @@ namespace lumeno::script {
 
 struct Expr;
 struct Stmt;
-struct TypeSpec;
+struct TypeSyntax;
 struct Routine;
 using ExprPtr = std::unique_ptr<Expr>;
 using StmtPtr = std::unique_ptr<Stmt>;
-using TypeSpecPtr = std::shared_ptr<TypeSpec>;
+using TypeSyntaxPtr = std::shared_ptr<TypeSyntax>;
 
 struct Position {
     int line = 0;
@@ -94,15 +94,15 @@ struct Stmt : Position {
     std::vector<ExprPtr> objects; // With
 };
 
-struct TypeSpec : Position {
+struct TypeSyntax : Position {
     enum class Kind { Named, Array, Record, Enumeration, Subrange, Set };
     Kind kind = Kind::Named;
     QString name; // Named
     ExprPtr low;  // static Array bounds, Subrange
     ExprPtr high;
     bool dynamic = false;                                // Array without bounds
-    TypeSpecPtr element;                                 // Array element, Set element
-    std::vector<std::pair<QString, TypeSpecPtr>> fields; // Record
+    TypeSyntaxPtr element;                                 // Array element, Set element
+    std::vector<std::pair<QString, TypeSyntaxPtr>> fields; // Record
     QStringList names;                                   // Enumeration
 };
 
@@ -110,7 +110,7 @@ struct Parameter : Position {
     enum class Mode { Value, Const, Var, Out };
     QString name;
     Mode mode = Mode::Value;
-    TypeSpecPtr type; // null: untyped
+    TypeSyntaxPtr type; // null: untyped
     ExprPtr defaultValue;
 };
 
@@ -125,7 +125,7 @@ struct Routine : Position {
     QString name;
     bool isFunction = false;
     std::vector<Parameter> parameters;
-    TypeSpecPtr resultType;
+    TypeSyntaxPtr resultType;
     Block block;
     bool forward = false;
 };
@@ -134,7 +134,7 @@ struct Declaration : Position {
     enum class Kind { Variable, Constant, Type, Routine };
     Kind kind = Kind::Variable;
     QStringList names; // Variable: several names; Constant/Type: one
-    TypeSpecPtr type;
+    TypeSyntaxPtr type;
     ExprPtr value; // Constant value, Variable initial value
     std::shared_ptr<Routine> routine;
 };

@@ -12,8 +12,10 @@ using namespace lumeno;
 
 TEST(ScriptSeeds, LexAndParseWithoutFault) {
     int seen = 0;
-    for (const char* target : {"script_lexer", "script_parser"}) {
-        QDirIterator seeds(QStringLiteral(LUMENO_FUZZ_SEEDS "/") + QLatin1String(target), QDir::Files);
+    // The lexer's and the parser's fuzzers share these seeds and the shipped scripts.
+    for (const QString& folder :
+         {QStringLiteral(LUMENO_FUZZ_SEEDS "/script"), QStringLiteral(LUMENO_SHIPPED_PLUGINS)}) {
+        QDirIterator seeds(folder, {QStringLiteral("*.pas")}, QDir::Files);
         while (seeds.hasNext()) {
             QFile file(seeds.next());
             ASSERT_TRUE(file.open(QIODevice::ReadOnly));
