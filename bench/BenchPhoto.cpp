@@ -3,9 +3,15 @@
 #include "imaging/codecs/JpegCodec.h"
 
 #include <QColor>
+#include <QFile>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
+#include <cstdio>
+
+extern "C" {
+#include <jpeglib.h>
+}
 
 namespace lumeno::bench {
 
@@ -34,6 +40,30 @@ void makePhoto(const QString& path) {
         }
     }
     lumeno::imaging::codecs::encodeJpeg(image, path, 90);
+}
+
+std::vector<unsigned char> decodeWithLibjpegTurbo(const QString& path) {
+    std::FILE* f = std::fopen(QFile::encodeName(path).constData(), "rb");
+    if (f == nullptr) {
+        return {};
+    }
+    jpeg_decompress_struct cinfo;
+    jpeg_error_mgr err;
+    cinfo.err = jpeg_std_error(&err);
+    jpeg_create_decompress(&cinfo);
+    jpeg_stdio_src(&cinfo, f);
+    jpeg_read_header(&cinfo, TRUE);
+    cinfo.out_color_space = JCS_EXT_BGRA;
+    jpeg_start_decompress(&cinfo);
+    std::vector<unsigned char> pixels(static_cast<size_t>(cinfo.output_width) * cinfo.output_height * 4);
+    while (cinfo.output_scanline < cinfo.output_height) {
+        JSAMPROW row = pixels.data() + static_cast<size_t>(cinfo.output_scanline) * cinfo.output_width * 4;
+        jpeg_read_scanlines(&cinfo, &row, 1);
+    }
+    jpeg_finish_decompress(&cinfo);
+    jpeg_destroy_decompress(&cinfo);
+    std::fclose(f);
+    return pixels;
 }
 
 } // namespace lumeno::bench

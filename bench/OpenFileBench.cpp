@@ -17,10 +17,6 @@
 #include <map>
 #include <vector>
 
-extern "C" {
-#include <jpeglib.h>
-}
-
 namespace {
 
 QString photoPath;
@@ -47,24 +43,7 @@ void BM_OpenFileView(benchmark::State& state) {
 // What a program that only wants the pixels does: read the file, decode to RGB rows.
 void BM_BareLibjpegTurbo(benchmark::State& state) {
     for (auto _ : state) {
-        std::FILE* f = std::fopen(QFile::encodeName(photoPath).constData(), "rb");
-        jpeg_decompress_struct cinfo;
-        jpeg_error_mgr err;
-        cinfo.err = jpeg_std_error(&err);
-        jpeg_create_decompress(&cinfo);
-        jpeg_stdio_src(&cinfo, f);
-        jpeg_read_header(&cinfo, TRUE);
-        cinfo.out_color_space = JCS_EXT_BGRA;
-        jpeg_start_decompress(&cinfo);
-        std::vector<unsigned char> pixels(static_cast<size_t>(cinfo.output_width) * cinfo.output_height * 4);
-        while (cinfo.output_scanline < cinfo.output_height) {
-            JSAMPROW row =
-                pixels.data() + static_cast<size_t>(cinfo.output_scanline) * cinfo.output_width * 4;
-            jpeg_read_scanlines(&cinfo, &row, 1);
-        }
-        jpeg_finish_decompress(&cinfo);
-        jpeg_destroy_decompress(&cinfo);
-        std::fclose(f);
+        const std::vector<unsigned char> pixels = lumeno::bench::decodeWithLibjpegTurbo(photoPath);
         benchmark::DoNotOptimize(pixels.data());
     }
 }

@@ -26,10 +26,6 @@
 #include <cstdio>
 #include <vector>
 
-extern "C" {
-#include <jpeglib.h>
-}
-
 namespace {
 
 using lumeno::bench::makePhoto;
@@ -38,23 +34,7 @@ using lumeno::bench::makePhoto;
 double bareDecodeMs(const QString& path) {
     QElapsedTimer timer;
     timer.start();
-    std::FILE* f = std::fopen(QFile::encodeName(path).constData(), "rb");
-    jpeg_decompress_struct cinfo;
-    jpeg_error_mgr err;
-    cinfo.err = jpeg_std_error(&err);
-    jpeg_create_decompress(&cinfo);
-    jpeg_stdio_src(&cinfo, f);
-    jpeg_read_header(&cinfo, TRUE);
-    cinfo.out_color_space = JCS_EXT_BGRA;
-    jpeg_start_decompress(&cinfo);
-    std::vector<unsigned char> pixels(static_cast<size_t>(cinfo.output_width) * cinfo.output_height * 4);
-    while (cinfo.output_scanline < cinfo.output_height) {
-        JSAMPROW row = pixels.data() + static_cast<size_t>(cinfo.output_scanline) * cinfo.output_width * 4;
-        jpeg_read_scanlines(&cinfo, &row, 1);
-    }
-    jpeg_finish_decompress(&cinfo);
-    jpeg_destroy_decompress(&cinfo);
-    std::fclose(f);
+    static_cast<void>(lumeno::bench::decodeWithLibjpegTurbo(path)); // another unit: not elided
     return timer.nsecsElapsed() / 1e6;
 }
 

@@ -1,6 +1,7 @@
 #include "EmbeddedProfile.h"
 
 #include "ColourConversion.h"
+#include "FileSegments.h"
 
 #include <QMap>
 #include <cmath>
@@ -11,42 +12,16 @@ namespace lumeno::imaging {
 
 namespace {
 
-quint32 be32(const uchar* p) {
-    return (quint32(p[0]) << 24) | (quint32(p[1]) << 16) | (quint32(p[2]) << 8) | p[3];
-}
-
-quint32 le32(const uchar* p) {
-    return (quint32(p[3]) << 24) | (quint32(p[2]) << 16) | (quint32(p[1]) << 8) | p[0];
-}
-
-const uchar* bytes(const QByteArray& data) {
-    return reinterpret_cast<const uchar*>(data.constData());
-}
-
 // APP2 "ICC_PROFILE" segments, joined in their sequence order; the markers before the scan only.
 QByteArray jpegProfile(const QByteArray& data) {
-    const uchar* d = bytes(data);
-    const qsizetype size = data.size();
     QMap<int, QByteArray> chunks;
-    qsizetype pos = 2;
-    while (pos + 4 <= size && d[pos] == 0xFF) {
-        const uchar marker = d[pos + 1];
-        if (marker == 0xFF) {
-            ++pos; // fill byte
-            continue;
+    walkJpegSegments(data, [&](const char* type, qsizetype at, qsizetype length) {
+        if (uchar(*type) == 0xE2 && length >= 14 &&
+            std::memcmp(data.constData() + at, "ICC_PROFILE\0", 12) == 0) {
+            chunks.insert(uchar(data[at + 12]), data.mid(at + 14, length - 14));
         }
-        if (marker == 0xDA || marker == 0xD9) {
-            break;
-        }
-        const int length = (d[pos + 2] << 8) | d[pos + 3];
-        if (length < 2 || pos + 2 + length > size) {
-            break;
-        }
-        if (marker == 0xE2 && length >= 16 && std::memcmp(d + pos + 4, "ICC_PROFILE\0", 12) == 0) {
-            chunks.insert(d[pos + 16], data.mid(pos + 18, length - 16));
-        }
-        pos += 2 + length;
-    }
+        return true;
+    });
     QByteArray profile;
     for (const QByteArray& chunk : chunks) {
         profile += chunk;
@@ -78,38 +53,37 @@ QByteArray inflated(const QByteArray& compressed) {
 }
 
 QByteArray pngProfile(const QByteArray& data) {
-    const uchar* d = bytes(data);
-    qsizetype pos = 8;
+    QByteArray profile;
+    bool tagged = false; // an iCCP or sRGB chunk settles it
     QByteArray chromaticities;
-    while (pos + 12 <= data.size()) {
-        const quint32 length = be32(d + pos);
-        if (length > 0x7FFFFFFF || pos + 12 + qsizetype(length) > data.size()) {
-            break;
-        }
-        const uchar* type = d + pos + 4;
-        const QByteArray body = data.mid(pos + 8, length);
+    walkPngChunks(data, [&](const char* type, qsizetype at, qsizetype length) {
+        const QByteArray body = data.mid(at, length);
         if (std::memcmp(type, "iCCP", 4) == 0) {
             const qsizetype nameEnd = body.indexOf('\0');
             // Name, its terminator, the compression method (0: zlib), the compressed profile.
-            return nameEnd > 0 && nameEnd + 2 <= body.size() ? inflated(body.mid(nameEnd + 2)) : QByteArray();
+            profile =
+                nameEnd > 0 && nameEnd + 2 <= body.size() ? inflated(body.mid(nameEnd + 2)) : QByteArray();
+            tagged = true;
+            return false;
         }
         if (std::memcmp(type, "sRGB", 4) == 0) {
-            return {};
+            tagged = true;
+            return false;
         }
         if (std::memcmp(type, "cHRM", 4) == 0 && length == 32) {
             chromaticities = body;
         }
-        if (std::memcmp(type, "IDAT", 4) == 0) {
-            break;
-        }
-        pos += 12 + qsizetype(length);
+        return std::memcmp(type, "IDAT", 4) != 0;
+    });
+    if (tagged) {
+        return profile;
     }
     if (chromaticities.isEmpty()) {
         return {};
     }
     double xy[8];
     for (int i = 0; i < 8; ++i) {
-        xy[i] = be32(bytes(chromaticities) + 4 * i) / 100000.0;
+        xy[i] = bigEndian32(bytesOf(chromaticities) + 4 * i) / 100000.0;
     }
     // Chromaticities of sRGB need no conversion.
     constexpr double kSrgb[8] = {0.3127, 0.329, 0.64, 0.33, 0.3, 0.6, 0.15, 0.06};
@@ -121,28 +95,24 @@ QByteArray pngProfile(const QByteArray& data) {
 }
 
 QByteArray webpProfile(const QByteArray& data) {
-    const uchar* d = bytes(data);
-    qsizetype pos = 12;
-    while (pos + 8 <= data.size()) {
-        const quint32 length = le32(d + pos + 4);
-        if (length > 0x7FFFFFFF || pos + 8 + qsizetype(length) > data.size()) {
-            break;
+    QByteArray profile;
+    walkRiffChunks(data, [&](const char* type, qsizetype at, qsizetype length) {
+        if (std::memcmp(type, "ICCP", 4) == 0) {
+            profile = data.mid(at, length);
+            return false;
         }
-        if (std::memcmp(d + pos, "ICCP", 4) == 0) {
-            return data.mid(pos + 8, length);
-        }
-        pos += 8 + qsizetype(length) + (length & 1);
-    }
-    return {};
+        return true;
+    });
+    return profile;
 }
 
 QByteArray tiffProfile(const QByteArray& data) {
-    const uchar* d = bytes(data);
+    const uchar* d = bytesOf(data);
     const bool little = d[0] == 'I';
     auto u16 = [&](qsizetype at) -> quint32 {
         return little ? quint32(d[at] | (d[at + 1] << 8)) : quint32((d[at] << 8) | d[at + 1]);
     };
-    auto u32 = [&](qsizetype at) { return little ? le32(d + at) : be32(d + at); };
+    auto u32 = [&](qsizetype at) { return little ? littleEndian32(d + at) : bigEndian32(d + at); };
     const qsizetype ifd = u32(4);
     if (u16(2) != 42 || ifd + 2 > data.size()) {
         return {}; // BigTIFF and damaged headers: no profile
@@ -169,7 +139,7 @@ QByteArray embeddedIccProfile(const QByteArray& fileData) {
     if (head.size() < 12) {
         return {};
     }
-    const uchar* d = bytes(fileData);
+    const uchar* d = bytesOf(fileData);
     if (d[0] == 0xFF && d[1] == 0xD8) {
         return jpegProfile(fileData);
     }

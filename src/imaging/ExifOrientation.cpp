@@ -1,5 +1,7 @@
 #include "ExifOrientation.h"
 
+#include "FileSegments.h"
+
 #include <QTransform>
 #include <cstring>
 
@@ -7,78 +9,45 @@ namespace lumeno::imaging {
 
 namespace {
 
-const uchar* bytes(const QByteArray& data) {
-    return reinterpret_cast<const uchar*>(data.constData());
-}
-
-quint32 be32(const uchar* p) {
-    return (quint32(p[0]) << 24) | (quint32(p[1]) << 16) | (quint32(p[2]) << 8) | p[3];
-}
-
-quint32 le32(const uchar* p) {
-    return (quint32(p[3]) << 24) | (quint32(p[2]) << 16) | (quint32(p[1]) << 8) | p[0];
-}
-
 // The EXIF block of a JPEG: the APP1 segment that starts with "Exif\0\0", before the scan.
 QByteArray jpegExif(const QByteArray& data) {
-    const uchar* d = bytes(data);
-    qsizetype pos = 2;
-    while (pos + 4 <= data.size() && d[pos] == 0xFF) {
-        const uchar marker = d[pos + 1];
-        if (marker == 0xFF) {
-            ++pos;
-            continue;
+    QByteArray exif;
+    walkJpegSegments(data, [&](const char* type, qsizetype at, qsizetype length) {
+        if (uchar(*type) == 0xE1 && length >= 6 && std::memcmp(data.constData() + at, "Exif\0\0", 6) == 0) {
+            exif = data.mid(at + 6, length - 6);
+            return false;
         }
-        if (marker == 0xDA || marker == 0xD9) {
-            break;
-        }
-        const int length = (d[pos + 2] << 8) | d[pos + 3];
-        if (length < 2 || pos + 2 + length > data.size()) {
-            break;
-        }
-        if (marker == 0xE1 && length >= 8 && std::memcmp(d + pos + 4, "Exif\0\0", 6) == 0) {
-            return data.mid(pos + 10, length - 8);
-        }
-        pos += 2 + length;
-    }
-    return {};
+        return true;
+    });
+    return exif;
 }
 
 QByteArray pngExif(const QByteArray& data) {
-    const uchar* d = bytes(data);
-    qsizetype pos = 8;
-    while (pos + 12 <= data.size()) {
-        const quint32 length = be32(d + pos);
-        if (length > 0x7FFFFFFF || pos + 12 + qsizetype(length) > data.size()) {
-            break;
+    QByteArray exif;
+    walkPngChunks(data, [&](const char* type, qsizetype at, qsizetype length) {
+        if (std::memcmp(type, "eXIf", 4) == 0) {
+            exif = data.mid(at, length);
+            return false;
         }
-        if (std::memcmp(d + pos + 4, "eXIf", 4) == 0) {
-            return data.mid(pos + 8, length);
-        }
-        if (std::memcmp(d + pos + 4, "IEND", 4) == 0) {
-            break;
-        }
-        pos += 12 + qsizetype(length);
-    }
-    return {};
+        return true;
+    });
+    return exif;
 }
 
 QByteArray webpExif(const QByteArray& data) {
-    const uchar* d = bytes(data);
-    qsizetype pos = 12;
-    while (pos + 8 <= data.size()) {
-        const quint32 length = le32(d + pos + 4);
-        if (length > 0x7FFFFFFF || pos + 8 + qsizetype(length) > data.size()) {
-            break;
-        }
-        if (std::memcmp(d + pos, "EXIF", 4) == 0) {
-            QByteArray exif = data.mid(pos + 8, length);
+    QByteArray exif;
+    walkRiffChunks(data, [&](const char* type, qsizetype at, qsizetype length) {
+        if (std::memcmp(type, "EXIF", 4) == 0) {
+            exif = data.mid(at, length);
             // Some writers keep the JPEG segment's "Exif\0\0" in front.
-            return exif.startsWith(QByteArray("Exif\0\0", 6)) ? exif.mid(6) : exif;
+            if (exif.startsWith(QByteArray("Exif\0\0", 6))) {
+                exif = exif.mid(6);
+            }
+            return false;
         }
-        pos += 8 + qsizetype(length) + (length & 1);
-    }
-    return {};
+        return true;
+    });
+    return exif;
 }
 
 } // namespace
@@ -87,7 +56,7 @@ int orientationInExif(const QByteArray& tiff) {
     if (tiff.size() < 8) {
         return 1;
     }
-    const uchar* d = bytes(tiff);
+    const uchar* d = bytesOf(tiff);
     const bool little = d[0] == 'I' && d[1] == 'I';
     if (!little && !(d[0] == 'M' && d[1] == 'M')) {
         return 1;
@@ -95,7 +64,7 @@ int orientationInExif(const QByteArray& tiff) {
     auto u16 = [&](qsizetype at) -> quint32 {
         return little ? quint32(d[at] | (d[at + 1] << 8)) : quint32((d[at] << 8) | d[at + 1]);
     };
-    const qsizetype ifd = little ? le32(d + 4) : be32(d + 4);
+    const qsizetype ifd = little ? littleEndian32(d + 4) : bigEndian32(d + 4);
     if (u16(2) != 42 || ifd < 8 || ifd + 2 > tiff.size()) {
         return 1;
     }
@@ -117,7 +86,7 @@ int exifOrientation(const QByteArray& fileData) {
     if (fileData.size() < 12) {
         return 1;
     }
-    const uchar* d = bytes(fileData);
+    const uchar* d = bytesOf(fileData);
     if (d[0] == 0xFF && d[1] == 0xD8) {
         return orientationInExif(jpegExif(fileData));
     }
