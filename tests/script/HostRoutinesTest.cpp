@@ -44,7 +44,7 @@ TEST(HostRoutines, DeclarationsAreTakenAsWritten) {
         << faults[0].toStdString();
 }
 
-TEST(HostRoutines, TextRoutinesOfThePart) {
+TEST(HostRoutines, TextReplaceAndContainsRoutines) {
     test::SettingsPageFixture page;
     EXPECT_EQ(shown(page, QStringLiteral("ShowMessage(StrReplace('aAa', 'a', 'b'));"
                                          "ShowMessage(StrReplace('Path\\TO\\to', 'to', 'x'));"
