@@ -3,7 +3,7 @@
 # watermark → JPEG quality 90, timed side by side with libvips (vipsthumbnail) and ImageMagick
 # (mogrify), with each tool's peak memory. The photos carry camera metadata and an Adobe RGB
 # profile; every tool keeps the metadata (its default) and lumeno2-convert converts the colours.
-# Prints the ratios against the targets: wall time ≤ 0.8 × libvips, ≤ 0.1 × ImageMagick, peak memory ≤ 300 MB.
+# Prints the ratios against the targets: wall time ≤ 0.4 × libvips (metadata kept), ≤ 0.1 × ImageMagick, peak memory ≤ 300 MB.
 #
 # usage: bench/batch/run.sh [path/to/lumeno2-convert] [work folder]
 # Needs libvips-tools, imagemagick and time (scripts/install-deps installs them).
@@ -61,7 +61,7 @@ awk -v ls="$lumeno_s" -v lk="$lumeno_kb" -v vs="$vips_s" -v vk="$vips_kb" -v ms=
   printf "  %-16s %8.2f s  %7.1f MB\n", "lumeno2-convert", ls, lk / 1024
   printf "  %-16s %8.2f s  %7.1f MB\n", "vipsthumbnail", vs, vk / 1024
   printf "  %-16s %8.2f s  %7.1f MB\n", "mogrify", ms, mk / 1024
-  printf "ratio to libvips      %.2f (target <= 0.80) %s\n", ls / vs, (ls / vs <= 0.8 ? "met" : "NOT met")
+  printf "ratio to libvips      %.2f (target <= 0.40) %s\n", ls / vs, (ls / vs <= 0.4 ? "met" : "NOT met")
   printf "ratio to ImageMagick  %.3f (target <= 0.10) %s\n", ls / ms, (ls / ms <= 0.1 ? "met" : "NOT met")
   printf "peak memory           %.1f MB (target <= 300) %s\n", lk / 1024, (lk / 1024 <= 300 ? "met" : "NOT met")
 }'

@@ -118,15 +118,16 @@ public:
         changed_.notify_all();
     }
 
-    // Waits until entry i may write: every earlier entry decoded and the previous entry with the
-    // same name written. False when an earlier entry ended the run.
+    // Waits until entry i may write: the previous entry with the same name written and, when an
+    // unreadable entry ends the run, every earlier entry decoded (nothing after it may be
+    // written). False when an earlier entry ended the run.
     bool waitForTurn(int i) {
         std::unique_lock lock(mutex_);
         changed_.wait(lock, [&] {
             if (fatalAt_ >= 0 && fatalAt_ < i) {
                 return true;
             }
-            for (int k = decodedPrefix_; k < i; ++k) {
+            for (int k = decodedPrefix_; job_.stopOnUnreadable && k < i; ++k) {
                 if (stage_[k] == Stage::Waiting) {
                     return false;
                 }
@@ -214,8 +215,7 @@ Prepared prepareEntry(const ConversionJob& job, const QString& entry, const imag
                         .arg(decoded.target.height());
         return p;
     }
-    p.picture = resampleTo(decoded.picture, decoded.target, resampleThreads);
-    decoded.picture = QImage();
+    p.picture = resizedInSrgb(decoded, resampleThreads);
     if (keepMetadata) {
         p.metadata = imaging::metadataForOutput(imaging::readPictureMetadata(entry), p.picture.size(),
                                                 keepSourceProfile);

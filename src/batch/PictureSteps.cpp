@@ -1,6 +1,7 @@
 #include "PictureSteps.h"
 
 #include "ResizeRule.h"
+#include "imaging/ColourConversion.h"
 #include "imaging/DecodeError.h"
 #include "imaging/ExifOrientation.h"
 #include "imaging/FileBytes.h"
@@ -86,9 +87,14 @@ DecodedEntry decodeForResize(const QString& fileName, const ResizeOptions& resiz
         const QSize target = computeResizedSize(peeked, resize);
         // A size the run refuses still needs the file checked; the smallest decode does that.
         const QSize want = usable(target) ? target : QSize(1, 1);
-        imaging::ScaledPicture scaled = imaging::decodeScaledFor(fileName, want, reading.fidelity);
+        imaging::DecodeFidelity storedColours = reading.fidelity;
+        storedColours.convertColour = false;
+        imaging::ScaledPicture scaled = imaging::decodeScaledFor(fileName, want, storedColours);
         entry.picture = std::move(scaled.picture);
         entry.fullSize = scaled.fullSize;
+        if (reading.fidelity.convertColour) {
+            entry.pendingProfile = std::move(scaled.unconvertedProfile);
+        }
     } else {
         entry.picture = decodeAnyPicture(fileName, registry, reading);
         entry.fullSize = entry.picture.size();
@@ -102,6 +108,15 @@ QImage resampleTo(const QImage& picture, QSize size, int threads) {
         return picture;
     }
     return imaging::resampleLanczos3(picture, size.width(), size.height(), threads);
+}
+
+QImage resizedInSrgb(DecodedEntry& decoded, int threads) {
+    QImage picture = resampleTo(decoded.picture, decoded.target, threads);
+    decoded.picture = QImage();
+    if (!decoded.pendingProfile.isEmpty()) {
+        imaging::convertToSrgb(picture, decoded.pendingProfile);
+    }
+    return picture;
 }
 
 QImage decodeWholeFile(const QString& fileName, const imaging::FormatRegistry& registry,

@@ -4,6 +4,7 @@
 #include "imaging/DecodeFidelity.h"
 #include "imaging/FormatRegistry.h"
 
+#include <QByteArray>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -26,6 +27,10 @@ struct DecodedEntry {
     QImage picture; // Format_ARGB32, at least the target size where the file allows
     QSize fullSize; // the size stored in the file, turned upright as the picture is
     QSize target;   // the resize rule's size from the full size (may hold a 0)
+    // Set when the colours are still the file's: the profile to convert them to sRGB with once
+    // the picture has its new size (a reduced JPEG is converted after the resize, on far fewer
+    // pixels). Empty when the picture is sRGB already or the run keeps the source's profile.
+    QByteArray pendingProfile;
 };
 
 // Decodes `fileName` once for the resize choice: by content with the raster readers, and when
@@ -37,6 +42,9 @@ DecodedEntry decodeForResize(const QString& fileName, const ResizeOptions& resiz
 // The picture at exactly `size` with the best-quality filter; unchanged when it already has it.
 // `threads` 0 uses every core.
 QImage resampleTo(const QImage& picture, QSize size, int threads);
+
+// The decoded entry at its target size in sRGB: resampled, then its pending profile applied.
+QImage resizedInSrgb(DecodedEntry& decoded, int threads);
 
 // The picture of a file at full size (the picture watermark), read as above. Throws DecodeError.
 QImage decodeWholeFile(const QString& fileName, const imaging::FormatRegistry& registry,

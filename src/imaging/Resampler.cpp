@@ -1,14 +1,12 @@
 #include "Resampler.h"
 
 #include "PictureLimits.h"
+#include "ResampleRows.h"
 #include "core/UserError.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <new>
-#include <numbers>
 #include <thread>
 #include <vector>
 
@@ -16,73 +14,8 @@ namespace lumeno::imaging {
 
 namespace {
 
-double lanczos3(double x) {
-    x = std::abs(x);
-    if (x < 1e-12) {
-        return 1.0;
-    }
-    if (x >= 3.0) {
-        return 0.0;
-    }
-    const double px = std::numbers::pi * x;
-    return 3.0 * std::sin(px) * std::sin(px / 3.0) / (px * px);
-}
-
-// For every output index along one axis: the first input index and the weights of the input
-// samples it takes, normalised to a sum of one. Rows of `weights` are `taps` long.
-struct AxisWeights {
-    int taps = 0;
-    std::vector<int> first;
-    std::vector<int> count;
-    std::vector<float> weights;
-};
-
-AxisWeights axisWeights(int inSize, int outSize) {
-    const double scale = double(inSize) / outSize;
-    const double stretch = std::max(scale, 1.0); // widen the window when shrinking
-    const double support = 3.0 * stretch;
-
-    AxisWeights axis;
-    axis.taps = std::min(inSize, static_cast<int>(std::ceil(support)) * 2 + 2);
-    axis.first.resize(static_cast<size_t>(outSize));
-    axis.count.resize(static_cast<size_t>(outSize));
-    axis.weights.assign(static_cast<size_t>(outSize) * static_cast<size_t>(axis.taps), 0.0f);
-
-    std::vector<double> w(static_cast<size_t>(axis.taps));
-    for (int i = 0; i < outSize; ++i) {
-        // Pixel centres line up: input pixel j covers [j, j + 1).
-        const double centre = (i + 0.5) * scale;
-        int lo = std::max(0, static_cast<int>(std::floor(centre - support)));
-        int hi = std::min(inSize, static_cast<int>(std::ceil(centre + support)));
-        hi = std::min(hi, lo + axis.taps);
-        double sum = 0.0;
-        for (int j = lo; j < hi; ++j) {
-            w[size_t(j - lo)] = lanczos3((j + 0.5 - centre) / stretch);
-            sum += w[size_t(j - lo)];
-        }
-        // Drop the zero tails, so exact positions cost one tap.
-        while (hi - lo > 1 && std::abs(w[0]) < 1e-9) {
-            std::copy(w.begin() + 1, w.begin() + (hi - lo), w.begin());
-            ++lo;
-        }
-        while (hi - lo > 1 && std::abs(w[size_t(hi - lo - 1)]) < 1e-9) {
-            --hi;
-        }
-        if (std::abs(sum) < 1e-12) { // cannot happen with a centred window; nearest pixel then
-            lo = std::clamp(static_cast<int>(centre), 0, inSize - 1);
-            hi = lo + 1;
-            w[0] = 1.0;
-            sum = 1.0;
-        }
-        axis.first[size_t(i)] = lo;
-        axis.count[size_t(i)] = hi - lo;
-        float* row = &axis.weights[size_t(i) * size_t(axis.taps)];
-        for (int k = 0; k < hi - lo; ++k) {
-            row[k] = static_cast<float>(w[size_t(k)] / sum);
-        }
-    }
-    return axis;
-}
+using resample::AxisWeights;
+using resample::Pixel;
 
 // Runs fn(begin, end) over [0, rows) in contiguous parts, one per thread; the calling thread
 // takes the first part.
@@ -126,66 +59,6 @@ bool isOpaque(const QImage& picture) {
     return true;
 }
 
-// One pixel's B, G, R, A as four floats: the compiler maps each operation to one SIMD
-// instruction, so the filters below work on whole pixels.
-using Pixel = float __attribute__((vector_size(16)));
-
-using Bytes = unsigned char __attribute__((vector_size(4)));
-using Ints = int __attribute__((vector_size(16)));
-
-// Source bytes to floats on the 0–255 scale, colour premultiplied by alpha unless every pixel is
-// opaque.
-void loadRow(const uchar* in, Pixel* out, int width, bool opaque) {
-    constexpr float kInv255 = 1.0f / 255.0f;
-    for (int x = 0; x < width; ++x) {
-        Bytes b;
-        std::memcpy(&b, in + 4 * x, sizeof b);
-        Pixel v = __builtin_convertvector(b, Pixel);
-        if (!opaque) {
-            const float f = v[3] * kInv255;
-            v *= Pixel{f, f, f, 1.0f};
-        }
-        out[x] = v;
-    }
-}
-
-void horizontalRow(const Pixel* in, Pixel* out, const AxisWeights& axis, int outWidth) {
-    for (int x = 0; x < outWidth; ++x) {
-        const float* w = &axis.weights[size_t(x) * size_t(axis.taps)];
-        const Pixel* p = in + axis.first[size_t(x)];
-        const int n = axis.count[size_t(x)];
-        Pixel sum = {0.0f, 0.0f, 0.0f, 0.0f};
-        for (int k = 0; k < n; ++k) {
-            sum += w[k] * p[k];
-        }
-        out[x] = sum;
-    }
-}
-
-// Clamped to 0–255 and rounded half up, four channels at once.
-inline Bytes toBytes(Pixel v) {
-    const Pixel zero = {0.0f, 0.0f, 0.0f, 0.0f};
-    const Pixel top = {255.0f, 255.0f, 255.0f, 255.0f};
-    v = v < zero ? zero : v;
-    v = v > top ? top : v;
-    return __builtin_convertvector(__builtin_convertvector(v + 0.5f, Ints), Bytes);
-}
-
-void storeRow(const Pixel* sums, uchar* out, int width, bool opaque) {
-    for (int x = 0; x < width; ++x) {
-        Pixel v = sums[x];
-        if (opaque) {
-            v[3] = 255.0f;
-        } else {
-            const float a = std::clamp(v[3], 0.0f, 255.0f);
-            const float f = a < 0.5f ? 0.0f : 255.0f / a;
-            v *= Pixel{f, f, f, 1.0f};
-        }
-        const Bytes b = toBytes(v);
-        std::memcpy(out + 4 * x, &b, sizeof b);
-    }
-}
-
 // The most source rows one output row can need at once while the rows advance: the size of the
 // ring of horizontally filtered rows.
 int ringRows(const AxisWeights& vertical) {
@@ -210,6 +83,11 @@ struct RowBuffers {
 } // namespace
 
 QImage resampleLanczos3(const QImage& source, int width, int height, int threads) {
+    return resampleLanczos3(source, width, height, threads, resample::bestRows());
+}
+
+QImage resampleLanczos3(const QImage& source, int width, int height, int threads,
+                        const resample::RowKernels& kernels) {
     if (source.isNull() || width <= 0 || height <= 0) {
         throw core::UserError(QStringLiteral("Cannot resize the picture to %1 × %2.").arg(width).arg(height));
     }
@@ -225,8 +103,8 @@ QImage resampleLanczos3(const QImage& source, int width, int height, int threads
     const int parts = threadCount(threads);
 
     try {
-        const AxisWeights horizontal = axisWeights(inWidth, width);
-        const AxisWeights vertical = axisWeights(inHeight, height);
+        const AxisWeights horizontal = resample::lanczos3Weights(inWidth, width);
+        const AxisWeights vertical = resample::lanczos3Weights(inHeight, height);
         const int ring = ringRows(vertical);
 
         // Allocated here, so no thread can fail to get its memory.
@@ -248,24 +126,17 @@ QImage resampleLanczos3(const QImage& source, int width, int height, int threads
                 const int first = vertical.first[size_t(y)];
                 const int count = vertical.count[size_t(y)];
                 for (filtered = std::max(filtered, first); filtered < first + count; ++filtered) {
-                    loadRow(in.constScanLine(filtered), b.source.data(), inWidth, opaque);
-                    horizontalRow(b.source.data(), ringRow(filtered), horizontal, width);
+                    kernels.loadRow(in.constScanLine(filtered), b.source.data(), inWidth, opaque);
+                    kernels.horizontalRow(b.source.data(), ringRow(filtered), horizontal.spread.data(),
+                                          horizontal.first.data(), horizontal.count.data(), horizontal.taps,
+                                          width);
                 }
                 const float* w = &vertical.weights[size_t(y) * size_t(vertical.taps)];
                 for (int k = 0; k < count; ++k) {
                     b.rows[size_t(k)] = ringRow(first + k);
                 }
-                Pixel* sum = b.sum.data();
-                const Pixel* const* rows = b.rows.data();
-                // Each output pixel sums its column in a register: one load per tap, no stores.
-                for (int x = 0; x < width; ++x) {
-                    Pixel acc = w[0] * rows[0][x];
-                    for (int k = 1; k < count; ++k) {
-                        acc += w[k] * rows[k][x];
-                    }
-                    sum[x] = acc;
-                }
-                storeRow(sum, bits + outStride * y, width, opaque);
+                kernels.verticalRow(b.rows.data(), w, count, b.sum.data(), width);
+                kernels.storeRow(b.sum.data(), bits + outStride * y, width, opaque);
             }
         });
     } catch (const std::bad_alloc&) {

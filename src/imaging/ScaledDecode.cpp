@@ -75,6 +75,9 @@ ScaledPicture decodeScaledFor(const QString& fileName, QSize target, const Decod
         result.picture = std::move(still.picture);
     }
     makeFaithful(result.picture, facts, fidelity);
+    if (!fidelity.convertColour) {
+        result.unconvertedProfile = facts.iccProfile;
+    }
     if (result.fullSize.isEmpty()) {
         result.fullSize = result.picture.size();
     }

@@ -2,6 +2,7 @@
 
 #include "DecodeFidelity.h"
 
+#include <QByteArray>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -11,6 +12,10 @@ namespace lumeno::imaging {
 struct ScaledPicture {
     QImage picture; // Format_ARGB32, at least the target's size where the file allows
     QSize fullSize; // the size stored in the file, turned as the picture is
+    // The file's embedded profile when `fidelity` left the colours as stored; empty when they
+    // were converted or are sRGB already. A caller that shrinks the picture first converts fewer
+    // pixels with it afterwards.
+    QByteArray unconvertedProfile;
 };
 
 // Decodes a file for a later resample to `target`. A JPEG is reduced in the DCT by the largest

@@ -1,7 +1,9 @@
+#include "cli/ConvertCommand.h"
 #include "imaging/ColourConversion.h"
 #include "imaging/DecodeFidelity.h"
 #include "imaging/EmbeddedProfile.h"
 #include "imaging/RasterLoader.h"
+#include "imaging/Resampler.h"
 #include "imaging/ScaledDecode.h"
 #include "imaging/codecs/JpegCodec.h"
 #include "imaging/codecs/PngCodec.h"
@@ -183,6 +185,42 @@ TEST_F(FidelityTest, EveryExifOrientationIsShownUprightAsImageMagickTurnsIt) {
         DecodeFidelity raw;
         raw.autoOrient = false;
         EXPECT_EQ(decodeRasterFile(file, raw).picture.size(), stored.size()) << orientation;
+    }
+}
+
+TEST_F(FidelityTest, TheBatchWritesProfiledColoursInSrgbAtEverySize) {
+    // The batch converts a reduced JPEG's colours after its resize, on fewer pixels: at the same
+    // size and when shrinking, what it writes must still be the sRGB picture.
+    const QString adobe = adobeRgbJpeg();
+    test::writeBytes(path("empty.cfg"), "");
+    struct Case {
+        const char* resize;
+        QSize size;
+    };
+    for (const Case c : {Case{"long:160", {160, 96}}, Case{"long:80", {80, 48}}, Case{"long:100", {100, 60}}}) {
+        SCOPED_TRACE(c.resize);
+        const QString out = path(QStringLiteral("batch-%1").arg(c.size.width()));
+        cli::ConvertOptions options;
+        ASSERT_EQ(cli::parseConvertArguments({"--config", path("empty.cfg"), "-q", "--format", "png", "--resize",
+                                              c.resize, "--keep-aspect", "--out", out, adobe},
+                                             options),
+                  QString());
+        options.registryFile = test::programDir() + "/lqformats.ini";
+        ASSERT_EQ(cli::runConvert(options, stdout, stderr), 0);
+        const QImage written = codecs::decodePng(test::readBytes(out + "/adobe.png"));
+        ASSERT_EQ(written.size(), c.size);
+        // As the thumbnails decode it (converted before the resize). The order matters only where
+        // the filter mixes very different saturated colours near the edge of the gamut: a few
+        // pixels, by a few levels. Left unconverted, nearly every pixel would be off.
+        const auto resized = [&](const DecodeFidelity& fidelity) {
+            return resampleLanczos3(decodeScaledFor(adobe, c.size, fidelity).picture, c.size.width(),
+                                    c.size.height(), 1);
+        };
+        const qint64 pixels = qint64(c.size.width()) * c.size.height();
+        const Difference d = compare(written, resized(DecodeFidelity{}), 4);
+        EXPECT_LE(d.largest, 8);
+        EXPECT_LT(d.beyond, pixels / 100);
+        EXPECT_GT(compare(written, resized(DecodeFidelity{true, false}), 4).beyond, pixels * 9 / 10);
     }
 }
 

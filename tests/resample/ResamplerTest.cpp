@@ -1,9 +1,12 @@
 #include "imaging/Resampler.h"
 
+#include "imaging/ResampleRows.h"
+
 #include "core/UserError.h"
 #include "support/TestFixtures.h"
 
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -135,6 +138,44 @@ TEST(Resampler, ThreadCountDoesNotChangeTheResult) {
     for (int threads : {0, 2, 3, 8}) {
         EXPECT_EQ(resampleLanczos3(card, 123, 77, threads), one) << threads;
         EXPECT_EQ(resampleLanczos3(card, 700, 500, threads), resampleLanczos3(card, 700, 500, 1)) << threads;
+    }
+}
+
+// The wide row loops (chosen on processors that have them) must give the portable loops' picture
+// within a level, also at the odd widths their tails handle and with alpha.
+TEST(Resampler, WideRowsAgreeWithPortableRows) {
+    QImage translucent = testCard(97, 61);
+    for (int y = 0; y < translucent.height(); ++y) {
+        for (int x = 0; x < translucent.width(); ++x) {
+            const QRgb p = translucent.pixel(x, y);
+            translucent.setPixel(x, y, qRgba(qRed(p), qGreen(p), qBlue(p), (x * 7 + y * 3) % 256));
+        }
+    }
+    struct Case {
+        QImage in;
+        QSize out;
+    };
+    const Case cases[] = {
+        {testCard(301, 207), {123, 77}}, {testCard(301, 207), {700, 500}}, {testCard(300, 200), {160, 107}},
+        {testCard(9, 5), {3, 2}},        {translucent, {41, 29}},          {translucent, {203, 131}},
+    };
+    const auto& portable = lumeno::imaging::resample::portableRows();
+    const auto& best = lumeno::imaging::resample::bestRows();
+    for (const Case& c : cases) {
+        const QImage a = resampleLanczos3(c.in, c.out.width(), c.out.height(), 1, portable);
+        const QImage b = resampleLanczos3(c.in, c.out.width(), c.out.height(), 1, best);
+        ASSERT_EQ(a.size(), b.size());
+        int worst = 0;
+        for (int y = 0; y < a.height(); ++y) {
+            for (int x = 0; x < a.width(); ++x) {
+                const QRgb p = a.pixel(x, y);
+                const QRgb q = b.pixel(x, y);
+                worst = std::max({worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                  std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+            }
+        }
+        EXPECT_LE(worst, 1) << c.in.width() << "x" << c.in.height() << " -> " << c.out.width() << "x"
+                            << c.out.height();
     }
 }
 
