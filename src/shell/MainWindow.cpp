@@ -235,7 +235,7 @@ void MainWindow::fillCommandTable() {
                                                  {Command::OpenDocumentation, core::vendor::kDocumentation},
                                                  {Command::OpenChangeLog, core::vendor::kChangeLog}};
     for (const auto& [command, address] : links) {
-        commands_.setHandler(command, [this, address] {
+        commands_.setHandler(command, [this, address = address] {
             commands_.openAddress(address);
             hideAppPanel();
         });
@@ -249,7 +249,7 @@ void MainWindow::fillCommandTable() {
         {Command::PluginGetSettings, QStringLiteral("plugin_GetSettings")},
         {Command::PluginShowAbout, QStringLiteral("plugin_ShowAbout")}};
     for (const auto& [command, name] : entryPoints) {
-        commands_.setHandler(command, [&settings, name] { settings.runScriptEntryPoint(name); });
+        commands_.setHandler(command, [&settings, name = name] { settings.runScriptEntryPoint(name); });
     }
     commands_.setHandler(Command::ShowStartSettings, [&settings] { settings.showStartSection(); });
     commands_.setHandler(Command::ShowPathSettings, [&settings] { settings.showPathsSection(); });
