@@ -149,6 +149,12 @@ void storeInto(Exiv2::Image& image, const PictureMetadata& metadata) {
         }
         image.setExifData(merged);
     }
+    // A TIFF keeps its profile as a tag of its first directory (34675), which exiv2 writes from
+    // the image's profile; writers that cannot store one (the toolkit's) get it here.
+    if (!metadata.iccProfile.isEmpty() && image.mimeType() == "image/tiff") {
+        Exiv2::DataBuf profile(raw(metadata.iccProfile), static_cast<long>(metadata.iccProfile.size()));
+        image.setIccProfile(profile, false);
+    }
     if (!metadata.xmp.isEmpty() && image.supportsMetadata(Exiv2::mdXmp)) {
         image.setXmpPacket(metadata.xmp.toStdString());
         image.writeXmpFromPacket(true);

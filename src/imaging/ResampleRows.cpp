@@ -44,8 +44,8 @@ void loadRow(const unsigned char* in, Pixel* out, int width, bool opaque) {
 }
 
 // Two running sums: one sum would wait on its own previous add for every tap.
-void horizontalRow(const Pixel* in, Pixel* out, const float* spread, const int* first, const int* count, int taps,
-                   int outWidth) {
+void horizontalRow(const Pixel* in, Pixel* out, const float* spread, const int* first, const int* count,
+                   int taps, int outWidth) {
     for (int x = 0; x < outWidth; ++x) {
         const float* w = spread + std::ptrdiff_t(x) * taps * 4;
         const Pixel* p = in + first[x];

@@ -26,8 +26,8 @@ struct RowKernels {
     // Source bytes (B, G, R, A) to floats, colour premultiplied by alpha unless `opaque`.
     void (*loadRow)(const unsigned char* in, Pixel* out, int width, bool opaque);
     // One filtered row: out[x] = Σ spread-weights × in[first[x] + k].
-    void (*horizontalRow)(const Pixel* in, Pixel* out, const float* spread, const int* first, const int* count,
-                          int taps, int outWidth);
+    void (*horizontalRow)(const Pixel* in, Pixel* out, const float* spread, const int* first,
+                          const int* count, int taps, int outWidth);
     // One output row: sum[x] = Σ w[k] × rows[k][x].
     void (*verticalRow)(const Pixel* const* rows, const float* w, int count, Pixel* sum, int width);
     // Sums back to bytes, clamped to 0–255 and rounded half up; alpha undone unless `opaque`.

@@ -95,7 +95,8 @@ void verticalRowAvx2(const Pixel* const* rows, const float* w, int count, Pixel*
     for (; x < width; ++x) {
         __m128 acc = _mm_mul_ps(_mm_set1_ps(w[0]), _mm_loadu_ps(reinterpret_cast<const float*>(rows[0] + x)));
         for (int k = 1; k < count; ++k) {
-            acc = _mm_fmadd_ps(_mm_set1_ps(w[k]), _mm_loadu_ps(reinterpret_cast<const float*>(rows[k] + x)), acc);
+            acc = _mm_fmadd_ps(_mm_set1_ps(w[k]), _mm_loadu_ps(reinterpret_cast<const float*>(rows[k] + x)),
+                               acc);
         }
         _mm_storeu_ps(s + 4 * x, acc);
     }
@@ -118,15 +119,17 @@ void storeRowAvx2(const Pixel* sums, unsigned char* out, int width, bool opaque)
     for (; x + 4 <= width; x += 4) {
         const __m256 a = _mm256_min_ps(_mm256_max_ps(_mm256_loadu_ps(s + 4 * x), zero), top);
         const __m256 b = _mm256_min_ps(_mm256_max_ps(_mm256_loadu_ps(s + 4 * x + 8), zero), top);
-        const __m256i words =
-            _mm256_packus_epi32(_mm256_cvttps_epi32(_mm256_add_ps(a, half)), _mm256_cvttps_epi32(_mm256_add_ps(b, half)));
+        const __m256i words = _mm256_packus_epi32(_mm256_cvttps_epi32(_mm256_add_ps(a, half)),
+                                                  _mm256_cvttps_epi32(_mm256_add_ps(b, half)));
         const __m256i bytes = _mm256_permutevar8x32_epi32(_mm256_packus_epi16(words, words), order);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4 * x),
                          _mm_or_si128(_mm256_castsi256_si128(bytes), solid));
     }
     for (; x < width; ++x) {
-        const __m128 v = _mm_min_ps(_mm_max_ps(_mm_loadu_ps(s + 4 * x), _mm_setzero_ps()), _mm_set1_ps(255.0f));
-        const __m128i words = _mm_packus_epi32(_mm_cvttps_epi32(_mm_add_ps(v, _mm_set1_ps(0.5f))), _mm_setzero_si128());
+        const __m128 v =
+            _mm_min_ps(_mm_max_ps(_mm_loadu_ps(s + 4 * x), _mm_setzero_ps()), _mm_set1_ps(255.0f));
+        const __m128i words =
+            _mm_packus_epi32(_mm_cvttps_epi32(_mm_add_ps(v, _mm_set1_ps(0.5f))), _mm_setzero_si128());
         const int pixel = _mm_cvtsi128_si32(_mm_or_si128(_mm_packus_epi16(words, words), solid));
         std::memcpy(out + 4 * x, &pixel, sizeof pixel);
     }

@@ -100,10 +100,10 @@ struct TypeSyntax : Position {
     QString name; // Named
     ExprPtr low;  // static Array bounds, Subrange
     ExprPtr high;
-    bool dynamic = false;                                // Array without bounds
+    bool dynamic = false;                                  // Array without bounds
     TypeSyntaxPtr element;                                 // Array element, Set element
     std::vector<std::pair<QString, TypeSyntaxPtr>> fields; // Record
-    QStringList names;                                   // Enumeration
+    QStringList names;                                     // Enumeration
 };
 
 struct Parameter : Position {

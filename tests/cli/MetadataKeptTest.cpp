@@ -1,7 +1,9 @@
 #include "cli/ConvertCommand.h"
 #include "imaging/ColourConversion.h"
+#include "imaging/PictureMetadata.h"
 #include "imaging/RasterLoader.h"
 #include "imaging/codecs/JpegCodec.h"
+#include "imaging/codecs/TiffCodec.h"
 #include "support/TestFixtures.h"
 
 #include <QColor>
@@ -107,6 +109,22 @@ TEST(MetadataKept, ConvertedFilesKeepDateCameraGpsCopyrightAndAnSrgbProfile) {
             EXPECT_TRUE(verbose.contains("Profile-icc") || verbose.contains("icc:description"));
         }
     }
+}
+
+TEST(MetadataKept, ATiffFromAWriterWithoutProfilesGetsItsProfileWithTheTags) {
+    // Save-as may write TIFF with the toolkit's writer, which stores no profile: the metadata
+    // step then puts it into the file's first directory.
+    QTemporaryDir dir;
+    const QString photo = phonePhoto(dir);
+    const QString tiff = dir.filePath("plain.tif");
+    imaging::codecs::encodeTiff(QImage(40, 60, QImage::Format_ARGB32), tiff, {});
+    ASSERT_FALSE(tagsOf(tiff).contains("ProfileDescription"));
+    imaging::writeMetadataInto(
+        tiff, imaging::metadataForOutput(imaging::readPictureMetadata(photo), {40, 60}, false));
+    const QJsonObject tags = tagsOf(tiff);
+    EXPECT_EQ(tags["ProfileDescription"].toString(), "sRGB built-in");
+    EXPECT_EQ(tags["Make"].toString(), "Testmaker");
+    EXPECT_EQ(tags["ImageWidth"].toInt(), 40);
 }
 
 TEST(MetadataKept, StripDropsEverything) {

@@ -197,12 +197,13 @@ TEST_F(FidelityTest, TheBatchWritesProfiledColoursInSrgbAtEverySize) {
         const char* resize;
         QSize size;
     };
-    for (const Case c : {Case{"long:160", {160, 96}}, Case{"long:80", {80, 48}}, Case{"long:100", {100, 60}}}) {
+    for (const Case c :
+         {Case{"long:160", {160, 96}}, Case{"long:80", {80, 48}}, Case{"long:100", {100, 60}}}) {
         SCOPED_TRACE(c.resize);
         const QString out = path(QStringLiteral("batch-%1").arg(c.size.width()));
         cli::ConvertOptions options;
-        ASSERT_EQ(cli::parseConvertArguments({"--config", path("empty.cfg"), "-q", "--format", "png", "--resize",
-                                              c.resize, "--keep-aspect", "--out", out, adobe},
+        ASSERT_EQ(cli::parseConvertArguments({"--config", path("empty.cfg"), "-q", "--format", "png",
+                                              "--resize", c.resize, "--keep-aspect", "--out", out, adobe},
                                              options),
                   QString());
         options.registryFile = test::programDir() + "/lqformats.ini";

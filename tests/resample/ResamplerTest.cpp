@@ -1,8 +1,7 @@
 #include "imaging/Resampler.h"
 
-#include "imaging/ResampleRows.h"
-
 #include "core/UserError.h"
+#include "imaging/ResampleRows.h"
 #include "support/TestFixtures.h"
 
 #include <QTemporaryDir>

@@ -2,6 +2,7 @@
 
 #include "core/Dialogs.h"
 #include "core/UserError.h"
+#include "imaging/ColourConversion.h"
 #include "support/TestFixtures.h"
 #include "view/BusyWork.h"
 
@@ -237,29 +238,34 @@ TEST(BusyWork, TheWindowKeepsHandlingEventsWhileASlowEncodeRuns) {
     EXPECT_EQ(owner.findChild<QWidget*>(QStringLiteral("busyIndicator")), nullptr) << "and went with it";
 }
 
-TEST(SaveAs, TheShownFilesMetadataGoesIntoJpegPngAndWebp) {
-    // A sideways photo with date, camera and copyright, written by ExifTool; save-as writes the
-    // upright picture the viewer shows, so the copy says orientation 1 and its own size.
+TEST(SaveAs, TheShownFilesMetadataGoesIntoJpegPngTiffAndWebp) {
+    // A sideways photo with date, camera, copyright and a wide-gamut profile, written by
+    // ExifTool; save-as writes the upright sRGB picture the viewer shows, so the copy says
+    // orientation 1, its own size and sRGB.
     QTemporaryDir dir;
     const QString photo = dir.filePath("photo.jpg");
     ASSERT_TRUE(test::cornerPicture(60, 40).save(photo, "JPEG"));
+    const double adobe[8] = {0.3127, 0.329, 0.64, 0.33, 0.21, 0.71, 0.15, 0.06};
+    test::writeBytes(dir.filePath("wide.icc"), imaging::profileFromChromaticities(adobe));
     ASSERT_EQ(test::runTool("exiftool", {"-q", "-overwrite_original", "-DateTimeOriginal=2023:01:02 03:04:05",
-                                         "-Make=Savemaker", "-Copyright=(c) save", "-Orientation#=6", photo}),
+                                         "-Make=Savemaker", "-Copyright=(c) save", "-Orientation#=6",
+                                         "-ICC_Profile<=" + dir.filePath("wide.icc"), photo}),
               0);
     const QImage shown = test::cornerPicture(40, 60);
     const imaging::PictureMetadata metadata =
         imaging::metadataForOutput(imaging::readPictureMetadata(photo), shown.size(), false);
-    for (const auto& [filter, name] :
-         {std::pair{3, "copy.jpg"}, std::pair{7, "copy.png"}, std::pair{11, "copy.webp"}}) {
+    for (const auto& [filter, name] : {std::pair{3, "copy.jpg"}, std::pair{7, "copy.png"},
+                                       std::pair{10, "copy.tif"}, std::pair{11, "copy.webp"}}) {
         const QString copy = dir.filePath(name);
         writeSaveAs(filter, shown, copy, {}, metadata);
         QByteArray tags;
         ASSERT_EQ(test::runTool("exiftool",
                                 {"-s3", "-n", "-DateTimeOriginal", "-Make", "-Copyright", "-Orientation",
-                                 "-ExifImageWidth", copy},
+                                 "-ExifImageWidth", "-ProfileDescription", copy},
                                 &tags),
                   0);
-        EXPECT_EQ(tags, "2023:01:02 03:04:05\nSavemaker\n(c) save\n1\n40\n") << name;
+        EXPECT_EQ(tags.toStdString(), "2023:01:02 03:04:05\nSavemaker\n(c) save\n1\n40\nsRGB built-in\n")
+            << name;
     }
 }
 
