@@ -102,11 +102,12 @@ void RunControl::runBatchTool() {
     if (calls.isEmpty()) {
         return;
     }
-    // Every call's output stays in the log, one after the other.
+    // Every call's output stays in the log, one after the other; what a tool reports on standard
+    // error too (optipng says everything there).
     auto log = std::make_shared<LogOutput>(controls_.log->logBox());
     view::runWhileBusy(window_, tool.caption, [&tool, &calls, log] {
         for (const QStringList& arguments : calls) {
-            process::runToolCaptured(tool.executable, arguments, false, *log);
+            process::runToolCaptured(tool.executable, arguments, false, *log, true);
         }
     });
 }

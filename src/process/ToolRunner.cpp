@@ -84,6 +84,9 @@ void runTool(const ToolRequest& request, bool captureOutput,
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     if (captureOutput) {
         posix_spawn_file_actions_adddup2(&actions, writeEnd.fd, STDOUT_FILENO);
+        if (request.withErrors) {
+            posix_spawn_file_actions_adddup2(&actions, writeEnd.fd, STDERR_FILENO);
+        }
     }
     const QByteArray workingDirectory = QFile::encodeName(request.workingDirectory);
     if (!workingDirectory.isEmpty()) {
@@ -135,12 +138,13 @@ void runTool(const ToolRequest& request, bool captureOutput,
     }
 }
 
-void runToolCaptured(const QString& executable, QStringList arguments, bool showWindow, OutputBox& box) {
+void runToolCaptured(const QString& executable, QStringList arguments, bool showWindow, OutputBox& box,
+                     bool withErrors) {
     onBoxThread(box, [&box] { box.clear(); });
     core::debugTrace(kTraceSeparator);
     core::debugTrace(executable);
     core::debugTrace(QStringLiteral("Working Dir: "));
-    const ToolRequest request{executable, QString(), std::move(arguments), showWindow};
+    const ToolRequest request{executable, QString(), std::move(arguments), showWindow, withErrors};
     runTool(request, true, [&box](const QByteArray& chunk) {
         onBoxThread(box, [&box, &chunk] { box.append(chunk); });
         core::debugTrace(QString::fromUtf8(chunk));

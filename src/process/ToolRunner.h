@@ -29,6 +29,9 @@ struct ToolRequest {
     QString workingDirectory; // empty: the application's
     QStringList arguments;
     bool showWindow = false;
+    // Standard error read into the same output as standard output, for tools that report there
+    // (optipng); otherwise it is left to the terminal.
+    bool withErrors = false;
 };
 
 // Size of one read from the tool, and the pause when a read brought nothing.
@@ -37,13 +40,15 @@ inline constexpr int kToolIdlePauseMs = 100;
 
 // Starts the tool and, with a box, reads its standard output into it until the tool has ended
 // and nothing more comes. `deliver` receives each chunk. Throws ToolStartError when the program
-// cannot be started. Standard error is left to the terminal, standard input is empty.
+// cannot be started. Standard error is left to the terminal unless the request takes it;
+// standard input is empty.
 void runTool(const ToolRequest& request, bool captureOutput,
              const std::function<void(const QByteArray&)>& deliver);
 
 // Runs the tool in the calling thread and returns when it has ended and its output is in `box`.
 // The working directory is never set. Throws ToolStartError when it cannot start.
-void runToolCaptured(const QString& executable, QStringList arguments, bool showWindow, OutputBox& box);
+void runToolCaptured(const QString& executable, QStringList arguments, bool showWindow, OutputBox& box,
+                     bool withErrors = false);
 
 // A `runToolAsync` run on its own thread: chunks are appended to the box on the box's thread,
 // the worker waiting until that is done.

@@ -897,6 +897,26 @@ TEST_F(BatchPluginRuns, JpegoptimOnceForAllFilesAndOncePerFile) {
     }
 }
 
+TEST_F(BatchPluginRuns, WhatAToolSaysOnStandardErrorReachesTheLog) {
+    // optipng reports everything on standard error.
+    const QString optipng = QStandardPaths::findExecutable(QStringLiteral("optipng"));
+    ASSERT_FALSE(optipng.isEmpty()) << "optipng is needed (scripts/install-deps)";
+    const std::vector<BatchTool> tools{{optipng, QStringLiteral("-o1#{files}"), 0, QStringLiteral("PNG")}};
+    open();
+    window->hide();
+    window->setPluginTools([&tools] { return tools; });
+    window->show();
+    BatchWindow& w = *window;
+    const QString png = dir.filePath(QStringLiteral("pic.png"));
+    ASSERT_TRUE(test::cornerPicture(40, 30).save(png, "PNG"));
+    part<QRadioButton>(w, "pluginsMode")->setChecked(true);
+    w.addFiles({png});
+    clickOn(part<controls::FlatButton>(w, "startButton"));
+    const QString log = logLines().join('\n');
+    EXPECT_TRUE(log.contains(QStringLiteral("Processing")) && log.contains(QStringLiteral("pic.png")))
+        << log.toStdString();
+}
+
 TEST_F(BatchPluginRuns, ThePluginListIsAskedOnEveryShowAndStartNeedsATool) {
     int asked = 0;
     std::vector<BatchTool> tools;

@@ -70,6 +70,18 @@ TEST_F(ToolRunner, ArgumentsReachTheToolAsTheirWords) {
               QStringLiteral("-model|") + dir() + QStringLiteral("/my photo.jpg|-d|%Y %m|two words"));
 }
 
+TEST_F(ToolRunner, StandardErrorJoinsTheOutputOnlyWhenAsked) {
+    const QString both = writeScript(dir(), QStringLiteral("both"),
+                                     "import sys\nsys.stdout.write('out;')\nsys.stdout.flush()\n"
+                                     "sys.stderr.write('err;')\nsys.stderr.flush()\nsys.stdout.write('end')\n");
+    process::TextBuffer plain;
+    process::runToolCaptured(both, {}, false, plain);
+    EXPECT_EQ(plain.text(), QStringLiteral("out;end"));
+    process::TextBuffer joined;
+    process::runToolCaptured(both, {}, false, joined, true);
+    EXPECT_EQ(joined.text(), QStringLiteral("out;err;end"));
+}
+
 TEST_F(ToolRunner, LongOutputArrivesWholeInChunksOfAtMost2048Bytes) {
     // 40 000 bytes of numbered lines, written in bursts with pauses so reads find nothing too.
     const QString talker = writeScript(dir(), QStringLiteral("talker"),
