@@ -486,19 +486,108 @@ QByteArray srgbProfile() {
     return bytes;
 }
 
-QByteArray profileFromChromaticities(const double (&xy)[8]) {
-    const cmsCIExyY white{xy[0], xy[1], 1.0};
-    const cmsCIExyYTRIPLE primaries{{xy[2], xy[3], 1.0}, {xy[4], xy[5], 1.0}, {xy[6], xy[7], 1.0}};
-    // sRGB's own curve: IEC 61966-2.1 as an ICC parametric curve of type 4.
+namespace {
+
+// sRGB's own curve: IEC 61966-2.1 as an ICC parametric curve of type 4.
+cmsToneCurve* srgbCurve() {
     const cmsFloat64Number parameters[5] = {2.4, 1.0 / 1.055, 0.055 / 1.055, 1.0 / 12.92, 0.04045};
-    cmsToneCurve* curve = cmsBuildParametricToneCurve(nullptr, 4, parameters);
+    return cmsBuildParametricToneCurve(nullptr, 4, parameters);
+}
+
+// An RGB profile from white point and primaries (x, y pairs) on one tone curve, which it frees.
+QByteArray rgbProfile(const double (&xy)[8], cmsToneCurve* curve) {
     if (!curve) {
         return {};
     }
+    const cmsCIExyY white{xy[0], xy[1], 1.0};
+    const cmsCIExyYTRIPLE primaries{{xy[2], xy[3], 1.0}, {xy[4], xy[5], 1.0}, {xy[6], xy[7], 1.0}};
     cmsToneCurve* curves[3] = {curve, curve, curve};
     Profile profile(cmsCreateRGBProfile(&white, &primaries, curves));
     cmsFreeToneCurve(curve);
     return saved(profile.get());
+}
+
+} // namespace
+
+QByteArray profileFromChromaticities(const double (&xy)[8]) {
+    return rgbProfile(xy, srgbCurve());
+}
+
+QByteArray profileFromCodePoints(int colourPrimaries, int transferCharacteristics) {
+    // White point, then red, green and blue (ITU-T H.273); 2 is "unspecified", taken as sRGB's.
+    constexpr double kBt709[8] = {0.3127, 0.329, 0.64, 0.33, 0.30, 0.60, 0.15, 0.06};
+    constexpr double kBt470M[8] = {0.310, 0.316, 0.67, 0.33, 0.21, 0.71, 0.14, 0.08};
+    constexpr double kBt470Bg[8] = {0.3127, 0.329, 0.64, 0.33, 0.29, 0.60, 0.15, 0.06};
+    constexpr double kSmpte170M[8] = {0.3127, 0.329, 0.630, 0.340, 0.310, 0.595, 0.155, 0.070};
+    constexpr double kBt2020[8] = {0.3127, 0.329, 0.708, 0.292, 0.170, 0.797, 0.131, 0.046};
+    constexpr double kDciP3[8] = {0.314, 0.351, 0.680, 0.320, 0.265, 0.690, 0.150, 0.060};
+    constexpr double kDisplayP3[8] = {0.3127, 0.329, 0.680, 0.320, 0.265, 0.690, 0.150, 0.060};
+    const double(*xy)[8] = nullptr;
+    switch (colourPrimaries) {
+    case 1:
+    case 2:
+        xy = &kBt709;
+        break;
+    case 4:
+        xy = &kBt470M;
+        break;
+    case 5:
+        xy = &kBt470Bg;
+        break;
+    case 6:
+    case 7:
+        xy = &kSmpte170M;
+        break;
+    case 9:
+        xy = &kBt2020;
+        break;
+    case 11:
+        xy = &kDciP3;
+        break;
+    case 12:
+        xy = &kDisplayP3;
+        break;
+    default:
+        return {};
+    }
+    // Still pictures with the video curves (BT.709 and its kin) are made and shown as sRGB by
+    // phones and browsers; HDR curves (PQ, HLG) would need tone mapping: left as stored.
+    double gamma = 0.0;
+    switch (transferCharacteristics) {
+    case 1:
+    case 2:
+    case 6:
+    case 13:
+    case 14:
+    case 15:
+        break;
+    case 4:
+        gamma = 2.2;
+        break;
+    case 5:
+        gamma = 2.8;
+        break;
+    case 8:
+        gamma = 1.0;
+        break;
+    default:
+        return {};
+    }
+    if (xy == &kBt709 && gamma == 0.0) {
+        return {}; // sRGB itself
+    }
+    // Built once per pair: a profile made now carries the time, and transforms are kept per
+    // profile's bytes.
+    static std::mutex mutex;
+    static QHash<int, QByteArray> made;
+    const int key = colourPrimaries * 1000 + transferCharacteristics;
+    std::lock_guard lock(mutex);
+    if (const auto it = made.constFind(key); it != made.constEnd()) {
+        return *it;
+    }
+    const QByteArray profile = rgbProfile(*xy, gamma > 0.0 ? cmsBuildGamma(nullptr, gamma) : srgbCurve());
+    made.insert(key, profile);
+    return profile;
 }
 
 } // namespace lumeno::imaging

@@ -63,4 +63,10 @@ QByteArray srgbProfile();
 // x, y pairs) on the sRGB tone curve (the PNG reader already gives sRGB-encoded samples).
 QByteArray profileFromChromaticities(const double (&xy)[8]);
 
+// An RGB profile for colours a HEIF or AVIF file names by code points (ITU-T H.273 colour
+// primaries and transfer characteristics) instead of carrying a profile, such as Display P3 or
+// BT.2020 from phones. Empty for sRGB's own, and for what is left as stored: unknown code
+// points and HDR curves (PQ, HLG), which would need tone mapping.
+QByteArray profileFromCodePoints(int colourPrimaries, int transferCharacteristics);
+
 } // namespace lumeno::imaging

@@ -9,13 +9,16 @@
 #include "imaging/FormatRegistry.h"
 #include "imaging/PictureLimits.h"
 #include "imaging/RasterLoader.h"
+#include "imaging/codecs/AvifCodec.h"
 #include "imaging/codecs/HeifCodec.h"
 #include "imaging/codecs/HeifCodedSizes.h"
 #include "support/TestFixtures.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTransform>
 #include <gtest/gtest.h>
+#include <libheif/heif.h>
 
 using namespace lumeno;
 using namespace lumeno::imaging;
@@ -167,6 +170,94 @@ TEST_F(HeifReader, GivesTheEmbeddedProfileWithoutConverting) {
     EXPECT_TRUE(loaded.iccProfile.isEmpty());
     EXPECT_EQ(test::differenceOf(loaded.picture, expected).largest, 0);
     EXPECT_GT(test::differenceOf(loaded.picture, raw.picture).largest, 8) << "the profile was not applied";
+}
+
+// heif-enc here writes no colour box for its nclx options, as libheif leaves it out by default:
+// libheif itself is asked, as a phone does, to store the picture with colours named by code points.
+void encodeWithNclx(const QImage& picture, const QString& file, int primaries, int transfer) {
+    heif_context* context = heif_context_alloc();
+    heif_image* image = nullptr;
+    ASSERT_EQ(heif_image_create(picture.width(), picture.height(), heif_colorspace_RGB,
+                                heif_chroma_interleaved_RGB, &image)
+                  .code,
+              heif_error_Ok);
+    heif_image_add_plane(image, heif_channel_interleaved, picture.width(), picture.height(), 8);
+    int stride = 0;
+    uint8_t* rows = heif_image_get_plane(image, heif_channel_interleaved, &stride);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb p = picture.pixel(x, y);
+            uint8_t* out = rows + y * stride + 3 * x;
+            out[0] = uint8_t(qRed(p));
+            out[1] = uint8_t(qGreen(p));
+            out[2] = uint8_t(qBlue(p));
+        }
+    }
+    heif_color_profile_nclx* nclx = heif_nclx_color_profile_alloc();
+    nclx->color_primaries = heif_color_primaries(primaries);
+    nclx->transfer_characteristics = heif_transfer_characteristics(transfer);
+    nclx->matrix_coefficients = heif_matrix_coefficients_ITU_R_BT_601_6;
+    nclx->full_range_flag = 1;
+    heif_image_set_nclx_color_profile(image, nclx);
+    heif_encoder* encoder = nullptr;
+    ASSERT_EQ(heif_context_get_encoder_for_format(context, heif_compression_HEVC, &encoder).code,
+              heif_error_Ok);
+    heif_encoder_set_lossy_quality(encoder, 95);
+    heif_encoding_options* options = heif_encoding_options_alloc();
+    options->output_nclx_profile = nclx;
+    // Left at its default, libheif leaves the colour box out for an old macOS reader.
+    options->macOS_compatibility_workaround_no_nclx_profile = 0;
+    ASSERT_EQ(heif_context_encode_image(context, image, encoder, options, nullptr).code, heif_error_Ok);
+    ASSERT_EQ(heif_context_write_to_file(context, QFile::encodeName(file).constData()).code, heif_error_Ok);
+    heif_encoding_options_free(options);
+    heif_encoder_release(encoder);
+    heif_nclx_color_profile_free(nclx);
+    heif_image_release(image);
+    heif_context_free(context);
+}
+
+// Phones name wide-gamut colours by code points (an nclx colour box) instead of a profile: a
+// Display P3 HEIC and AVIF are shown with the sRGB colours they were made from.
+TEST_F(HeifReader, ColoursNamedByCodePointsAreShownInSrgb) {
+    const QString original = colourSource();
+    const double displayP3[8] = {0.3127, 0.329, 0.680, 0.320, 0.265, 0.690, 0.150, 0.060};
+    test::writeBytes(path(QStringLiteral("p3.icc")), profileFromChromaticities(displayP3));
+    test::writeBytes(path(QStringLiteral("srgb.icc")), srgbProfile());
+    const QString p3 =
+        source(QStringLiteral("p3.png"),
+               {original, QStringLiteral("-profile"), path(QStringLiteral("srgb.icc")),
+                QStringLiteral("-profile"), path(QStringLiteral("p3.icc")), QStringLiteral("-strip")});
+    const QString heic = path(QStringLiteral("p3.heic"));
+    encodeWithNclx(test::readWithImageMagick(p3), heic, 12, 13);
+    const QString avif = path(QStringLiteral("p3.avif"));
+    ASSERT_EQ(
+        test::runTool(QStringLiteral("avifenc"),
+                      {QStringLiteral("-s"), QStringLiteral("8"), QStringLiteral("-y"), QStringLiteral("444"),
+                       QStringLiteral("--min"), QStringLiteral("0"), QStringLiteral("--max"),
+                       QStringLiteral("4"), QStringLiteral("--cicp"), QStringLiteral("12/13/6"), p3, avif}),
+        0);
+    // The profile made from the code points takes the P3 values back to the sRGB picture.
+    const QImage wanted = test::readWithImageMagick(original);
+    QImage p3Values = test::readWithImageMagick(p3);
+    ASSERT_GT(test::differenceOf(p3Values, wanted).largest, 20) << "shown as stored, P3 values are far off";
+    const QByteArray profile = profileFromCodePoints(12, 13);
+    ASSERT_TRUE(convertToSrgb(p3Values, profile));
+    EXPECT_LE(test::differenceOf(p3Values, wanted).largest, 4); // 8-bit P3 steps are coarser
+    // Both readers name that profile, and the shared decode path applies it.
+    const ProfiledPicture heicStored = decodeProfiledStillFile(heic);
+    EXPECT_EQ(heicStored.iccProfile, profile);
+    const QImage avifStored = decodeAvif(readFileBytes(avif));
+    for (const auto& [file, stored] : {std::pair{heic, heicStored.picture}, std::pair{avif, avifStored}}) {
+        SCOPED_TRACE(file.toStdString());
+        QImage expected = stored;
+        ASSERT_TRUE(convertToSrgb(expected, profile));
+        EXPECT_EQ(test::differenceOf(decodeRasterFile(file).picture, expected).largest, 0);
+    }
+    // sRGB's own code points and HDR curves need no profile.
+    EXPECT_TRUE(profileFromCodePoints(1, 13).isEmpty());
+    EXPECT_TRUE(profileFromCodePoints(2, 2).isEmpty());
+    EXPECT_TRUE(profileFromCodePoints(9, 16).isEmpty());
+    EXPECT_FALSE(profileFromCodePoints(9, 13).isEmpty());
 }
 
 // The container's rotation (an irot property, added to a heif-enc file) is applied by libheif: a

@@ -71,9 +71,10 @@ TEST_F(ToolRunner, ArgumentsReachTheToolAsTheirWords) {
 }
 
 TEST_F(ToolRunner, StandardErrorJoinsTheOutputOnlyWhenAsked) {
-    const QString both = writeScript(dir(), QStringLiteral("both"),
-                                     "import sys\nsys.stdout.write('out;')\nsys.stdout.flush()\n"
-                                     "sys.stderr.write('err;')\nsys.stderr.flush()\nsys.stdout.write('end')\n");
+    const QString both =
+        writeScript(dir(), QStringLiteral("both"),
+                    "import sys\nsys.stdout.write('out;')\nsys.stdout.flush()\n"
+                    "sys.stderr.write('err;')\nsys.stderr.flush()\nsys.stdout.write('end')\n");
     process::TextBuffer plain;
     process::runToolCaptured(both, {}, false, plain);
     EXPECT_EQ(plain.text(), QStringLiteral("out;end"));

@@ -1,5 +1,6 @@
 #include "AvifCodec.h"
 
+#include "imaging/ColourConversion.h"
 #include "imaging/DecodeError.h"
 #include "imaging/PictureLimits.h"
 
@@ -86,6 +87,10 @@ AvifProperties readAvifProperties(const QByteArray& data) {
     const avifImage* image = decoder->image;
     properties.iccProfile =
         QByteArray(reinterpret_cast<const char*>(image->icc.data), static_cast<qsizetype>(image->icc.size));
+    if (properties.iccProfile.isEmpty()) {
+        // Colours named by code points (the nclx box), such as Display P3 from phones.
+        properties.iccProfile = profileFromCodePoints(image->colorPrimaries, image->transferCharacteristics);
+    }
     properties.orientation = orientationOf(*image);
     return properties;
 }

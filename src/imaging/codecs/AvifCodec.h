@@ -14,7 +14,7 @@ QImage decodeAvif(const QByteArray& data);
 
 // What an AVIF file says about showing its picture, read without decoding it.
 struct AvifProperties {
-    QByteArray iccProfile;
+    QByteArray iccProfile; // embedded, or made from the nclx code points; empty: sRGB
     int orientation = 1; // the irot and imir transforms as the equal EXIF orientation
 };
 

@@ -1,6 +1,7 @@
 #include "HeifCodec.h"
 
 #include "HeifCodedSizes.h"
+#include "imaging/ColourConversion.h"
 #include "imaging/DecodeError.h"
 #include "imaging/PictureLimits.h"
 
@@ -58,8 +59,20 @@ void unpremultiply(QImage& picture) {
     }
 }
 
+// The profile of the picture's colours: the embedded one, or one made from the code points of
+// an nclx colour box (phones describe Display P3 that way).
 QByteArray iccProfileOf(const heif_image_handle* handle) {
     const heif_color_profile_type type = heif_image_handle_get_color_profile_type(handle);
+    if (type == heif_color_profile_type_nclx) {
+        heif_color_profile_nclx* nclx = nullptr;
+        if (heif_image_handle_get_nclx_color_profile(handle, &nclx).code != heif_error_Ok || !nclx) {
+            return {};
+        }
+        const QByteArray profile =
+            profileFromCodePoints(nclx->color_primaries, nclx->transfer_characteristics);
+        heif_nclx_color_profile_free(nclx);
+        return profile;
+    }
     if (type != heif_color_profile_type_prof && type != heif_color_profile_type_rICC) {
         return {};
     }
