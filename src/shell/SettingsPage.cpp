@@ -1,5 +1,6 @@
 #include "SettingsPage.h"
 
+#include "ImageViewSettingsForm.h"
 #include "controls/BgrColor.h"
 #include "controls/FlatButton.h"
 #include "controls/Tag.h"
@@ -141,9 +142,16 @@ SettingsPage::SettingsPage(QWidget* parent) : QWidget(parent) {
     thumbnailMemoryBox_->setValue(128);
     start->addRow(QString(), showThumbnailsBox_);
     start->addRow(memoryLabel, thumbnailMemoryBox_);
+    auto* viewGroup = group(QStringLiteral("Image View"));
+    imageViewSettings_ = new ImageViewSettingsForm;
+    auto* viewLayout = new QVBoxLayout(viewGroup);
+    viewLayout->setContentsMargins(0, 0, 0, 0);
+    viewLayout->addWidget(imageViewSettings_);
     auto* startLayout = new QVBoxLayout(startSection_);
     startLayout->setContentsMargins(16, 16, 16, 16);
+    startLayout->setSpacing(16);
     startLayout->addWidget(startGroup);
+    startLayout->addWidget(viewGroup);
     startLayout->addStretch(1);
 
     // "Paths"
@@ -245,6 +253,7 @@ void SettingsPage::setSettingsFile(const QString& cfgFile) {
     thumbnailMemoryBox_->setValue(
         core::IniReadInteger(section, QStringLiteral("ThumbnailMemoryMB"), 128, cfgFile_));
     emit thumbnailSettingsChanged(showThumbnailsBox_->isChecked(), thumbnailMemoryBox_->value());
+    imageViewSettings_->load(cfgFile_);
 }
 
 void SettingsPage::storeThumbnailSettings() {

@@ -28,6 +28,8 @@ class SettingsScript;
 
 namespace lumeno::shell {
 
+class ImageViewSettingsForm;
+
 // The page that the stored "Startup" setting opens first.
 enum class StartPage { Explorer, ImageView, Unknown };
 
@@ -96,6 +98,7 @@ private:
     QLineEdit* configFileEdit_;
     QCheckBox* showThumbnailsBox_;
     QSpinBox* thumbnailMemoryBox_;
+    ImageViewSettingsForm* imageViewSettings_;
     QTreeWidget* pathsList_;
     QTreeWidget* pluginList_;
     controls::FlatButton* configurePluginButton_;

@@ -7,11 +7,14 @@
 #include "core/VendorLinks.h"
 #include "explorer/ExplorerPage.h"
 #include "explorer/ShellListView.h"
+#include "imaging/DecodeFidelity.h"
 #include "shell/AppPanel.h"
 #include "view/ImageViewPage.h"
+#include "view/ViewerSettings.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QDragEnterEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -303,6 +306,40 @@ TEST_F(ShellTest, ThumbnailSettingsAreStoredAndTheExplorerFollows) {
                                    state.cfgFile),
               64);
     EXPECT_EQ(fileList->thumbnailMemory().maxBytes(), qint64(64) << 20);
+}
+
+TEST_F(ShellTest, ImageViewSettingsAreStoredAndTurningTakesEffectAtOnce) {
+    press(frm.get(), "settingsButton");
+    auto* autoOrient = test::child<QCheckBox>(*frm, "autoOrientBox");
+    auto* interval = test::child<QDoubleSpinBox>(*frm, "slideShowIntervalBox");
+    auto* preload = test::child<QSpinBox>(*frm, "preloadMemoryBox");
+    auto* wrap = test::child<QCheckBox>(*frm, "wrapBox");
+    // Nothing stored yet: the viewer's defaults.
+    EXPECT_TRUE(autoOrient->isChecked());
+    EXPECT_DOUBLE_EQ(interval->value(), 4.0);
+    EXPECT_EQ(preload->value(), 512);
+    EXPECT_FALSE(wrap->isChecked());
+
+    // The turning is process-wide: put back whatever happens below.
+    const imaging::DecodeFidelity before = imaging::decodeFidelity();
+    struct Restore {
+        imaging::DecodeFidelity fidelity;
+        ~Restore() { imaging::setDecodeFidelity(fidelity); }
+    } restore{before};
+    QTest::mouseClick(autoOrient, Qt::LeftButton, {}, QPoint(8, autoOrient->height() / 2));
+    EXPECT_FALSE(
+        core::IniReadBool(QStringLiteral("Picture"), QStringLiteral("AutoOrient"), true, state.cfgFile));
+    EXPECT_FALSE(imaging::decodeFidelity().autoOrient) << "pictures opened now keep their stored pixels";
+
+    interval->setValue(2.5);
+    emit interval->editingFinished();
+    preload->setValue(256);
+    emit preload->editingFinished();
+    QTest::mouseClick(wrap, Qt::LeftButton, {}, QPoint(8, wrap->height() / 2));
+    const view::ViewerSettings stored = view::ViewerSettings::load(state.cfgFile);
+    EXPECT_EQ(stored.slideShowIntervalMs, 2500);
+    EXPECT_EQ(stored.preloadMemoryMb, 256);
+    EXPECT_TRUE(stored.wrap);
 }
 
 TEST_F(ShellTest, OpenWithPanelShowsOnlyHeaderAndCancelWithoutPlugins) {
