@@ -121,12 +121,13 @@ bool runAlbum(const AlbumInputs& inputs, const std::function<void(const QString&
                 return true;
             },
             [&] {
+                LocationRemover locations(inputs.exifToolPath);
                 for (const QString& file : inputs.sourceFiles) {
                     const QString name = QFileInfo(file).fileName();
                     const QString copy = output.filePath(QStringLiteral("images/") + name);
                     const bool ok = haveFolder && copyFileReplacing(file, copy);
                     QString status = ok ? QStringLiteral(" Status: OK") : QStringLiteral(" Status: Error");
-                    if (ok && inputs.removeLocation && !removeLocationData(inputs.exifToolPath, copy)) {
+                    if (ok && inputs.removeLocation && !locations.remove(copy)) {
                         QFile::remove(copy); // never published still telling where it was taken
                         status = QStringLiteral(" Status: Error (location data not removed)");
                     }

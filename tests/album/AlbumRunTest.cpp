@@ -1,6 +1,7 @@
 #include "album/AlbumRun.h"
 
 #include "AlbumFixtures.h"
+#include "album/LocationData.h"
 #include "imaging/codecs/JpegCodec.h"
 #include "imaging/codecs/PngCodec.h"
 #include "imaging/codecs/WebpCodec.h"
@@ -237,6 +238,40 @@ QStringList tagsOf(const QString& path) {
                             &out),
               0);
     return QString::fromUtf8(out).trimmed().split('\n');
+}
+
+// One ExifTool kept open serves every photo, and each answer is that photo's own: a file the tool
+// refuses fails alone, names its argument lines cannot carry still get their location removed,
+// and a file without any location counts as done.
+TEST(AlbumRun, OneKeptOpenExifToolRemovesLocationsPhotoByPhoto) {
+    QTemporaryDir dir;
+    const QString src = dir.filePath("src");
+    const QStringList photos = {writePicture(src, "a.jpg", 60, 40), writePicture(src, "b.jpg ", 60, 40),
+                                writePicture(src, "c.png", 30, 20)};
+    for (const QString& file : photos) {
+        ASSERT_EQ(test::runTool("exiftool", {"-q", "-overwrite_original", "-GPSLatitude=48.8583",
+                                             "-GPSLatitudeRef=N", "-Model=Cam", file}),
+                  0);
+    }
+    const QString plain = writePicture(src, "plain.jpg", 20, 20);
+    const QString notAPhoto = QDir(src).filePath("notes.jpg");
+    {
+        QFile notes(notAPhoto);
+        ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+        notes.write("not a picture\n");
+    }
+    album::LocationRemover remover(QDir(test::albumProgramDir()).filePath("bin/exiftool"));
+    EXPECT_TRUE(remover.remove(photos[0]));
+    EXPECT_FALSE(remover.remove(notAPhoto));
+    EXPECT_TRUE(remover.remove(photos[1]));
+    EXPECT_TRUE(remover.remove(plain));
+    EXPECT_TRUE(remover.remove(photos[2]));
+    for (const QString& file : photos) {
+        SCOPED_TRACE(file.toStdString());
+        EXPECT_EQ(tagsOf(file).mid(0, 3), (QStringList{"-", "-", "Cam"}));
+    }
+    album::LocationRemover missing(dir.filePath("no exiftool here"));
+    EXPECT_FALSE(missing.remove(photos[0]));
 }
 
 TEST(AlbumRun, CopiesLoseTheirLocationOnlyWhenAsked) {
