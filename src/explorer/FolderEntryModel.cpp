@@ -18,7 +18,7 @@ FolderEntryModel::FolderEntryModel(QAbstractFileIconProvider* icons, QObject* pa
     rereadTimer_.setSingleShot(true);
     rereadTimer_.setInterval(100);
     connect(&rereadTimer_, &QTimer::timeout, this, &FolderEntryModel::reread);
-    connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, [this] { rereadTimer_.start(); });
+    connect(&watcher_, &FolderWatch::changed, this, [this] { rereadTimer_.start(); });
 }
 
 FolderEntryModel::~FolderEntryModel() {
@@ -29,9 +29,7 @@ FolderEntryModel::~FolderEntryModel() {
 void FolderEntryModel::setFolder(const QString& folder) {
     const QString clean =
         folder.isEmpty() ? QString() : QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
-    if (!watcher_.directories().isEmpty()) {
-        watcher_.removePaths(watcher_.directories());
-    }
+    watcher_.watch(QString());
     rereadTimer_.stop();
     beginResetModel();
     // Folders seen lately come back at once, as they were, and are then read again.
@@ -47,9 +45,7 @@ void FolderEntryModel::setFolder(const QString& folder) {
     entries_ = recentEntries_.take(folder_);
     recent_.removeAll(folder_);
     endResetModel();
-    if (!folder_.isEmpty()) {
-        watcher_.addPath(folder_);
-    }
+    watcher_.watch(folder_);
     startReading();
 }
 

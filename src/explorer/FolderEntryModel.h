@@ -1,10 +1,10 @@
 #pragma once
 
 #include "FolderReader.h"
+#include "FolderWatch.h"
 
 #include <QAbstractTableModel>
 #include <QDateTime>
-#include <QFileSystemWatcher>
 #include <QHash>
 #include <QIcon>
 #include <QThreadPool>
@@ -18,9 +18,9 @@ namespace lumeno::explorer {
 // The folders and files of one folder as a table ("Name", "Size", "Type"), in the list's order.
 // The folder is read on a worker thread and its entries arrive in one batch (a folder shown afresh:
 // names first, then sizes and times); a watcher on the
-// folder reads it again when it changes, and a new reading is applied as rows removed, inserted
-// and changed, so selections and other kept indexes follow their entries. Icons come from the
-// icon provider once per extension, not once per file. The last few folders left are kept and
+// folder reads it again when it changes (a file saved over in place included), and a new reading is applied
+// as rows removed, inserted and changed, so selections and other kept indexes follow their entries. Icons
+// come from the icon provider once per extension, not once per file. The last few folders left are kept and
 // shown at once on a return, then read again, as the toolkit's file-system model does.
 class FolderEntryModel : public QAbstractTableModel {
     Q_OBJECT
@@ -62,7 +62,7 @@ private:
     QAbstractFileIconProvider* icons_;
     QString folder_;
     std::vector<FolderEntry> entries_;
-    QFileSystemWatcher watcher_;
+    FolderWatch watcher_;
     QTimer rereadTimer_;
     QThreadPool reader_;
     quint64 generation_ = 0;

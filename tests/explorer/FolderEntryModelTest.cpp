@@ -130,12 +130,9 @@ TEST(FolderEntryModel, ChangesOnDiskReachTheListAndKeptEntriesKeepTheirIndexes) 
              QFile::rename(folder + QStringLiteral("/old.jpg"), folder + QStringLiteral("/a renamed.jpg"));
          },
          {QStringLiteral("a renamed.jpg"), QStringLiteral("keep.jpg")}},
-        {"grown",
-         [](const QString& folder) {
-             write(folder + QStringLiteral("/keep.jpg"), 4096);
-             write(folder + QStringLiteral("/touch.jpg")); // a change the folder's watcher sees
-         },
-         {QStringLiteral("keep.jpg"), QStringLiteral("old.jpg"), QStringLiteral("touch.jpg")}},
+        {"saved over in place", // as an editor saves: nothing but the file's content changes
+         [](const QString& folder) { write(folder + QStringLiteral("/keep.jpg"), 4096); },
+         {QStringLiteral("keep.jpg"), QStringLiteral("old.jpg")}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -148,12 +145,12 @@ TEST(FolderEntryModel, ChangesOnDiskReachTheListAndKeptEntriesKeepTheirIndexes) 
         const QPersistentModelIndex kept(model.indexOf(temp.filePath(QStringLiteral("keep.jpg"))));
 
         c.change(temp.path()); // no refresh asked for: the folder's watcher notices
-        ASSERT_TRUE(test::spinUntil([&] { return namesOf(model) == c.expected; }))
-            << namesOf(model).join(QLatin1Char(',')).toStdString();
-        ASSERT_TRUE(kept.isValid());
+        const QString keptSize = sizeText(QFileInfo(temp.filePath(QStringLiteral("keep.jpg"))).size());
+        ASSERT_TRUE(test::spinUntil([&] {
+            return namesOf(model) == c.expected && kept.isValid() &&
+                   model.index(kept.row(), 1).data().toString() == keptSize;
+        })) << namesOf(model).join(QLatin1Char(',')).toStdString();
         EXPECT_EQ(kept.data().toString(), QStringLiteral("keep.jpg"));
-        EXPECT_EQ(model.index(kept.row(), 1).data().toString(),
-                  sizeText(QFileInfo(temp.filePath(QStringLiteral("keep.jpg"))).size()));
     }
 }
 
