@@ -1,6 +1,7 @@
 #include "ShellListView.h"
 
 #include "EntryListModel.h"
+#include "IconCellDelegate.h"
 #include "ThumbnailService.h"
 
 #include <QAbstractItemDelegate>
@@ -26,6 +27,7 @@ ShellListView::ShellListView(QWidget* parent)
     setObjectName(QStringLiteral("fileList"));
     iconsView_->setObjectName(QStringLiteral("fileListIcons"));
     detailsView_->setObjectName(QStringLiteral("fileListDetails"));
+    iconsView_->setItemDelegate(new IconCellDelegate(iconsView_));
     for (QAbstractItemView* view :
          {static_cast<QAbstractItemView*>(iconsView_), static_cast<QAbstractItemView*>(detailsView_)}) {
         view->setModel(model_);
