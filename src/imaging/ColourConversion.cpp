@@ -1,5 +1,7 @@
 #include "ColourConversion.h"
 
+#include "ShaperRows.h"
+
 #include <QHash>
 #include <QString>
 #include <algorithm>
@@ -36,25 +38,12 @@ enum class Layout : char { Rgb = 'R', Grey = 'G', Cmyk = 'C', CmykInverted = 'I'
 // profiles) to sRGB in one pass of table lookups and a fixed-point matrix: the same arithmetic
 // as Little CMS's own matrix-shaper path, without its per-pixel pack and unpack calls, so a
 // profiled photo opens nearly as fast as an untagged one.
+// Matrix-shaper RGB profiles reduce to these tables; the rows run through the fastest loop the
+// processor has (ShaperRows).
 struct MatrixShaper {
-    static constexpr int kOne = 1 << 14;
-    std::uint16_t toLinear[3][256]; // R, G, B stored values to linear light, 0..kOne
-    std::int32_t matrix[3][3];      // linear source RGB to linear sRGB, 2.14 fixed point
-    std::uint8_t toSrgb[kOne + 1];  // linear sRGB to its encoded value
+    ShaperTables tables;
 
-    void run(uchar* pixel, int count) const {
-        for (int i = 0; i < count; ++i, pixel += 4) {
-            const int r = toLinear[0][pixel[2]];
-            const int g = toLinear[1][pixel[1]];
-            const int b = toLinear[2][pixel[0]];
-            const int outR = (matrix[0][0] * r + matrix[0][1] * g + matrix[0][2] * b + kOne / 2) >> 14;
-            const int outG = (matrix[1][0] * r + matrix[1][1] * g + matrix[1][2] * b + kOne / 2) >> 14;
-            const int outB = (matrix[2][0] * r + matrix[2][1] * g + matrix[2][2] * b + kOne / 2) >> 14;
-            pixel[2] = toSrgb[std::clamp(outR, 0, kOne)];
-            pixel[1] = toSrgb[std::clamp(outG, 0, kOne)];
-            pixel[0] = toSrgb[std::clamp(outB, 0, kOne)];
-        }
-    }
+    void run(uchar* pixel, int count) const { bestShaperRows()(tables, pixel, count); }
 };
 
 class Transform {
@@ -123,6 +112,8 @@ std::unique_ptr<MatrixShaper> matrixShaperFor(cmsHPROFILE profile) {
         return nullptr;
     }
     auto shaper = std::make_unique<MatrixShaper>();
+    ShaperTables& t = shaper->tables;
+    constexpr int kOne = ShaperTables::kOne;
     const cmsTagSignature curves[3] = {cmsSigRedTRCTag, cmsSigGreenTRCTag, cmsSigBlueTRCTag};
     for (int c = 0; c < 3; ++c) {
         const auto* curve = static_cast<const cmsToneCurve*>(cmsReadTag(profile, curves[c]));
@@ -132,7 +123,7 @@ std::unique_ptr<MatrixShaper> matrixShaperFor(cmsHPROFILE profile) {
         for (int v = 0; v < 256; ++v) {
             const double linear =
                 std::clamp(double(cmsEvalToneCurveFloat(curve, float(v / 255.0))), 0.0, 1.0);
-            shaper->toLinear[c][v] = static_cast<std::uint16_t>(std::lround(linear * MatrixShaper::kOne));
+            t.linear[c][v] = static_cast<float>(linear * kOne);
         }
     }
     for (int r = 0; r < 3; ++r) {
@@ -141,14 +132,15 @@ std::unique_ptr<MatrixShaper> matrixShaperFor(cmsHPROFILE profile) {
             for (int k = 0; k < 3; ++k) {
                 sum += fromXyz[r][k] * source[k][c];
             }
-            shaper->matrix[r][c] = static_cast<std::int32_t>(std::lround(sum * MatrixShaper::kOne));
+            t.matrix[r][c] = static_cast<float>(sum);
         }
     }
-    for (int i = 0; i <= MatrixShaper::kOne; ++i) {
-        const double v = double(i) / MatrixShaper::kOne;
+    for (int i = 0; i <= kOne; ++i) {
+        const double v = double(i) / kOne;
         const double encoded = v <= 0.0031308 ? 12.92 * v : 1.055 * std::pow(v, 1.0 / 2.4) - 0.055;
-        shaper->toSrgb[i] = static_cast<std::uint8_t>(std::lround(std::clamp(encoded, 0.0, 1.0) * 255.0));
+        t.encode[i] = static_cast<std::uint8_t>(std::lround(std::clamp(encoded, 0.0, 1.0) * 255.0));
     }
+    std::fill(std::begin(t.encode) + kOne + 1, std::end(t.encode), std::uint8_t(0));
     return shaper;
 }
 

@@ -1,6 +1,7 @@
 #include "PictureLimits.h"
 
 #include "DecodeError.h"
+#include "HugePagePictures.h"
 #include "PixelMemoryBudget.h"
 
 #include <atomic>
@@ -65,7 +66,10 @@ void reservePictureMemory(std::int64_t width, std::int64_t height, const char* f
 
 QImage allocatePicture(std::int64_t width, std::int64_t height, const char* format) {
     reservePictureMemory(width, height, format);
-    QImage picture(static_cast<int>(width), static_cast<int>(height), QImage::Format_ARGB32);
+    QImage picture = pictureOnHugePages(static_cast<int>(width), static_cast<int>(height));
+    if (picture.isNull()) {
+        picture = QImage(static_cast<int>(width), static_cast<int>(height), QImage::Format_ARGB32);
+    }
     if (picture.isNull()) {
         throw DecodeError(QStringLiteral("%1: not enough memory for a %2 × %3 picture.")
                               .arg(QLatin1String(format))
