@@ -66,4 +66,11 @@ std::vector<unsigned char> decodeWithLibjpegTurbo(const QString& path) {
     return pixels;
 }
 
+void writeJpegOnlyRegistry(const QString& folder) {
+    QFile registry(folder + QStringLiteral("/lqformats.ini"));
+    if (registry.open(QIODevice::WriteOnly)) {
+        registry.write("[Formats]\r\n.JPG=0\r\n");
+    }
+}
+
 } // namespace lumeno::bench

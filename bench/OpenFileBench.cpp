@@ -58,10 +58,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QTemporaryDir dir;
     QDir::setCurrent(dir.path());
-    QFile registry(dir.path() + "/lqformats.ini");
-    registry.open(QIODevice::WriteOnly);
-    registry.write("[Formats]\r\n.JPG=0\r\n");
-    registry.close();
+    lumeno::bench::writeJpegOnlyRegistry(dir.path());
     photoPath = dir.path() + "/photo.jpg";
     makePhoto(photoPath);
     QDir().mkpath(dir.path() + "/other");

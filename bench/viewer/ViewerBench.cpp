@@ -77,10 +77,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QTemporaryDir dir;
     QDir::setCurrent(dir.path());
-    QFile registry(dir.path() + "/lqformats.ini");
-    registry.open(QIODevice::WriteOnly);
-    registry.write("[Formats]\r\n.JPG=0\r\n");
-    registry.close();
+    lumeno::bench::writeJpegOnlyRegistry(dir.path());
     const int photos = 16;
     QDir().mkpath(dir.path() + "/folder");
     QDir().mkpath(dir.path() + "/single");

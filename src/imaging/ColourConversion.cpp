@@ -35,11 +35,9 @@ Profile openProfile(const QByteArray& icc) {
 enum class Layout : char { Rgb = 'R', Grey = 'G', Cmyk = 'C', CmykInverted = 'I' };
 
 // Matrix-shaper RGB profiles (Adobe RGB, Display P3, ProPhoto…, most camera and phone
-// profiles) to sRGB in one pass of table lookups and a fixed-point matrix: the same arithmetic
-// as Little CMS's own matrix-shaper path, without its per-pixel pack and unpack calls, so a
-// profiled photo opens nearly as fast as an untagged one.
-// Matrix-shaper RGB profiles reduce to these tables; the rows run through the fastest loop the
-// processor has (ShaperRows).
+// profiles) to sRGB in one pass of table lookups and a matrix: the same arithmetic as Little
+// CMS's own matrix-shaper path, without its per-pixel pack and unpack calls, run by the fastest
+// loop the processor has (ShaperRows), so a profiled photo opens nearly as fast as an untagged one.
 struct MatrixShaper {
     ShaperTables tables;
 

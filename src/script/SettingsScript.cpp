@@ -55,6 +55,14 @@ void SettingsScript::report(const QString& message) const {
     dialogs_.showError(panel ? panel->window() : nullptr, message);
 }
 
+QString SettingsScript::compileErrorText(const CompileError& error) const {
+    return QStringLiteral("%1: line %2, column %3: %4")
+        .arg(scriptName_)
+        .arg(error.line())
+        .arg(error.column())
+        .arg(error.message());
+}
+
 bool SettingsScript::guarded(const std::function<void()>& work) {
     try {
         work();
@@ -67,11 +75,7 @@ bool SettingsScript::guarded(const std::function<void()>& work) {
         report(QStringLiteral("%1: line %2: %3").arg(scriptName_).arg(e.line()).arg(e.message()));
     } catch (const CompileError& e) {
         // A host routine whose declaration does not parse: a fault of the program, not the script.
-        report(QStringLiteral("%1: line %2, column %3: %4")
-                   .arg(scriptName_)
-                   .arg(e.line())
-                   .arg(e.column())
-                   .arg(e.message()));
+        report(compileErrorText(e));
     } catch (const std::exception& e) {
         report(QString::fromStdString(e.what()));
     }
@@ -101,11 +105,7 @@ bool SettingsScript::run(const QString& scriptPath) {
     try {
         engine->compile(text);
     } catch (const CompileError& e) {
-        report(QStringLiteral("%1: line %2, column %3: %4")
-                   .arg(scriptName_)
-                   .arg(e.line())
-                   .arg(e.column())
-                   .arg(e.message()));
+        report(compileErrorText(e));
         return false;
     }
     engine_ = std::move(engine);

@@ -14,6 +14,7 @@ struct AppState;
 
 namespace lumeno::script {
 
+class CompileError;
 class FormControls;
 class Interpreter;
 struct HostEnvironment;
@@ -58,6 +59,8 @@ public:
 
 private:
     void report(const QString& message) const;
+    // "script.pas: line L, column C: message".
+    QString compileErrorText(const CompileError& error) const;
     bool guarded(const std::function<void()>& work);
 
     QString scriptName_;

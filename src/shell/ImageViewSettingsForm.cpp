@@ -59,8 +59,9 @@ ImageViewSettingsForm::ImageViewSettingsForm(QWidget* parent) : QWidget(parent) 
 
 void ImageViewSettingsForm::load(const QString& cfgFile) {
     cfgFile_ = cfgFile;
-    const view::ViewerSettings viewer = view::ViewerSettings::load(cfgFile);
-    autoOrientBox_->setChecked(imaging::readDecodeFidelity(core::IniFile(cfgFile)).autoOrient);
+    const core::IniFile cfg(cfgFile);
+    const view::ViewerSettings viewer = view::ViewerSettings::read(cfg);
+    autoOrientBox_->setChecked(imaging::readDecodeFidelity(cfg).autoOrient);
     slideShowIntervalBox_->setValue(viewer.slideShowIntervalMs / 1000.0);
     preloadMemoryBox_->setValue(viewer.preloadMemoryMb);
     wrapBox_->setChecked(viewer.wrap);
@@ -76,9 +77,9 @@ void ImageViewSettingsForm::store() {
     viewer.wrap = wrapBox_->isChecked();
     imaging::DecodeFidelity fidelity = imaging::decodeFidelity();
     fidelity.autoOrient = autoOrientBox_->isChecked();
-    // A write that fails throws to the general error report.
-    viewer.save(cfgFile_);
+    // One atomic write of all four; a write that fails throws to the general error report.
     core::IniFile cfg(cfgFile_);
+    viewer.write(cfg);
     cfg.writeBool(imaging::kPictureSection, imaging::kAutoOrientKey, fidelity.autoOrient);
     cfg.save();
     // Pictures opened from now on are turned (or not) as the box says.

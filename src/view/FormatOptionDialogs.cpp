@@ -101,22 +101,27 @@ void JpegOptionsDialog::store(core::IniFile& cfg) const {
     cfg.writeBool(section(), QStringLiteral("Progressive"), progressiveSwitch_->isChecked());
 }
 
-WebpOptionsDialog::WebpOptionsDialog(QWidget* parent)
-    : FormatOptionsDialog(QStringLiteral("WEBP Settings"), QStringLiteral("WEBP Settings"),
-                          QStringLiteral("Format_WEBP"), parent) {
-    setObjectName(QStringLiteral("webpOptionsDialog"));
+QualityOptionsDialog::QualityOptionsDialog(const QString& caption, const QString& panelTitle,
+                                           const QString& section, int defaultQuality, QWidget* parent)
+    : FormatOptionsDialog(caption, panelTitle, section, parent), defaultQuality_(defaultQuality) {
     qualityBox_ = addLevel(QStringLiteral("Quality"), "qualityBox");
     losslessSwitch_ = addToggle(QStringLiteral("Lossless"), "losslessSwitch");
 }
 
-void WebpOptionsDialog::load(const core::IniFile& cfg) {
-    qualityBox_->setValue(cfg.readInteger(section(), QStringLiteral("Quality"), 100));
+void QualityOptionsDialog::load(const core::IniFile& cfg) {
+    qualityBox_->setValue(cfg.readInteger(section(), QStringLiteral("Quality"), defaultQuality_));
     losslessSwitch_->setChecked(cfg.readBool(section(), QStringLiteral("Lossless"), false));
 }
 
-void WebpOptionsDialog::store(core::IniFile& cfg) const {
+void QualityOptionsDialog::store(core::IniFile& cfg) const {
     cfg.writeInteger(section(), QStringLiteral("Quality"), qualityBox_->value());
     cfg.writeBool(section(), QStringLiteral("Lossless"), losslessSwitch_->isChecked());
+}
+
+WebpOptionsDialog::WebpOptionsDialog(QWidget* parent)
+    : QualityOptionsDialog(QStringLiteral("WEBP Settings"), QStringLiteral("WEBP Settings"),
+                           QStringLiteral("Format_WEBP"), 100, parent) {
+    setObjectName(QStringLiteral("webpOptionsDialog"));
 }
 
 PnmOptionsDialog::PnmOptionsDialog(QWidget* parent)
@@ -165,12 +170,10 @@ MngOptionsDialog::MngOptionsDialog(QWidget* parent)
 }
 
 JxlOptionsDialog::JxlOptionsDialog(QWidget* parent)
-    : FormatOptionsDialog(QStringLiteral("JPEG XL Settings"), QStringLiteral("JPEG XL Settings"),
-                          QStringLiteral("Format_JXL"), parent) {
+    : QualityOptionsDialog(QStringLiteral("JPEG XL Settings"), QStringLiteral("JPEG XL Settings"),
+                           QStringLiteral("Format_JXL"), 90, parent) {
     setObjectName(QStringLiteral("jxlOptionsDialog"));
-    qualityBox_ = addLevel(QStringLiteral("Quality"), "qualityBox");
     qualityBox_->setRange(1, 100);
-    losslessSwitch_ = addToggle(QStringLiteral("Lossless"), "losslessSwitch");
     // Lossless keeps every pixel; the quality does not apply then. The switch tells of a click
     // before it flips, so its state here is the one being left.
     connect(losslessSwitch_, &controls::ToggleSwitch::clicked, qualityBox_,
@@ -178,14 +181,8 @@ JxlOptionsDialog::JxlOptionsDialog(QWidget* parent)
 }
 
 void JxlOptionsDialog::load(const core::IniFile& cfg) {
-    qualityBox_->setValue(cfg.readInteger(section(), QStringLiteral("Quality"), 90));
-    losslessSwitch_->setChecked(cfg.readBool(section(), QStringLiteral("Lossless"), false));
+    QualityOptionsDialog::load(cfg);
     qualityBox_->setEnabled(!losslessSwitch_->isChecked());
-}
-
-void JxlOptionsDialog::store(core::IniFile& cfg) const {
-    cfg.writeInteger(section(), QStringLiteral("Quality"), qualityBox_->value());
-    cfg.writeBool(section(), QStringLiteral("Lossless"), losslessSwitch_->isChecked());
 }
 
 AvifOptionsDialog::AvifOptionsDialog(QWidget* parent)

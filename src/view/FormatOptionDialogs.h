@@ -68,18 +68,29 @@ private:
     controls::ToggleSwitch* progressiveSwitch_;
 };
 
-class WebpOptionsDialog : public FormatOptionsDialog {
+// WebP and JPEG XL share their controls: a quality level and a lossless switch, stored as
+// "Quality" and "Lossless".
+class QualityOptionsDialog : public FormatOptionsDialog {
     Q_OBJECT
 public:
-    explicit WebpOptionsDialog(QWidget* parent = nullptr);
+    QualityOptionsDialog(const QString& caption, const QString& panelTitle, const QString& section,
+                         int defaultQuality, QWidget* parent);
 
 protected:
     void load(const core::IniFile& cfg) override;
     void store(core::IniFile& cfg) const override;
 
-private:
     QSpinBox* qualityBox_;
     controls::ToggleSwitch* losslessSwitch_;
+
+private:
+    int defaultQuality_;
+};
+
+class WebpOptionsDialog : public QualityOptionsDialog {
+    Q_OBJECT
+public:
+    explicit WebpOptionsDialog(QWidget* parent = nullptr);
 };
 
 class PnmOptionsDialog : public FormatOptionsDialog {
@@ -123,19 +134,14 @@ public:
     explicit MngOptionsDialog(QWidget* parent = nullptr);
 };
 
-// JPEG XL: the quality on cjxl's scale, or lossless.
-class JxlOptionsDialog : public FormatOptionsDialog {
+// JPEG XL: the quality on cjxl's scale, or lossless (the quality then off).
+class JxlOptionsDialog : public QualityOptionsDialog {
     Q_OBJECT
 public:
     explicit JxlOptionsDialog(QWidget* parent = nullptr);
 
 protected:
     void load(const core::IniFile& cfg) override;
-    void store(core::IniFile& cfg) const override;
-
-private:
-    QSpinBox* qualityBox_;
-    controls::ToggleSwitch* losslessSwitch_;
 };
 
 // AVIF has no options; its dialog only says so, and nothing opens it from the option buttons.

@@ -14,12 +14,12 @@ const QString kWrap = QStringLiteral("Wrap");
 } // namespace
 
 ViewerSettings ViewerSettings::load(const QString& cfgFile) {
+    return cfgFile.isEmpty() ? ViewerSettings() : read(core::IniFile(cfgFile));
+}
+
+ViewerSettings ViewerSettings::read(const core::IniFile& ini) {
     const ViewerSettings defaults;
     ViewerSettings settings;
-    if (cfgFile.isEmpty()) {
-        return settings;
-    }
-    const core::IniFile ini(cfgFile);
     settings.slideShowIntervalMs = ini.readInteger(kSection, kInterval, defaults.slideShowIntervalMs);
     if (settings.slideShowIntervalMs < 100 || settings.slideShowIntervalMs > 3600000) {
         settings.slideShowIntervalMs = defaults.slideShowIntervalMs;
@@ -34,10 +34,14 @@ ViewerSettings ViewerSettings::load(const QString& cfgFile) {
 
 void ViewerSettings::save(const QString& cfgFile) const {
     core::IniFile ini(cfgFile);
+    write(ini);
+    ini.save();
+}
+
+void ViewerSettings::write(core::IniFile& ini) const {
     ini.writeInteger(kSection, kInterval, slideShowIntervalMs);
     ini.writeInteger(kSection, kPreload, preloadMemoryMb);
     ini.writeBool(kSection, kWrap, wrap);
-    ini.save();
 }
 
 } // namespace lumeno::view

@@ -2,6 +2,10 @@
 
 #include <QString>
 
+namespace lumeno::core {
+class IniFile;
+}
+
 namespace lumeno::view {
 
 // The image view's stored settings, section [ImageView] of the settings file:
@@ -15,8 +19,11 @@ struct ViewerSettings {
 
     // Read from `cfgFile`; values out of their range give their default.
     static ViewerSettings load(const QString& cfgFile);
+    static ViewerSettings read(const core::IniFile& ini);
     // Written through at once, atomically; throws UserError.
     void save(const QString& cfgFile) const;
+    // Into a settings file the caller saves, beside its other keys.
+    void write(core::IniFile& ini) const;
 
     qint64 preloadBudgetBytes() const { return qint64(preloadMemoryMb) << 20; }
 };

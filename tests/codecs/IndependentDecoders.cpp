@@ -20,32 +20,47 @@ QString decodedToPng(const QString& tool, const QString& path, const QTemporaryD
     return runTool(tool, arguments) == 0 ? png : QString();
 }
 
-// The first frame read at sixteen bits and rounded to the nearest eight-bit level: ImageMagick's
-// own -depth 8 truncates, which would hide whether a reader rounds.
-QImage readRounded(const QString& path) {
+// The first frame as ImageMagick's raw RGBA at `depth` bits, most significant byte first, with
+// its size; empty when it cannot be read.
+struct RawFrame {
+    int width = 0;
+    int height = 0;
+    QByteArray rgba;
+};
+
+RawFrame rawFrame(const QString& path, int depth) {
     const QStringList size = identify(path, QStringLiteral("%w %h")).split(QLatin1Char(' '));
     if (size.size() != 2) {
         return {};
     }
-    const int w = size[0].toInt(), h = size[1].toInt();
-    QByteArray raw;
-    if (w <= 0 || h <= 0 ||
+    RawFrame frame{size[0].toInt(), size[1].toInt(), {}};
+    if (frame.width <= 0 || frame.height <= 0 ||
         runTool(QStringLiteral("convert"),
                 {path + QStringLiteral("[0]"), QStringLiteral("-endian"), QStringLiteral("MSB"),
-                 QStringLiteral("-depth"), QStringLiteral("16"), QStringLiteral("rgba:-")},
-                &raw) != 0 ||
-        raw.size() != static_cast<qsizetype>(w) * h * 8) {
+                 QStringLiteral("-depth"), QString::number(depth), QStringLiteral("rgba:-")},
+                &frame.rgba) != 0 ||
+        frame.rgba.size() != static_cast<qsizetype>(frame.width) * frame.height * 4 * (depth / 8)) {
         return {};
     }
-    QImage image(w, h, QImage::Format_ARGB32);
-    const auto* p = reinterpret_cast<const uchar*>(raw.constData());
+    return frame;
+}
+
+// The first frame read at sixteen bits and rounded to the nearest eight-bit level: ImageMagick's
+// own -depth 8 truncates, which would hide whether a reader rounds.
+QImage readRounded(const QString& path) {
+    const RawFrame frame = rawFrame(path, 16);
+    if (frame.rgba.isEmpty()) {
+        return {};
+    }
+    QImage image(frame.width, frame.height, QImage::Format_ARGB32);
+    const auto* p = reinterpret_cast<const uchar*>(frame.rgba.constData());
     auto level = [&p] {
         const unsigned v = (p[0] << 8) | p[1];
         p += 2;
         return static_cast<int>((v * 255u + 32767u) / 65535u);
     };
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
+    for (int y = 0; y < frame.height; ++y) {
+        for (int x = 0; x < frame.width; ++x) {
             const int r = level(), g = level(), b = level(), a = level();
             image.setPixel(x, y, qRgba(r, g, b, a));
         }
@@ -93,24 +108,14 @@ QImage readWithImageMagick(const QString& path) {
     if (isJxl(path)) {
         return readWithDjxl(path);
     }
-    const QStringList size = identify(path, QStringLiteral("%w %h")).split(QLatin1Char(' '));
-    if (size.size() != 2) {
+    const RawFrame frame = rawFrame(path, 8);
+    if (frame.rgba.isEmpty()) {
         return {};
     }
-    const int w = size[0].toInt(), h = size[1].toInt();
-    QByteArray raw;
-    if (w <= 0 || h <= 0 ||
-        runTool(QStringLiteral("convert"),
-                {path + QStringLiteral("[0]"), QStringLiteral("-depth"), QStringLiteral("8"),
-                 QStringLiteral("rgba:-")},
-                &raw) != 0 ||
-        raw.size() != static_cast<qsizetype>(w) * h * 4) {
-        return {};
-    }
-    QImage image(w, h, QImage::Format_ARGB32);
-    const auto* p = reinterpret_cast<const uchar*>(raw.constData());
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x, p += 4) {
+    QImage image(frame.width, frame.height, QImage::Format_ARGB32);
+    const auto* p = reinterpret_cast<const uchar*>(frame.rgba.constData());
+    for (int y = 0; y < frame.height; ++y) {
+        for (int x = 0; x < frame.width; ++x, p += 4) {
             image.setPixel(x, y, qRgba(p[0], p[1], p[2], p[3]));
         }
     }
