@@ -21,12 +21,8 @@ bool fitsOnArgumentLine(const QString& file) {
            !file.startsWith(QLatin1Char('#')) && !file.startsWith(QLatin1Char('-'));
 }
 
-} // namespace
-
-bool removeLocationData(const QString& exifTool, const QString& file) {
-    if (exifTool.isEmpty() || file.isEmpty()) {
-        return false;
-    }
+// One ExifTool started for one photo.
+bool removeInOwnCall(const QString& exifTool, const QString& file) {
     QProcess tool;
     tool.setProcessChannelMode(QProcess::MergedChannels);
     tool.setStandardInputFile(QProcess::nullDevice());
@@ -38,6 +34,8 @@ bool removeLocationData(const QString& exifTool, const QString& file) {
     }
     return tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
 }
+
+} // namespace
 
 LocationRemover::LocationRemover(QString exifTool) : exifTool_(std::move(exifTool)) {}
 
@@ -77,7 +75,7 @@ bool LocationRemover::remove(const QString& file) {
         return false;
     }
     if (failed_ || !fitsOnArgumentLine(file) || !start()) {
-        return removeLocationData(exifTool_, file);
+        return removeInOwnCall(exifTool_, file);
     }
     QByteArray command;
     for (const QString& argument : kRemoveArguments) {

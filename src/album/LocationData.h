@@ -5,15 +5,11 @@
 
 namespace lumeno::album {
 
-// Removes where a photo was taken from `file` in place with ExifTool: the GPS tags of EXIF and
-// XMP. Every other tag (camera, date, author, orientation…) stays. Returns false when the tool
-// could not be run or refused the file.
-bool removeLocationData(const QString& exifTool, const QString& file);
-
-// The same for many photos through one ExifTool kept open (its -stay_open mode): starting the
-// tool costs far more than the removal, so an album of hundreds of photos would spend most of
-// its time starting it again. Names the argument stream cannot carry (line breaks, spaces at an
-// end) get a call of their own.
+// Removes where photos were taken from them in place with ExifTool: the GPS tags of EXIF and
+// XMP; every other tag (camera, date, author, orientation…) stays. One ExifTool is kept open for
+// all of them (its -stay_open mode): starting the tool costs far more than the removal, so an
+// album of hundreds of photos would spend most of its time starting it again. Names the
+// argument stream cannot carry (line breaks, spaces at an end) get a call of their own.
 class LocationRemover {
 public:
     explicit LocationRemover(QString exifTool);
@@ -21,6 +17,7 @@ public:
     LocationRemover(const LocationRemover&) = delete;
     LocationRemover& operator=(const LocationRemover&) = delete;
 
+    // False when the tool could not be run or refused the file.
     bool remove(const QString& file);
 
 private:

@@ -26,8 +26,6 @@ using namespace lumeno::imaging::codecs;
 
 namespace {
 
-const QString kAdobeRgb = QStringLiteral("/usr/share/color/icc/ghostscript/a98.icc");
-
 class HeifReader : public testing::Test {
 protected:
     QTemporaryDir dir;
@@ -40,28 +38,7 @@ protected:
         EXPECT_EQ(test::runTool(QStringLiteral("convert"), args + QStringList{out}), 0) << name.toStdString();
         return out;
     }
-    QString colourSource() const {
-        return source(QStringLiteral("colour.png"), {QStringLiteral("-size"),
-                                                     QStringLiteral("64x48"),
-                                                     QStringLiteral("gradient:yellow-navy"),
-                                                     QStringLiteral("("),
-                                                     QStringLiteral("-size"),
-                                                     QStringLiteral("64x48"),
-                                                     QStringLiteral("gradient:red-green"),
-                                                     QStringLiteral("-rotate"),
-                                                     QStringLiteral("90"),
-                                                     QStringLiteral("-resize"),
-                                                     QStringLiteral("64x48!"),
-                                                     QStringLiteral(")"),
-                                                     QStringLiteral("-compose"),
-                                                     QStringLiteral("blend"),
-                                                     QStringLiteral("-define"),
-                                                     QStringLiteral("compose:args=50"),
-                                                     QStringLiteral("-composite"),
-                                                     QStringLiteral("-depth"),
-                                                     QStringLiteral("8"),
-                                                     QStringLiteral("-strip")});
-    }
+    QString colourSource() const { return test::writeColourGradients(path(QStringLiteral("colour.png"))); }
     QString heifEnc(const QString& input, const QString& name, const QStringList& options) const {
         const QString out = path(name);
         EXPECT_EQ(test::runTool(QStringLiteral("heif-enc"),
@@ -149,8 +126,8 @@ TEST_F(HeifReader, DecodesAsHeifConvertDoes) {
 
 // A file's ICC profile comes back beside pixels that are left in that profile's space.
 TEST_F(HeifReader, GivesTheEmbeddedProfileWithoutConverting) {
-    const QString profiled =
-        source(QStringLiteral("adobe.png"), {colourSource(), QStringLiteral("-profile"), kAdobeRgb});
+    const QString profiled = source(QStringLiteral("adobe.png"),
+                                    {colourSource(), QStringLiteral("-profile"), test::kAdobeRgbProfileFile});
     const QString file =
         heifEnc(profiled, QStringLiteral("adobe.heic"), {QStringLiteral("-q"), QStringLiteral("90")});
     QByteArray embedded;

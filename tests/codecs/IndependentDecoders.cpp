@@ -122,6 +122,18 @@ QImage readWithImageMagick(const QString& path) {
     return image;
 }
 
+QString writeColourGradients(const QString& path) {
+    const int status =
+        runTool(QStringLiteral("convert"),
+                {QStringLiteral("-size"), QStringLiteral("64x48"), QStringLiteral("gradient:yellow-navy"),
+                 QStringLiteral("("), QStringLiteral("-size"), QStringLiteral("48x64"),
+                 QStringLiteral("gradient:red-green"), QStringLiteral("-rotate"), QStringLiteral("90"),
+                 QStringLiteral(")"), QStringLiteral("-compose"), QStringLiteral("blend"),
+                 QStringLiteral("-define"), QStringLiteral("compose:args=50"), QStringLiteral("-composite"),
+                 QStringLiteral("-depth"), QStringLiteral("8"), QStringLiteral("-strip"), path});
+    return status == 0 ? path : QString();
+}
+
 bool writeWithImageMagick(const QImage& picture, const QString& path, const QStringList& options) {
     QTemporaryDir dir;
     const QString source = dir.filePath(QStringLiteral("source.png"));

@@ -26,6 +26,14 @@ QString identify(const QString& path, const QString& format);
 // format), with extra convert options before the output; returns true on success.
 bool writeWithImageMagick(const QImage& picture, const QString& path, const QStringList& options = {});
 
+// Ghostscript's Adobe RGB (1998) compatible profile (libgs-common).
+inline const QString kAdobeRgbProfileFile = QStringLiteral("/usr/share/color/icc/ghostscript/a98.icc");
+
+// A 64 × 48 PNG of two crossed gradients (yellow to navy, red to green) made by ImageMagick at
+// `path`, without metadata: smooth, saturated colours that show a missed or doubled conversion.
+// Returns the path, or empty when convert fails.
+QString writeColourGradients(const QString& path);
+
 // True when the two colours differ by at most `tolerance` in each channel.
 bool near(QRgb a, QRgb b, int tolerance);
 

@@ -22,8 +22,6 @@ using namespace lumeno::imaging::codecs;
 
 namespace {
 
-const QString kAdobeRgb = QStringLiteral("/usr/share/color/icc/ghostscript/a98.icc");
-
 class JxlCodec : public testing::Test {
 protected:
     QTemporaryDir dir;
@@ -36,16 +34,7 @@ protected:
         EXPECT_EQ(test::runTool(QStringLiteral("convert"), args + QStringList{out}), 0) << name.toStdString();
         return out;
     }
-    QString colourSource() const {
-        return convert({QStringLiteral("-size"), QStringLiteral("64x48"),
-                        QStringLiteral("gradient:yellow-navy"), QStringLiteral("("), QStringLiteral("-size"),
-                        QStringLiteral("48x64"), QStringLiteral("gradient:red-green"),
-                        QStringLiteral("-rotate"), QStringLiteral("90"), QStringLiteral(")"),
-                        QStringLiteral("-compose"), QStringLiteral("blend"), QStringLiteral("-define"),
-                        QStringLiteral("compose:args=50"), QStringLiteral("-composite"),
-                        QStringLiteral("-depth"), QStringLiteral("8"), QStringLiteral("-strip")},
-                       QStringLiteral("colour.png"));
-    }
+    QString colourSource() const { return test::writeColourGradients(path(QStringLiteral("colour.png"))); }
     QString cjxl(const QString& input, const QString& name, const QStringList& options) const {
         const QString out = path(name);
         EXPECT_EQ(test::runTool(QStringLiteral("cjxl"), QStringList{input, out} + options), 0)
@@ -142,8 +131,8 @@ TEST_F(JxlCodec, ReadsAsDjxlDoes) {
 // A profile other than sRGB: kept pixels come with the file's own profile; XYB-coded pixels
 // whose original is an arbitrary profile are asked for in sRGB, as djxl gives them when told to.
 TEST_F(JxlCodec, GivesTheProfileOfTheDecodedPixels) {
-    const QString adobe =
-        convert({colourSource(), QStringLiteral("-profile"), kAdobeRgb}, QStringLiteral("adobe.png"));
+    const QString adobe = convert({colourSource(), QStringLiteral("-profile"), test::kAdobeRgbProfileFile},
+                                  QStringLiteral("adobe.png"));
     const QByteArray embedded = profileOf(adobe);
     ASSERT_FALSE(embedded.isEmpty());
 
@@ -226,7 +215,7 @@ TEST_F(JxlCodec, WritesExifXmpAndProfile) {
         " xmlns:dc='http://purl.org/dc/elements/1.1/'><dc:creator><rdf:Seq><rdf:li>Ada "
         "Pixel</rdf:li></rdf:Seq>"
         "</dc:creator></rdf:Description></rdf:RDF></x:xmpmeta><?xpacket end='w'?>";
-    const QByteArray icc = test::readBytes(kAdobeRgb);
+    const QByteArray icc = test::readBytes(test::kAdobeRgbProfileFile);
 
     for (const bool lossless : {false, true}) {
         SCOPED_TRACE(lossless ? "lossless" : "lossy");
