@@ -33,7 +33,7 @@ void BM_OpenFileView(benchmark::State& state) {
     bool other = false;
     for (auto _ : state) {
         // Until the full picture is there: a large JPEG shows a reduced decode first.
-        window->openFile(other ? otherPhotoPath : photoPath, lumeno::shell::OpenMode::View);
+        window->openFile(other ? otherPhotoPath : photoPath, lumeno::controls::OpenMode::View);
         window->fileOpener().settle();
         benchmark::DoNotOptimize(appState->currentPicture.constBits());
         other = !other;

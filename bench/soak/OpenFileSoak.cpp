@@ -117,7 +117,7 @@ int main(int argc, char** argv) {
     auto open = [&](int i) {
         // The application reports a refused file from its event handler; here we count it.
         try {
-            window.openFile(files[i % files.size()], lumeno::shell::OpenMode::View);
+            window.openFile(files[i % files.size()], lumeno::controls::OpenMode::View);
         } catch (const std::exception&) {
             ++refused;
         }

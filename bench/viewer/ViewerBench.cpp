@@ -105,7 +105,7 @@ int main(int argc, char** argv) {
                 view.screen()->size().width(), view.screen()->size().height(), settings.preloadMemoryMb);
 
     // (a) and (c): step through the folder forwards and back, each neighbour decoded ahead.
-    window.openFile(folder.front(), lumeno::shell::OpenMode::View);
+    window.openFile(folder.front(), lumeno::controls::OpenMode::View);
     window.fileOpener().settle();
     QCoreApplication::processEvents();
     const double before = peakResidentMb();
@@ -152,7 +152,7 @@ int main(int argc, char** argv) {
         const int paints = view.paintCount();
         QElapsedTimer timer;
         timer.start();
-        window.openFile(path, lumeno::shell::OpenMode::View);
+        window.openFile(path, lumeno::controls::OpenMode::View);
         waitForPaint(view, paints);
         firstPaints.push_back(timer.nsecsElapsed() / 1e6);
         window.fileOpener().settle();

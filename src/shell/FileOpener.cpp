@@ -169,7 +169,7 @@ void FileOpener::loadAnimatedCursor(const QString& fileName) {
     animationTimer_.start();
 }
 
-void FileOpener::openFile(const QString& fileName, OpenMode mode) {
+void FileOpener::openFile(const QString& fileName, controls::OpenMode mode) {
     // A picture still on its reduced first paint is left as it is; its decode is dropped below.
     pendingViewFile_.clear();
     imageViewPage_.animation()->hide();
@@ -190,7 +190,7 @@ void FileOpener::openFile(const QString& fileName, OpenMode mode) {
         break;
     case fkDocument:
         // Not in the explorer preview.
-        if (mode == OpenMode::View) {
+        if (mode == controls::OpenMode::View) {
             openPdfFile(fileName);
         }
         break;
@@ -199,7 +199,7 @@ void FileOpener::openFile(const QString& fileName, OpenMode mode) {
         break;
     case fkMedia:
         // Not in the explorer preview.
-        if (mode == OpenMode::View) {
+        if (mode == controls::OpenMode::View) {
             openMediaFile(fileName);
         }
         break;
@@ -211,7 +211,7 @@ void FileOpener::openFile(const QString& fileName, OpenMode mode) {
     default:
         break;
     }
-    if (mode == OpenMode::View && kind < fkMedia && kind != fkIconLibrary) {
+    if (mode == controls::OpenMode::View && kind < fkMedia && kind != fkIconLibrary) {
         imageViewPage_.setSideBarFolder(QFileInfo(fileName).absolutePath(), registry.extensions());
         pages_.setCurrentWidget(&imageViewPage_);
         imageViewPage_.fileShown(fileName, registry.extensions(), !pendingViewFile_.isEmpty());
@@ -225,13 +225,13 @@ void FileOpener::showInView(const QImage& picture, const QString& fileName) {
     pages_.setCurrentWidget(&imageViewPage_);
 }
 
-void FileOpener::loadRasterFile(const QString& fileName, OpenMode mode) {
+void FileOpener::loadRasterFile(const QString& fileName, controls::OpenMode mode) {
     if (extensionKey(fileName) == QLatin1String(".ANI")) {
         // The timer shows the frames in both views, whatever the mode.
         loadAnimatedCursor(fileName);
         return;
     }
-    if (mode == OpenMode::View) {
+    if (mode == controls::OpenMode::View) {
         if (const std::optional<view::PreloadedPicture> held = preloader_->find(fileName)) {
             applyRasterResult(held->result, fileName, mode, &held->display);
             return;
@@ -244,13 +244,13 @@ void FileOpener::loadRasterFile(const QString& fileName, OpenMode mode) {
     if (result.picture.isNull()) {
         return; // a metafile page of zero size: no picture, nothing changes
     }
-    if (mode == OpenMode::View) {
+    if (mode == controls::OpenMode::View) {
         preloader_->holdShown(fileName, result);
     }
     applyRasterResult(result, fileName, mode, nullptr);
 }
 
-void FileOpener::applyRasterResult(const RasterResult& result, const QString& fileName, OpenMode mode,
+void FileOpener::applyRasterResult(const RasterResult& result, const QString& fileName, controls::OpenMode mode,
                                    const view::DisplayPicture* display) {
     state_.currentPicture = result.picture;
     state_.currentPictureFile = fileName;
@@ -259,10 +259,10 @@ void FileOpener::applyRasterResult(const RasterResult& result, const QString& fi
         imageViewPage_.animation()->show();
         imageViewPage_.animation()->raise();
     }
-    if (mode == OpenMode::Preview) {
+    if (mode == controls::OpenMode::Preview) {
         explorerPage_.previewImage()->setPicture(state_.currentPicture);
         explorerPage_.pictureKindLabel()->setText(QStringLiteral("RGB"));
-    } else if (mode == OpenMode::View) {
+    } else if (mode == controls::OpenMode::View) {
         if (display && display->full.constBits() == result.picture.constBits()) {
             imageViewPage_.pictureView()->setDisplayPicture(*display);
         } else {
@@ -271,45 +271,45 @@ void FileOpener::applyRasterResult(const RasterResult& result, const QString& fi
     }
 }
 
-void FileOpener::loadWithFallbackDecoder(const QString& fileName, OpenMode mode) {
+void FileOpener::loadWithFallbackDecoder(const QString& fileName, controls::OpenMode mode) {
     if (!FreeImageLibrary::available()) {
         core::Dialogs::current().showMessage(dialogParent_, QStringLiteral("FreeImage library not found"));
         return;
     }
     const FallbackPicture decoded = FreeImageLibrary::decode(fileName);
-    if (mode == OpenMode::Preview) {
+    if (mode == controls::OpenMode::Preview) {
         explorerPage_.previewImage()->setPicture(decoded.picture);
         if (!decoded.wasTrueColourWithAlpha) {
             explorerPage_.pictureKindLabel()->setText(QStringLiteral("RGB"));
         }
-    } else if (mode == OpenMode::View) {
+    } else if (mode == controls::OpenMode::View) {
         showInView(decoded.picture, fileName);
     }
 }
 
-void FileOpener::loadVectorFile(const QString& fileName, OpenMode mode) {
+void FileOpener::loadVectorFile(const QString& fileName, controls::OpenMode mode) {
     // Rasterised at the preview's size in both modes.
     const QImage picture = renderSvgFile(fileName, explorerPage_.previewImage()->width(),
                                          explorerPage_.previewImage()->height());
-    if (mode == OpenMode::Preview) {
+    if (mode == controls::OpenMode::Preview) {
         explorerPage_.previewImage()->setPicture(picture);
         explorerPage_.pictureKindLabel()->setText(QStringLiteral("SVG"));
-    } else if (mode == OpenMode::View) {
+    } else if (mode == controls::OpenMode::View) {
         showInView(picture, fileName);
     }
 }
 
 // Camera RAW: the embedded JPEG preview when there is one, else LibRaw's full decode. Without
 // LibRaw nothing is shown and nothing is said; a file LibRaw refuses raises its error.
-void FileOpener::loadRawPicture(const QString& fileName, OpenMode mode) {
+void FileOpener::loadRawPicture(const QString& fileName, controls::OpenMode mode) {
     if (!imaging::LibRawLibrary::available()) {
         return;
     }
     const imaging::RawPicture decoded = imaging::LibRawLibrary::decode(fileName);
-    if (mode == OpenMode::Preview) {
+    if (mode == controls::OpenMode::Preview) {
         explorerPage_.previewImage()->setPicture(decoded.picture);
         explorerPage_.pictureKindLabel()->setText(QStringLiteral("RAW"));
-    } else if (mode == OpenMode::View) {
+    } else if (mode == controls::OpenMode::View) {
         showInView(decoded.picture, fileName);
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "OpenMode.h"
+#include "controls/OpenMode.h"
 #include "core/AppState.h"
 
 #include <QObject>
@@ -50,7 +50,7 @@ public:
     ~FileOpener() override;
 
     // Opens a file through the format registry into the preview or the image view.
-    void openFile(const QString& fileName, OpenMode mode);
+    void openFile(const QString& fileName, controls::OpenMode mode);
     // Opens a PDF document in the PDF reader and shows its page; a failed load throws UserError.
     void openPdfFile(const QString& fileName);
     // Plays a video or audio file in the player page and shows the page.
@@ -71,14 +71,14 @@ public:
 
 private:
     // The loader's families, applying a decoded file to the targets of `mode`.
-    void loadRasterFile(const QString& fileName, OpenMode mode);
-    void loadWithFallbackDecoder(const QString& fileName, OpenMode mode);
-    void loadVectorFile(const QString& fileName, OpenMode mode);
-    void loadRawPicture(const QString& fileName, OpenMode mode);
+    void loadRasterFile(const QString& fileName, controls::OpenMode mode);
+    void loadWithFallbackDecoder(const QString& fileName, controls::OpenMode mode);
+    void loadVectorFile(const QString& fileName, controls::OpenMode mode);
+    void loadRawPicture(const QString& fileName, controls::OpenMode mode);
     void loadAnimatedCursor(const QString& fileName);
     void stepAnimatedCursor();
     void showInView(const QImage& picture, const QString& fileName);
-    void applyRasterResult(const imaging::RasterResult& result, const QString& fileName, OpenMode mode,
+    void applyRasterResult(const imaging::RasterResult& result, const QString& fileName, controls::OpenMode mode,
                            const view::DisplayPicture* display);
     bool showFirstPaint(const QString& fileName);
     void completeShown(QString fileName); // a copy: it may be pendingViewFile_ itself

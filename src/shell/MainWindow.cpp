@@ -86,8 +86,8 @@ MainWindow::MainWindow(core::AppState& state, QWidget* parent)
 
     fillCommandTable();
     connectPages();
-    connect(&commands_, &CommandDispatcher::clicked, statusLabel_, &QLabel::clear);
-    connect(&commands_, &CommandDispatcher::linkOpened, this, &MainWindow::hideAppPanel);
+    connect(&commands_, &controls::CommandDispatcher::clicked, statusLabel_, &QLabel::clear);
+    connect(&commands_, &controls::CommandDispatcher::linkOpened, this, &MainWindow::hideAppPanel);
     for (QToolButton* b : titleBar_->commandButtons()) {
         commands_.connectButton(b);
     }
@@ -200,77 +200,77 @@ void MainWindow::fillCommandTable() {
     media::PdfReaderPage& pdfReader = pages_->pdfReaderPage();
     SettingsPage& settings = pages_->settingsPage();
     // The explorer's view styles and file commands are its own, by the same tag.
-    for (Command command :
-         {Command::IconsView, Command::SmallIconsView, Command::ListView, Command::DetailsView,
-          Command::OpenSelection, Command::ShowFileProperties, Command::DeleteSelection,
-          Command::RenameSelection, Command::ShowExif, Command::ShowMediaInfo}) {
+    for (controls::Command command :
+         {controls::Command::IconsView, controls::Command::SmallIconsView, controls::Command::ListView, controls::Command::DetailsView,
+          controls::Command::OpenSelection, controls::Command::ShowFileProperties, controls::Command::DeleteSelection,
+          controls::Command::RenameSelection, controls::Command::ShowExif, controls::Command::ShowMediaInfo}) {
         commands_.setHandler(command,
                              [&explorer, command] { explorer.runCommand(static_cast<int>(command)); });
     }
-    commands_.setHandler(Command::OpenPdfDocument, [this] { openPdfDocument(); });
-    commands_.setHandler(Command::ShowImageView, [this] { pages_->showPage(pages_->imageViewPage()); });
-    commands_.setHandler(Command::ShowExplorer, [this] { pages_->showPage(pages_->explorerPage()); });
-    commands_.setHandler(Command::ShowQrWindow, [this] { toolWindows_.showQrWindow(); });
-    commands_.setHandler(Command::CaptureScreen, [this] { explorer::captureScreen(this); });
-    commands_.setHandler(Command::ShowPlayer, [this] { pages_->showPage(pages_->playerPage()); });
-    commands_.setHandler(Command::ShowPdfReader, [this] { pages_->showPage(pages_->pdfReaderPage()); });
-    commands_.setHandler(Command::ShowAlbumCreator, [this] {
+    commands_.setHandler(controls::Command::OpenPdfDocument, [this] { openPdfDocument(); });
+    commands_.setHandler(controls::Command::ShowImageView, [this] { pages_->showPage(pages_->imageViewPage()); });
+    commands_.setHandler(controls::Command::ShowExplorer, [this] { pages_->showPage(pages_->explorerPage()); });
+    commands_.setHandler(controls::Command::ShowQrWindow, [this] { toolWindows_.showQrWindow(); });
+    commands_.setHandler(controls::Command::CaptureScreen, [this] { explorer::captureScreen(this); });
+    commands_.setHandler(controls::Command::ShowPlayer, [this] { pages_->showPage(pages_->playerPage()); });
+    commands_.setHandler(controls::Command::ShowPdfReader, [this] { pages_->showPage(pages_->pdfReaderPage()); });
+    commands_.setHandler(controls::Command::ShowAlbumCreator, [this] {
         toolWindows_.showAlbumWizard(&pages_->albumPage());
         pages_->showPage(pages_->albumPage());
     });
-    commands_.setHandler(Command::ShowSettings, [this] {
+    commands_.setHandler(controls::Command::ShowSettings, [this] {
         pages_->showPage(pages_->settingsPage());
         hideAppPanel();
     });
-    commands_.setHandler(Command::CheckForUpdate, [this] {
+    commands_.setHandler(controls::Command::CheckForUpdate, [this] {
         toolWindows_.runUpdateCheck([this](const QString& address) { commands_.openAddress(address); });
         hideAppPanel();
     });
-    commands_.setHandler(Command::OpenBatchWindow, [this] {
+    commands_.setHandler(controls::Command::OpenBatchWindow, [this] {
         toolWindows_.showBatchWindow();
         hideAppPanel();
     });
-    const std::pair<Command, QString> links[] = {{Command::OpenHomePage, core::vendor::kHomePage},
-                                                 {Command::OpenSupportForum, core::vendor::kSupportForum},
-                                                 {Command::OpenDocumentation, core::vendor::kDocumentation},
-                                                 {Command::OpenChangeLog, core::vendor::kChangeLog}};
+    const std::pair<controls::Command, QString> links[] = {{controls::Command::OpenHomePage, core::vendor::kHomePage},
+                                                 {controls::Command::OpenSupportForum, core::vendor::kSupportForum},
+                                                 {controls::Command::OpenDocumentation, core::vendor::kDocumentation},
+                                                 {controls::Command::OpenChangeLog, core::vendor::kChangeLog}};
     for (const auto& [command, address] : links) {
         commands_.setHandler(command, [this, address = address] {
             commands_.openAddress(address);
             hideAppPanel();
         });
     }
-    commands_.setHandler(Command::CloseWindow, [this] { close(); });
-    commands_.setHandler(Command::ShowHelp, [this] { appPanel_->showHelp(); });
-    commands_.setHandler(Command::OpenFileDialog, [this] { showOpenDialog(); });
-    commands_.setHandler(Command::ConfigurePlugin, [&settings] { settings.configureSelectedPlugin(); });
-    const std::pair<Command, QString> entryPoints[] = {
-        {Command::PluginSetSettings, QStringLiteral("plugin_SetSettings")},
-        {Command::PluginGetSettings, QStringLiteral("plugin_GetSettings")},
-        {Command::PluginShowAbout, QStringLiteral("plugin_ShowAbout")}};
+    commands_.setHandler(controls::Command::CloseWindow, [this] { close(); });
+    commands_.setHandler(controls::Command::ShowHelp, [this] { appPanel_->showHelp(); });
+    commands_.setHandler(controls::Command::OpenFileDialog, [this] { showOpenDialog(); });
+    commands_.setHandler(controls::Command::ConfigurePlugin, [&settings] { settings.configureSelectedPlugin(); });
+    const std::pair<controls::Command, QString> entryPoints[] = {
+        {controls::Command::PluginSetSettings, QStringLiteral("plugin_SetSettings")},
+        {controls::Command::PluginGetSettings, QStringLiteral("plugin_GetSettings")},
+        {controls::Command::PluginShowAbout, QStringLiteral("plugin_ShowAbout")}};
     for (const auto& [command, name] : entryPoints) {
         commands_.setHandler(command, [&settings, name = name] { settings.runScriptEntryPoint(name); });
     }
-    commands_.setHandler(Command::ShowStartSettings, [&settings] { settings.showStartSection(); });
-    commands_.setHandler(Command::ShowPathSettings, [&settings] { settings.showPathsSection(); });
-    commands_.setHandler(Command::ShowPluginList, [&settings] { settings.showPluginSection(); });
-    commands_.setHandler(Command::HideOpenWith, [this] { openWithPanel_->hide(); });
-    commands_.setHandler(Command::ShowOpenWith, [this] { showOpenWithPanel(); });
-    commands_.setHandler(Command::PdfPreviousPage, [&pdfReader] { pdfReader.previousPage(); });
-    commands_.setHandler(Command::PdfNextPage, [&pdfReader] { pdfReader.nextPage(); });
-    commands_.setHandler(Command::PdfNextScaleMode, [&pdfReader] { pdfReader.nextFitMode(); });
-    commands_.setHandler(Command::PdfPrint, [&pdfReader] { pdfReader.printDocument(); });
+    commands_.setHandler(controls::Command::ShowStartSettings, [&settings] { settings.showStartSection(); });
+    commands_.setHandler(controls::Command::ShowPathSettings, [&settings] { settings.showPathsSection(); });
+    commands_.setHandler(controls::Command::ShowPluginList, [&settings] { settings.showPluginSection(); });
+    commands_.setHandler(controls::Command::HideOpenWith, [this] { openWithPanel_->hide(); });
+    commands_.setHandler(controls::Command::ShowOpenWith, [this] { showOpenWithPanel(); });
+    commands_.setHandler(controls::Command::PdfPreviousPage, [&pdfReader] { pdfReader.previousPage(); });
+    commands_.setHandler(controls::Command::PdfNextPage, [&pdfReader] { pdfReader.nextPage(); });
+    commands_.setHandler(controls::Command::PdfNextScaleMode, [&pdfReader] { pdfReader.nextFitMode(); });
+    commands_.setHandler(controls::Command::PdfPrint, [&pdfReader] { pdfReader.printDocument(); });
     view::PrintPage& printPage = *pages_->imageViewPage().printPage();
-    commands_.setHandler(Command::FillPrintControls, [&printPage] { printPage.fillControls(); });
-    commands_.setHandler(Command::RedrawPrintPreview, [&printPage] { printPage.drawPreview(); });
-    commands_.setHandler(Command::SaveAs, [this] { saveAs(); });
+    commands_.setHandler(controls::Command::FillPrintControls, [&printPage] { printPage.fillControls(); });
+    commands_.setHandler(controls::Command::RedrawPrintPreview, [&printPage] { printPage.drawPreview(); });
+    commands_.setHandler(controls::Command::SaveAs, [this] { saveAs(); });
 }
 
 void MainWindow::connectPages() {
     explorer::ExplorerPage& explorer = pages_->explorerPage();
     view::ImageViewPage& imageView = pages_->imageViewPage();
     connect(&explorer, &explorer::ExplorerPage::openFileRequested, this,
-            [this](const QString& path, int mode) { openFile(path, static_cast<OpenMode>(mode)); });
+            [this](const QString& path, int mode) { openFile(path, static_cast<controls::OpenMode>(mode)); });
     connect(&explorer, &explorer::ExplorerPage::openWithRequested, this, &MainWindow::showOpenWithPanel);
     for (QToolButton* b : pages_->pdfReaderPage().commandButtons()) {
         commands_.connectButton(b);
@@ -281,15 +281,15 @@ void MainWindow::connectPages() {
         commands_.connectButton(b);
     }
     connect(&pages_->settingsPage(), &SettingsPage::configurePluginClicked, this,
-            [this] { commands_.run(Command::ConfigurePlugin); });
+            [this] { commands_.run(controls::Command::ConfigurePlugin); });
     connect(&pages_->iconViewerPage(), &view::IconViewerPage::showRequested, this,
             [this] { pages_->showPage(pages_->iconViewerPage()); });
     connect(&imageView, &view::ImageViewPage::sideBarFileChosen, this,
-            [this](const QString& path) { openFile(path, OpenMode::View); });
+            [this](const QString& path) { openFile(path, controls::OpenMode::View); });
     connect(&imageView, &view::ImageViewPage::openRequested, this, [this](const QString& path) {
         // A picture that cannot be shown is reported like any other open; stepping goes on.
         try {
-            openFile(path, OpenMode::View);
+            openFile(path, controls::OpenMode::View);
         } catch (const std::exception& error) {
             reportError(error);
         }
@@ -299,13 +299,13 @@ void MainWindow::connectPages() {
             imageView.fileDeleted(path);
         }
     });
-    connect(&imageView, &view::ImageViewPage::commandClicked, &commands_, &CommandDispatcher::dispatch);
+    connect(&imageView, &view::ImageViewPage::commandClicked, &commands_, &controls::CommandDispatcher::dispatch);
     connect(&imageView, &view::ImageViewPage::saveAsClicked, this,
-            [this] { commands_.run(Command::SaveAs); });
+            [this] { commands_.run(controls::Command::SaveAs); });
     connect(&imageView, &view::ImageViewPage::printPageOpened, this,
-            [this] { commands_.run(Command::FillPrintControls); });
+            [this] { commands_.run(controls::Command::FillPrintControls); });
     connect(&imageView, &view::ImageViewPage::printPreviewRedrawRequested, this,
-            [this] { commands_.run(Command::RedrawPrintPreview); });
+            [this] { commands_.run(controls::Command::RedrawPrintPreview); });
     connect(&imageView, &view::ImageViewPage::relayoutRequested, this, [this] {
         // Switching away and back lays the page out afresh.
         pages_->showPage(pages_->explorerPage());
@@ -335,7 +335,7 @@ void MainWindow::buildOpenWithPanel(QWidget* parent) {
     openWithList_->setWidget(list);
     openWithCancelButton_ = new controls::FlatButton(QStringLiteral("Cancel"));
     openWithCancelButton_->setObjectName(QStringLiteral("openWithCancelButton"));
-    controls::setTag(openWithCancelButton_, static_cast<int>(Command::HideOpenWith));
+    controls::setTag(openWithCancelButton_, static_cast<int>(controls::Command::HideOpenWith));
     openWithCancelButton_->setCaptionCentered(true);
     openWithCancelButton_->setNormalColor(controls::fromBgr(0x353535));
     openWithCancelButton_->setBackgroundColor(controls::fromBgr(0x2B2424));
@@ -385,7 +385,7 @@ int MainWindow::maximizeButtonImageIndex() const {
     return chrome_->maximizeButtonImageIndex();
 }
 
-void MainWindow::openFile(const QString& fileName, OpenMode mode) {
+void MainWindow::openFile(const QString& fileName, controls::OpenMode mode) {
     fileOpener_->openFile(fileName, mode);
 }
 
@@ -399,7 +399,7 @@ void MainWindow::openPdfFile(const QString& fileName) {
 
 void MainWindow::openDroppedFiles(const QStringList& fileNames) {
     if (!fileNames.isEmpty()) {
-        openFile(fileNames.front(), OpenMode::View);
+        openFile(fileNames.front(), controls::OpenMode::View);
     }
 }
 
@@ -416,7 +416,7 @@ void MainWindow::showFirstTime() {
     }
     pages_->explorerPage().refreshFileList(); // listed afresh in the program's own order
     if (!state_.fileOption.isEmpty()) {
-        openFile(state_.fileOption, OpenMode::View);
+        openFile(state_.fileOption, controls::OpenMode::View);
         // Lets a launcher or a packaging check see that the file given at start was shown.
         if (state_.currentPictureFile == state_.fileOption && !state_.currentPicture.isNull()) {
             core::debugTrace(QStringLiteral("Command line: %1 is shown (%2 x %3)")
@@ -464,9 +464,9 @@ void MainWindow::showOpenDialog() {
     // The panel is hidden whether or not a file was chosen.
     hideAppPanel();
     if (!file.isEmpty()) {
-        openFile(file, OpenMode::View);
+        openFile(file, controls::OpenMode::View);
     }
-    commands_.run(Command::RedrawPrintPreview);
+    commands_.run(controls::Command::RedrawPrintPreview);
 }
 
 void MainWindow::openPdfDocument() {

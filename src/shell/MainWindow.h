@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Command.h"
-#include "CommandDispatcher.h"
-#include "OpenMode.h"
+#include "controls/Command.h"
+#include "controls/CommandDispatcher.h"
+#include "controls/OpenMode.h"
 #include "ToolWindows.h"
 #include "core/AppState.h"
 #include "plugins/PluginDescriptor.h"
@@ -29,7 +29,7 @@ class TitleBar;
 class WindowChrome;
 
 // The main window: the composition of its frame and title bar (WindowChrome, TitleBar), its
-// pages (PageHost), the file loader (FileOpener), the shared click handler (CommandDispatcher)
+// pages (PageHost), the file loader (FileOpener), the shared click handler (controls::CommandDispatcher)
 // and the windows beside it (ToolWindows), with the application panel, the open-with panel and
 // the status bar.
 class MainWindow : public QWidget {
@@ -39,7 +39,7 @@ public:
     ~MainWindow() override;
 
     // Opens a file through the format registry into the preview or the image view.
-    void openFile(const QString& fileName, OpenMode mode);
+    void openFile(const QString& fileName, controls::OpenMode mode);
     // Opens a PDF document in the PDF reader and shows its page; a failed load throws UserError.
     void openPdfFile(const QString& fileName);
     // The one entry that opens files (and decodes the image view's neighbours ahead).
@@ -48,7 +48,7 @@ public:
     void openDroppedFiles(const QStringList& fileNames);
 
     // The shared click handler and its table of commands.
-    CommandDispatcher& commands() { return commands_; }
+    controls::CommandDispatcher& commands() { return commands_; }
 
     bool isWindowMaximised() const;
     int maximizeButtonImageIndex() const;
@@ -97,7 +97,7 @@ private:
     void openWith(int pluginId, int number);
 
     core::AppState& state_;
-    CommandDispatcher commands_;
+    controls::CommandDispatcher commands_;
     ToolWindows toolWindows_;
     TitleBar* titleBar_ = nullptr;
     WindowChrome* chrome_ = nullptr;

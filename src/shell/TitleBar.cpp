@@ -1,6 +1,6 @@
 #include "TitleBar.h"
 
-#include "Command.h"
+#include "controls/Command.h"
 #include "controls/BgrColor.h"
 #include "controls/ProgramIcons.h"
 #include "controls/Tag.h"
@@ -27,7 +27,7 @@ QToolButton* titleButton(const char* name, int tag, const QString& hint, control
     return b;
 }
 
-QToolButton* commandButton(const char* name, Command command, const QString& hint, controls::Glyph glyph) {
+QToolButton* commandButton(const char* name, controls::Command command, const QString& hint, controls::Glyph glyph) {
     return titleButton(name, static_cast<int>(command), hint, glyph);
 }
 
@@ -44,19 +44,19 @@ TitleBar::TitleBar(QWidget* parent) : QWidget(parent) {
 
     using controls::Glyph;
     appPanelButton_ = titleButton("appPanelButton", 0, QStringLiteral("File"), Glyph::Menu);
-    imageViewButton_ = commandButton("imageViewButton", Command::ShowImageView, QStringLiteral("Image View"),
+    imageViewButton_ = commandButton("imageViewButton", controls::Command::ShowImageView, QStringLiteral("Image View"),
                                      Glyph::ImageView);
-    explorerButton_ = commandButton("explorerButton", Command::ShowExplorer, QStringLiteral("Explorer View"),
+    explorerButton_ = commandButton("explorerButton", controls::Command::ShowExplorer, QStringLiteral("Explorer View"),
                                     Glyph::Explorer);
     qrButton_ =
-        commandButton("qrButton", Command::ShowQrWindow, QStringLiteral("QR Code Generator"), Glyph::QrCode);
-    printScreenButton_ = commandButton("printScreenButton", Command::CaptureScreen,
+        commandButton("qrButton", controls::Command::ShowQrWindow, QStringLiteral("QR Code Generator"), Glyph::QrCode);
+    printScreenButton_ = commandButton("printScreenButton", controls::Command::CaptureScreen,
                                        QStringLiteral("Print Screen"), Glyph::PrintScreen);
     playerButton_ =
-        commandButton("playerButton", Command::ShowPlayer, QStringLiteral("Player"), Glyph::Player);
+        commandButton("playerButton", controls::Command::ShowPlayer, QStringLiteral("Player"), Glyph::Player);
     pdfReaderButton_ =
-        commandButton("pdfReaderButton", Command::ShowPdfReader, QStringLiteral("PDF Reader"), Glyph::Pdf);
-    albumCreatorButton_ = commandButton("albumCreatorButton", Command::ShowAlbumCreator,
+        commandButton("pdfReaderButton", controls::Command::ShowPdfReader, QStringLiteral("PDF Reader"), Glyph::Pdf);
+    albumCreatorButton_ = commandButton("albumCreatorButton", controls::Command::ShowAlbumCreator,
                                         QStringLiteral("Web Album Creator"), Glyph::Album);
     // The window buttons keep their tags: 0 minimise, 1 maximise or restore, 2 close.
     minimizeButton_ = titleButton("minimizeButton", 0, QStringLiteral("Minimize"), Glyph::Minimize);

@@ -202,10 +202,10 @@ TEST_F(PdfReaderCommandTest, OneDocumentReplacesTheOtherAndTheSelectorStartsAgai
 TEST_F(PdfReaderCommandTest, TheLoaderHandsPdfOverInViewModeOnly) {
     const QString path = document(QStringLiteral("Upper.PDF"), 2);
     pages()->setCurrentWidget(explorerPage());
-    frm->openFile(path, shell::OpenMode::Preview);
+    frm->openFile(path, controls::OpenMode::Preview);
     EXPECT_EQ(reader->view(), nullptr);
     EXPECT_EQ(pages()->currentWidget(), explorerPage());
-    frm->openFile(path, shell::OpenMode::View);
+    frm->openFile(path, controls::OpenMode::View);
     ASSERT_NE(reader->view(), nullptr);
     EXPECT_EQ(reader->view()->pageCount(), 2);
     EXPECT_TRUE(onPdfPage());

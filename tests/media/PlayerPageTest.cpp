@@ -87,11 +87,11 @@ protected:
 
 TEST_F(PlayerPageTest, MediaFilesPlayInThePageInViewModeOnly) {
     const QString tone = media.tone("tone.WAV", 20);
-    frm->openFile(tone, shell::OpenMode::Preview);
+    frm->openFile(tone, controls::OpenMode::Preview);
     EXPECT_EQ(player(), nullptr);
     EXPECT_FALSE(onPlayerPage());
 
-    frm->openFile(tone, shell::OpenMode::View);
+    frm->openFile(tone, controls::OpenMode::View);
     ASSERT_TRUE(onPlayerPage());
     ASSERT_NE(player(), nullptr);
     EXPECT_TRUE(timer()->isActive());
@@ -113,7 +113,7 @@ TEST_F(PlayerPageTest, MediaFilesPlayInThePageInViewModeOnly) {
 }
 
 TEST_F(PlayerPageTest, TransportButtonsByTag) {
-    frm->openFile(media.tone("tone.wav", 20), shell::OpenMode::View);
+    frm->openFile(media.tone("tone.wav", 20), controls::OpenMode::View);
     ASSERT_TRUE(playing());
     click("pauseButton");
     ASSERT_TRUE(test::spinUntil([&] { return player()->state() == PlaybackState::Paused; }));
@@ -137,7 +137,7 @@ TEST_F(PlayerPageTest, TransportButtonsByTag) {
 }
 
 TEST_F(PlayerPageTest, VolumeSliderAboveZeroUnmutesWithoutChangingTheMuteImage) {
-    frm->openFile(media.tone("tone.wav", 20), shell::OpenMode::View);
+    frm->openFile(media.tone("tone.wav", 20), controls::OpenMode::View);
     ASSERT_TRUE(playing());
     click("muteButton");
     ASSERT_TRUE(test::spinUntil([&] { return player()->isMuted(); }));
@@ -152,7 +152,7 @@ TEST_F(PlayerPageTest, VolumeSliderAboveZeroUnmutesWithoutChangingTheMuteImage) 
 }
 
 TEST_F(PlayerPageTest, ReleasingThePositionSliderSeeks) {
-    frm->openFile(media.tone("tone.wav", 20), shell::OpenMode::View);
+    frm->openFile(media.tone("tone.wav", 20), controls::OpenMode::View);
     ASSERT_TRUE(playing());
     QSlider* position = slider("positionSlider");
     ASSERT_TRUE(test::spinUntil([&] { return position->maximum() == 20; }));
@@ -166,7 +166,7 @@ TEST_F(PlayerPageTest, ReleasingThePositionSliderSeeks) {
 }
 
 TEST_F(PlayerPageTest, ASecondFileReplacesTheFirstPlayer) {
-    frm->openFile(media.tone("first.wav", 20), shell::OpenMode::View);
+    frm->openFile(media.tone("first.wav", 20), controls::OpenMode::View);
     ASSERT_TRUE(playing());
     slider("volumeSlider")->setValue(30);
     ASSERT_TRUE(test::spinUntil([&] { return player()->cache().volume() == 30.0; }));
@@ -190,7 +190,7 @@ TEST_F(PlayerPageTest, ASecondFileReplacesTheFirstPlayer) {
 TEST_F(PlayerPageTest, AFileLibmpvCannotPlayLeavesThePageEmptyAndSilent) {
     const QString broken = media.path("broken.mp4");
     test::writeBytes(broken, QByteArray(4096, 'x'));
-    frm->openFile(broken, shell::OpenMode::View);
+    frm->openFile(broken, controls::OpenMode::View);
     EXPECT_TRUE(onPlayerPage());
     ASSERT_TRUE(player()->hasHandle());
     QSignalSpy ticks(timer(), &QTimer::timeout);
@@ -203,7 +203,7 @@ TEST_F(PlayerPageTest, AFileLibmpvCannotPlayLeavesThePageEmptyAndSilent) {
 
 TEST_F(PlayerPageTest, WithoutLibmpvThePageStaysEmptyAndSilent) {
     media::MpvLibrary::setLibraryName(QStringLiteral("libmpv-not-installed.so.2"));
-    frm->openFile(media.tone("tone.wav", 2), shell::OpenMode::View);
+    frm->openFile(media.tone("tone.wav", 2), controls::OpenMode::View);
     EXPECT_TRUE(onPlayerPage());
     ASSERT_NE(player(), nullptr);
     EXPECT_FALSE(player()->hasHandle());

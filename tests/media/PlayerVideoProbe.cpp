@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
         shell::MainWindow window(state);
         window.resize(800, 600);
         window.show();
-        window.openFile(QString::fromLocal8Bit(argv[1]), shell::OpenMode::View);
+        window.openFile(QString::fromLocal8Bit(argv[1]), controls::OpenMode::View);
         auto* page = test::child<media::PlayerPage>(window, "playerPage");
         auto* currentTime = test::child<QLabel>(*page, "currentTimeLabel");
         const bool played = test::spinUntil([&] {

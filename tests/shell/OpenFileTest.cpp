@@ -22,7 +22,7 @@
 #include <gtest/gtest.h>
 
 using namespace lumeno;
-using shell::OpenMode;
+using controls::OpenMode;
 
 namespace {
 

@@ -30,9 +30,9 @@ protected:
         test::ShellTest::SetUp();
         // Configure and the script commands do their own work here.
         auto& settings = *test::child<shell::SettingsPage>(*frm, "settingsPage");
-        frm->commands().setHandler(shell::Command::ConfigurePlugin,
+        frm->commands().setHandler(controls::Command::ConfigurePlugin,
                                    [&settings] { settings.configureSelectedPlugin(); });
-        frm->commands().setHandler(shell::Command::PluginSetSettings, [&settings] {
+        frm->commands().setHandler(controls::Command::PluginSetSettings, [&settings] {
             settings.runScriptEntryPoint(QStringLiteral("plugin_SetSettings"));
         });
     }
@@ -241,7 +241,7 @@ TEST_F(PluginHooksTest, ShippedDescriptorsFillAFreshConfigurationTheCommandBarAn
     EXPECT_TRUE(captions.contains(QStringLiteral("ImageMagick Display")) ==
                 !QStandardPaths::findExecutable(QStringLiteral("display")).isEmpty());
 
-    frm->commands().setHandler(shell::Command::OpenBatchWindow, [] {});
+    frm->commands().setHandler(controls::Command::OpenBatchWindow, [] {});
     QWidget* batch = frm->batchWindow();
     batch->show();
     auto* tools = test::child<QComboBox>(*batch, "pluginBox");

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/AppState.h"
-#include "shell/Command.h"
+#include "controls/Command.h"
 #include "shell/MainWindow.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestFixtures.h"
@@ -18,8 +18,8 @@ namespace lumeno::test {
 // Replaces the main window's commands that reach other parts (and its address opener) by
 // recorders, so a test sees where each command went; the commands in `keep` still run.
 inline void recordCommands(shell::MainWindow& window, QStringList& calls,
-                           std::initializer_list<shell::Command> keep = {}) {
-    using shell::Command;
+                           std::initializer_list<controls::Command> keep = {}) {
+    using controls::Command;
     const std::pair<Command, const char*> recorded[] = {
         {Command::IconsView, "viewStyle 1"},
         {Command::SmallIconsView, "viewStyle 2"},

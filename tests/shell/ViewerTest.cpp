@@ -68,7 +68,7 @@ protected:
 
 TEST_F(ViewerTest, KeysAndWheelStepThroughTheFolder) {
     const QStringList files = makePictures(4);
-    frm->openFile(files[0], shell::OpenMode::View);
+    frm->openFile(files[0], controls::OpenMode::View);
     ASSERT_EQ(shownName(), QStringLiteral("pa.png"));
 
     struct Case {
@@ -106,7 +106,7 @@ TEST_F(ViewerTest, KeysAndWheelStepThroughTheFolder) {
 
     // With wrapping on, the ends go round.
     writeSettings(QStringLiteral("Wrap"), 1);
-    frm->openFile(files[3], shell::OpenMode::View);
+    frm->openFile(files[3], controls::OpenMode::View);
     key(Qt::Key_Right);
     EXPECT_EQ(shownName(), QStringLiteral("pa.png"));
     key(Qt::Key_Left);
@@ -116,7 +116,7 @@ TEST_F(ViewerTest, KeysAndWheelStepThroughTheFolder) {
 TEST_F(ViewerTest, ZoomStepsLimitsActualSizeFitAndPanning) {
     const QString big = folder + QStringLiteral("/big.png");
     ASSERT_TRUE(cornerPicture(3000, 2000).save(big, "PNG"));
-    frm->openFile(big, shell::OpenMode::View);
+    frm->openFile(big, controls::OpenMode::View);
     view::PictureView& view = picture();
     const QSize area = view.size();
     ASSERT_TRUE(view.isFit());
@@ -187,7 +187,7 @@ TEST_F(ViewerTest, ZoomStepsLimitsActualSizeFitAndPanning) {
 
 TEST_F(ViewerTest, FullScreenOnAndOff) {
     const QStringList files = makePictures(2);
-    frm->openFile(files[0], shell::OpenMode::View);
+    frm->openFile(files[0], controls::OpenMode::View);
     view::PictureView& view = picture();
     key(Qt::Key_F11);
     ASSERT_TRUE(page().isFullScreen());
@@ -218,7 +218,7 @@ TEST_F(ViewerTest, FullScreenOnAndOff) {
 TEST_F(ViewerTest, SlideShowAdvancesAndGoesRound) {
     const QStringList files = makePictures(3);
     writeSettings(QStringLiteral("SlideShow_Interval_ms"), 100);
-    frm->openFile(files[1], shell::OpenMode::View);
+    frm->openFile(files[1], controls::OpenMode::View);
     key(Qt::Key_S);
     ASSERT_TRUE(page().isSlideShowRunning());
     EXPECT_TRUE(spinUntil([&] { return shownName() == QLatin1String("pc.png"); }));
@@ -229,7 +229,7 @@ TEST_F(ViewerTest, SlideShowAdvancesAndGoesRound) {
 
 TEST_F(ViewerTest, DeleteAsksThenShowsTheNextPicture) {
     const QStringList files = makePictures(3);
-    frm->openFile(files[1], shell::OpenMode::View);
+    frm->openFile(files[1], controls::OpenMode::View);
     dialogs->answers = {core::Dialogs::Answer::No};
     key(Qt::Key_Delete);
     EXPECT_TRUE(QFile::exists(files[1]));
@@ -261,7 +261,7 @@ TEST_F(ViewerTest, DeleteAsksThenShowsTheNextPicture) {
 
 TEST_F(ViewerTest, CopyTakesTheShownPicture) {
     const QStringList files = makePictures(2);
-    frm->openFile(files[1], shell::OpenMode::View);
+    frm->openFile(files[1], controls::OpenMode::View);
     QApplication::clipboard()->clear();
     key(Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->image().size(), QSize(50, 30));
@@ -272,7 +272,7 @@ TEST_F(ViewerTest, NeighboursAreDecodedAheadAndADamagedOneSpeaksOnlyWhenShown) {
     // The middle one is damaged.
     writeBytes(files[1], QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(64, 'x'));
     view::Preloader& preloader = frm->fileOpener().preloader();
-    frm->openFile(files[0], shell::OpenMode::View);
+    frm->openFile(files[0], controls::OpenMode::View);
     preloader.waitUntilIdle();
     QCoreApplication::processEvents();
     EXPECT_TRUE(dialogs->record->messages.isEmpty());
@@ -301,7 +301,7 @@ TEST_F(ViewerTest, LargeJpegShowsItsReducedDecodeFirst) {
     imaging::codecs::encodeJpeg(photo, first, 80);
     imaging::codecs::encodeJpeg(photo, second, 80);
 
-    frm->openFile(first, shell::OpenMode::View);
+    frm->openFile(first, controls::OpenMode::View);
     if (picture().isFirstPaint()) {
         EXPECT_TRUE(state.currentPicture.isNull());
         EXPECT_EQ(picture().pictureSize(), QSize(4000, 3000));
@@ -312,7 +312,7 @@ TEST_F(ViewerTest, LargeJpegShowsItsReducedDecodeFirst) {
     EXPECT_EQ(picture().picture().size(), QSize(4000, 3000));
 
     // A command on the picture waits for the full decode: rotating right gives 3000 × 4000.
-    frm->openFile(second, shell::OpenMode::View);
+    frm->openFile(second, controls::OpenMode::View);
     EXPECT_EQ(state.currentPictureFile, second);
     child<QToolButton>(page(), "rotateRightButton")->click();
     EXPECT_EQ(state.currentPicture.size(), QSize(3000, 4000));

@@ -241,7 +241,7 @@ TEST_F(UpdateCommandTest, Command292ChecksTheConfiguredServerAndOpensTheDownload
     frm = std::make_unique<shell::MainWindow>(state);
     state.setMainWindow(frm.get());
     calls.clear();
-    lumeno::test::recordCommands(*frm, calls, {shell::Command::CheckForUpdate});
+    lumeno::test::recordCommands(*frm, calls, {controls::Command::CheckForUpdate});
 
     DialogAnswer answer("downloadButton");
     const Seen& seen = answer.seen;

@@ -1,8 +1,8 @@
 #pragma once
 
-namespace lumeno::shell {
+namespace lumeno::controls {
 
 // Where an opened file goes: the explorer's preview, or the image view.
 enum class OpenMode : int { Preview = 0, View = 1 };
 
-} // namespace lumeno::shell
+} // namespace lumeno::controls

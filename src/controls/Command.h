@@ -2,7 +2,7 @@
 
 #include <optional>
 
-namespace lumeno::shell {
+namespace lumeno::controls {
 
 // The commands of the main window's shared click handler. Each value is the tag its buttons
 // carry (the numbers stored files and scripts see); the handler turns a tag into a command once.
@@ -65,4 +65,4 @@ enum class Command : int {
 // The command a tag stands for; none for a tag outside the table.
 std::optional<Command> commandForTag(int tag);
 
-} // namespace lumeno::shell
+} // namespace lumeno::controls

@@ -10,10 +10,8 @@
 class QToolButton;
 
 namespace lumeno::controls {
-class FlatButton;
-}
 
-namespace lumeno::shell {
+class FlatButton;
 
 // The one click handler the main window's buttons share: turns the clicked control's tag into a
 // command and runs what the table holds for it. The window fills the table; a command without an
@@ -41,7 +39,7 @@ public:
 
     // Sends the clicks of `button` to the shared handler.
     void connectButton(QToolButton* button);
-    void connectButton(controls::FlatButton* button);
+    void connectButton(FlatButton* button);
     // Sends the left clicks of a clickable label to the shared handler.
     void watchLabel(QObject* label);
 
@@ -59,4 +57,4 @@ private:
     AddressOpener openAddress_;
 };
 
-} // namespace lumeno::shell
+} // namespace lumeno::controls

@@ -1,6 +1,6 @@
 #include "Command.h"
 
-namespace lumeno::shell {
+namespace lumeno::controls {
 
 std::optional<Command> commandForTag(int tag) {
     switch (static_cast<Command>(tag)) {
@@ -54,4 +54,4 @@ std::optional<Command> commandForTag(int tag) {
     return std::nullopt;
 }
 
-} // namespace lumeno::shell
+} // namespace lumeno::controls

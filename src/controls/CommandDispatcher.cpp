@@ -1,7 +1,7 @@
 #include "CommandDispatcher.h"
 
-#include "controls/FlatButton.h"
-#include "controls/Tag.h"
+#include "FlatButton.h"
+#include "Tag.h"
 #include "core/VendorLinks.h"
 
 #include <QDesktopServices>
@@ -10,7 +10,7 @@
 #include <QToolButton>
 #include <QUrl>
 
-namespace lumeno::shell {
+namespace lumeno::controls {
 
 CommandDispatcher::CommandDispatcher(QObject* parent)
     : QObject(parent),
@@ -40,7 +40,7 @@ void CommandDispatcher::dispatch(QObject* sender) {
     if (!sender) {
         return;
     }
-    const int tag = controls::tagOf(sender);
+    const int tag = tagOf(sender);
     if (qobject_cast<QLabel*>(sender)) {
         if (tag == 1) {
             openAddress(core::vendor::kWebSite);
@@ -61,8 +61,8 @@ void CommandDispatcher::connectButton(QToolButton* button) {
     connect(button, &QToolButton::clicked, this, [this, button] { dispatch(button); });
 }
 
-void CommandDispatcher::connectButton(controls::FlatButton* button) {
-    connect(button, &controls::FlatButton::clicked, this, [this, button] { dispatch(button); });
+void CommandDispatcher::connectButton(FlatButton* button) {
+    connect(button, &FlatButton::clicked, this, [this, button] { dispatch(button); });
 }
 
 void CommandDispatcher::watchLabel(QObject* label) {
@@ -77,4 +77,4 @@ bool CommandDispatcher::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-} // namespace lumeno::shell
+} // namespace lumeno::controls
