@@ -1,9 +1,10 @@
 #include "ControlObject.h"
 
+#include "ControlColour.h"
+#include "FontObject.h"
 #include "FormControls.h"
 #include "Interpreter.h"
 #include "StringListObject.h"
-#include "controls/BgrColor.h"
 #include "controls/TitledPanel.h"
 
 #include <QAbstractButton>
@@ -14,6 +15,8 @@
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QToolButton>
+#include <algorithm>
+#include <iterator>
 
 namespace lumeno::script {
 
@@ -23,28 +26,445 @@ bool is(const QString& name, const char* word) {
     return name.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
 }
 
-const char* const kMembers[] = {
-    "Name",          "Caption",   "Text",     "Checked",     "Top",      "Left",     "Width",
-    "Height",        "Visible",   "Enabled",  "Hint",        "ShowHint", "Parent",   "Tag",
-    "ItemIndex",     "Items",     "Lines",    "Font",        "ReadOnly", "Color",    "Flat",
-    "MaxLength",     "WordWrap",  "AutoSize", "Transparent", "OnClick",  "OnChange", "Free",
-    "FindComponent", "SetBounds", "Clear",    "SetFocus",    "Show",     "Hide",     "BringToFront",
+// The members that are methods; the rest are the properties below.
+const char* const kMethods[] = {
+    "Free", "FindComponent", "SetBounds", "Clear", "SetFocus", "Show", "Hide", "BringToFront",
 };
 
-bool isNumber(const QString& name) {
-    return is(name, "Top") || is(name, "Left") || is(name, "Width") || is(name, "Height");
-}
+// What a property's reader and writer work on: a living control.
+struct Access {
+    Interpreter& engine;
+    FormControls& controls;
+    QWidget* widget;
+    const QString& className;
+    const QString& name; // as the script wrote it
+};
 
-// Delphi colours are 0x00BBGGRR; the few system colours (high byte set) fall back to black text.
-QColor colourOf(std::int64_t value) {
-    if (value < 0 || value > 0xFFFFFF) {
-        return QColor(Qt::black);
+QString captionOf(QWidget* w) {
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+        return label->text();
     }
-    return controls::fromBgr(static_cast<quint32>(value));
+    if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+        return button->text();
+    }
+    if (auto* group = qobject_cast<QGroupBox*>(w)) {
+        return group->title();
+    }
+    if (auto* panel = qobject_cast<controls::TitledPanel*>(w)) {
+        return panel->caption();
+    }
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+        return edit->text();
+    }
+    return w->property("scriptCaption").toString();
 }
 
-std::int64_t valueOf(const QColor& colour) {
-    return (static_cast<std::int64_t>(colour.blue()) << 16) | (colour.green() << 8) | colour.red();
+void setCaptionOf(QWidget* w, const QString& className, const QString& text) {
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+        label->setText(text);
+        if (className.compare(QLatin1String("TLabel"), Qt::CaseInsensitive) == 0 && !label->wordWrap()) {
+            // Labels size themselves to their caption, keeping their height.
+            label->resize(label->sizeHint().width(), label->height());
+        }
+    } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+        button->setText(text);
+    } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
+        group->setTitle(text);
+    } else if (auto* panel = qobject_cast<controls::TitledPanel*>(w)) {
+        panel->setCaption(text);
+    } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+        edit->setText(text);
+    } else {
+        w->setProperty("scriptCaption", text);
+    }
+}
+
+// ---- text: Name, Caption, Text, Hint ----
+
+std::optional<Value> readName(const Access& a) {
+    return Value::ofString(a.widget->objectName());
+}
+
+bool writeName(const Access& a, const Value& v) {
+    a.widget->setObjectName(a.engine.toText(v));
+    return true;
+}
+
+std::optional<Value> readCaption(const Access& a) {
+    return Value::ofString(captionOf(a.widget));
+}
+
+bool writeCaption(const Access& a, const Value& v) {
+    setCaptionOf(a.widget, a.className, a.engine.toText(v));
+    return true;
+}
+
+std::optional<Value> readText(const Access& a) {
+    if (auto* combo = qobject_cast<QComboBox*>(a.widget)) {
+        return Value::ofString(combo->currentText());
+    }
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(a.widget)) {
+        return Value::ofString(memo->toPlainText());
+    }
+    return Value::ofString(captionOf(a.widget));
+}
+
+bool writeText(const Access& a, const Value& v) {
+    const QString text = a.engine.toText(v);
+    if (auto* combo = qobject_cast<QComboBox*>(a.widget)) {
+        const int index = combo->findText(text);
+        if (index >= 0 || !combo->isEditable()) {
+            combo->setCurrentIndex(index);
+        } else {
+            combo->setEditText(text);
+        }
+    } else if (auto* memo = qobject_cast<QPlainTextEdit*>(a.widget)) {
+        memo->setPlainText(text);
+    } else {
+        setCaptionOf(a.widget, a.className, text);
+    }
+    return true;
+}
+
+std::optional<Value> readHint(const Access& a) {
+    return Value::ofString(a.widget->toolTip());
+}
+
+bool writeHint(const Access& a, const Value& v) {
+    a.widget->setToolTip(a.engine.toText(v));
+    return true;
+}
+
+// ---- place: Left, Top, Width, Height, Visible, Parent ----
+
+std::optional<Value> readGeometry(const Access& a) {
+    const QWidget* w = a.widget;
+    return Value::ofInteger(is(a.name, "Left")    ? w->x()
+                            : is(a.name, "Top")   ? w->y()
+                            : is(a.name, "Width") ? w->width()
+                                                  : w->height());
+}
+
+bool writeGeometry(const Access& a, const Value& value) {
+    const int v = static_cast<int>(std::clamp<std::int64_t>(a.engine.toInteger(value), -32768, 32767));
+    QRect g = a.widget->geometry();
+    if (is(a.name, "Left")) {
+        g.moveLeft(v);
+    } else if (is(a.name, "Top")) {
+        g.moveTop(v);
+    } else if (is(a.name, "Width")) {
+        g.setWidth(std::max(v, 0));
+    } else {
+        g.setHeight(std::max(v, 0));
+    }
+    a.widget->setGeometry(g);
+    return true;
+}
+
+std::optional<Value> readVisible(const Access& a) {
+    QWidget* w = a.widget;
+    return Value::ofBoolean(a.controls.isPanel(w) ? w->isVisibleTo(w->window())
+                                                  : w->property("scriptVisible").toBool());
+}
+
+bool writeVisible(const Access& a, const Value& v) {
+    const bool visible = a.engine.toBoolean(v);
+    a.widget->setProperty("scriptVisible", visible);
+    if (a.controls.isPanel(a.widget) || a.widget->property("scriptParented").toBool()) {
+        a.widget->setVisible(visible);
+    }
+    return true;
+}
+
+std::optional<Value> readParent(const Access& a) {
+    if (a.controls.isPanel(a.widget) || !a.widget->property("scriptParented").toBool()) {
+        return Value::nil();
+    }
+    return a.controls.wrap(a.widget->parentWidget());
+}
+
+bool writeParent(const Access& a, const Value& value) {
+    QWidget* w = a.widget;
+    if (a.controls.isPanel(w)) {
+        a.engine.fail(QStringLiteral("The settings panel's parent cannot change"));
+    }
+    if (value.kind != Value::Kind::Object) {
+        a.engine.fail(QStringLiteral("Type mismatch: Parent needs a control"));
+    }
+    const QRect g = w->geometry();
+    if (!value.object) {
+        // Back onto the panel, hidden, as a control that has no parent yet.
+        w->hide();
+        w->setParent(FormControls::container(a.controls.panel()));
+        w->setGeometry(g);
+        w->setProperty("scriptParented", false);
+        return true;
+    }
+    auto* parent = dynamic_cast<ControlObject*>(value.object.get());
+    if (!parent || !parent->widget()) {
+        a.engine.fail(QStringLiteral("Type mismatch: Parent needs a control"));
+    }
+    for (QWidget* up = parent->widget(); up; up = up->parentWidget()) {
+        if (up == w) {
+            a.engine.fail(QStringLiteral("A control cannot be its own parent"));
+        }
+    }
+    w->setParent(FormControls::container(parent->widget()));
+    w->setGeometry(g);
+    w->setProperty("scriptParented", true);
+    w->setVisible(w->property("scriptVisible").toBool());
+    return true;
+}
+
+// ---- state: Checked, Enabled, ReadOnly, MaxLength, Tag, ShowHint, AutoSize, Transparent ----
+
+std::optional<Value> readChecked(const Access& a) {
+    auto* button = qobject_cast<QAbstractButton*>(a.widget);
+    return Value::ofBoolean(button && button->isChecked());
+}
+
+bool writeChecked(const Access& a, const Value& v) {
+    auto* button = qobject_cast<QAbstractButton*>(a.widget);
+    if (!button) {
+        return false;
+    }
+    button->setCheckable(true);
+    button->setChecked(a.engine.toBoolean(v));
+    return true;
+}
+
+std::optional<Value> readEnabled(const Access& a) {
+    return Value::ofBoolean(a.widget->isEnabled());
+}
+
+bool writeEnabled(const Access& a, const Value& v) {
+    a.widget->setEnabled(a.engine.toBoolean(v));
+    return true;
+}
+
+std::optional<Value> readReadOnly(const Access& a) {
+    auto* edit = qobject_cast<QLineEdit*>(a.widget);
+    auto* memo = qobject_cast<QPlainTextEdit*>(a.widget);
+    return Value::ofBoolean((edit && edit->isReadOnly()) || (memo && memo->isReadOnly()));
+}
+
+bool writeReadOnly(const Access& a, const Value& v) {
+    if (auto* edit = qobject_cast<QLineEdit*>(a.widget)) {
+        edit->setReadOnly(a.engine.toBoolean(v));
+    } else if (auto* memo = qobject_cast<QPlainTextEdit*>(a.widget)) {
+        memo->setReadOnly(a.engine.toBoolean(v));
+    } else {
+        return false;
+    }
+    return true;
+}
+
+std::optional<Value> readMaxLength(const Access& a) {
+    auto* edit = qobject_cast<QLineEdit*>(a.widget);
+    return Value::ofInteger(edit && edit->maxLength() < 32767 ? edit->maxLength() : 0);
+}
+
+bool writeMaxLength(const Access& a, const Value& v) {
+    auto* edit = qobject_cast<QLineEdit*>(a.widget);
+    if (!edit) {
+        return false;
+    }
+    const std::int64_t n = a.engine.toInteger(v);
+    edit->setMaxLength(n <= 0 ? 32767 : static_cast<int>(std::min<std::int64_t>(n, 32767)));
+    return true;
+}
+
+std::optional<Value> readTag(const Access& a) {
+    return Value::ofInteger(a.widget->property("tag").toLongLong());
+}
+
+bool writeTag(const Access& a, const Value& v) {
+    a.widget->setProperty("tag", static_cast<qlonglong>(a.engine.toInteger(v)));
+    return true;
+}
+
+std::optional<Value> readShowHint(const Access&) {
+    return Value::ofBoolean(true);
+}
+
+// A flag scripts set that changes nothing on screen, kept on the widget under its lower-case name.
+std::optional<Value> readFlag(const Access& a) {
+    return Value::ofBoolean(a.widget->property(a.name.toLower().toLatin1().constData()).toBool());
+}
+
+bool writeFlag(const Access& a, const Value& v) {
+    a.widget->setProperty(a.name.toLower().toLatin1().constData(), a.engine.toBoolean(v));
+    return true;
+}
+
+// ---- lists: ItemIndex, Items, Lines ----
+
+std::optional<Value> readItemIndex(const Access& a) {
+    auto* combo = qobject_cast<QComboBox*>(a.widget);
+    return Value::ofInteger(combo ? combo->currentIndex() : -1);
+}
+
+bool writeItemIndex(const Access& a, const Value& v) {
+    auto* combo = qobject_cast<QComboBox*>(a.widget);
+    if (!combo) {
+        return false;
+    }
+    const std::int64_t index = a.engine.toInteger(v);
+    if (index < -1 || index >= combo->count()) {
+        a.engine.fail(QStringLiteral("List index out of bounds (%1)").arg(index),
+                      QStringLiteral("ERangeError"));
+    }
+    combo->setCurrentIndex(static_cast<int>(index));
+    return true;
+}
+
+std::optional<Value> readItems(const Access& a) {
+    QPointer<QComboBox> combo = qobject_cast<QComboBox*>(a.widget);
+    if (!combo) {
+        return std::nullopt;
+    }
+    return Value::ofObject(std::make_shared<StringListObject>(
+        QStringLiteral("TStrings"),
+        [combo] {
+            QStringList items;
+            for (int i = 0; combo && i < combo->count(); ++i) {
+                items << combo->itemText(i);
+            }
+            return items;
+        },
+        [combo](const QStringList& items) {
+            if (!combo) {
+                return;
+            }
+            const int index = combo->currentIndex();
+            combo->clear();
+            combo->addItems(items);
+            combo->setCurrentIndex(index < items.size() ? index : -1);
+        }));
+}
+
+std::optional<Value> readLines(const Access& a) {
+    QPointer<QPlainTextEdit> memo = qobject_cast<QPlainTextEdit*>(a.widget);
+    if (!memo) {
+        return std::nullopt;
+    }
+    return Value::ofObject(std::make_shared<StringListObject>(
+        QStringLiteral("TStrings"),
+        [memo] {
+            const QString text = memo ? memo->toPlainText() : QString();
+            return text.isEmpty() ? QStringList() : text.split(u'\n');
+        },
+        [memo](const QStringList& lines) {
+            if (memo) {
+                memo->setPlainText(lines.join(u'\n'));
+            }
+        }));
+}
+
+// ---- look: Font, Color, Flat, WordWrap ----
+
+std::optional<Value> readFont(const Access& a) {
+    return Value::ofObject(std::make_shared<FontObject>(a.widget));
+}
+
+std::optional<Value> readColor(const Access& a) {
+    return Value::ofInteger(toScriptColour(a.widget->palette().color(a.widget->backgroundRole())));
+}
+
+bool writeColor(const Access& a, const Value& v) {
+    QPalette p = a.widget->palette();
+    p.setColor(a.widget->backgroundRole(), fromScriptColour(a.engine.toInteger(v)));
+    a.widget->setPalette(p);
+    a.widget->setAutoFillBackground(true);
+    return true;
+}
+
+std::optional<Value> readFlat(const Access& a) {
+    auto* tool = qobject_cast<QToolButton*>(a.widget);
+    return Value::ofBoolean(tool && tool->autoRaise());
+}
+
+bool writeFlat(const Access& a, const Value& v) {
+    auto* tool = qobject_cast<QToolButton*>(a.widget);
+    if (!tool) {
+        return false;
+    }
+    tool->setAutoRaise(a.engine.toBoolean(v));
+    return true;
+}
+
+std::optional<Value> readWordWrap(const Access& a) {
+    auto* label = qobject_cast<QLabel*>(a.widget);
+    return Value::ofBoolean(label && label->wordWrap());
+}
+
+bool writeWordWrap(const Access& a, const Value& v) {
+    auto* label = qobject_cast<QLabel*>(a.widget);
+    if (!label) {
+        return false;
+    }
+    label->setWordWrap(a.engine.toBoolean(v));
+    return true;
+}
+
+// ---- events: OnClick, OnChange ----
+
+std::optional<Value> readHandler(const Access& a) {
+    return a.controls.handler(a.widget, a.name);
+}
+
+bool writeHandler(const Access& a, const Value& v) {
+    if (v.kind == Value::Kind::Routine || (v.kind == Value::Kind::Object && !v.object)) {
+        a.controls.setHandler(a.widget, a.name, v);
+        return true;
+    }
+    a.engine.fail(QStringLiteral("Type mismatch: %1 needs a procedure").arg(a.name));
+}
+
+// A property: how it reads and how it is written (null where scripts cannot write it).
+struct Property {
+    const char* name;
+    std::optional<Value> (*read)(const Access&);
+    bool (*write)(const Access&, const Value&);
+};
+
+const Property kProperties[] = {
+    {"Name", readName, writeName},
+    {"Caption", readCaption, writeCaption},
+    {"Text", readText, writeText},
+    {"Checked", readChecked, writeChecked},
+    {"Top", readGeometry, writeGeometry},
+    {"Left", readGeometry, writeGeometry},
+    {"Width", readGeometry, writeGeometry},
+    {"Height", readGeometry, writeGeometry},
+    {"Visible", readVisible, writeVisible},
+    {"Enabled", readEnabled, writeEnabled},
+    {"Hint", readHint, writeHint},
+    {"ShowHint", readShowHint, writeFlag},
+    {"Parent", readParent, writeParent},
+    {"Tag", readTag, writeTag},
+    {"ItemIndex", readItemIndex, writeItemIndex},
+    {"Items", readItems, nullptr},
+    {"Lines", readLines, nullptr},
+    {"Font", readFont, nullptr},
+    {"ReadOnly", readReadOnly, writeReadOnly},
+    {"Color", readColor, writeColor},
+    {"Flat", readFlat, writeFlat},
+    {"MaxLength", readMaxLength, writeMaxLength},
+    {"WordWrap", readWordWrap, writeWordWrap},
+    {"AutoSize", readFlag, writeFlag},
+    {"Transparent", readFlag, writeFlag},
+    {"OnClick", readHandler, writeHandler},
+    {"OnChange", readHandler, writeHandler},
+};
+
+const Property* findProperty(const QString& name) {
+    for (const Property& p : kProperties) {
+        if (is(name, p.name)) {
+            return &p;
+        }
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -53,12 +473,8 @@ ControlObject::ControlObject(FormControls& controls, QWidget* widget, QString cl
     : controls_(controls), widget_(widget), className_(std::move(className)) {}
 
 bool ControlObject::hasMember(const QString& name) const {
-    for (const char* word : kMembers) {
-        if (is(name, word)) {
-            return true;
-        }
-    }
-    return false;
+    return findProperty(name) || std::any_of(std::begin(kMethods), std::end(kMethods),
+                                             [&name](const char* method) { return is(name, method); });
 }
 
 QWidget* ControlObject::alive(Interpreter& engine) const {
@@ -68,173 +484,14 @@ QWidget* ControlObject::alive(Interpreter& engine) const {
     return widget_;
 }
 
-QString ControlObject::caption() const {
-    if (auto* label = qobject_cast<QLabel*>(widget_)) {
-        return label->text();
-    }
-    if (auto* button = qobject_cast<QAbstractButton*>(widget_)) {
-        return button->text();
-    }
-    if (auto* group = qobject_cast<QGroupBox*>(widget_)) {
-        return group->title();
-    }
-    if (auto* panel = qobject_cast<controls::TitledPanel*>(widget_)) {
-        return panel->caption();
-    }
-    if (auto* edit = qobject_cast<QLineEdit*>(widget_)) {
-        return edit->text();
-    }
-    return widget_->property("scriptCaption").toString();
-}
-
-void ControlObject::setCaption(const QString& text) {
-    if (auto* label = qobject_cast<QLabel*>(widget_)) {
-        label->setText(text);
-        if (className_.compare(QLatin1String("TLabel"), Qt::CaseInsensitive) == 0 && !label->wordWrap()) {
-            // Labels size themselves to their caption, keeping their height.
-            label->resize(label->sizeHint().width(), label->height());
-        }
-    } else if (auto* button = qobject_cast<QAbstractButton*>(widget_)) {
-        button->setText(text);
-    } else if (auto* group = qobject_cast<QGroupBox*>(widget_)) {
-        group->setTitle(text);
-    } else if (auto* panel = qobject_cast<controls::TitledPanel*>(widget_)) {
-        panel->setCaption(text);
-    } else if (auto* edit = qobject_cast<QLineEdit*>(widget_)) {
-        edit->setText(text);
-    } else {
-        widget_->setProperty("scriptCaption", text);
-    }
-}
-
 std::optional<Value> ControlObject::property(Interpreter& engine, const QString& name) {
     if (is(name, "Free") || is(name, "Clear") || is(name, "SetFocus") || is(name, "Show") ||
         is(name, "Hide") || is(name, "BringToFront")) {
         return std::nullopt; // methods
     }
     QWidget* w = alive(engine);
-    if (is(name, "Name")) {
-        return Value::ofString(w->objectName());
-    }
-    if (is(name, "Caption")) {
-        return Value::ofString(caption());
-    }
-    if (is(name, "Text")) {
-        if (auto* combo = qobject_cast<QComboBox*>(w)) {
-            return Value::ofString(combo->currentText());
-        }
-        if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) {
-            return Value::ofString(memo->toPlainText());
-        }
-        return Value::ofString(caption());
-    }
-    if (is(name, "Checked")) {
-        auto* button = qobject_cast<QAbstractButton*>(w);
-        return Value::ofBoolean(button && button->isChecked());
-    }
-    if (is(name, "Left")) {
-        return Value::ofInteger(w->x());
-    }
-    if (is(name, "Top")) {
-        return Value::ofInteger(w->y());
-    }
-    if (is(name, "Width")) {
-        return Value::ofInteger(w->width());
-    }
-    if (is(name, "Height")) {
-        return Value::ofInteger(w->height());
-    }
-    if (is(name, "Visible")) {
-        return Value::ofBoolean(controls_.isPanel(w) ? w->isVisibleTo(w->window())
-                                                     : w->property("scriptVisible").toBool());
-    }
-    if (is(name, "Enabled")) {
-        return Value::ofBoolean(w->isEnabled());
-    }
-    if (is(name, "Hint")) {
-        return Value::ofString(w->toolTip());
-    }
-    if (is(name, "ShowHint")) {
-        return Value::ofBoolean(true);
-    }
-    if (is(name, "Tag")) {
-        return Value::ofInteger(w->property("tag").toLongLong());
-    }
-    if (is(name, "Parent")) {
-        if (controls_.isPanel(w) || !w->property("scriptParented").toBool()) {
-            return Value::nil();
-        }
-        return controls_.wrap(w->parentWidget());
-    }
-    if (is(name, "ItemIndex")) {
-        auto* combo = qobject_cast<QComboBox*>(w);
-        return Value::ofInteger(combo ? combo->currentIndex() : -1);
-    }
-    if (is(name, "Items") && qobject_cast<QComboBox*>(w)) {
-        QPointer<QComboBox> combo = qobject_cast<QComboBox*>(w);
-        return Value::ofObject(std::make_shared<StringListObject>(
-            QStringLiteral("TStrings"),
-            [combo] {
-                QStringList items;
-                for (int i = 0; combo && i < combo->count(); ++i) {
-                    items << combo->itemText(i);
-                }
-                return items;
-            },
-            [combo](const QStringList& items) {
-                if (!combo) {
-                    return;
-                }
-                const int index = combo->currentIndex();
-                combo->clear();
-                combo->addItems(items);
-                combo->setCurrentIndex(index < items.size() ? index : -1);
-            }));
-    }
-    if (is(name, "Lines") && qobject_cast<QPlainTextEdit*>(w)) {
-        QPointer<QPlainTextEdit> memo = qobject_cast<QPlainTextEdit*>(w);
-        return Value::ofObject(std::make_shared<StringListObject>(
-            QStringLiteral("TStrings"),
-            [memo] {
-                const QString text = memo ? memo->toPlainText() : QString();
-                return text.isEmpty() ? QStringList() : text.split(u'\n');
-            },
-            [memo](const QStringList& lines) {
-                if (memo) {
-                    memo->setPlainText(lines.join(u'\n'));
-                }
-            }));
-    }
-    if (is(name, "Font")) {
-        return Value::ofObject(std::make_shared<FontObject>(w));
-    }
-    if (is(name, "ReadOnly")) {
-        auto* edit = qobject_cast<QLineEdit*>(w);
-        auto* memo = qobject_cast<QPlainTextEdit*>(w);
-        return Value::ofBoolean((edit && edit->isReadOnly()) || (memo && memo->isReadOnly()));
-    }
-    if (is(name, "Color")) {
-        return Value::ofInteger(valueOf(w->palette().color(w->backgroundRole())));
-    }
-    if (is(name, "Flat")) {
-        auto* tool = qobject_cast<QToolButton*>(w);
-        return Value::ofBoolean(tool && tool->autoRaise());
-    }
-    if (is(name, "MaxLength")) {
-        auto* edit = qobject_cast<QLineEdit*>(w);
-        return Value::ofInteger(edit && edit->maxLength() < 32767 ? edit->maxLength() : 0);
-    }
-    if (is(name, "WordWrap")) {
-        auto* label = qobject_cast<QLabel*>(w);
-        return Value::ofBoolean(label && label->wordWrap());
-    }
-    if (is(name, "AutoSize") || is(name, "Transparent")) {
-        return Value::ofBoolean(w->property(name.toLower().toLatin1().constData()).toBool());
-    }
-    if (is(name, "OnClick") || is(name, "OnChange")) {
-        return controls_.handler(w, name);
-    }
-    return std::nullopt;
+    const Property* p = findProperty(name);
+    return p ? p->read(Access{engine, controls_, w, className_, name}) : std::nullopt;
 }
 
 bool ControlObject::setProperty(Interpreter& engine, const QString& name, const Value& value) {
@@ -242,168 +499,8 @@ bool ControlObject::setProperty(Interpreter& engine, const QString& name, const 
         return false;
     }
     QWidget* w = alive(engine);
-    if (isNumber(name)) {
-        const int v = static_cast<int>(std::clamp<std::int64_t>(engine.toInteger(value), -32768, 32767));
-        QRect g = w->geometry();
-        if (is(name, "Left")) {
-            g.moveLeft(v);
-        } else if (is(name, "Top")) {
-            g.moveTop(v);
-        } else if (is(name, "Width")) {
-            g.setWidth(std::max(v, 0));
-        } else {
-            g.setHeight(std::max(v, 0));
-        }
-        w->setGeometry(g);
-        return true;
-    }
-    if (is(name, "Name")) {
-        w->setObjectName(engine.toText(value));
-        return true;
-    }
-    if (is(name, "Caption")) {
-        setCaption(engine.toText(value));
-        return true;
-    }
-    if (is(name, "Text")) {
-        const QString text = engine.toText(value);
-        if (auto* combo = qobject_cast<QComboBox*>(w)) {
-            const int index = combo->findText(text);
-            if (index >= 0 || !combo->isEditable()) {
-                combo->setCurrentIndex(index);
-            } else {
-                combo->setEditText(text);
-            }
-        } else if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) {
-            memo->setPlainText(text);
-        } else {
-            setCaption(text);
-        }
-        return true;
-    }
-    if (is(name, "Checked")) {
-        auto* button = qobject_cast<QAbstractButton*>(w);
-        if (!button) {
-            return false;
-        }
-        button->setCheckable(true);
-        button->setChecked(engine.toBoolean(value));
-        return true;
-    }
-    if (is(name, "Visible")) {
-        const bool visible = engine.toBoolean(value);
-        w->setProperty("scriptVisible", visible);
-        if (controls_.isPanel(w) || w->property("scriptParented").toBool()) {
-            w->setVisible(visible);
-        }
-        return true;
-    }
-    if (is(name, "Enabled")) {
-        w->setEnabled(engine.toBoolean(value));
-        return true;
-    }
-    if (is(name, "Hint")) {
-        w->setToolTip(engine.toText(value));
-        return true;
-    }
-    if (is(name, "ShowHint") || is(name, "AutoSize") || is(name, "Transparent")) {
-        w->setProperty(name.toLower().toLatin1().constData(), engine.toBoolean(value));
-        return true;
-    }
-    if (is(name, "Tag")) {
-        w->setProperty("tag", static_cast<qlonglong>(engine.toInteger(value)));
-        return true;
-    }
-    if (is(name, "Parent")) {
-        if (controls_.isPanel(w)) {
-            engine.fail(QStringLiteral("The settings panel's parent cannot change"));
-        }
-        if (value.kind != Value::Kind::Object) {
-            engine.fail(QStringLiteral("Type mismatch: Parent needs a control"));
-        }
-        const QRect g = w->geometry();
-        if (!value.object) {
-            w->hide();
-            w->setParent(FormControls::container(controls_.panel()));
-            w->setGeometry(g);
-            w->setProperty("scriptParented", false);
-            return true;
-        }
-        auto* parent = dynamic_cast<ControlObject*>(value.object.get());
-        if (!parent || !parent->widget_) {
-            engine.fail(QStringLiteral("Type mismatch: Parent needs a control"));
-        }
-        for (QWidget* up = parent->widget_; up; up = up->parentWidget()) {
-            if (up == w) {
-                engine.fail(QStringLiteral("A control cannot be its own parent"));
-            }
-        }
-        w->setParent(FormControls::container(parent->widget_));
-        w->setGeometry(g);
-        w->setProperty("scriptParented", true);
-        w->setVisible(w->property("scriptVisible").toBool());
-        return true;
-    }
-    if (is(name, "ItemIndex")) {
-        auto* combo = qobject_cast<QComboBox*>(w);
-        if (!combo) {
-            return false;
-        }
-        const std::int64_t index = engine.toInteger(value);
-        if (index < -1 || index >= combo->count()) {
-            engine.fail(QStringLiteral("List index out of bounds (%1)").arg(index),
-                        QStringLiteral("ERangeError"));
-        }
-        combo->setCurrentIndex(static_cast<int>(index));
-        return true;
-    }
-    if (is(name, "ReadOnly")) {
-        if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-            edit->setReadOnly(engine.toBoolean(value));
-        } else if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) {
-            memo->setReadOnly(engine.toBoolean(value));
-        } else {
-            return false;
-        }
-        return true;
-    }
-    if (is(name, "Color")) {
-        QPalette p = w->palette();
-        p.setColor(w->backgroundRole(), colourOf(engine.toInteger(value)));
-        w->setPalette(p);
-        w->setAutoFillBackground(true);
-        return true;
-    }
-    if (is(name, "Flat")) {
-        if (auto* tool = qobject_cast<QToolButton*>(w)) {
-            tool->setAutoRaise(engine.toBoolean(value));
-            return true;
-        }
-        return false;
-    }
-    if (is(name, "MaxLength")) {
-        if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-            const std::int64_t n = engine.toInteger(value);
-            edit->setMaxLength(n <= 0 ? 32767 : static_cast<int>(std::min<std::int64_t>(n, 32767)));
-            return true;
-        }
-        return false;
-    }
-    if (is(name, "WordWrap")) {
-        if (auto* label = qobject_cast<QLabel*>(w)) {
-            label->setWordWrap(engine.toBoolean(value));
-            return true;
-        }
-        return false;
-    }
-    if (is(name, "OnClick") || is(name, "OnChange")) {
-        if (value.kind == Value::Kind::Routine || (value.kind == Value::Kind::Object && !value.object)) {
-            controls_.setHandler(w, name, value);
-            return true;
-        }
-        engine.fail(QStringLiteral("Type mismatch: %1 needs a procedure").arg(name));
-    }
-    return false;
+    const Property* p = findProperty(name);
+    return p && p->write && p->write(Access{engine, controls_, w, className_, name}, value);
 }
 
 std::optional<Value> ControlObject::call(Interpreter& engine, const QString& method,
@@ -478,56 +575,6 @@ void ControlObject::free() {
         widget_->setProperty("scriptClass", QVariant());
         widget_->deleteLater();
     }
-}
-
-std::optional<Value> FontObject::property(Interpreter& engine, const QString& name) {
-    if (!widget_) {
-        engine.fail(QStringLiteral("Access violation: the control was already destroyed"));
-    }
-    if (is(name, "Color")) {
-        return Value::ofInteger(valueOf(widget_->palette().color(widget_->foregroundRole())));
-    }
-    if (is(name, "Size")) {
-        return Value::ofInteger(widget_->font().pointSize());
-    }
-    if (is(name, "Name")) {
-        return Value::ofString(widget_->font().family());
-    }
-    if (is(name, "Bold")) {
-        return Value::ofBoolean(widget_->font().bold());
-    }
-    return std::nullopt;
-}
-
-bool FontObject::setProperty(Interpreter& engine, const QString& name, const Value& value) {
-    if (!widget_) {
-        engine.fail(QStringLiteral("Access violation: the control was already destroyed"));
-    }
-    if (is(name, "Color")) {
-        const QColor colour = colourOf(engine.toInteger(value));
-        QPalette p = widget_->palette();
-        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
-            p.setColor(role, colour);
-        }
-        widget_->setPalette(p);
-        return true;
-    }
-    QFont f = widget_->font();
-    if (is(name, "Size")) {
-        f.setPointSize(static_cast<int>(std::clamp<std::int64_t>(engine.toInteger(value), 1, 200)));
-    } else if (is(name, "Name")) {
-        f.setFamily(engine.toText(value));
-    } else if (is(name, "Bold")) {
-        f.setBold(engine.toBoolean(value));
-    } else {
-        return false;
-    }
-    widget_->setFont(f);
-    return true;
-}
-
-bool FontObject::hasMember(const QString& name) const {
-    return is(name, "Color") || is(name, "Size") || is(name, "Name") || is(name, "Bold");
 }
 
 } // namespace lumeno::script

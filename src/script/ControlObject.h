@@ -28,26 +28,10 @@ public:
 
 private:
     QWidget* alive(Interpreter& engine) const;
-    QString caption() const;
-    void setCaption(const QString& text);
 
     FormControls& controls_;
     QPointer<QWidget> widget_;
     QString className_;
-};
-
-// `Font` of a control: Color (0x00BBGGRR), Size, Name, Bold.
-class FontObject : public ScriptObject {
-public:
-    explicit FontObject(QWidget* widget) : widget_(widget) {}
-
-    QString className() const override { return QStringLiteral("TFont"); }
-    std::optional<Value> property(Interpreter& engine, const QString& name) override;
-    bool setProperty(Interpreter& engine, const QString& name, const Value& value) override;
-    bool hasMember(const QString& name) const override;
-
-private:
-    QPointer<QWidget> widget_;
 };
 
 } // namespace lumeno::script

@@ -131,22 +131,34 @@ private:
 
     Flow exec(const Stmt& stmt);
     Flow execList(const std::vector<StmtPtr>& list);
-    Flow execFor(const Stmt& stmt);
+    Flow execAssign(const Stmt& stmt);
+    Flow execCall(const Stmt& stmt);
+    Flow execIf(const Stmt& stmt);
     Flow execCase(const Stmt& stmt);
+    Flow execFor(const Stmt& stmt);
+    Flow execWhile(const Stmt& stmt);
+    Flow execRepeat(const Stmt& stmt);
     Flow execTryExcept(const Stmt& stmt);
+    Flow execTryFinally(const Stmt& stmt);
+    [[noreturn]] void execRaise(const Stmt& stmt);
     Flow execWith(const Stmt& stmt);
+    Flow execExit(const Stmt& stmt);
 
     Value eval(const Expr& expr);
     Value evalIdentifier(const Expr& expr, bool call);
     Value evalBinary(const Expr& expr);
+    Value applyOperator(TokenKind op, const Value& a, const Value& b);
     Value evalUnary(const Expr& expr);
     Value evalCall(const Expr& expr);
+    Value callNamed(const Expr& expr);
+    Value callMember(const Expr& expr);
     Value evalField(const Expr& expr);
     Value evalIndex(const Expr& expr);
     Value evalSet(const Expr& expr);
     bool inSet(const Value& item, const Expr& set);
     Value indexValue(const Value& base, const Value& index);
     int compare(const Value& a, const Value& b, TokenKind op);
+    Value typeCast(Value value, const TypePtr& type) const;
 
     std::optional<Ref> reference(const Expr& expr);
     Ref requireReference(const Expr& expr);
@@ -157,7 +169,7 @@ private:
                    const std::vector<Value>* values = nullptr);
     Value callNative(const NativeRoutine& native, const std::vector<ExprPtr>& args);
     Value construct(const QString& className, std::vector<Value>& args);
-    Value callMethod(const Value& object, const QString& name, const std::vector<ExprPtr>& args, int line);
+    Value callMethod(const Value& object, const QString& name, const std::vector<ExprPtr>& args);
 
     // Where a name lives, innermost first.
     struct Found {

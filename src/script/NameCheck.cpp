@@ -1,5 +1,6 @@
 #include "NameCheck.h"
 
+#include "NameKey.h"
 #include "ScriptError.h"
 
 #include <algorithm>
@@ -7,10 +8,6 @@
 namespace lumeno::script {
 
 namespace {
-
-QString key(const QString& name) {
-    return name.toLower();
-}
 
 [[noreturn]] void failAt(const Position& where, const QString& message) {
     throw CompileError(message, where.line, where.column);
@@ -27,7 +24,7 @@ void NameCheck::checkProgram(const Program& program) {
 }
 
 const NameCheck::Symbol* NameCheck::find(const QString& name) const {
-    const QString k = key(name);
+    const QString k = nameKey(name);
     for (auto it = scopes_.rbegin(); it != scopes_.rend(); ++it) {
         auto found = it->find(k);
         if (found != it->end()) {
@@ -39,7 +36,7 @@ const NameCheck::Symbol* NameCheck::find(const QString& name) const {
 
 void NameCheck::declare(const QString& name, Symbol symbol, const Position& where) {
     Scope& scope = scopes_.back();
-    const QString k = key(name);
+    const QString k = nameKey(name);
     auto it = scope.find(k);
     if (it != scope.end()) {
         // A routine declared forward gets its body later under the same name.
