@@ -2,6 +2,7 @@
 
 #include "ControlObject.h"
 #include "Interpreter.h"
+#include "LinkAddress.h"
 #include "controls/TitledPanel.h"
 
 #include <QAbstractButton>
@@ -38,7 +39,10 @@ protected:
             auto* label = qobject_cast<QLabel*>(watched);
             if (label && label->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
                 if (label->property("opensLink").toBool() && controls_.openUrl) {
-                    controls_.openUrl(label->text());
+                    // Only a caption that is an address: any other word would open as a host name.
+                    if (const QUrl address = linkAddress(label->text()); !address.isEmpty()) {
+                        controls_.openUrl(address.toString());
+                    }
                 }
                 controls_.fire(label, QStringLiteral("onclick"));
             }
@@ -54,7 +58,7 @@ private:
 } // namespace
 
 FormControls::FormControls(QWidget* panel) : panel_(panel) {
-    openUrl = [](const QString& url) { QDesktopServices::openUrl(QUrl::fromUserInput(url)); };
+    openUrl = [](const QString& url) { QDesktopServices::openUrl(QUrl(url)); };
     if (panel_) {
         panel_->setProperty(kClassProperty, QStringLiteral("TScrollBox"));
     }

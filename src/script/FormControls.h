@@ -45,7 +45,7 @@ public:
 
     // Called for OnClick/OnChange with the handler and the sender; the runner reports errors.
     std::function<void(const Value& handler, const Value& sender)> onEvent;
-    // Opens a text as a link (the label click of LQP_CreateLabel).
+    // Opens an address: the click on a label of LQP_CreateLabel whose caption is one (linkAddress).
     std::function<void(const QString& url)> openUrl;
 
     // Destroys the panel's controls, last first, and forgets their script objects.

@@ -48,7 +48,8 @@ public:
     // The three-letter language of TranslatePluginUI's "Translation_" sections ("ENU", "DEU"…);
     // by default the upper-case ISO 639-2 code of the system locale.
     void setLanguage(const QString& threeLetters);
-    // Opens the caption of a label made by LQP_CreateLabel; the desktop's URL opener by default.
+    // Opens the address a label made by LQP_CreateLabel shows when clicked, if its caption is one
+    // (an http, https, mailto or file URL, or "www." and a host); the desktop's URL opener by default.
     void setUrlOpener(std::function<void(const QString&)> open);
 
     // Where the step budget lives in the configuration, and its default.

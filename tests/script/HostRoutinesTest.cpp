@@ -212,6 +212,42 @@ TEST(HostRoutines, PageBuildersMakeTheirControls) {
     EXPECT_EQ(test::child<QLineEdit>(*box, "Edit7")->text(), QStringLiteral("/data/chosen.exe"));
 }
 
+TEST(HostRoutines, ALabelClickOpensOnlyAnAddress) {
+    // The caption of a label made by LQP_CreateLabel, and what its click opens ("" for nothing).
+    const std::pair<const char*, const char*> cases[] = {
+        {"https://example.org/tool", "https://example.org/tool"},
+        {"http://example.org", "http://example.org"},
+        {"HTTPS://Example.org/a?b=c", "https://example.org/a?b=c"},
+        {"mailto:someone@example.org", "mailto:someone@example.org"},
+        {"file:///usr/share/doc/lumeno2", "file:///usr/share/doc/lumeno2"},
+        {"www.example.org", "http://www.example.org"},
+        {"  www.example.org/help  ", "http://www.example.org/help"},
+        {"Quality", ""},
+        {"Quality:", ""},
+        {"Output folder", ""},
+        {"1.5", ""},
+        {"See www.example.org", ""},
+        {"www.example", ""},
+        {"http://", ""},
+        {"mailto:", ""},
+        {"ftp://example.org/file", ""},
+        {"javascript:alert(1)", ""},
+        {"/usr/share/doc", ""},
+    };
+    test::SettingsPageFixture page;
+    page.window.show();
+    for (const auto& [caption, opened] : cases) {
+        SCOPED_TRACE(caption);
+        page.openedUrls.clear();
+        ASSERT_TRUE(page.runText(QStringLiteral("begin LQP_CreateLabel('%1', 0, 0, CfgPanel) end.")
+                                     .arg(QString::fromLatin1(caption))));
+        auto* label = page.panel->findChild<QLabel*>();
+        ASSERT_NE(label, nullptr);
+        QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(2, 12));
+        EXPECT_EQ(page.openedUrls, *opened ? QStringList({QString::fromLatin1(opened)}) : QStringList());
+    }
+}
+
 TEST(HostRoutines, ScriptControlsPropertiesAndEvents) {
     test::SettingsPageFixture page;
     page.window.show();
