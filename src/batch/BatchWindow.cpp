@@ -13,6 +13,7 @@
 #include "controls/DarkLook.h"
 #include "core/AppState.h"
 #include "imaging/FormatRegistry.h"
+#include "imaging/OutputFormats.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -291,7 +292,8 @@ void BatchWindow::openFormatOptions() {
     if (!dialogs_.jpeg()) {
         dialogs_ = view::FormatDialogs::create(settingsFile(), this);
     }
-    if (view::FormatOptionsDialog* dialog = dialogs_.forBatchCaption(sidePanel_->outputFormatCaption())) {
+    if (view::FormatOptionsDialog* dialog =
+            dialogs_.forFormat(imaging::batchFormat(sidePanel_->outputFormat()))) {
         dialog->exec();
     }
 }

@@ -31,6 +31,7 @@ enum class Stage { Waiting, Prepared, Finished, Skipped };
 struct Prepared {
     QImage picture;
     int formatIndex = -1;
+    const imaging::OutputFormat* format = nullptr; // nullptr: the index is no format
     imaging::FormatOptions options;
     imaging::PictureMetadata metadata; // empty when the run strips it
     bool convertible = true;           // false: the entry gets an Error line without a save
@@ -234,9 +235,11 @@ Prepared prepareEntry(const ConversionJob& job, const QString& entry, const imag
         putOpaqueOnly(p.picture, mark, at);
     }
     p.formatIndex = job.formatIndex.value_or(readFormatIndexForRun(cfg));
+    p.format =
+        job.formatName ? imaging::findOutputFormat(*job.formatName) : imaging::batchFormat(p.formatIndex);
     p.options = imaging::readFormatOptions(cfg);
-    if (job.quality) {
-        imaging::overrideQuality(p.options, p.formatIndex, *job.quality);
+    if (job.quality && p.format) {
+        imaging::overrideQuality(p.options, *p.format, *job.quality);
     }
     return p;
 }
@@ -253,8 +256,7 @@ Saved saveEntry(const ConversionJob& job, const ConversionEvents& events, const 
         tell(events, p.problem);
         return {};
     }
-    const imaging::BatchFormat* format =
-        job.formatName ? imaging::commandLineFormat(*job.formatName) : imaging::batchFormat(p.formatIndex);
+    const imaging::OutputFormat* format = p.format;
     if (!format) {
         tell(events, QStringLiteral("%1: output format %2 does not exist").arg(entry).arg(p.formatIndex));
         return {};
@@ -270,7 +272,7 @@ Saved saveEntry(const ConversionJob& job, const ConversionEvents& events, const 
         return {false, QStringLiteral("refused: it would overwrite a source picture")};
     }
     try {
-        imaging::encodeByName(QLatin1String(format->name), p.picture, path, p.options, p.metadata);
+        imaging::encodeOutputFormat(*format, p.picture, path, p.options, p.metadata);
         return {true, {}};
     } catch (const std::exception& error) {
         tell(events, QStringLiteral("%1: %2").arg(entry, QString::fromUtf8(error.what())));

@@ -50,7 +50,7 @@ SidePanel::SidePanel(QWidget* parent) : QWidget(parent) {
         named(new QLabel(QStringLiteral("Output format:"), conversionPanel_), "outputFormatLabel");
     outputFormatBox_ = named(new QComboBox(conversionPanel_), "outputFormatBox");
     for (int i = 0; i < imaging::kBatchFormatCount; ++i) {
-        outputFormatBox_->addItem(QString::fromLatin1(imaging::batchFormat(i)->caption));
+        outputFormatBox_->addItem(QString::fromLatin1(imaging::batchFormat(i)->batchCaption));
     }
     outputFormatBox_->setCurrentIndex(1);
     formatOptionsButton_ = button(conversionPanel_, "formatOptionsButton", QStringLiteral("Options"));
@@ -133,10 +133,6 @@ int SidePanel::outputFormat() const {
 
 void SidePanel::setOutputFormat(int index) {
     outputFormatBox_->setCurrentIndex(index);
-}
-
-QString SidePanel::outputFormatCaption() const {
-    return outputFormatBox_->currentText();
 }
 
 QString SidePanel::outputFolder() const {

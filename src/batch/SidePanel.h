@@ -39,7 +39,6 @@ public:
 
     int outputFormat() const;
     void setOutputFormat(int index);
-    QString outputFormatCaption() const;
 
     QString outputFolder() const;
     void setOutputFolder(const QString& folder);

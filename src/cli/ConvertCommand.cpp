@@ -158,7 +158,7 @@ QString parseConvertArguments(const QStringList& arguments, ConvertOptions& opti
         } else if (name == QLatin1String("--out")) {
             options.outDir = v;
         } else if (name == QLatin1String("--format")) {
-            if (!imaging::commandLineFormat(v)) {
+            if (!imaging::findOutputFormat(v)) {
                 return QStringLiteral("unknown output format \"%1\"").arg(v);
             }
             options.format = v;
@@ -233,15 +233,14 @@ int runConvert(const ConvertOptions& options, std::FILE* output, std::FILE* erro
     // [Picture] AutoOrient, as the viewer turns pictures.
     job.reading.fidelity = imaging::readDecodeFidelity(core::IniFile(options.cfgFile));
     if (!options.format.isEmpty()) {
-        const imaging::BatchFormat* format = imaging::commandLineFormat(options.format);
+        const imaging::OutputFormat* format = imaging::findOutputFormat(options.format);
         if (!format) {
             print(errors,
                   QStringLiteral("lumeno2-convert: unknown output format \"%1\"").arg(options.format));
             return kExitBadArguments;
         }
         job.formatName = QString::fromLatin1(format->name);
-        // The quality override goes to the chosen format's options.
-        job.formatIndex = imaging::batchFormatIndex(job.formatName.value());
+        job.formatIndex = format->batchIndex;
     }
 
     batch::ConversionEvents events;

@@ -1,58 +1,81 @@
 #include "OutputFormats.h"
 
-#include "core/AtomicFile.h"
 #include "core/UserError.h"
-#include "imaging/codecs/AvifCodec.h"
-#include "imaging/codecs/JpegCodec.h"
-#include "imaging/codecs/TiffCodec.h"
-#include "imaging/codecs/Writers.h"
-
-#include <QFile>
 
 namespace lumeno::imaging {
 
 namespace {
 
-constexpr BatchFormat kFormats[kBatchFormatCount] = {
-    {"BMP - Windows Bitmap", "bmp", ".bmp"},
-    {"JPG - JPEG", "jpg", ".jpg"},
-    {"PNG - Portable Network Graphics", "png", ".png"},
-    {"PCX", "pcx", ".pcx"},
-    {"PPM - Portable Pixmap", "ppm", ".ppm"},
-    {"TIF", "tif", ".tif"},
-    {"TGA", "tga", ".tga"},
-    {"Webp", "webp", ".webp"},
-    {"Avif", "avif", ".avif"},
-    {"PBM - Portable Bitmap", "pbm", ".pbm"},
-    {"PGM - Portable GrayMap", "pgm", ".pgm"},
-    {"MNG - Multiple Network Graphics", "mng", ".mng"},
-    {"DDS - DirectDraw Surface", "dds", ".dds"},
-    {"JNG - JPEG Network Graphics", "jng", ".jng"},
-    {"JXL - JPEG XL", "jxl", ".jxl"},
+using F = FormatOptions;
+
+constexpr FormatOption kJpegOptions[] = {
+    {"Compression_Level", &F::jpegQuality},
+    {"GrayScale", nullptr, &F::jpegGrayScale},
+    {"Progressive", nullptr, &F::jpegProgressive},
+};
+constexpr FormatOption kWebpOptions[] = {{"Quality", &F::webpQuality},
+                                         {"Lossless", nullptr, &F::webpLossless}};
+constexpr FormatOption kPnmOptions[] = {{"Binary", nullptr, &F::pnmBinary}};
+constexpr FormatOption kMngOptions[] = {{"Compression_Level", &F::mngQuality},
+                                        {"Progressive", nullptr, &F::mngProgressive}};
+constexpr FormatOption kJngOptions[] = {{"Compression_Level", &F::jngQuality},
+                                        {"Progressive", nullptr, &F::jngProgressive}};
+constexpr FormatOption kJxlOptions[] = {{"Quality", &F::jxlQuality}, {"Lossless", nullptr, &F::jxlLossless}};
+constexpr std::span<const FormatOption> kNoOptions;
+
+// The batch indices are stored (ImageFormat_Save) and typed (--format), and the save dialog keeps
+// its filters' order: neither changes. Columns: name, extension, batch index and caption, save-as
+// filter index and name, save-as's toolkit writer, options section and fields, writer.
+constexpr OutputFormat kFormats[] = {
+    {"bmp", ".bmp", 0, "BMP - Windows Bitmap", 2, "Bitmap", "bmp", nullptr, kNoOptions, codecs::writeBmp},
+    {"jpg", ".jpg", 1, "JPG - JPEG", 3, "JPEG", nullptr, "Format_JPEG", kJpegOptions, codecs::writeJpeg},
+    {"png", ".png", 2, "PNG - Portable Network Graphics", 7, "Portable Network Graphic", "png", nullptr,
+     kNoOptions, codecs::writePng},
+    {"pcx", ".pcx", 3, "PCX", 5, "PCX", nullptr, nullptr, kNoOptions, codecs::writePcx},
+    // Save-as's "Portable PixMap" is the "pnm" row below.
+    {"ppm", ".ppm", 4, "PPM - Portable Pixmap", 0, nullptr, nullptr, "Format_PNM", kPnmOptions,
+     codecs::writePpm},
+    {"tif", ".tif", 5, "TIF", 10, "Tagged Image File Format", "tiff", nullptr, kNoOptions, codecs::writeTiff},
+    {"tga", ".tga", 6, "TGA", 9, "Truevision TGA", nullptr, nullptr, kNoOptions, codecs::writeTga},
+    {"webp", ".webp", 7, "Webp", 11, "WebP", nullptr, "Format_WEBP", kWebpOptions, codecs::writeWebp},
+    {"avif", ".avif", 8, "Avif", 1, "AVIF", nullptr, nullptr, kNoOptions, codecs::writeAvif},
+    {"pbm", ".pbm", 9, "PBM - Portable Bitmap", 4, "Portable Bitmap", nullptr, "Format_PNM", kPnmOptions,
+     codecs::writePbm},
+    {"pgm", ".pgm", 10, "PGM - Portable GrayMap", 6, "Portable GrayMap", nullptr, "Format_PNM", kPnmOptions,
+     codecs::writePgm},
+    {"mng", ".mng", 11, "MNG - Multiple Network Graphics", 14, "Multiple Network Graphics File Format",
+     nullptr, "Format_MNG", kMngOptions, codecs::writeMng},
+    {"dds", ".dds", 12, "DDS - DirectDraw Surface", 15, "DirectDraw Surface File Format", nullptr, nullptr,
+     kNoOptions, codecs::writeDds},
+    {"jng", ".jng", 13, "JNG - JPEG Network Graphics", 13, "JPEG Network Graphics File Format", nullptr,
+     "Format_JNG", kJngOptions, codecs::writeJng},
+    // Appended: the stored batch index of every earlier entry keeps its meaning.
+    {"jxl", ".jxl", 14, "JXL - JPEG XL", 16, "JPEG XL", nullptr, "Format_JXL", kJxlOptions, codecs::writeJxl},
+    {"gif", ".gif", -1, nullptr, 12, "Graphics Interchange Format", nullptr, nullptr, kNoOptions,
+     codecs::writeGif},
+    {"pnm", ".ppm", -1, nullptr, 8, "Portable PixMap", nullptr, "Format_PNM", kPnmOptions, codecs::writePnm},
 };
 
-constexpr BatchFormat kSaveAsOnly[] = {
-    {"Graphics Interchange Format", "gif", ".gif"},
-    {"Portable PixMap", "pnm", ".ppm"},
-};
+static_assert(kFormats[kBatchFormatCount - 1].batchIndex == kBatchFormatCount - 1 &&
+                  kFormats[kBatchFormatCount].batchIndex == -1,
+              "the batch formats come first, in batch order");
 
 } // namespace
 
-const BatchFormat* commandLineFormat(const QString& nameOrIndex) {
-    const int index = batchFormatIndex(nameOrIndex);
-    if (index >= 0) {
-        return batchFormat(index);
-    }
-    const QString n = nameOrIndex.trimmed().toLower();
-    for (const BatchFormat& f : kSaveAsOnly) {
-        if (n == QLatin1String(f.name)) {
-            return &f;
+const FormatOption* OutputFormat::qualityOption() const {
+    for (const FormatOption& option : options) {
+        if (option.quality) {
+            return &option;
         }
     }
     return nullptr;
 }
 
-const BatchFormat* batchFormat(int index) {
+std::span<const OutputFormat> outputFormats() {
+    return kFormats;
+}
+
+const OutputFormat* batchFormat(int index) {
     if (index < 0 || index >= kBatchFormatCount) {
         return nullptr;
     }
@@ -74,120 +97,78 @@ int batchFormatIndex(const QString& nameOrIndex) {
     } else if (n == QLatin1String("tiff")) {
         n = QStringLiteral("tif");
     }
-    for (int i = 0; i < kBatchFormatCount; ++i) {
-        if (n == QLatin1String(kFormats[i].name)) {
-            return i;
+    for (const OutputFormat& f : std::span(kFormats).first(kBatchFormatCount)) {
+        if (n == QLatin1String(f.name)) {
+            return f.batchIndex;
         }
     }
     return -1;
 }
 
+const OutputFormat* findOutputFormat(const QString& nameOrIndex) {
+    const int index = batchFormatIndex(nameOrIndex);
+    if (index >= 0) {
+        return batchFormat(index);
+    }
+    const QString n = nameOrIndex.trimmed().toLower();
+    for (const OutputFormat& f : std::span(kFormats).subspan(kBatchFormatCount)) {
+        if (n == QLatin1String(f.name)) {
+            return &f;
+        }
+    }
+    return nullptr;
+}
+
+const OutputFormat* saveAsFormat(int filterIndex) {
+    if (filterIndex <= 0) {
+        return nullptr;
+    }
+    for (const OutputFormat& f : kFormats) {
+        if (f.saveAsIndex == filterIndex) {
+            return &f;
+        }
+    }
+    return nullptr;
+}
+
 FormatOptions readFormatOptions(const core::IniFile& cfg) {
     FormatOptions o;
-    const QString jpeg = QStringLiteral("Format_JPEG");
-    o.jpegQuality = cfg.readInteger(jpeg, QStringLiteral("Compression_Level"), 100);
-    o.jpegGrayScale = cfg.readBool(jpeg, QStringLiteral("GrayScale"), false);
-    o.jpegProgressive = cfg.readBool(jpeg, QStringLiteral("Progressive"), false);
-    const QString webp = QStringLiteral("Format_WEBP");
-    o.webpQuality = cfg.readInteger(webp, QStringLiteral("Quality"), 100);
-    o.webpLossless = cfg.readBool(webp, QStringLiteral("Lossless"), false);
-    o.pnmBinary = cfg.readBool(QStringLiteral("Format_PNM"), QStringLiteral("Binary"), true);
-    const QString jng = QStringLiteral("Format_JNG");
-    o.jngQuality = cfg.readInteger(jng, QStringLiteral("Compression_Level"), 90);
-    o.jngProgressive = cfg.readBool(jng, QStringLiteral("Progressive"), false);
-    const QString mng = QStringLiteral("Format_MNG");
-    o.mngQuality = cfg.readInteger(mng, QStringLiteral("Compression_Level"), 90);
-    o.mngProgressive = cfg.readBool(mng, QStringLiteral("Progressive"), false);
-    const QString jxl = QStringLiteral("Format_JXL");
-    o.jxlQuality = cfg.readInteger(jxl, QStringLiteral("Quality"), 90);
-    o.jxlLossless = cfg.readBool(jxl, QStringLiteral("Lossless"), false);
+    // Formats sharing a section (the Netpbm ones) read the same keys into the same fields.
+    for (const OutputFormat& format : kFormats) {
+        const QString section = QLatin1String(format.optionsSection);
+        for (const FormatOption& option : format.options) {
+            const QString key = QLatin1String(option.key);
+            if (option.quality) {
+                o.*option.quality = cfg.readInteger(section, key, o.*option.quality);
+            } else {
+                o.*option.flag = cfg.readBool(section, key, o.*option.flag);
+            }
+        }
+    }
     return o;
 }
 
-void overrideQuality(FormatOptions& options, int formatIndex, int quality) {
-    switch (formatIndex) {
-    case 1:
-        options.jpegQuality = quality;
-        break;
-    case 7:
-        options.webpQuality = quality;
-        break;
-    case 11:
-        options.mngQuality = quality;
-        break;
-    case 13:
-        options.jngQuality = quality;
-        break;
-    case 14:
-        options.jxlQuality = quality;
-        break;
-    default:
-        break;
+void overrideQuality(FormatOptions& options, const OutputFormat& format, int quality) {
+    if (const FormatOption* option = format.qualityOption()) {
+        options.*option->quality = quality;
     }
 }
 
-bool formatKeepsMetadata(const QString& name) {
-    const imaging::codecs::OutputFormat* format = imaging::codecs::findOutputFormat(name);
-    const QString n = format ? QLatin1String(format->name) : QString();
-    return exiv2WritesFormat(n) || n == QLatin1String("avif") || n == QLatin1String("jxl");
+void encodeOutputFormat(const OutputFormat& format, const QImage& picture, const QString& path,
+                        const FormatOptions& options, const PictureMetadata& metadata) {
+    if (picture.isNull()) {
+        throw core::UserError(QStringLiteral("There is no picture to write."));
+    }
+    format.write(picture, path, options, metadata);
 }
 
 void encodeByName(const QString& name, const QImage& picture, const QString& path,
                   const FormatOptions& options, const PictureMetadata& metadata) {
-    imaging::codecs::WriteOptions o;
-    o.jpeg.quality = options.jpegQuality;
-    o.jpeg.grayScale = options.jpegGrayScale;
-    o.jpeg.progressive = options.jpegProgressive;
-    o.webp.quality = static_cast<float>(options.webpQuality);
-    o.webp.lossless = options.webpLossless;
-    o.pnmBinary = options.pnmBinary;
-    o.jng.quality = options.jngQuality;
-    o.jng.progressive = options.jngProgressive;
-    o.mng.quality = options.mngQuality;
-    o.mng.progressive = options.mngProgressive;
-    o.jxl.quality = options.jxlQuality;
-    o.jxl.lossless = options.jxlLossless;
-    if (metadata.isEmpty() || !formatKeepsMetadata(name) || picture.isNull()) {
-        imaging::codecs::encodeByFormat(name, picture, path, o);
-        return;
-    }
-    const QString n = QLatin1String(imaging::codecs::findOutputFormat(name)->name);
-    if (n == QLatin1String("jpg")) {
-        // In memory: one write of the finished file.
-        core::writeFileAtomically(path,
-                                  withMetadata(imaging::codecs::encodeJpegBytes(picture, o.jpeg), metadata));
-    } else if (n == QLatin1String("avif")) {
-        imaging::codecs::encodeAvif(picture, path, metadata.exif, metadata.xmp, metadata.iccProfile);
-    } else if (n == QLatin1String("jxl")) {
-        imaging::codecs::encodeJxl(picture, path, o.jxl, {metadata.exif, metadata.xmp, metadata.iccProfile});
-    } else {
-        core::writeFileAtomically(path, [&](const QString& tempPath) {
-            if (n == QLatin1String("tif")) {
-                imaging::codecs::encodeTiff(picture, tempPath, metadata.iccProfile);
-            } else {
-                imaging::codecs::encodeByFormat(n, picture, tempPath, o);
-            }
-            writeMetadataInto(tempPath, metadata);
-            if (n == QLatin1String("png") || n == QLatin1String("webp")) {
-                QFile file(tempPath);
-                if (!file.open(QIODevice::ReadWrite)) {
-                    return false;
-                }
-                const QByteArray profiled = withIccProfile(file.readAll(), metadata);
-                return file.seek(0) && file.resize(0) && file.write(profiled) == profiled.size();
-            }
-            return true;
-        });
-    }
-}
-
-void encodeBatchFormat(int formatIndex, const QImage& picture, const QString& path,
-                       const FormatOptions& options, const PictureMetadata& metadata) {
-    const BatchFormat* format = batchFormat(formatIndex);
+    const OutputFormat* format = findOutputFormat(name);
     if (!format) {
-        throw core::UserError(QStringLiteral("Output format %1 does not exist.").arg(formatIndex));
+        throw core::UserError(QStringLiteral("\"%1\" is not an output format.").arg(name));
     }
-    encodeByName(QLatin1String(format->name), picture, path, options, metadata);
+    encodeOutputFormat(*format, picture, path, options, metadata);
 }
 
 } // namespace lumeno::imaging

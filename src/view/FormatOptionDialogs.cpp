@@ -4,6 +4,7 @@
 #include "controls/FlatButton.h"
 #include "controls/TitledPanel.h"
 #include "controls/ToggleSwitch.h"
+#include "imaging/OutputFormats.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -201,36 +202,24 @@ FormatDialogs FormatDialogs::create(const QString& settingsFile, QWidget* parent
     d.mng_ = new MngOptionsDialog(parent);
     d.avif_ = new AvifOptionsDialog(parent);
     d.jxl_ = new JxlOptionsDialog(parent);
-    for (FormatOptionsDialog* dialog :
-         {static_cast<FormatOptionsDialog*>(d.jpeg()), static_cast<FormatOptionsDialog*>(d.webp()),
-          static_cast<FormatOptionsDialog*>(d.pnm()), static_cast<FormatOptionsDialog*>(d.jng()),
-          static_cast<FormatOptionsDialog*>(d.mng()), static_cast<FormatOptionsDialog*>(d.avif()),
-          static_cast<FormatOptionsDialog*>(d.jxl())}) {
+    for (FormatOptionsDialog* dialog : d.all()) {
         dialog->setSettingsFile(settingsFile);
     }
     return d;
 }
 
-FormatOptionsDialog* FormatDialogs::forBatchCaption(const QString& caption) const {
-    if (caption == QLatin1String("JPG - JPEG")) {
-        return jpeg_;
+std::array<FormatOptionsDialog*, 7> FormatDialogs::all() const {
+    return {jpeg_, webp_, pnm_, jng_, mng_, avif_, jxl_};
+}
+
+FormatOptionsDialog* FormatDialogs::forFormat(const imaging::OutputFormat* format) const {
+    if (!format || !format->optionsSection) {
+        return nullptr;
     }
-    if (caption == QLatin1String("Webp")) {
-        return webp_;
-    }
-    if (caption == QLatin1String("PPM - Portable Pixmap") ||
-        caption == QLatin1String("PBM - Portable Bitmap") ||
-        caption == QLatin1String("PGM - Portable GrayMap")) {
-        return pnm_;
-    }
-    if (caption == QLatin1String("JNG - JPEG Network Graphics")) {
-        return jng_;
-    }
-    if (caption == QLatin1String("MNG - Multiple Network Graphics")) {
-        return mng_;
-    }
-    if (caption == QLatin1String("JXL - JPEG XL")) {
-        return jxl_;
+    for (FormatOptionsDialog* dialog : all()) {
+        if (dialog && dialog->section() == QLatin1String(format->optionsSection)) {
+            return dialog;
+        }
     }
     return nullptr;
 }

@@ -4,9 +4,14 @@
 
 #include <QDialog>
 #include <QString>
+#include <array>
 
 class QLabel;
 class QSpinBox;
+
+namespace lumeno::imaging {
+struct OutputFormat;
+} // namespace lumeno::imaging
 
 namespace lumeno::controls {
 class FlatButton;
@@ -169,11 +174,13 @@ public:
     AvifOptionsDialog* avif() const { return avif_; }
     JxlOptionsDialog* jxl() const { return jxl_; }
 
-    // The dialog the batch "Options" button opens for a format list caption; nullptr for the
-    // formats without options.
-    FormatOptionsDialog* forBatchCaption(const QString& caption) const;
+    // The dialog of a format: the one editing its options section; nullptr for the formats
+    // without options (and for none).
+    FormatOptionsDialog* forFormat(const imaging::OutputFormat* format) const;
 
 private:
+    std::array<FormatOptionsDialog*, 7> all() const;
+
     JpegOptionsDialog* jpeg_ = nullptr;
     WebpOptionsDialog* webp_ = nullptr;
     PnmOptionsDialog* pnm_ = nullptr;

@@ -1,14 +1,12 @@
 #include "SaveAs.h"
 
 #include "BusyWork.h"
-#include "core/AtomicFile.h"
 #include "core/Dialogs.h"
 #include "core/IniFile.h"
 #include "core/UserError.h"
 #include "imaging/codecs/Transparency.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
 
@@ -30,87 +28,43 @@ QImage withoutUnusedAlpha(const QImage& picture) {
 void writeWithToolkit(const QImage& picture, const QString& fileName, const char* format,
                       const imaging::PictureMetadata& metadata) {
     const QImage written = withoutUnusedAlpha(picture);
-    core::writeFileAtomically(fileName, [&](const QString& tempPath) {
+    imaging::codecs::writeWithMetadata(fileName, metadata, true, [&](const QString& tempPath) {
         QImageWriter writer(tempPath, format);
         if (!writer.write(written)) {
             throw core::UserError(
                 QStringLiteral("Cannot write \"%1\": %2").arg(fileName, writer.errorString()));
         }
-        if (metadata.isEmpty()) {
-            return true;
-        }
-        imaging::writeMetadataInto(tempPath, metadata);
-        QFile file(tempPath);
-        if (!file.open(QIODevice::ReadWrite)) {
-            return false;
-        }
-        const QByteArray profiled = imaging::withIccProfile(file.readAll(), metadata);
-        return file.seek(0) && file.resize(0) && file.write(profiled) == profiled.size();
     });
+}
+
+// "JPEG (*.jpg)"
+QString filterText(const imaging::OutputFormat& format) {
+    return QStringLiteral("%1 (*%2)")
+        .arg(QLatin1String(format.saveAsFilter), QLatin1String(format.extension));
 }
 
 } // namespace
 
-const QList<SaveAsFormat>& saveAsFormats() {
-    static const QList<SaveAsFormat> formats = {
-        {1, "AVIF", "*.avif", 8},
-        {2, "Bitmap", "*.bmp", -1},
-        {3, "JPEG", "*.jpg", 1},
-        {4, "Portable Bitmap", "*.pbm", 9},
-        {5, "PCX", "*.pcx", 3},
-        {6, "Portable GrayMap", "*.pgm", 10},
-        {7, "Portable Network Graphic", "*.png", -1},
-        {8, "Portable PixMap", "*.ppm", -1},
-        {9, "Truevision TGA", "*.tga", 6},
-        {10, "Tagged Image File Format", "*.tif", -1},
-        {11, "WebP", "*.webp", 7},
-        {12, "Graphics Interchange Format", "*.gif", -1},
-        {13, "JPEG Network Graphics File Format", "*.jng", 13},
-        {14, "Multiple Network Graphics File Format", "*.mng", 11},
-        {15, "DirectDraw Surface File Format", "*.dds", 12},
-        {16, "JPEG XL", "*.jxl", 14},
-    };
-    return formats;
-}
-
 QString saveAsFilter() {
     QStringList filters;
-    for (const SaveAsFormat& f : saveAsFormats()) {
-        filters << QStringLiteral("%1 (%2)").arg(QLatin1String(f.filterName), QLatin1String(f.pattern));
+    for (int index = 1; const imaging::OutputFormat* format = imaging::saveAsFormat(index); ++index) {
+        filters << filterText(*format);
     }
     return filters.join(QStringLiteral(";;"));
 }
 
 int saveAsFilterIndex(const QString& selectedFilter) {
-    for (const SaveAsFormat& f : saveAsFormats()) {
-        const QString full =
-            QStringLiteral("%1 (%2)").arg(QLatin1String(f.filterName), QLatin1String(f.pattern));
-        if (selectedFilter == full || selectedFilter == QLatin1String(f.filterName)) {
-            return f.filterIndex;
+    for (const imaging::OutputFormat& format : imaging::outputFormats()) {
+        if (format.saveAsFilter &&
+            (selectedFilter == filterText(format) || selectedFilter == QLatin1String(format.saveAsFilter))) {
+            return format.saveAsIndex;
         }
     }
     return 0;
 }
 
 FormatOptionsDialog* saveAsOptionsDialog(int filterIndex, const FormatDialogs& dialogs) {
-    switch (filterIndex) {
-    case 3:
-        return dialogs.jpeg();
-    case 4:
-    case 6:
-    case 8:
-        return dialogs.pnm();
-    case 11:
-        return dialogs.webp();
-    case 13:
-        return dialogs.jng();
-    case 14:
-        return dialogs.mng();
-    case 16:
-        return dialogs.jxl();
-    default:
-        return nullptr;
-    }
+    return dialogs.forFormat(imaging::saveAsFormat(filterIndex));
 }
 
 QString saveAsStartName(const QString& shownFile) {
@@ -126,37 +80,18 @@ void writeSaveAs(int filterIndex, const QImage& picture, const QString& fileName
     if (picture.isNull()) {
         throw core::UserError(QStringLiteral("There is no picture to save."));
     }
-    switch (filterIndex) {
-    case 2:
-        writeWithToolkit(picture, fileName, "bmp", {});
-        return;
-    case 7:
-        writeWithToolkit(picture, fileName, "png", metadata);
-        return;
-    case 8:
-        // The writer chooses the depth.
-        imaging::encodeByName(QStringLiteral("pnm"), picture, fileName, options);
-        return;
-    case 10:
-        if (QImageWriter::supportedImageFormats().contains("tiff")) {
-            writeWithToolkit(picture, fileName, "tiff", metadata);
-        } else {
-            imaging::encodeBatchFormat(5, picture, fileName, options, metadata);
-        }
-        return;
-    case 12:
-        imaging::encodeByName(QStringLiteral("gif"), picture, fileName, options);
-        return;
-    default:
-        break;
+    const imaging::OutputFormat* format = imaging::saveAsFormat(filterIndex);
+    if (!format) {
+        throw core::UserError(QStringLiteral("Save-as format %1 does not exist.").arg(filterIndex));
     }
-    for (const SaveAsFormat& f : saveAsFormats()) {
-        if (f.filterIndex == filterIndex && f.batchIndex >= 0) {
-            imaging::encodeBatchFormat(f.batchIndex, picture, fileName, options, metadata);
-            return;
-        }
+    if (format->toolkitWriter && QImageWriter::supportedImageFormats().contains(format->toolkitWriter)) {
+        // BMP carries no metadata; PNG and TIFF get it through exiv2 as from our own writers.
+        const bool keepsMetadata = imaging::exiv2WritesFormat(QLatin1String(format->name));
+        writeWithToolkit(picture, fileName, format->toolkitWriter,
+                         keepsMetadata ? metadata : imaging::PictureMetadata());
+        return;
     }
-    throw core::UserError(QStringLiteral("Save-as format %1 does not exist.").arg(filterIndex));
+    imaging::encodeOutputFormat(*format, picture, fileName, options, metadata);
 }
 
 QString saveShownPictureAs(QWidget* parent, const QImage& picture, const QString& shownFile,

@@ -12,17 +12,8 @@ class QWidget;
 namespace lumeno::view {
 
 // The image view's "Save as": the save dialog's filter list (index 3, "JPEG", preselected), the
-// option dialog shown for the chosen filter, and the writer. The name is written as typed; no
-// extension is added.
-struct SaveAsFormat {
-    int filterIndex; // 1-based position in the filter list
-    const char* filterName;
-    const char* pattern;
-    int batchIndex; // the batch writer with the same output, -1 when save-as differs
-};
-
-// The 16 save-as formats in filter order.
-const QList<SaveAsFormat>& saveAsFormats();
+// option dialog shown for the chosen filter, and the writer, all from the output format table's
+// save-as columns. The name is written as typed; no extension is added.
 
 // The filter list for Dialogs::saveFileName ("AVIF (*.avif);;Bitmap (*.bmp);;…").
 QString saveAsFilter();

@@ -100,15 +100,46 @@ TEST(OutputFormats, TableByIndexNameAndExtension) {
         EXPECT_EQ(imaging::batchFormatIndex(QLatin1String(names[i])), i);
         EXPECT_EQ(imaging::batchFormatIndex(QString::number(i)), i);
     }
-    EXPECT_STREQ(imaging::batchFormat(1)->caption, "JPG - JPEG");
-    EXPECT_STREQ(imaging::batchFormat(7)->caption, "Webp");
+    EXPECT_STREQ(imaging::batchFormat(1)->batchCaption, "JPG - JPEG");
+    EXPECT_STREQ(imaging::batchFormat(7)->batchCaption, "Webp");
     EXPECT_EQ(imaging::batchFormat(-1), nullptr);
-    EXPECT_STREQ(imaging::batchFormat(14)->caption, "JXL - JPEG XL");
+    EXPECT_STREQ(imaging::batchFormat(14)->batchCaption, "JXL - JPEG XL");
     EXPECT_EQ(imaging::batchFormat(15), nullptr);
     EXPECT_EQ(imaging::batchFormatIndex(QStringLiteral("JPEG")), 1);
     EXPECT_EQ(imaging::batchFormatIndex(QStringLiteral(".TIFF")), 5);
     EXPECT_EQ(imaging::batchFormatIndex(QStringLiteral("gif")), -1) << "GIF exists only in save-as";
     EXPECT_EQ(imaging::batchFormatIndex(QStringLiteral("15")), -1);
+}
+
+// --quality reaches the chosen format's own quality and no other option.
+TEST(OutputFormats, QualityOverrideGoesToTheChosenFormatOnly) {
+    using imaging::FormatOptions;
+    const struct {
+        const char* format;
+        int FormatOptions::*quality; // nullptr: the format has none
+    } cases[] = {
+        {"jpg", &FormatOptions::jpegQuality},
+        {"webp", &FormatOptions::webpQuality},
+        {"mng", &FormatOptions::mngQuality},
+        {"jng", &FormatOptions::jngQuality},
+        {"jxl", &FormatOptions::jxlQuality},
+        {"png", nullptr},
+        {"ppm", nullptr},
+        {"avif", nullptr},
+        {"gif", nullptr},
+        {"pnm", nullptr},
+    };
+    for (const auto& c : cases) {
+        const imaging::OutputFormat* format = imaging::findOutputFormat(QLatin1String(c.format));
+        ASSERT_NE(format, nullptr) << c.format;
+        FormatOptions options;
+        imaging::overrideQuality(options, *format, 42);
+        FormatOptions expected;
+        if (c.quality) {
+            expected.*c.quality = 42;
+        }
+        EXPECT_EQ(options, expected) << c.format;
+    }
 }
 
 } // namespace

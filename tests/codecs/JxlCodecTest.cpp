@@ -8,9 +8,9 @@
 #include "imaging/ColourConversion.h"
 #include "imaging/DecodeError.h"
 #include "imaging/FileBytes.h"
+#include "imaging/OutputFormats.h"
 #include "imaging/PictureLimits.h"
 #include "imaging/RasterLoader.h"
-#include "imaging/codecs/Writers.h"
 #include "support/TestFixtures.h"
 
 #include <QTemporaryDir>
@@ -188,10 +188,10 @@ TEST_F(JxlCodec, WritesLosslessAndLossyFilesDjxlReads) {
     // Through the output table with the options stored in the settings.
     const QString cfg = path(QStringLiteral("Lumeno2.cfg"));
     core::IniWriteBool(QStringLiteral("Format_JXL"), QStringLiteral("Lossless"), true, cfg);
-    const WriteOptions stored = WriteOptions::fromSettings(cfg);
-    EXPECT_TRUE(stored.jxl.lossless);
-    EXPECT_EQ(stored.jxl.quality, 90);
-    encodeByFormat(QStringLiteral("jxl"), picture, path(QStringLiteral("table.jxl")), stored);
+    const FormatOptions stored = readFormatOptions(core::IniFile(cfg));
+    EXPECT_TRUE(stored.jxlLossless);
+    EXPECT_EQ(stored.jxlQuality, 90);
+    encodeByName(QStringLiteral("jxl"), picture, path(QStringLiteral("table.jxl")), stored);
     EXPECT_EQ(test::differenceOf(test::readWithDjxl(path(QStringLiteral("table.jxl"))), picture).largest, 0);
 }
 

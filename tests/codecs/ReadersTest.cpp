@@ -3,11 +3,11 @@
 #include "IndependentDecoders.h"
 #include "imaging/DecodeError.h"
 #include "imaging/FileBytes.h"
+#include "imaging/OutputFormats.h"
 #include "imaging/RasterLoader.h"
 #include "imaging/codecs/ApngCodec.h"
 #include "imaging/codecs/GeneralReader.h"
 #include "imaging/codecs/PngChunks.h"
-#include "imaging/codecs/Writers.h"
 #include "support/TestFixtures.h"
 
 #include <QFile>
@@ -166,7 +166,7 @@ TEST(Readers, ReadWhatOurWritersWrite) {
     for (const char* name : {"pcx", "dds", "mng", "jng", "ppm", "pgm", "pbm"}) {
         const OutputFormat* format = findOutputFormat(QLatin1String(name));
         const QString path = dir.filePath(QStringLiteral("w") + QLatin1String(format->extension));
-        encodeByFormat(QLatin1String(name), test::cornerPicture(32, 24), path, WriteOptions{});
+        encodeByName(QLatin1String(name), test::cornerPicture(32, 24), path, FormatOptions{});
         const QImage back = decodeRasterFile(path).picture;
         ASSERT_EQ(back.size(), QSize(32, 24)) << name;
         const QRgb expected = QByteArray(name) == "pbm"   ? kBlack
@@ -210,7 +210,7 @@ TEST(Readers, SixteenBitPngWithoutGammaKeepsMidTones) {
 
 // Chunks of a PNG file written by our writer.
 std::vector<PngChunk> chunksOf(const QImage& picture, const QString& path) {
-    encodeByFormat(QStringLiteral("png"), picture, path, WriteOptions{});
+    encodeByName(QStringLiteral("png"), picture, path, FormatOptions{});
     return readPngChunks(readFileBytes(path));
 }
 
@@ -296,7 +296,7 @@ TEST(Readers, AnimatedPngComposesFramesByTheirControls) {
 
     // The same file without acTL is a still PNG, read by the general reader.
     const QString still = dir.filePath(QStringLiteral("still.png"));
-    encodeByFormat(QStringLiteral("png"), red, still, WriteOptions{});
+    encodeByName(QStringLiteral("png"), red, still, FormatOptions{});
     EXPECT_FALSE(decodeRasterFile(still).animation);
     EXPECT_EQ(decodeRasterFile(still).picture.pixel(0, 0), kRed);
 }

@@ -1,9 +1,8 @@
 // Every output format written by our writers and read back by independent decoders.
-#include "imaging/codecs/Writers.h"
-
 #include "IndependentDecoders.h"
 #include "core/IniFile.h"
 #include "core/UserError.h"
+#include "imaging/OutputFormats.h"
 #include "imaging/codecs/NetpbmCodec.h"
 #include "support/TestFixtures.h"
 
@@ -12,6 +11,7 @@
 #include <gtest/gtest.h>
 
 using namespace lumeno;
+using namespace lumeno::imaging;
 using namespace lumeno::imaging::codecs;
 using lumeno::test::identify;
 using lumeno::test::near;
@@ -77,7 +77,7 @@ TEST_P(WriterReadBack, ImageMagickReadsSizeAndColours) {
     const WriterCase& c = GetParam();
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("out") + QLatin1String(c.extension));
-    encodeByFormat(QLatin1String(c.name), test::cornerPicture(32, 24), path, WriteOptions{});
+    encodeByName(QLatin1String(c.name), test::cornerPicture(32, 24), path, FormatOptions{});
     const QImage back = readWithImageMagick(path);
     ASSERT_FALSE(back.isNull()) << c.name << ": ImageMagick cannot read " << path.toStdString();
     EXPECT_EQ(back.size(), QSize(32, 24)) << c.name;
@@ -109,7 +109,7 @@ TEST(Writers, TransparencyIsKeptWhereTheFormatHoldsIt) {
         const OutputFormat* format = findOutputFormat(QLatin1String(name));
         ASSERT_NE(format, nullptr);
         const QString path = dir.filePath(QStringLiteral("alpha") + QLatin1String(format->extension));
-        encodeByFormat(QLatin1String(name), picture, path, WriteOptions{});
+        encodeByName(QLatin1String(name), picture, path, FormatOptions{});
         const QImage back = readWithImageMagick(path);
         ASSERT_FALSE(back.isNull()) << name;
         EXPECT_LT(qAlpha(back.pixel(8, 6)), 8) << name;
@@ -120,11 +120,11 @@ TEST(Writers, TransparencyIsKeptWhereTheFormatHoldsIt) {
 TEST(Writers, JpegOptionsShowInTheFile) {
     QTemporaryDir dir;
     const QImage picture = test::cornerPicture(32, 24);
-    WriteOptions options;
-    options.jpeg.grayScale = true;
-    options.jpeg.progressive = true;
+    FormatOptions options;
+    options.jpegGrayScale = true;
+    options.jpegProgressive = true;
     const QString grey = dir.filePath(QStringLiteral("grey.jpg"));
-    encodeByFormat(QStringLiteral("jpg"), picture, grey, options);
+    encodeByName(QStringLiteral("jpg"), picture, grey, options);
     // One component, progressive: what djpeg and identify see.
     EXPECT_EQ(identify(grey, QStringLiteral("%[channels] %[interlace]")), QStringLiteral("gray JPEG"));
     EXPECT_EQ(test::runTool(QStringLiteral("djpeg"), {QStringLiteral("-pnm"), grey}), 0);
@@ -132,26 +132,28 @@ TEST(Writers, JpegOptionsShowInTheFile) {
         toolOutput(QStringLiteral("djpeg"), {QStringLiteral("-pnm"), grey}).startsWith(QStringLiteral("P5")));
 
     const QString colour = dir.filePath(QStringLiteral("colour.jpg"));
-    encodeByFormat(QStringLiteral("jpg"), picture, colour, WriteOptions{});
+    encodeByName(QStringLiteral("jpg"), picture, colour, FormatOptions{});
     EXPECT_EQ(identify(colour, QStringLiteral("%[channels] %[interlace] %Q")),
               QStringLiteral("srgb None 100"));
 
-    options = WriteOptions{};
-    options.jpeg.quality = 20;
+    options = FormatOptions{};
+    options.jpegQuality = 20;
     const QString low = dir.filePath(QStringLiteral("low.jpg"));
-    encodeByFormat(QStringLiteral("jpg"), picture, low, options);
+    encodeByName(QStringLiteral("jpg"), picture, low, options);
     EXPECT_EQ(identify(low, QStringLiteral("%Q")), QStringLiteral("20"));
 }
 
 TEST(Writers, JngAndMngCarryTheirJpegOptions) {
     QTemporaryDir dir;
-    WriteOptions options;
-    options.jng = {40, true};
-    options.mng = {30, true};
+    FormatOptions options;
+    options.jngQuality = 40;
+    options.jngProgressive = true;
+    options.mngQuality = 30;
+    options.mngProgressive = true;
     const QString jng = dir.filePath(QStringLiteral("p.jng"));
     const QString mng = dir.filePath(QStringLiteral("p.mng"));
-    encodeByFormat(QStringLiteral("jng"), test::cornerPicture(32, 24), jng, options);
-    encodeByFormat(QStringLiteral("mng"), test::cornerPicture(32, 24), mng, options);
+    encodeByName(QStringLiteral("jng"), test::cornerPicture(32, 24), jng, options);
+    encodeByName(QStringLiteral("mng"), test::cornerPicture(32, 24), mng, options);
     for (const QString& path : {jng, mng}) {
         // The JPEG stream inside, cut out at its markers, is judged by identify.
         const QByteArray bytes = fileBytes(path);
@@ -168,31 +170,32 @@ TEST(Writers, JngAndMngCarryTheirJpegOptions) {
 
 TEST(Writers, WebpOptionsShowInTheFile) {
     QTemporaryDir dir;
-    WriteOptions options;
-    options.webp.lossless = true;
+    FormatOptions options;
+    options.webpLossless = true;
     const QString lossless = dir.filePath(QStringLiteral("a.webp"));
-    encodeByFormat(QStringLiteral("webp"), test::cornerPicture(32, 24), lossless, options);
+    encodeByName(QStringLiteral("webp"), test::cornerPicture(32, 24), lossless, options);
     EXPECT_TRUE(toolOutput(QStringLiteral("webpinfo"), {lossless}).contains(QStringLiteral("VP8L")));
     const QString decoded = dir.filePath(QStringLiteral("a.png"));
     EXPECT_EQ(test::runTool(QStringLiteral("dwebp"), {lossless, QStringLiteral("-o"), decoded}), 0);
     EXPECT_EQ(readWithImageMagick(decoded).pixel(24, 6), 0xFF00FF00);
 
-    options.webp = {50.0f, false};
+    options.webpQuality = 50;
+    options.webpLossless = false;
     const QString lossy = dir.filePath(QStringLiteral("b.webp"));
-    encodeByFormat(QStringLiteral("webp"), test::cornerPicture(32, 24), lossy, options);
+    encodeByName(QStringLiteral("webp"), test::cornerPicture(32, 24), lossy, options);
     EXPECT_TRUE(toolOutput(QStringLiteral("webpinfo"), {lossy}).contains(QStringLiteral("VP8 ")));
 }
 
 TEST(Writers, AvifAndTiffPassTheirOwnTools) {
     QTemporaryDir dir;
     const QString avif = dir.filePath(QStringLiteral("a.avif"));
-    encodeByFormat(QStringLiteral("avif"), test::cornerPicture(32, 24), avif, WriteOptions{});
+    encodeByName(QStringLiteral("avif"), test::cornerPicture(32, 24), avif, FormatOptions{});
     const QString png = dir.filePath(QStringLiteral("a.png"));
     ASSERT_EQ(test::runTool(QStringLiteral("avifdec"), {avif, png}), 0);
     EXPECT_TRUE(near(readWithImageMagick(png).pixel(8, 18), 0xFF0000FF, 12));
 
     const QString tif = dir.filePath(QStringLiteral("a.tif"));
-    encodeByFormat(QStringLiteral("tif"), test::cornerPicture(32, 24), tif, WriteOptions{});
+    encodeByName(QStringLiteral("tif"), test::cornerPicture(32, 24), tif, FormatOptions{});
     const QString info = toolOutput(QStringLiteral("tiffinfo"), {tif});
     EXPECT_TRUE(info.contains(QStringLiteral("Image Width: 32 Image Length: 24"))) << info.toStdString();
     EXPECT_TRUE(info.contains(QStringLiteral("Samples/Pixel: 3"))) << info.toStdString();
@@ -213,14 +216,14 @@ TEST(Writers, NetpbmRulesOnEdgeValues) {
     picture.setPixel(3, 0, qRgb(200, 100, 50));
     QTemporaryDir dir;
     for (bool binary : {true, false}) {
-        WriteOptions options;
+        FormatOptions options;
         options.pnmBinary = binary;
         const QString pbm = dir.filePath(QStringLiteral("a%1.pbm").arg(binary));
         const QString pgm = dir.filePath(QStringLiteral("a%1.pgm").arg(binary));
         const QString ppm = dir.filePath(QStringLiteral("a%1.ppm").arg(binary));
-        encodeByFormat(QStringLiteral("pbm"), picture, pbm, options);
-        encodeByFormat(QStringLiteral("pgm"), picture, pgm, options);
-        encodeByFormat(QStringLiteral("ppm"), picture, ppm, options);
+        encodeByName(QStringLiteral("pbm"), picture, pbm, options);
+        encodeByName(QStringLiteral("pgm"), picture, pgm, options);
+        encodeByName(QStringLiteral("ppm"), picture, ppm, options);
         EXPECT_EQ(fileBytes(pbm).left(2), binary ? QByteArray("P4") : QByteArray("P1"));
         EXPECT_EQ(fileBytes(pgm).left(2), binary ? QByteArray("P5") : QByteArray("P2"));
         EXPECT_EQ(fileBytes(ppm).left(2), binary ? QByteArray("P6") : QByteArray("P3"));
@@ -237,18 +240,18 @@ TEST(Writers, NetpbmRulesOnEdgeValues) {
 TEST(Writers, OptionsComeFromTheSettingsWithTheEncoderDefaults) {
     QTemporaryDir dir;
     const QString cfg = dir.filePath(QStringLiteral("Lumeno2.cfg"));
-    const WriteOptions missing = WriteOptions::fromSettings(cfg);
-    EXPECT_EQ(missing.jpeg.quality, 100);
-    EXPECT_EQ(missing.webp.quality, 100.0f);
+    const FormatOptions missing = readFormatOptions(core::IniFile(cfg));
+    EXPECT_EQ(missing.jpegQuality, 100);
+    EXPECT_EQ(missing.webpQuality, 100);
     EXPECT_TRUE(missing.pnmBinary);
-    EXPECT_EQ(missing.jng.quality, 90);
-    EXPECT_EQ(missing.mng.quality, 90);
+    EXPECT_EQ(missing.jngQuality, 90);
+    EXPECT_EQ(missing.mngQuality, 90);
     core::IniWriteInteger(QStringLiteral("Format_JNG"), QStringLiteral("Compression_Level"), 100, cfg);
     core::IniWriteBool(QStringLiteral("Format_JPEG"), QStringLiteral("GrayScale"), true, cfg);
     core::IniWriteBool(QStringLiteral("Format_PNM"), QStringLiteral("Binary"), false, cfg);
-    const WriteOptions stored = WriteOptions::fromSettings(cfg);
-    EXPECT_EQ(stored.jng.quality, 100);
-    EXPECT_TRUE(stored.jpeg.grayScale);
+    const FormatOptions stored = readFormatOptions(core::IniFile(cfg));
+    EXPECT_EQ(stored.jngQuality, 100);
+    EXPECT_TRUE(stored.jpegGrayScale);
     EXPECT_FALSE(stored.pnmBinary);
 }
 
@@ -256,14 +259,14 @@ TEST(Writers, TablesFollowTheBatchAndSaveAsOrder) {
     const char* batch[] = {"bmp",  "jpg", "png", "pcx", "ppm", "tif", "tga", "webp",
                            "avif", "pbm", "pgm", "mng", "dds", "jng", "jxl"};
     for (int i = 0; i < 15; ++i) {
-        ASSERT_NE(batchOutputFormat(i), nullptr);
-        EXPECT_STREQ(batchOutputFormat(i)->name, batch[i]);
+        ASSERT_NE(batchFormat(i), nullptr);
+        EXPECT_STREQ(batchFormat(i)->name, batch[i]);
     }
-    EXPECT_EQ(batchOutputFormat(15), nullptr);
-    EXPECT_STREQ(saveAsOutputFormat(16)->name, "jxl");
-    EXPECT_STREQ(saveAsOutputFormat(3)->saveAsFilter, "JPEG");
-    EXPECT_STREQ(saveAsOutputFormat(12)->name, "gif");
-    EXPECT_STREQ(saveAsOutputFormat(8)->name, "pnm");
+    EXPECT_EQ(batchFormat(15), nullptr);
+    EXPECT_STREQ(saveAsFormat(16)->name, "jxl");
+    EXPECT_STREQ(saveAsFormat(3)->saveAsFilter, "JPEG");
+    EXPECT_STREQ(saveAsFormat(12)->name, "gif");
+    EXPECT_STREQ(saveAsFormat(8)->name, "pnm");
     EXPECT_STREQ(findOutputFormat(QStringLiteral(".PPM"))->name, "ppm");
     EXPECT_STREQ(findOutputFormat(QStringLiteral("JPEG"))->name, "jpg");
     EXPECT_EQ(findOutputFormat(QStringLiteral("xyz")), nullptr);
@@ -276,9 +279,9 @@ TEST(Writers, FailureLeavesThePreviousFile) {
     test::writeBytes(path, "previous");
     QImage tooWide(70000, 1, QImage::Format_ARGB32);
     tooWide.fill(Qt::red);
-    EXPECT_THROW(encodeByFormat(QStringLiteral("jpg"), tooWide, path, WriteOptions{}), core::UserError);
+    EXPECT_THROW(encodeByName(QStringLiteral("jpg"), tooWide, path, FormatOptions{}), core::UserError);
     EXPECT_EQ(fileBytes(path), QByteArray("previous"));
-    EXPECT_THROW(encodeByFormat(QStringLiteral("nope"), test::cornerPicture(4, 4), path, WriteOptions{}),
+    EXPECT_THROW(encodeByName(QStringLiteral("nope"), test::cornerPicture(4, 4), path, FormatOptions{}),
                  core::UserError);
 }
 
@@ -292,7 +295,7 @@ namespace {
 TEST(ConvertCommand, AcceptsEveryOutputFormat) {
     QTemporaryDir dir;
     const QString source = dir.filePath(QStringLiteral("in.png"));
-    encodeByFormat(QStringLiteral("png"), test::cornerPicture(32, 24), source, WriteOptions{});
+    encodeByName(QStringLiteral("png"), test::cornerPicture(32, 24), source, FormatOptions{});
     for (const OutputFormat& format : outputFormats()) {
         cli::ConvertOptions options;
         options.registryFile = QStringLiteral(LUMENO_SOURCE_REGISTRY);

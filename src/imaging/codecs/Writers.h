@@ -1,60 +1,57 @@
 #pragma once
 
-#include "JngCodec.h"
-#include "JpegCodec.h"
-#include "JxlCodec.h"
-#include "MngCodec.h"
-#include "WebpCodec.h"
+#include "imaging/FormatOptions.h"
+#include "imaging/PictureMetadata.h"
 
 #include <QImage>
 #include <QString>
-#include <span>
+#include <functional>
 
 namespace lumeno::imaging::codecs {
 
-// The options of every writer that has some. Default-constructed values are the encoders' own
-// defaults (those used when a settings key is missing).
-struct WriteOptions {
-    JpegOptions jpeg;      // [Format_JPEG] Compression_Level 100, GrayScale, Progressive
-    WebpOptions webp;      // [Format_WEBP] Quality 100, Lossless
-    bool pnmBinary = true; // [Format_PNM] Binary
-    JngOptions jng;        // [Format_JNG] Compression_Level 90, Progressive
-    MngOptions mng;        // [Format_MNG] Compression_Level 90, Progressive
-    JxlOptions jxl;        // [Format_JXL] Quality 90, Lossless
+// The writer of one output format: writes `picture` to `path` atomically (a failed write leaves
+// any previous file untouched), with the options that format has and the metadata where the
+// format carries it (JPEG, PNG, TIFF and WebP through exiv2, AVIF and JPEG XL through their
+// libraries). Throws UserError. The output format table (imaging/OutputFormats) names one per
+// format.
+using Writer = void (*)(const QImage& picture, const QString& path, const FormatOptions& options,
+                        const PictureMetadata& metadata);
 
-    // Reads the option sections of the settings file, each key with its encoder default.
-    static WriteOptions fromSettings(const QString& settingsFile);
-};
+void writeBmp(const QImage& picture, const QString& path, const FormatOptions&, const PictureMetadata&);
+void writeJpeg(const QImage& picture, const QString& path, const FormatOptions& options,
+               const PictureMetadata& metadata);
+void writePng(const QImage& picture, const QString& path, const FormatOptions&,
+              const PictureMetadata& metadata);
+void writePcx(const QImage& picture, const QString& path, const FormatOptions&, const PictureMetadata&);
+void writeTiff(const QImage& picture, const QString& path, const FormatOptions&,
+               const PictureMetadata& metadata);
+void writeTga(const QImage& picture, const QString& path, const FormatOptions&, const PictureMetadata&);
+void writeWebp(const QImage& picture, const QString& path, const FormatOptions& options,
+               const PictureMetadata& metadata);
+void writeAvif(const QImage& picture, const QString& path, const FormatOptions&,
+               const PictureMetadata& metadata);
+void writeMng(const QImage& picture, const QString& path, const FormatOptions& options,
+              const PictureMetadata&);
+void writeDds(const QImage& picture, const QString& path, const FormatOptions&, const PictureMetadata&);
+void writeJng(const QImage& picture, const QString& path, const FormatOptions& options,
+              const PictureMetadata&);
+void writeJxl(const QImage& picture, const QString& path, const FormatOptions& options,
+              const PictureMetadata& metadata);
+void writeGif(const QImage& picture, const QString& path, const FormatOptions&, const PictureMetadata&);
+// Netpbm: RGB (PPM), grey (PGM), black and white (PBM), or the depth the picture needs (PNM).
+void writePpm(const QImage& picture, const QString& path, const FormatOptions& options,
+              const PictureMetadata&);
+void writePgm(const QImage& picture, const QString& path, const FormatOptions& options,
+              const PictureMetadata&);
+void writePbm(const QImage& picture, const QString& path, const FormatOptions& options,
+              const PictureMetadata&);
+void writePnm(const QImage& picture, const QString& path, const FormatOptions& options,
+              const PictureMetadata&);
 
-// One output format of the batch converter and/or the save-as command.
-struct OutputFormat {
-    const char* name;           // short name used by the command line ("jpg")
-    const char* extension;      // with point, lower case (".jpg")
-    int batchIndex;             // position in the batch list (ImageFormat_Save), -1 when absent
-    const char* batchCaption;   // the batch list's caption, nullptr when absent
-    int saveAsIndex;            // 1-based filter index of the save dialog, 0 when absent
-    const char* saveAsFilter;   // the save dialog's filter name, nullptr when absent
-    const char* optionsSection; // settings section of its options, nullptr when it has none
-};
-
-// Batch formats in batch order (0–14), then the save-as-only ones (GIF; PPM with the depth
-// chosen by the writer, named "pnm").
-std::span<const OutputFormat> outputFormats();
-
-// By name ("jpg", also "jpeg", "tiff") or extension (".jpg"), case-insensitive; nullptr when
-// unknown.
-const OutputFormat* findOutputFormat(const QString& nameOrExtension);
-
-// The batch table's entry for an ImageFormat_Save index; nullptr when out of range.
-const OutputFormat* batchOutputFormat(int index);
-
-// The save dialog's entry for a 1-based filter index; nullptr when out of range.
-const OutputFormat* saveAsOutputFormat(int filterIndex);
-
-// Writes `picture` to `path` with the named format's writer and options, atomically (a failed
-// write leaves any previous file untouched). Throws UserError for an unknown name or a failed
-// write.
-void encodeByFormat(const QString& name, const QImage& picture, const QString& path,
-                    const WriteOptions& options);
+// Writes `path` atomically: `encode` writes the picture under the temporary name, then exiv2 adds
+// `metadata` (nothing when it is empty) and, with `profileChunk`, the colour profile goes into
+// the file's own chunk, which exiv2 does not write (PNG, WebP).
+void writeWithMetadata(const QString& path, const PictureMetadata& metadata, bool profileChunk,
+                       const std::function<void(const QString& tempPath)>& encode);
 
 } // namespace lumeno::imaging::codecs
