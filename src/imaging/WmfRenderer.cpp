@@ -16,6 +16,8 @@ namespace {
 
 constexpr const char* kFormat = "WMF";
 constexpr quint32 kPlaceableKey = 0x9AC6CDD7;
+// The header: kept in memory or on disk (types 1 and 2), nine words long.
+constexpr quint16 kMemoryMetafile = 1, kDiskMetafile = 2, kHeaderWords = 9;
 constexpr int kMaxRecords = 1'000'000;
 
 struct Header {
@@ -42,7 +44,7 @@ Header readHeader(codecs::ByteCursor& in) {
     }
     const quint16 type = in.le16();
     const quint16 headerWords = in.le16();
-    if ((type != 1 && type != 2) || headerWords != 9) {
+    if ((type != kMemoryMetafile && type != kDiskMetafile) || headerWords != kHeaderWords) {
         throw DecodeError(QStringLiteral("WMF: not a Windows metafile."));
     }
     in.skip(18 - 4);
@@ -79,7 +81,9 @@ bool looksLikeWmf(const QByteArray& head) {
         return false;
     }
     const auto* p = reinterpret_cast<const uchar*>(head.constData());
-    return le::u32(p) == kPlaceableKey || ((le::u16(p) == 1 || le::u16(p) == 2) && le::u16(p + 2) == 9);
+    const quint16 type = le::u16(p);
+    return le::u32(p) == kPlaceableKey ||
+           ((type == kMemoryMetafile || type == kDiskMetafile) && le::u16(p + 2) == kHeaderWords);
 }
 
 QSize wmfPageSize(const QByteArray& data) {
