@@ -1,6 +1,8 @@
 #include "GdiCanvas.h"
 
-#include <QFontMetricsF>
+#include "GdiGeometry.h"
+#include "RasterOperation.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -9,348 +11,150 @@ namespace lumeno::imaging {
 
 namespace {
 
-// Map modes with fixed units, as pixels at 96 per inch; their y axis points up.
-double unitPixels(int mapMode) {
-    switch (mapMode) {
-    case 2:
-        return 96.0 / 254.0; // MM_LOMETRIC, 0.1 mm
-    case 3:
-        return 96.0 / 2540.0; // MM_HIMETRIC, 0.01 mm
-    case 4:
-        return 0.96; // MM_LOENGLISH, 0.01 inch
-    case 5:
-        return 0.096; // MM_HIENGLISH, 0.001 inch
-    case 6:
-        return 96.0 / 1440.0; // MM_TWIPS
-    default:
-        return 1.0;
-    }
-}
-
-// Keeps hostile coordinates from turning into endless rasterising work.
-constexpr double kMaxCoordinate = 1e7;
 // Pixels all shapes together may cover: two hundred full 1000 × 1000 pages.
 constexpr double kMaxWork = 2e8;
-
-bool sane(const QRectF& r) {
-    return std::isfinite(r.left()) && std::isfinite(r.top()) && std::isfinite(r.right()) &&
-           std::isfinite(r.bottom()) && std::abs(r.left()) < kMaxCoordinate &&
-           std::abs(r.right()) < kMaxCoordinate && std::abs(r.top()) < kMaxCoordinate &&
-           std::abs(r.bottom()) < kMaxCoordinate;
-}
-
-// The index byte of a ternary raster operation says what it computes from pattern (P),
-// source (S) and destination (D); it uses S when changing S can change the result.
-unsigned ropIndex(quint32 rop) {
-    return (rop >> 16) & 0xFF;
-}
-bool ropUsesSource(quint32 rop) {
-    return (((ropIndex(rop) >> 2) ^ ropIndex(rop)) & 0x33) != 0;
-}
-
-QPainter::CompositionMode sourceMode(quint32 rop) {
-    switch (ropIndex(rop)) {
-    case 0xEE:
-        return QPainter::RasterOp_SourceOrDestination; // SRCPAINT
-    case 0x88:
-        return QPainter::RasterOp_SourceAndDestination; // SRCAND
-    case 0x66:
-        return QPainter::RasterOp_SourceXorDestination; // SRCINVERT
-    case 0x44:
-        return QPainter::RasterOp_SourceAndNotDestination; // SRCERASE
-    case 0x33:
-        return QPainter::RasterOp_NotSource; // NOTSRCCOPY
-    case 0x11:
-        return QPainter::RasterOp_NotSourceAndNotDestination; // NOTSRCERASE
-    case 0xBB:
-        return QPainter::RasterOp_NotSourceOrDestination; // MERGEPAINT
-    default:
-        return QPainter::CompositionMode_SourceOver; // SRCCOPY and the rest copy
-    }
-}
-
-// The pixels of a device rectangle as a region: GDI leaves out the right and bottom edges.
-QRect pixelRect(const QRectF& r) {
-    const QRectF n = r.normalized();
-    return QRect(
-        QPoint(static_cast<int>(std::lround(n.left())), static_cast<int>(std::lround(n.top()))),
-        QPoint(static_cast<int>(std::lround(n.right())) - 1, static_cast<int>(std::lround(n.bottom())) - 1));
-}
-
-// Unites many rectangles in pairs, so a region of thousands of them costs n log n.
-QRegion uniteAll(std::vector<QRegion> parts) {
-    if (parts.empty()) {
-        return QRegion();
-    }
-    while (parts.size() > 1) {
-        std::vector<QRegion> next;
-        next.reserve(parts.size() / 2 + 1);
-        for (size_t i = 0; i + 1 < parts.size(); i += 2) {
-            next.push_back(parts[i] | parts[i + 1]);
-        }
-        if (parts.size() % 2) {
-            next.push_back(parts.back());
-        }
-        parts.swap(next);
-    }
-    return parts.front();
-}
+// Levels SaveDC keeps at most.
+constexpr size_t kMaxSavedStates = 1024;
 
 } // namespace
 
 GdiCanvas::GdiCanvas(QPainter* painter) : painter_(painter) {
-    font_ = makeFont(-12, 0, 400, false, false, false, QString());
     if (painter_) {
         painter_->setRenderHint(QPainter::Antialiasing, true);
         painter_->setRenderHint(QPainter::TextAntialiasing, true);
     }
 }
 
-QColor GdiCanvas::colour(quint32 colorref) {
-    return QColor(static_cast<int>(colorref & 0xFF), static_cast<int>((colorref >> 8) & 0xFF),
-                  static_cast<int>((colorref >> 16) & 0xFF));
+// ---- Objects ----
+
+void GdiCanvas::createObject(const GdiObject& object) {
+    objects_.create(object);
 }
 
-GdiCanvas::Object GdiCanvas::makePen(quint32 style, double width, quint32 colorref) {
-    Object o;
-    o.kind = ObjectKind::Pen;
-    const quint32 kind = style & 0x0F;
-    if (kind == 5) { // PS_NULL
-        o.pen = QPen(Qt::NoPen);
-        return o;
-    }
-    o.pen = QPen(colour(colorref));
-    o.pen.setWidthF(std::max(0.0, width));
-    switch (kind) {
-    case 1:
-        o.pen.setStyle(Qt::DashLine);
-        break;
-    case 2:
-        o.pen.setStyle(Qt::DotLine);
-        break;
-    case 3:
-        o.pen.setStyle(Qt::DashDotLine);
-        break;
-    case 4:
-        o.pen.setStyle(Qt::DashDotDotLine);
-        break;
-    default:
-        o.pen.setStyle(Qt::SolidLine);
-        break;
-    }
-    // End caps and joins of geometric pens.
-    switch (style & 0xF00) {
-    case 0x100:
-        o.pen.setCapStyle(Qt::SquareCap);
-        break;
-    case 0x200:
-        o.pen.setCapStyle(Qt::FlatCap);
-        break;
-    default:
-        o.pen.setCapStyle(Qt::RoundCap);
-        break;
-    }
-    switch (style & 0xF000) {
-    case 0x1000:
-        o.pen.setJoinStyle(Qt::BevelJoin);
-        break;
-    case 0x2000:
-        o.pen.setJoinStyle(Qt::MiterJoin);
-        break;
-    default:
-        o.pen.setJoinStyle(Qt::RoundJoin);
-        break;
-    }
-    return o;
-}
-
-GdiCanvas::Object GdiCanvas::makeBrush(quint32 style, quint32 colorref, quint32 hatch) {
-    Object o;
-    o.kind = ObjectKind::Brush;
-    switch (style) {
-    case 1: // BS_NULL
-        o.brush = QBrush(Qt::NoBrush);
-        break;
-    case 2: { // BS_HATCHED
-        static constexpr Qt::BrushStyle kHatches[] = {Qt::HorPattern,   Qt::VerPattern,
-                                                      Qt::BDiagPattern, Qt::FDiagPattern,
-                                                      Qt::CrossPattern, Qt::DiagCrossPattern};
-        o.brush = QBrush(colour(colorref), hatch < 6 ? kHatches[hatch] : Qt::SolidPattern);
-        break;
-    }
-    default:
-        o.brush = QBrush(colour(colorref));
-        break;
-    }
-    return o;
-}
-
-GdiCanvas::Object GdiCanvas::makeFont(double height, int escapement, int weight, bool italic, bool underline,
-                                      bool strikeOut, const QString& face) {
-    Object o;
-    o.kind = ObjectKind::Font;
-    o.font = QFont(face.isEmpty() ? QStringLiteral("DejaVu Sans") : face);
-    o.font.setWeight(static_cast<QFont::Weight>(std::clamp(weight == 0 ? 400 : weight, 100, 900)));
-    o.font.setItalic(italic);
-    o.font.setUnderline(underline);
-    o.font.setStrikeOut(strikeOut);
-    o.fontHeight = height == 0 ? -12 : height;
-    o.escapement = escapement;
-    return o;
-}
-
-void GdiCanvas::createObject(const Object& object) {
-    for (auto& slot : objects_) {
-        if (!slot) {
-            slot = object;
-            return;
-        }
-    }
-    if (objects_.size() < 65536) {
-        objects_.push_back(object);
-    }
-}
-
-void GdiCanvas::createObjectAt(quint32 index, const Object& object) {
-    if (index >= 65536) {
-        return;
-    }
-    if (objects_.size() <= index) {
-        objects_.resize(index + 1);
-    }
-    objects_[index] = object;
+void GdiCanvas::createObjectAt(quint32 index, const GdiObject& object) {
+    objects_.createAt(index, object);
 }
 
 void GdiCanvas::selectObject(quint32 index) {
-    if (index & 0x80000000u) {
-        switch (index & 0x7FFFFFFFu) {
-        case 0:
-            brush_ = QBrush(Qt::white);
-            break;
-        case 1:
-            brush_ = QBrush(QColor(192, 192, 192));
-            break;
-        case 2:
-            brush_ = QBrush(QColor(128, 128, 128));
-            break;
-        case 3:
-            brush_ = QBrush(QColor(64, 64, 64));
-            break;
-        case 4:
-            brush_ = QBrush(Qt::black);
-            break;
-        case 5:
-            brush_ = QBrush(Qt::NoBrush);
-            break;
-        case 6:
-            pen_ = QPen(Qt::white, 0);
-            break;
-        case 7:
-            pen_ = QPen(Qt::black, 0);
-            break;
-        case 8:
-            pen_ = QPen(Qt::NoPen);
-            break;
-        default:
-            if ((index & 0x7FFFFFFFu) >= 10 && (index & 0x7FFFFFFFu) <= 17) {
-                font_ = makeFont(-12, 0, 400, false, false, false, QString());
-            }
-            break;
-        }
+    if (index & kStockObjectFlag) {
+        selectStockObject(index & ~kStockObjectFlag);
         return;
     }
-    if (index >= objects_.size() || !objects_[index]) {
+    const GdiObject* o = objects_.find(index);
+    if (!o) {
         return;
     }
-    const Object& o = *objects_[index];
-    switch (o.kind) {
-    case ObjectKind::Pen:
-        pen_ = o.pen;
+    switch (o->kind) {
+    case GdiObjectKind::Pen:
+        state_.pen = o->pen;
         break;
-    case ObjectKind::Brush:
-        brush_ = o.brush;
+    case GdiObjectKind::Brush:
+        state_.brush = o->brush;
         break;
-    case ObjectKind::Font:
-        font_ = o;
+    case GdiObjectKind::Font:
+        state_.font = *o;
         break;
-    case ObjectKind::Region:
+    case GdiObjectKind::Region:
         selectClipRegionObject(index);
         break;
-    case ObjectKind::Other:
+    case GdiObjectKind::Other:
+        break;
+    }
+}
+
+void GdiCanvas::selectStockObject(quint32 stock) {
+    switch (static_cast<StockObject>(stock)) {
+    case StockObject::WhiteBrush:
+        state_.brush = QBrush(Qt::white);
+        break;
+    case StockObject::LightGreyBrush:
+        state_.brush = QBrush(QColor(192, 192, 192));
+        break;
+    case StockObject::GreyBrush:
+        state_.brush = QBrush(QColor(128, 128, 128));
+        break;
+    case StockObject::DarkGreyBrush:
+        state_.brush = QBrush(QColor(64, 64, 64));
+        break;
+    case StockObject::BlackBrush:
+        state_.brush = QBrush(Qt::black);
+        break;
+    case StockObject::NullBrush:
+        state_.brush = QBrush(Qt::NoBrush);
+        break;
+    case StockObject::WhitePen:
+        state_.pen = QPen(Qt::white, 0);
+        break;
+    case StockObject::BlackPen:
+        state_.pen = QPen(Qt::black, 0);
+        break;
+    case StockObject::NullPen:
+        state_.pen = QPen(Qt::NoPen);
+        break;
+    default:
+        if (stock >= static_cast<quint32>(StockObject::OemFixedFont) &&
+            stock <= static_cast<quint32>(StockObject::DefaultGuiFont)) {
+            state_.font = defaultFont();
+        }
         break;
     }
 }
 
 void GdiCanvas::deleteObject(quint32 index) {
-    if (index < objects_.size()) {
-        objects_[index].reset();
-    }
+    objects_.remove(index);
 }
 
-void GdiCanvas::setMapMode(int mode) {
-    if (mode >= 1 && mode <= 8) {
-        mapMode_ = mode;
+// ---- Mapping and state ----
+
+void GdiCanvas::setMapMode(MapMode mode) {
+    if (mode >= MapMode::Text && mode <= MapMode::Anisotropic) {
+        state_.mapping.mode = mode;
     }
 }
 void GdiCanvas::setWindowOrg(double x, double y) {
-    windowOrg_ = QPointF(x, y);
+    state_.mapping.windowOrg = QPointF(x, y);
 }
 void GdiCanvas::setWindowExt(double x, double y) {
     if (x != 0 && y != 0) {
-        windowExt_ = QPointF(x, y);
-        windowExtSet_ = windowExt_;
+        state_.mapping.windowExt = QPointF(x, y);
+        windowExtSet_ = state_.mapping.windowExt;
     }
 }
 void GdiCanvas::setViewportOrg(double x, double y) {
-    viewportOrg_ = QPointF(x, y);
+    state_.mapping.viewportOrg = QPointF(x, y);
 }
 void GdiCanvas::setViewportExt(double x, double y) {
     if (x != 0 && y != 0) {
-        viewportExt_ = QPointF(x, y);
-    }
-}
-void GdiCanvas::setWorldTransform(const QTransform& world) {
-    world_ = world;
-}
-void GdiCanvas::modifyWorldTransform(const QTransform& world, int mode) {
-    switch (mode) {
-    case 1:
-        world_ = QTransform();
-        break; // MWT_IDENTITY
-    case 2:
-        world_ = world * world_;
-        break; // MWT_LEFTMULTIPLY
-    case 3:
-        world_ = world_ * world;
-        break; // MWT_RIGHTMULTIPLY
-    case 4:
-        world_ = world;
-        break; // MWT_SET
-    default:
-        break;
+        state_.mapping.viewportExt = QPointF(x, y);
     }
 }
 
-QTransform GdiCanvas::pageTransform() const {
-    double sx = 1, sy = 1;
-    if (mapMode_ == 7 || mapMode_ == 8) {
-        sx = viewportExt_.x() / windowExt_.x();
-        sy = viewportExt_.y() / windowExt_.y();
-        if (mapMode_ == 7) { // isotropic: the smaller scale, signs kept
-            const double s = std::min(std::abs(sx), std::abs(sy));
-            sx = std::copysign(s, sx);
-            sy = std::copysign(s, sy);
-        }
-    } else if (mapMode_ != 1) {
-        sx = unitPixels(mapMode_);
-        sy = -sx;
+void GdiCanvas::saveDc() {
+    if (saved_.size() < kMaxSavedStates) {
+        saved_.push_back(state_);
     }
-    QTransform t;
-    t.translate(viewportOrg_.x() - deviceOffset_.x(), viewportOrg_.y() - deviceOffset_.y());
-    t.scale(sx, sy);
-    t.translate(-windowOrg_.x(), -windowOrg_.y());
-    return t;
 }
+
+void GdiCanvas::restoreDc(int level) {
+    size_t keep;
+    if (level < 0) {
+        const auto back = static_cast<size_t>(-static_cast<qint64>(level));
+        if (back > saved_.size()) {
+            return;
+        }
+        keep = saved_.size() - back;
+    } else {
+        if (level == 0 || static_cast<size_t>(level) > saved_.size()) {
+            return;
+        }
+        keep = static_cast<size_t>(level) - 1;
+    }
+    state_ = std::move(saved_[keep]);
+    saved_.resize(keep);
+    clipChanged_ = true;
+}
+
+// ---- Work and painting ----
 
 bool GdiCanvas::spendWork(const QRectF& deviceRect) {
     if (!painter_) {
@@ -362,34 +166,14 @@ bool GdiCanvas::spendWork(const QRectF& deviceRect) {
     return work_ <= kMaxWork;
 }
 
-QPen GdiCanvas::devicePen() const {
-    QPen pen = pen_;
-    if (pen.style() != Qt::NoPen) {
-        const QTransform t = toDevice();
-        const double scale = std::sqrt(std::abs(t.determinant()));
-        pen.setWidthF(pen_.widthF() <= 0 ? 1.0 : std::max(1.0, pen_.widthF() * scale));
-    }
-    return pen;
+bool GdiCanvas::workLeft() const {
+    return painter_ && work_ <= kMaxWork;
 }
 
-void GdiCanvas::draw(const QPainterPath& logicalPath, bool fill, bool stroke) {
-    QPainterPath device = toDevice().map(logicalPath);
-    device.setFillRule(fillRule_);
-    if (!sane(device.boundingRect())) {
-        return;
-    }
-    if (inPath_) {
-        path_.addPath(device);
-        return;
-    }
-    const QPen pen = devicePen();
-    const double margin = stroke && pen.style() != Qt::NoPen ? pen.widthF() / 2 : 0;
-    const QRectF extent = device.boundingRect().adjusted(-margin, -margin, margin, margin);
-    if (beginPaint(extent)) {
-        painter_->setPen(stroke ? pen : QPen(Qt::NoPen));
-        painter_->setBrush(fill ? brush_ : QBrush(Qt::NoBrush));
-        painter_->drawPath(device);
-    }
+bool GdiCanvas::spendDecode(qint64 pixels) {
+    // Measuring decodes too: a bitmap's extent counts towards the drawing's size.
+    work_ += static_cast<double>(pixels);
+    return work_ <= kMaxWork;
 }
 
 bool GdiCanvas::beginPaint(const QRectF& deviceExtent) {
@@ -401,53 +185,40 @@ bool GdiCanvas::beginPaint(const QRectF& deviceExtent) {
     return true;
 }
 
-void GdiCanvas::saveDc() {
-    if (saved_.size() >= 1024) {
+QPen GdiCanvas::devicePen() const {
+    QPen pen = state_.pen;
+    if (pen.style() != Qt::NoPen) {
+        const QTransform t = toDevice();
+        const double scale = std::sqrt(std::abs(t.determinant()));
+        pen.setWidthF(state_.pen.widthF() <= 0 ? 1.0 : std::max(1.0, state_.pen.widthF() * scale));
+    }
+    return pen;
+}
+
+void GdiCanvas::draw(const QPainterPath& logicalPath, bool fill, bool stroke) {
+    QPainterPath device = toDevice().map(logicalPath);
+    device.setFillRule(state_.fillRule);
+    if (!saneRect(device.boundingRect())) {
         return;
     }
-    saved_.push_back(State{pen_, brush_, font_, mapMode_, windowOrg_, windowExt_, viewportOrg_, viewportExt_,
-                           world_, textColour_, bkColour_, opaqueBackground_, textAlign_, fillRule_,
-                           position_, clip_, smoothStretch_});
+    if (inPath_) {
+        path_.addPath(device);
+        return;
+    }
+    const QPen pen = devicePen();
+    const double margin = stroke && pen.style() != Qt::NoPen ? pen.widthF() / 2 : 0;
+    const QRectF extent = device.boundingRect().adjusted(-margin, -margin, margin, margin);
+    if (beginPaint(extent)) {
+        painter_->setPen(stroke ? pen : QPen(Qt::NoPen));
+        painter_->setBrush(fill ? state_.brush : QBrush(Qt::NoBrush));
+        painter_->drawPath(device);
+    }
 }
 
-void GdiCanvas::restoreDc(int relative) {
-    // Negative: that many levels back; positive: an absolute level (1 is the first save).
-    size_t keep;
-    if (relative < 0) {
-        if (static_cast<size_t>(-static_cast<qint64>(relative)) > saved_.size()) {
-            return;
-        }
-        keep = saved_.size() - static_cast<size_t>(-static_cast<qint64>(relative));
-    } else {
-        if (relative == 0 || static_cast<size_t>(relative) > saved_.size()) {
-            return;
-        }
-        keep = static_cast<size_t>(relative) - 1;
-    }
-    const State s = saved_[keep];
-    saved_.resize(keep);
-    pen_ = s.pen;
-    brush_ = s.brush;
-    font_ = s.font;
-    mapMode_ = s.mapMode;
-    windowOrg_ = s.windowOrg;
-    windowExt_ = s.windowExt;
-    viewportOrg_ = s.viewportOrg;
-    viewportExt_ = s.viewportExt;
-    world_ = s.world;
-    textColour_ = s.textColour;
-    bkColour_ = s.bkColour;
-    opaqueBackground_ = s.opaqueBackground;
-    textAlign_ = s.textAlign;
-    fillRule_ = s.fillRule;
-    position_ = s.position;
-    clip_ = s.clip;
-    clipChanged_ = true;
-    smoothStretch_ = s.smoothStretch;
-}
+// ---- Shapes ----
 
 void GdiCanvas::moveTo(QPointF p) {
-    position_ = p;
+    state_.position = p;
     if (inPath_) {
         path_.moveTo(toDevice().map(p));
     }
@@ -457,16 +228,16 @@ void GdiCanvas::lineTo(QPointF p) {
     if (inPath_) {
         const QPointF d = toDevice().map(p);
         if (path_.elementCount() == 0) {
-            path_.moveTo(toDevice().map(position_));
+            path_.moveTo(toDevice().map(state_.position));
         }
         path_.lineTo(d);
     } else {
         QPainterPath path;
-        path.moveTo(position_);
+        path.moveTo(state_.position);
         path.lineTo(p);
         draw(path, false, true);
     }
-    position_ = p;
+    state_.position = p;
 }
 
 void GdiCanvas::rectangle(const QRectF& r) {
@@ -487,7 +258,7 @@ void GdiCanvas::ellipse(const QRectF& r) {
     draw(path, true, true);
 }
 
-void GdiCanvas::arc(const QRectF& rect, QPointF start, QPointF end, int kind) {
+void GdiCanvas::arc(const QRectF& rect, QPointF start, QPointF end, ArcKind kind) {
     const QRectF r = rect.normalized();
     const QPointF c = r.center();
     const double a0 = std::atan2(-(start.y() - c.y()), start.x() - c.x()) * 180 / std::numbers::pi;
@@ -497,18 +268,18 @@ void GdiCanvas::arc(const QRectF& rect, QPointF start, QPointF end, int kind) {
         sweep += 360;
     }
     QPainterPath path;
-    if (kind == 2) {
+    if (kind == ArcKind::Pie) {
         path.moveTo(c);
         path.arcTo(r, a0, sweep);
         path.closeSubpath();
     } else {
         path.arcMoveTo(r, a0);
         path.arcTo(r, a0, sweep);
-        if (kind == 1) {
+        if (kind == ArcKind::Chord) {
             path.closeSubpath();
         }
     }
-    draw(path, kind != 0, true);
+    draw(path, kind != ArcKind::Arc, true);
 }
 
 void GdiCanvas::polygon(const QPolygonF& points) {
@@ -551,7 +322,7 @@ void GdiCanvas::polyBezier(const QPolygonF& points, bool fromCurrent) {
     QPainterPath path;
     qsizetype i = 0;
     if (fromCurrent) {
-        path.moveTo(position_);
+        path.moveTo(state_.position);
     } else {
         if (points.isEmpty()) {
             return;
@@ -563,74 +334,54 @@ void GdiCanvas::polyBezier(const QPolygonF& points, bool fromCurrent) {
         path.cubicTo(points[i], points[i + 1], points[i + 2]);
     }
     if (fromCurrent && !points.isEmpty()) {
-        position_ = points.back();
+        state_.position = points.back();
     }
     draw(path, false, true);
 }
 
+// ---- Text ----
+
 void GdiCanvas::text(QPointF reference, const QString& text, const QRectF* opaqueRect) {
     const QTransform t = toDevice();
-    QFont font = font_.font;
-    const double scale = std::abs(t.m22()) > 0 ? std::abs(t.m22()) : 1.0;
-    double pixels = std::abs(font_.fontHeight) * scale;
-    if (font_.fontHeight > 0) {
-        pixels *= 0.8; // a cell height includes the internal leading
-    }
-    if (!(pixels >= 1) || pixels > 4096) {
+    const auto layout = layoutGdiText(state_.font, t, state_.textAlign, text);
+    if (!layout) {
         return;
     }
-    font.setPixelSize(std::max(1, static_cast<int>(std::lrint(pixels))));
-    const QFontMetricsF metrics(font);
-    const bool updateCurrent = (textAlign_ & 1) != 0;
-    const QPointF device = t.map(updateCurrent ? position_ : reference);
-    const double width = metrics.horizontalAdvance(text);
-    double dx = 0, dy = 0;
-    switch (textAlign_ & 6) {
-    case 6:
-        dx = -width / 2;
-        break; // TA_CENTER
-    case 2:
-        dx = -width;
-        break; // TA_RIGHT
-    default:
-        break;
-    }
-    switch (textAlign_ & 24) {
-    case 24:
-        dy = 0;
-        break; // TA_BASELINE
-    case 8:
-        dy = -metrics.descent();
-        break; // TA_BOTTOM
-    default:
-        dy = metrics.ascent();
-        break; // TA_TOP
-    }
-    const QRectF box(device.x() + dx, device.y() + dy - metrics.ascent(), width, metrics.height());
-    if (!sane(box)) {
+    const bool updateCurrent = (state_.textAlign & textAlign::UpdateCurrentPosition) != 0;
+    const QPointF device = t.map(updateCurrent ? state_.position : reference);
+    const QRectF box(device.x() + layout->baseline.x(), device.y() + layout->baseline.y() - layout->ascent,
+                     layout->width, layout->height);
+    if (!saneRect(box)) {
         return;
     }
     bounds_ = bounds_.united(box);
     if (painter_ && spendWork(box)) {
         applyClip();
-        painter_->save();
-        if (opaqueRect) {
-            painter_->fillRect(t.mapRect(*opaqueRect), bkColour_);
-        }
-        painter_->translate(device);
-        painter_->rotate(-font_.escapement / 10.0);
-        if (opaqueBackground_ && !opaqueRect) {
-            painter_->fillRect(QRectF(dx, dy - metrics.ascent(), width, metrics.height()), bkColour_);
-        }
-        painter_->setFont(font);
-        painter_->setPen(textColour_);
-        painter_->drawText(QPointF(dx, dy), text);
-        painter_->restore();
+        paintText(*layout, device, text, opaqueRect);
     }
     if (updateCurrent) {
-        position_ = t.inverted().map(device + QPointF(width, 0));
+        state_.position = t.inverted().map(device + QPointF(layout->width, 0));
     }
 }
+
+void GdiCanvas::paintText(const GdiTextLayout& layout, QPointF device, const QString& text,
+                          const QRectF* opaqueRect) {
+    painter_->save();
+    if (opaqueRect) {
+        painter_->fillRect(toDevice().mapRect(*opaqueRect), state_.bkColour);
+    }
+    painter_->translate(device);
+    painter_->rotate(-state_.font.escapement / 10.0);
+    if (state_.opaqueBackground && !opaqueRect) {
+        painter_->fillRect(layout.cell(), state_.bkColour);
+    }
+    painter_->setFont(layout.font);
+    painter_->setPen(state_.textColour);
+    painter_->drawText(layout.baseline, text);
+    painter_->restore();
+}
+
+// ---- Bitmaps ----
 
 void GdiCanvas::drawImage(const QImage& source, QRectF sourceRect, const QTransform& toDevicePixels,
                           QPainter::CompositionMode mode, double opacity) {
@@ -639,18 +390,26 @@ void GdiCanvas::drawImage(const QImage& source, QRectF sourceRect, const QTransf
         return;
     }
     const QRectF extent = toDevicePixels.mapRect(cut);
-    if (!sane(extent) || !beginPaint(extent)) {
+    if (!saneRect(extent) || !beginPaint(extent)) {
         return;
     }
     painter_->save();
     // GDI does not smooth edges; stretching smooths only in HALFTONE mode.
     painter_->setRenderHint(QPainter::Antialiasing, false);
-    painter_->setRenderHint(QPainter::SmoothPixmapTransform, smoothStretch_);
+    painter_->setRenderHint(QPainter::SmoothPixmapTransform, state_.smoothStretch);
     painter_->setCompositionMode(mode);
     painter_->setOpacity(opacity);
     painter_->setTransform(toDevicePixels);
     painter_->drawImage(cut.topLeft(), source, cut);
     painter_->restore();
+}
+
+QTransform GdiCanvas::stretchToDevice(const QRectF& sourceRect, const QRectF& dest) const {
+    const QTransform place =
+        QTransform::fromTranslate(-sourceRect.x(), -sourceRect.y()) *
+        QTransform::fromScale(dest.width() / sourceRect.width(), dest.height() / sourceRect.height()) *
+        QTransform::fromTranslate(dest.x(), dest.y());
+    return place * toDevice();
 }
 
 void GdiCanvas::bitBlt(const QImage& source, const QRectF& sourceRect, const QRectF& dest, quint32 rop) {
@@ -662,50 +421,26 @@ void GdiCanvas::bitBlt(const QImage& source, const QRectF& sourceRect, const QRe
         dest.height() == 0) {
         return;
     }
-    const QTransform place =
-        QTransform::fromTranslate(-sourceRect.x(), -sourceRect.y()) *
-        QTransform::fromScale(dest.width() / sourceRect.width(), dest.height() / sourceRect.height()) *
-        QTransform::fromTranslate(dest.x(), dest.y());
-    drawImage(source, sourceRect, place * toDevice(), sourceMode(rop), 1.0);
+    drawImage(source, sourceRect, stretchToDevice(sourceRect, dest), ropSourceMode(rop), 1.0);
 }
 
 void GdiCanvas::patBlt(const QRectF& dest, quint32 rop) {
-    QBrush brush = brush_;
-    QPainter::CompositionMode mode = QPainter::CompositionMode_SourceOver;
-    switch (ropIndex(rop)) {
-    case 0x00:
-        brush = QBrush(Qt::black);
-        break; // BLACKNESS
-    case 0xFF:
-        brush = QBrush(Qt::white);
-        break; // WHITENESS
-    case 0x55:
-        brush = QBrush(Qt::white);
-        mode = QPainter::RasterOp_NotDestination;
-        break; // DSTINVERT
-    case 0x5A:
-        mode = QPainter::RasterOp_SourceXorDestination;
-        break; // PATINVERT
-    case 0xAA:
-        return; // the destination as it is
-    default:
-        break; // PATCOPY and the like
-    }
-    if (brush.style() == Qt::NoBrush) {
+    const auto paint = ropPatternPaint(rop, state_.brush);
+    if (!paint || paint->brush.style() == Qt::NoBrush) {
         return;
     }
     QPainterPath path;
     path.addRect(dest.normalized());
     const QPainterPath device = toDevice().map(path);
     const QRectF extent = device.boundingRect();
-    if (!sane(extent) || !beginPaint(extent)) {
+    if (!saneRect(extent) || !beginPaint(extent)) {
         return;
     }
     painter_->save();
     painter_->setRenderHint(QPainter::Antialiasing, false);
-    painter_->setCompositionMode(mode);
+    painter_->setCompositionMode(paint->mode);
     painter_->setPen(Qt::NoPen);
-    painter_->setBrush(brush);
+    painter_->setBrush(paint->brush);
     painter_->drawPath(device);
     painter_->restore();
 }
@@ -726,26 +461,18 @@ void GdiCanvas::alphaBlend(const QImage& source, const QRectF& sourceRect, const
         dest.height() == 0 || constantAlpha <= 0) {
         return;
     }
-    const QTransform place =
-        QTransform::fromTranslate(-sourceRect.x(), -sourceRect.y()) *
-        QTransform::fromScale(dest.width() / sourceRect.width(), dest.height() / sourceRect.height()) *
-        QTransform::fromTranslate(dest.x(), dest.y());
-    drawImage(source, sourceRect, place * toDevice(), QPainter::CompositionMode_SourceOver,
+    drawImage(source, sourceRect, stretchToDevice(sourceRect, dest), QPainter::CompositionMode_SourceOver,
               std::min(constantAlpha, 255) / 255.0);
 }
 
-bool GdiCanvas::spendDecode(qint64 pixels) {
-    // Measuring decodes too: a bitmap's extent counts towards the drawing's size.
-    work_ += static_cast<double>(pixels);
-    return work_ <= kMaxWork;
-}
+// ---- Clipping ----
 
 QRect GdiCanvas::workArea() const {
     return QRect(-1, -1, painter_->device()->width() + 2, painter_->device()->height() + 2);
 }
 
 QRegion GdiCanvas::deviceRegion(const QPainterPath& devicePath, Qt::FillRule rule) const {
-    if (devicePath.isEmpty() || !sane(devicePath.boundingRect())) {
+    if (devicePath.isEmpty() || !saneRect(devicePath.boundingRect())) {
         return QRegion();
     }
     QPainterPath shape = devicePath;
@@ -768,7 +495,7 @@ QRegion GdiCanvas::logicalRegion(const std::vector<QRectF>& logicalRects) const 
         parts.reserve(logicalRects.size());
         for (const QRectF& r : logicalRects) {
             const QRectF device = t.mapRect(r.normalized());
-            if (sane(device)) {
+            if (saneRect(device)) {
                 parts.emplace_back(pixelRect(device).intersected(area));
             }
         }
@@ -782,31 +509,15 @@ QRegion GdiCanvas::logicalRegion(const std::vector<QRectF>& logicalRects) const 
     return deviceRegion(t.map(path), Qt::WindingFill);
 }
 
-void GdiCanvas::combineClip(const QRegion& area, int mode) {
-    const QRegion current = clip_ ? *clip_ : QRegion(workArea());
-    QRegion combined;
-    switch (mode) {
-    case 1:
-        combined = current & area;
-        break;
-    case 2:
-        combined = current | area;
-        break;
-    case 3:
-        combined = current ^ area;
-        break;
-    case 4:
-        combined = current - area;
-        break;
-    case 5:
-        combined = area;
-        break;
-    default:
+void GdiCanvas::combineClip(const QRegion& area, ClipCombine mode) {
+    const QRegion current = state_.clip ? *state_.clip : QRegion(workArea());
+    auto combined = combineRegions(current, area, mode);
+    if (!combined) {
         return;
     }
     // Region arithmetic costs by the rectangles involved: count it as drawing work.
     work_ += 64.0 * (current.rectCount() + area.rectCount() + 1);
-    clip_ = combined;
+    state_.clip = std::move(*combined);
     clipChanged_ = true;
 }
 
@@ -815,59 +526,59 @@ void GdiCanvas::applyClip() {
         return;
     }
     clipChanged_ = false;
-    if (clip_) {
-        painter_->setClipRegion(*clip_);
+    if (state_.clip) {
+        painter_->setClipRegion(*state_.clip);
     } else {
         painter_->setClipping(false);
     }
 }
 
 void GdiCanvas::intersectClipRect(const QRectF& r) {
-    if (painter_ && work_ <= kMaxWork) {
-        combineClip(logicalRegion({r}), 1);
+    if (workLeft()) {
+        combineClip(logicalRegion({r}), ClipCombine::And);
     }
 }
 
 void GdiCanvas::excludeClipRect(const QRectF& r) {
-    if (painter_ && work_ <= kMaxWork) {
-        combineClip(logicalRegion({r}), 4);
+    if (workLeft()) {
+        combineClip(logicalRegion({r}), ClipCombine::Diff);
     }
 }
 
 void GdiCanvas::offsetClip(QPointF logical) {
-    if (!clip_) {
+    if (!state_.clip) {
         return;
     }
     const QTransform t = toDevice();
     const QPointF d = t.map(logical) - t.map(QPointF(0, 0));
-    if (!std::isfinite(d.x()) || !std::isfinite(d.y()) || std::abs(d.x()) > kMaxCoordinate ||
-        std::abs(d.y()) > kMaxCoordinate) {
+    if (!std::isfinite(d.x()) || !std::isfinite(d.y()) || std::abs(d.x()) > kMaxGdiCoordinate ||
+        std::abs(d.y()) > kMaxGdiCoordinate) {
         return;
     }
-    clip_->translate(static_cast<int>(std::lround(d.x())), static_cast<int>(std::lround(d.y())));
+    state_.clip->translate(static_cast<int>(std::lround(d.x())), static_cast<int>(std::lround(d.y())));
     // What moved out of the picture cannot come back into it: keep the region small.
     if (painter_) {
-        *clip_ &= QRegion(workArea());
+        *state_.clip &= QRegion(workArea());
     }
     clipChanged_ = true;
 }
 
-void GdiCanvas::selectClipPath(int mode) {
+void GdiCanvas::selectClipPath(ClipCombine mode) {
     const QPainterPath device = path_;
     path_ = QPainterPath();
     inPath_ = false;
     // Without a path there is nothing to select: the clip stays.
-    if (!device.isEmpty() && painter_ && work_ <= kMaxWork) {
-        combineClip(deviceRegion(device, fillRule_), mode);
+    if (!device.isEmpty() && workLeft()) {
+        combineClip(deviceRegion(device, state_.fillRule), mode);
     }
 }
 
-void GdiCanvas::selectClipRects(const std::vector<QRectF>& deviceRects, int mode) {
-    if (mode == 5 && deviceRects.empty()) {
+void GdiCanvas::selectClipRects(const std::vector<QRectF>& deviceRects, ClipCombine mode) {
+    if (mode == ClipCombine::Copy && deviceRects.empty()) {
         resetClip();
         return;
     }
-    if (!painter_ || work_ > kMaxWork) {
+    if (!workLeft()) {
         return;
     }
     const QRect area = workArea();
@@ -875,7 +586,7 @@ void GdiCanvas::selectClipRects(const std::vector<QRectF>& deviceRects, int mode
     parts.reserve(deviceRects.size());
     for (const QRectF& r : deviceRects) {
         const QRectF shifted = r.translated(-deviceOffset_);
-        if (sane(shifted)) {
+        if (saneRect(shifted)) {
             const QRect pixels = pixelRect(shifted).intersected(area);
             if (!pixels.isEmpty()) {
                 parts.emplace_back(pixels);
@@ -887,19 +598,22 @@ void GdiCanvas::selectClipRects(const std::vector<QRectF>& deviceRects, int mode
 }
 
 void GdiCanvas::selectClipRegionObject(quint32 index) {
-    if (index >= objects_.size() || !objects_[index] || objects_[index]->kind != ObjectKind::Region) {
+    const GdiObject* o = objects_.find(index);
+    if (!o || o->kind != GdiObjectKind::Region) {
         resetClip();
         return;
     }
-    if (painter_ && work_ <= kMaxWork) {
-        combineClip(logicalRegion(objects_[index]->region), 5);
+    if (workLeft()) {
+        combineClip(logicalRegion(o->region), ClipCombine::Copy);
     }
 }
 
 void GdiCanvas::resetClip() {
-    clip_.reset();
+    state_.clip.reset();
     clipChanged_ = true;
 }
+
+// ---- Paths ----
 
 void GdiCanvas::beginPath() {
     inPath_ = true;
@@ -916,15 +630,15 @@ void GdiCanvas::fillPath(bool stroke, bool fill) {
     QPainterPath device = path_;
     path_ = QPainterPath();
     inPath_ = false;
-    device.setFillRule(fillRule_);
-    if (device.isEmpty() || !sane(device.boundingRect())) {
+    device.setFillRule(state_.fillRule);
+    if (device.isEmpty() || !saneRect(device.boundingRect())) {
         return;
     }
     bounds_ = bounds_.united(device.boundingRect());
     if (painter_ && spendWork(device.boundingRect())) {
         applyClip();
         painter_->setPen(stroke ? devicePen() : QPen(Qt::NoPen));
-        painter_->setBrush(fill ? brush_ : QBrush(Qt::NoBrush));
+        painter_->setBrush(fill ? state_.brush : QBrush(Qt::NoBrush));
         painter_->drawPath(device);
     }
 }

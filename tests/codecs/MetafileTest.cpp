@@ -527,6 +527,99 @@ TEST(Metafiles, EmfClippingCutsWhatFollows) {
     checkEmfCases(emfClipCases());
 }
 
+// Region modes, saved states and mapping modes; no independent drawing to compare with.
+std::vector<MetafileCase> emfModeCases() {
+    const QByteArray save = emfRecord(33, {});
+    auto restore = [](qint32 level) { return emfRecord(34, ints({level})); };
+    auto paintRect = [](QRect r) {
+        return kGreenBrush + emfRecord(43, ints({r.left(), r.top(), r.right(), r.bottom()}));
+    };
+    const QRect kRight(140, 10, 40, 40); // overlaps kA on 140–159
+    return {
+        {"region and",
+         intersectClip(kA) + region(1, {kRight}) + kPaintPage,
+         {{150, 30, kGreen}, {130, 30, kNone}, {170, 30, kNone}},
+         false},
+        {"region or",
+         intersectClip(kA) + region(2, {QRect(10, 10, 40, 40)}) + kPaintPage,
+         {{140, 30, kGreen}, {30, 30, kGreen}, {100, 50, kNone}},
+         false},
+        {"region xor",
+         intersectClip(kA) + region(3, {kRight}) + kPaintPage,
+         {{130, 30, kGreen}, {150, 30, kNone}, {170, 30, kGreen}, {100, 50, kNone}},
+         false},
+        {"region of an unknown mode changes nothing",
+         intersectClip(kA) + region(9, {kRight}) + kPaintPage,
+         {{130, 30, kGreen}, {170, 30, kNone}},
+         false},
+        {"restore to the first level",
+         save + intersectClip(kA) + save + excludeClip(kA) + restore(1) + kPaintPage,
+         {{10, 90, kGreen}, {140, 30, kGreen}},
+         false},
+        {"restore two levels back",
+         save + intersectClip(kA) + save + excludeClip(kA) + restore(-2) + kPaintPage,
+         {{10, 90, kGreen}, {140, 30, kGreen}},
+         false},
+        {"restore one level back",
+         save + intersectClip(kA) + save + excludeClip(kA) + restore(-1) + kPaintPage,
+         {{10, 90, kNone}, {140, 30, kGreen}},
+         false},
+        {"restore past the saved levels changes nothing",
+         intersectClip(kA) + save + restore(-2) + restore(2) + kPaintPage,
+         {{110, 30, kNone}, {140, 30, kGreen}},
+         false},
+        {"restore brings back the brush",
+         kGreenBrush + save + emfRecord(37, ints({static_cast<qint32>(0x80000004)})) + restore(-1) +
+             emfRecord(43, ints({0, 0, 200, 100})),
+         {{100, 50, kGreen}},
+         false},
+        {"a stock brush",
+         kGreenBrush + emfRecord(37, ints({static_cast<qint32>(0x80000004)})) +
+             emfRecord(43, ints({0, 0, 200, 100})),
+         {{100, 50, 0xFF000000}},
+         false},
+        {"the null stock brush",
+         kGreenBrush + emfRecord(37, ints({static_cast<qint32>(0x80000005)})) +
+             emfRecord(43, ints({0, 0, 200, 100})),
+         {{100, 50, kNone}},
+         false},
+        // 100 tenths of a millimetre are 38 pixels; y points up from the viewport's origin.
+        {"low metric units",
+         emfRecord(17, ints({2})) + emfRecord(12, ints({0, 100})) + paintRect(QRect(0, 0, 100, 100)),
+         {{20, 90, kGreen}, {50, 90, kNone}, {20, 50, kNone}},
+         false},
+        {"isotropic keeps the aspect",
+         emfRecord(17, ints({7})) + emfRecord(9, ints({100, 100})) + emfRecord(11, ints({200, 100})) +
+             paintRect(QRect(0, 0, 100, 50)),
+         {{50, 25, kGreen}, {150, 25, kNone}, {50, 75, kNone}},
+         false},
+        {"anisotropic stretches",
+         emfRecord(17, ints({8})) + emfRecord(9, ints({100, 100})) + emfRecord(11, ints({200, 100})) +
+             paintRect(QRect(0, 0, 100, 50)),
+         {{50, 25, kGreen}, {150, 25, kGreen}, {50, 75, kNone}},
+         false},
+        {"an unknown map mode keeps the last",
+         emfRecord(17, ints({8})) + emfRecord(9, ints({100, 100})) + emfRecord(11, ints({200, 100})) +
+             emfRecord(17, ints({9})) + paintRect(QRect(0, 0, 100, 50)),
+         {{150, 25, kGreen}},
+         false},
+        {"the world transform set back to identity",
+         emfRecord(35, floats({1, 0, 0, 1, 100, 50})) +
+             emfRecord(36, floats({1, 0, 0, 1, 0, 0}) + ints({1})) + paintRect(QRect(10, 10, 40, 30)),
+         {{30, 20, kGreen}, {130, 70, kNone}},
+         false},
+        {"the world transform multiplied on the right",
+         emfRecord(35, floats({2, 0, 0, 2, 0, 0})) +
+             emfRecord(36, floats({1, 0, 0, 1, 100, 50}) + ints({3})) + paintRect(QRect(0, 0, 20, 10)),
+         {{130, 60, kGreen}, {10, 5, kNone}},
+         false},
+    };
+}
+
+TEST(Metafiles, EmfModesAndSavedStates) {
+    checkEmfCases(emfModeCases());
+}
+
 // ---- The same in Windows metafiles ----
 
 QByteArray wmfRaw(int function, const QByteArray& raw) {
