@@ -44,9 +44,21 @@ std::optional<Command> commandForTag(int tag) {
     case Command::PdfNextPage:
     case Command::PdfNextScaleMode:
     case Command::PdfPrint:
+    case Command::ImageViewShowAgain:
+    case Command::ImageViewRelayout:
+    case Command::ToggleScrollBars:
+    case Command::RotateLeft:
+    case Command::RotateRight:
+    case Command::FlipPicture:
+    case Command::MirrorPicture:
+    case Command::ShowScanSideBar:
+    case Command::ShowPrintSideBar:
+    case Command::ShowFileListSideBar:
+    case Command::PastePicture:
+    case Command::CopyPicture:
+    case Command::SaveAs:
         return static_cast<Command>(tag);
     case Command::ConfigurePlugin:
-    case Command::SaveAs:
     case Command::FillPrintControls:
     case Command::RedrawPrintPreview:
         break;

@@ -55,9 +55,22 @@ enum class Command : int {
     PdfNextPage = 601,
     PdfNextScaleMode = 602,
     PdfPrint = 603,
+    // The image view's tool bar (its open button carries OpenFileDialog).
+    ImageViewShowAgain = 700, // hidden, like the next: both only lay the page out afresh
+    ImageViewRelayout = 701,
+    ToggleScrollBars = 702,
+    RotateLeft = 703,
+    RotateRight = 704,
+    FlipPicture = 705,
+    MirrorPicture = 706,
+    ShowScanSideBar = 707,
+    ShowPrintSideBar = 708,
+    ShowFileListSideBar = 709,
+    PastePicture = 710,
+    CopyPicture = 711,
+    SaveAs = 10001, // numbered when no button carried it
     // Commands of controls that carry no tag; no tag ever turns into one of these.
     ConfigurePlugin = 10000,
-    SaveAs = 10001,
     FillPrintControls = 10002,
     RedrawPrintPreview = 10003,
 };

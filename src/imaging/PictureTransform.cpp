@@ -4,26 +4,25 @@
 
 namespace lumeno::imaging {
 
-bool applyViewTransform(QImage& picture, int tag) {
+bool applyViewTransform(QImage& picture, ViewTransform transform) {
     if (picture.width() < 1) {
         return false;
     }
-    switch (tag) {
-    case vtRotateLeft:
+    switch (transform) {
+    case ViewTransform::RotateLeft:
         picture = picture.transformed(QTransform().rotate(-90));
         return true;
-    case vtRotateRight:
+    case ViewTransform::RotateRight:
         picture = picture.transformed(QTransform().rotate(90));
         return true;
-    case vtMirror:
+    case ViewTransform::Mirror:
         picture.mirror(true, false);
         return true;
-    case vtFlip:
+    case ViewTransform::Flip:
         picture.mirror(false, true);
         return true;
-    default:
-        return false;
     }
+    return false;
 }
 
 } // namespace lumeno::imaging

@@ -63,7 +63,7 @@ MainWindow::MainWindow(core::AppState& state, QWidget* parent)
     centralArea_->setObjectName(QStringLiteral("centralArea"));
     auto* middle = new QVBoxLayout(centralArea_);
     middle->setContentsMargins(0, 0, 0, 0);
-    pages_ = new PageHost(state_);
+    pages_ = new PageHost(state_, commands_);
     middle->addWidget(pages_);
     buildOpenWithPanel(centralArea_);
     layout->addWidget(centralArea_, 1);
@@ -299,9 +299,6 @@ void MainWindow::connectPages() {
             imageView.fileDeleted(path);
         }
     });
-    connect(&imageView, &view::ImageViewPage::commandClicked, &commands_, &controls::CommandDispatcher::dispatch);
-    connect(&imageView, &view::ImageViewPage::saveAsClicked, this,
-            [this] { commands_.run(controls::Command::SaveAs); });
     connect(&imageView, &view::ImageViewPage::printPageOpened, this,
             [this] { commands_.run(controls::Command::FillPrintControls); });
     connect(&imageView, &view::ImageViewPage::printPreviewRedrawRequested, this,

@@ -4,6 +4,10 @@
 
 #include <QStackedWidget>
 
+namespace lumeno::controls {
+class CommandDispatcher;
+}
+
 namespace lumeno::explorer {
 class ExplorerPage;
 }
@@ -28,7 +32,8 @@ class SettingsPage;
 class PageHost : public QStackedWidget {
     Q_OBJECT
 public:
-    explicit PageHost(core::AppState& state, QWidget* parent = nullptr);
+    // `commands` is the window's click handler, which the image view's tool bar goes through.
+    PageHost(core::AppState& state, controls::CommandDispatcher& commands, QWidget* parent = nullptr);
 
     explorer::ExplorerPage& explorerPage() const { return *explorerPage_; }
     view::ImageViewPage& imageViewPage() const { return *imageViewPage_; }

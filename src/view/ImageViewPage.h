@@ -1,55 +1,63 @@
 #pragma once
 
 #include "FolderSequence.h"
+#include "SideBarRule.h"
 #include "ViewerKeys.h"
 #include "ViewerSettings.h"
-#include "imaging/SideBarRule.h"
+#include "imaging/PictureTransform.h"
 
 #include <QImage>
-#include <QTimer>
 #include <QWidget>
 #include <functional>
 
-class QFileSystemModel;
 class QLabel;
-class QListView;
 class QScrollArea;
-class QStackedWidget;
-class QToolButton;
+
+namespace lumeno::controls {
+class CommandDispatcher;
+}
 
 namespace lumeno::view {
 
+class FullScreenWindow;
+class ImageViewToolBar;
+class PictureArea;
 class PictureView;
 class Preloader;
 class PrintPage;
 class ScanPage;
+class SideBar;
+class SlideShow;
 class SpriteAnimation;
+class ViewerInput;
 
-// The image view page: the tool bar, the picture area with the still picture and
-// the animation control over it, and the side bar with its scan, print and file list pages.
-// It transforms, pastes and copies the process-wide current picture it is given.
+// The image view page: puts together the tool bar, the side bar, the picture area with its
+// status line, the full screen, the slide show and the viewer's input. It transforms, pastes and
+// copies the process-wide current picture it is given.
 class ImageViewPage : public QWidget {
     Q_OBJECT
 public:
     // `currentPicture` is the picture the view shows and transforms (the program's
-    // currentPicture unless a test hands in its own).
-    explicit ImageViewPage(QImage& currentPicture, QWidget* parent = nullptr);
+    // currentPicture unless a test hands in its own). The tool bar's clicks go through
+    // `commands`, in which the page puts the handlers of its own buttons; open and save-as are
+    // the window's.
+    ImageViewPage(QImage& currentPicture, controls::CommandDispatcher& commands, QWidget* parent = nullptr);
 
     // Points the side bar's file list at `folder`, showing files with the given extensions
     // (upper-case keys such as ".JPG").
     void setSideBarFolder(const QString& folder, const QStringList& extensionKeys);
     QString sideBarFolder() const;
     // The mask the file list filters with ("*.JPG;*.PNG;"), empty for every file.
-    QString fileListMask() const { return mask_; }
-    imaging::SideBarState sideBarState() const;
+    QString fileListMask() const;
+    SideBarState sideBarState() const;
 
     // The registry the file list's mask is read from (the bare "lqformats.ini" by default).
-    void setRegistryFileName(const QString& fileName) { registryFileName_ = fileName; }
+    void setRegistryFileName(const QString& fileName);
 
-    // The button commands, by tag.
-    void transformPicture(int tag); // rotate left/right, flip, mirror
-    void scrollBarCommand(int tag); // tag 3 toggles the scroll bars; the hidden 1 and 2 only re-lay out
-    void switchSideBar(int tag);    // scan, print, file list
+    // What the tool bar's buttons do.
+    void transformPicture(imaging::ViewTransform transform);
+    void toggleScrollBars(); // and lays the page out afresh
+    void switchSideBar(SideBarPage page);
     void pastePicture();
     void copyPicture();
 
@@ -73,9 +81,9 @@ public:
     void runAction(ViewerAction action, int times = 1, QPointF anchor = QPointF(-1, -1));
     void step(Step step);
     void setFullScreen(bool on);
-    bool isFullScreen() const { return fullScreenWindow_ != nullptr; }
+    bool isFullScreen() const { return fullScreen_ != nullptr; }
     void toggleSlideShow();
-    bool isSlideShowRunning() const { return slideShowTimer_.isActive(); }
+    bool isSlideShowRunning() const;
     // A file deleted on the user's request: the next picture is shown (the previous one after
     // the last; nothing when none is left).
     void fileDeleted(const QString& path);
@@ -83,12 +91,12 @@ public:
     QString statusText() const;
 
     // The still picture and the animation shown over it.
-    PictureView* pictureView() const { return pictureView_; }
-    SpriteAnimation* animation() const { return animation_; }
+    PictureView* pictureView() const;
+    SpriteAnimation* animation() const;
     // The print side-bar page.
-    PrintPage* printPage() const { return printPage_; }
+    PrintPage* printPage() const;
     // The scan side-bar page.
-    ScanPage* scanPage() const { return scanPage_; }
+    ScanPage* scanPage() const;
 
 signals:
     // A file chosen in the side bar's list.
@@ -97,9 +105,6 @@ signals:
     void openRequested(const QString& path);
     // Delete was pressed on the shown file (the window asks and deletes).
     void deleteRequested(const QString& path);
-    // Commands the window carries out: the open button (the shared handler, tag 312), save-as.
-    void commandClicked(QObject* sender);
-    void saveAsClicked();
     // The page wants to be laid out afresh (the window switches away and back).
     void relayoutRequested();
     // The print page was opened (its controls are to be filled) and the preview is to be redrawn.
@@ -111,57 +116,30 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    QToolButton* addToolButton(const char* name, int tag);
-    void sideBarSelectionChanged();
+    void layOut();
+    void handleToolBar(controls::CommandDispatcher& commands);
     void goTo(const QString& target);
     void highlightShownFile();
     void updateStatusLine();
     void preloadNeighbours(bool decodingShown);
     void settle();
-    bool handleKey(QKeyEvent* event);
-    void showCursorForAWhile();
 
-    QWidget* toolBar_;
-    QToolButton* openButton_ = nullptr;
-    QToolButton* saveAsButton_ = nullptr;
-    QToolButton* showImageViewButton_ = nullptr;
-    QToolButton* relayoutButton_ = nullptr;
-    QToolButton* scrollBarsButton_ = nullptr;
-    QToolButton* rotateLeftButton_ = nullptr;
-    QToolButton* rotateRightButton_ = nullptr;
-    QToolButton* flipButton_ = nullptr;
-    QToolButton* mirrorButton_ = nullptr;
-    QToolButton* scanButton_ = nullptr;
-    QToolButton* printButton_ = nullptr;
-    QToolButton* fileListButton_ = nullptr;
-    QToolButton* pasteButton_ = nullptr;
-    QToolButton* copyButton_ = nullptr;
+    ImageViewToolBar* toolBar_;
     QWidget* sideBarHost_;
-    QWidget* sideBar_;
-    QStackedWidget* sideBarPages_;
-    QListView* sideBarFiles_;
+    SideBar* sideBar_;
     QScrollArea* scrollArea_;
     QLabel* statusLine_;
-    PictureView* pictureView_ = nullptr;
-    SpriteAnimation* animation_ = nullptr;
-    PrintPage* printPage_ = nullptr;
-    ScanPage* scanPage_ = nullptr;
+    PictureArea* pictureArea_;
+    FullScreenWindow* fullScreen_ = nullptr;
+    SlideShow* slideShow_;
+    ViewerInput* input_;
 
     QImage* picture_;
-    QFileSystemModel* sideBarModel_;
-    QString mask_;
-    QString registryFileName_;
-
     QString cfgFile_;
     ViewerSettings settings_;
     FolderSequence sequence_;
     Preloader* preloader_ = nullptr;
     std::function<void()> settle_;
-    bool highlighting_ = false;
-    int wheelPending_ = 0;
-    QWidget* fullScreenWindow_ = nullptr;
-    QTimer slideShowTimer_;
-    QTimer cursorTimer_;
 };
 
 } // namespace lumeno::view

@@ -32,11 +32,14 @@ namespace {
 
 const QString kSection = QStringLiteral("Printer");
 const QString kPrintSizeKey = QStringLiteral("PrintSize");
-constexpr int kDefaultPrintSize = psBestFit;
+constexpr PrintSize kDefaultPrintSize = PrintSize::BestFit;
 constexpr QPoint kPreviewOrigin(20, 24);
 constexpr QSize kLandscapePreview(149, 105);
 
 using controls::named;
+
+// The orientation options' tags.
+enum class OrientationTag : int { Landscape = 0, Portrait = 1 };
 
 controls::TitledPanel* panel(const char* name, const QString& caption) {
     auto* p = named(new controls::TitledPanel, name);
@@ -45,9 +48,10 @@ controls::TitledPanel* panel(const char* name, const QString& caption) {
     return p;
 }
 
-QRadioButton* option(const char* name, const QString& caption, int tag) {
+// A radio option tagged with the value it stands for.
+template <typename Value> QRadioButton* option(const char* name, const QString& caption, Value value) {
     auto* o = named(new QRadioButton(caption), name);
-    controls::setTag(o, tag);
+    controls::setTag(o, static_cast<int>(value));
     return o;
 }
 
@@ -78,13 +82,14 @@ PrintPage::PrintPage(std::function<QImage()> shownPicture, QWidget* parent)
       paperLabel_(named(new QLabel(QStringLiteral("Paper")), "paperLabel")),
       paperList_(named(new QComboBox, "paperList")),
       printSizePanel_(panel("printSizePanel", QStringLiteral("Print size"))),
-      stretchToPageOption_(option("stretchToPageOption", QStringLiteral("Stretch to page"), psStretchToPage)),
-      originalOption_(option("originalOption", QStringLiteral("Original"), psOriginal)),
-      bestFitOption_(option("bestFitOption", QStringLiteral("Best fit to page"), psBestFit)),
+      stretchToPageOption_(
+          option("stretchToPageOption", QStringLiteral("Stretch to page"), PrintSize::StretchToPage)),
+      originalOption_(option("originalOption", QStringLiteral("Original"), PrintSize::Original)),
+      bestFitOption_(option("bestFitOption", QStringLiteral("Best fit to page"), PrintSize::BestFit)),
       printSizeOptions_(new QButtonGroup(this)),
       orientationPanel_(panel("orientationPanel", QStringLiteral("Orientation"))),
-      landscapeOption_(option("landscapeOption", QStringLiteral("Landscape"), 0)),
-      portraitOption_(option("portraitOption", QStringLiteral("Portrait"), 1)),
+      landscapeOption_(option("landscapeOption", QStringLiteral("Landscape"), OrientationTag::Landscape)),
+      portraitOption_(option("portraitOption", QStringLiteral("Portrait"), OrientationTag::Portrait)),
       previewPanel_(panel("previewPanel", QStringLiteral("Print Preview"))),
       preview_(named(new PrintPreview(previewPanel_), "preview")),
       redrawPreviewButton_(makeSideBarButton("redrawPreviewButton", QStringLiteral("Preview"))),
@@ -177,7 +182,7 @@ void PrintPage::fillControls() {
     {
         // Showing the stored choice must not write it back.
         const QSignalBlocker blocker(printSizeOptions_);
-        const int stored = storedPrintSize();
+        const int stored = static_cast<int>(storedPrintSize());
         printSizeOptions_->setExclusive(false);
         for (QAbstractButton* o : printSizeOptions_->buttons()) {
             const QSignalBlocker optionBlocker(o);
@@ -228,8 +233,9 @@ void PrintPage::showPrintSetup() {
 }
 
 void PrintPage::orientationChosen(QRadioButton* option) {
-    printer_.setPageOrientation(controls::tagOf(option) == 0 ? QPageLayout::Landscape
-                                                             : QPageLayout::Portrait);
+    const auto tag = static_cast<OrientationTag>(controls::tagOf(option));
+    printer_.setPageOrientation(tag == OrientationTag::Landscape ? QPageLayout::Landscape
+                                                                 : QPageLayout::Portrait);
     sizePreviewByOrientation();
     drawPreview();
 }
@@ -245,8 +251,9 @@ void PrintPage::sizePreviewByOrientation() {
         QRect(kPreviewOrigin, landscape ? kLandscapePreview : kLandscapePreview.transposed()));
 }
 
-int PrintPage::storedPrintSize() const {
-    return core::IniReadInteger(kSection, kPrintSizeKey, kDefaultPrintSize, settingsFile_);
+PrintSize PrintPage::storedPrintSize() const {
+    return static_cast<PrintSize>(
+        core::IniReadInteger(kSection, kPrintSizeKey, static_cast<int>(kDefaultPrintSize), settingsFile_));
 }
 
 void PrintPage::drawPreview() {

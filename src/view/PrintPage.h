@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PrintPlacement.h"
+
 #include <QImage>
 #include <QPrinter>
 #include <QWidget>
@@ -49,7 +51,7 @@ private:
     void orientationChosen(QRadioButton* option);
     void printSizeChosen(QRadioButton* option);
     void sizePreviewByOrientation();
-    int storedPrintSize() const;
+    PrintSize storedPrintSize() const;
 
     std::function<QImage()> shownPicture_;
     QString settingsFile_;

@@ -19,23 +19,22 @@ QRect scaledFrom(QSize picture, float ratio) {
 
 } // namespace
 
-std::optional<QRect> printPlacement(QSize picture, QSize page, int printSize) {
+std::optional<QRect> printPlacement(QSize picture, QSize page, PrintSize printSize) {
     if (picture.width() <= 0 || picture.height() <= 0) {
         return std::nullopt;
     }
     const float rw = static_cast<float>(page.width()) / static_cast<float>(picture.width());
     const float rh = static_cast<float>(page.height()) / static_cast<float>(picture.height());
     switch (printSize) {
-    case psStretchToPage:
+    case PrintSize::StretchToPage:
         return QRect(QPoint(0, 0), page);
-    case psOriginal:
+    case PrintSize::Original:
         return scaledFrom(picture, rw);
-    case psBestFit:
+    case PrintSize::BestFit:
         // The smaller ratio, so a wide picture is not cut off at the right edge.
         return scaledFrom(picture, std::min(rw, rh));
-    default:
-        return std::nullopt;
     }
+    return std::nullopt;
 }
 
 } // namespace lumeno::view

@@ -7,12 +7,12 @@
 namespace lumeno::view {
 
 // The stored [Printer] "PrintSize" choices.
-enum PrintSize : int { psStretchToPage = 0, psOriginal = 1, psBestFit = 2 };
+enum class PrintSize : int { StretchToPage = 0, Original = 1, BestFit = 2 };
 
 // Where a picture of `picture` goes on a page (or its preview) of `page`, at the top-left corner:
 // stretched to the whole page, as wide as the page, or as large as fits wholly inside it; the
-// ratios are single precision and sizes round half to even. None for other `printSize` values
-// and for an empty picture.
-std::optional<QRect> printPlacement(QSize picture, QSize page, int printSize);
+// ratios are single precision and sizes round half to even. None for values outside the
+// enumeration (a stored number of no choice) and for an empty picture.
+std::optional<QRect> printPlacement(QSize picture, QSize page, PrintSize printSize);
 
 } // namespace lumeno::view

@@ -2,11 +2,12 @@
 // bar's toggling and file list, paste and copy through the clipboard, and the scroll-bar toggle.
 #include "view/ImageViewPage.h"
 
+#include "controls/CommandDispatcher.h"
 #include "imaging/DisplayRule.h"
 #include "imaging/PictureTransform.h"
-#include "imaging/SideBarRule.h"
 #include "support/TestFixtures.h"
 #include "view/PictureView.h"
+#include "view/SideBarRule.h"
 #include "view/SpriteAnimation.h"
 
 #include <QApplication>
@@ -74,14 +75,15 @@ TEST(ImageViewDisplay, WorkedExamplesOnScreen) {
 
 TEST(ImageViewDisplay, RecomputedWhenTheAreaChanges) {
     QImage current;
-    view::ImageViewPage page(current);
+    controls::CommandDispatcher commands;
+    view::ImageViewPage page(current, commands);
     page.resize(1000, 600);
     page.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
     page.pictureView()->setPicture(cornerPicture(4000, 3000));
     const QRect before = page.pictureView()->pictureRect();
     EXPECT_EQ(page.pictureView()->size(), child<QScrollArea>(page, "scrollArea")->viewport()->size());
-    page.switchSideBar(sbPrint); // a 450 pixel side bar takes room from the picture area
+    page.switchSideBar(SideBarPage::Print); // a 450 pixel side bar takes room from the picture area
     QApplication::processEvents();
     EXPECT_EQ(page.pictureView()->width(), 1000 - 450);
     const QRect after = page.pictureView()->pictureRect();
@@ -92,36 +94,37 @@ TEST(ImageViewDisplay, RecomputedWhenTheAreaChanges) {
 TEST(ImageViewTransform, RotationsAndMirrorsMoveTheCorners) {
     const QImage original = cornerPicture(6, 4);
     struct Case {
-        int tag;
+        ViewTransform transform;
         QSize size;
         std::array<QRgb, 4> corners; // TL, TR, BL, BR after the transform
     };
     const Case cases[] = {
         // Counter-clockwise: the top row becomes the left column, read from bottom to top.
-        {vtRotateLeft, {4, 6}, {kGreen, kWhite, kRed, kBlue}},
+        {ViewTransform::RotateLeft, {4, 6}, {kGreen, kWhite, kRed, kBlue}},
         // Clockwise: the top row becomes the right column, read from top to bottom.
-        {vtRotateRight, {4, 6}, {kBlue, kRed, kWhite, kGreen}},
-        {vtMirror, {6, 4}, {kGreen, kRed, kWhite, kBlue}},
-        {vtFlip, {6, 4}, {kBlue, kWhite, kRed, kGreen}},
+        {ViewTransform::RotateRight, {4, 6}, {kBlue, kRed, kWhite, kGreen}},
+        {ViewTransform::Mirror, {6, 4}, {kGreen, kRed, kWhite, kBlue}},
+        {ViewTransform::Flip, {6, 4}, {kBlue, kWhite, kRed, kGreen}},
     };
     for (const Case& c : cases) {
         QImage picture = original;
-        ASSERT_TRUE(applyViewTransform(picture, c.tag));
-        EXPECT_EQ(picture.size(), c.size) << "tag " << c.tag;
-        EXPECT_EQ(corners(picture), c.corners) << "tag " << c.tag;
+        ASSERT_TRUE(applyViewTransform(picture, c.transform));
+        EXPECT_EQ(picture.size(), c.size) << "transform " << static_cast<int>(c.transform);
+        EXPECT_EQ(corners(picture), c.corners) << "transform " << static_cast<int>(c.transform);
         EXPECT_EQ(picture.format(), QImage::Format_ARGB32);
     }
     QImage empty;
-    EXPECT_FALSE(applyViewTransform(empty, vtRotateLeft));
+    EXPECT_FALSE(applyViewTransform(empty, ViewTransform::RotateLeft));
     QImage unknown = original;
-    EXPECT_FALSE(applyViewTransform(unknown, 9));
+    EXPECT_FALSE(applyViewTransform(unknown, static_cast<ViewTransform>(9)));
     EXPECT_EQ(unknown, original);
 }
 
 TEST(ImageViewTransform, ButtonsTransformTheCurrentPictureAndLeaveTheAnimation) {
     QImage current = cornerPicture(30, 20);
     const QImage original = current;
-    view::ImageViewPage page(current);
+    controls::CommandDispatcher commands;
+    view::ImageViewPage page(current, commands);
     page.pictureView()->setPicture(current);
     // A playing two-frame animation in front of the still picture.
     auto animation = std::make_shared<Animation>();
@@ -147,7 +150,8 @@ TEST(ImageViewTransform, ButtonsTransformTheCurrentPictureAndLeaveTheAnimation) 
     EXPECT_EQ(animation->frames[0], cornerPicture(8, 8)); // the frames are not transformed
 
     QImage none;
-    view::ImageViewPage emptyPage(none);
+    controls::CommandDispatcher emptyCommands;
+    view::ImageViewPage emptyPage(none, emptyCommands);
     child<QToolButton>(emptyPage, "rotateRightButton")->click();
     EXPECT_TRUE(none.isNull());
     EXPECT_TRUE(emptyPage.pictureView()->picture().isNull());
@@ -155,24 +159,30 @@ TEST(ImageViewTransform, ButtonsTransformTheCurrentPictureAndLeaveTheAnimation) 
 
 TEST(ImageViewSideBar, ToggleAndSwitchRule) {
     struct Step {
-        int tag;
+        SideBarPage pressed;
         SideBarState after;
     };
     // Scan opens; print hides the bar while moving it to the print page; print again shows it.
     const Step steps[] = {
-        {sbScan, {true, 226, 0}},      {sbPrint, {false, 450, 1}},   {sbPrint, {true, 450, 1}},
-        {sbFileList, {false, 226, 2}}, {sbFileList, {true, 226, 2}}, {sbScan, {false, 226, 0}},
+        {SideBarPage::Scan, {true, 226, SideBarPage::Scan}},
+        {SideBarPage::Print, {false, 450, SideBarPage::Print}},
+        {SideBarPage::Print, {true, 450, SideBarPage::Print}},
+        {SideBarPage::FileList, {false, 226, SideBarPage::FileList}},
+        {SideBarPage::FileList, {true, 226, SideBarPage::FileList}},
+        {SideBarPage::Scan, {false, 226, SideBarPage::Scan}},
     };
     SideBarState state;
     QImage current;
-    view::ImageViewPage page(current);
+    controls::CommandDispatcher commands;
+    view::ImageViewPage page(current, commands);
     for (const Step& s : steps) {
-        state = pressSideBarButton(state, s.tag);
-        EXPECT_EQ(state, s.after) << "tag " << s.tag;
-        page.switchSideBar(s.tag);
-        EXPECT_EQ(page.sideBarState(), s.after) << "tag " << s.tag;
+        const int pressed = static_cast<int>(s.pressed);
+        state = pressSideBarButton(state, s.pressed);
+        EXPECT_EQ(state, s.after) << "page " << pressed;
+        page.switchSideBar(s.pressed);
+        EXPECT_EQ(page.sideBarState(), s.after) << "page " << pressed;
     }
-    EXPECT_EQ(pressSideBarButton(state, 4), state);
+    EXPECT_EQ(pressSideBarButton(state, static_cast<SideBarPage>(4)), state);
     // Through the real buttons, with the print page's hooks.
     QSignalSpy printOpened(&page, &ImageViewPage::printPageOpened);
     QSignalSpy redraws(&page, &ImageViewPage::printPreviewRedrawRequested);
@@ -200,7 +210,8 @@ TEST(ImageViewSideBar, FileListMaskFromTheRegistryInFileOrder) {
     }
 
     QImage current;
-    view::ImageViewPage page(current);
+    controls::CommandDispatcher commands;
+    view::ImageViewPage page(current, commands);
     page.setRegistryFileName(registry);
     auto* model = qobject_cast<QFileSystemModel*>(child<QListView>(page, "sideBarFiles")->model());
     ASSERT_NE(model, nullptr);
@@ -244,7 +255,8 @@ TEST(ImageViewSideBar, FileListMaskFromTheRegistryInFileOrder) {
 
 TEST(ImageViewClipboard, PasteReplacesTheCurrentPictureCopyTakesTheShownOne) {
     QImage current = cornerPicture(10, 10);
-    view::ImageViewPage page(current);
+    controls::CommandDispatcher commands;
+    view::ImageViewPage page(current, commands);
     page.pictureView()->setPicture(current);
     page.animation()->show();
 
@@ -271,7 +283,8 @@ TEST(ImageViewClipboard, PasteReplacesTheCurrentPictureCopyTakesTheShownOne) {
 
 TEST(ImageViewScrollBars, ToggleFlipsTheBarsAndAsksForAFreshLayout) {
     QImage current;
-    view::ImageViewPage page(current);
+    controls::CommandDispatcher commands;
+    view::ImageViewPage page(current, commands);
     QSignalSpy relayout(&page, &ImageViewPage::relayoutRequested);
     EXPECT_EQ(child<QScrollArea>(page, "scrollArea")->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     child<QToolButton>(page, "scrollBarsButton")->click();
@@ -279,7 +292,7 @@ TEST(ImageViewScrollBars, ToggleFlipsTheBarsAndAsksForAFreshLayout) {
     EXPECT_EQ(child<QScrollArea>(page, "scrollArea")->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
     child<QToolButton>(page, "scrollBarsButton")->click();
     EXPECT_EQ(child<QScrollArea>(page, "scrollArea")->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    page.scrollBarCommand(1); // the hidden buttons only re-lay out
+    commands.dispatch(child<QToolButton>(page, "showImageViewButton")); // the hidden buttons only re-lay out
     EXPECT_EQ(child<QScrollArea>(page, "scrollArea")->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     EXPECT_EQ(relayout.count(), 3);
     EXPECT_FALSE(child<QToolButton>(page, "relayoutButton")->isVisibleTo(&page));
@@ -288,19 +301,35 @@ TEST(ImageViewScrollBars, ToggleFlipsTheBarsAndAsksForAFreshLayout) {
 
 TEST(ImageViewToolBar, ButtonsInOrderWithTheirTags) {
     QImage current;
-    view::ImageViewPage page(current);
-    const std::pair<const char*, int> expected[] = {
-        {"openButton", 312},     {"saveAsButton", 0},     {"showImageViewButton", 1}, {"relayoutButton", 2},
-        {"scrollBarsButton", 3}, {"rotateLeftButton", 1}, {"rotateRightButton", 2},   {"flipButton", 4},
-        {"mirrorButton", 3},     {"scanButton", 5},       {"printButton", 6},         {"fileListButton", 7},
-        {"pasteButton", 7},      {"copyButton", 7},
+    controls::CommandDispatcher commands;
+    view::ImageViewPage page(current, commands);
+    using controls::Command;
+    const std::pair<const char*, Command> expected[] = {
+        {"openButton", Command::OpenFileDialog},
+        {"saveAsButton", Command::SaveAs},
+        {"showImageViewButton", Command::ImageViewShowAgain},
+        {"relayoutButton", Command::ImageViewRelayout},
+        {"scrollBarsButton", Command::ToggleScrollBars},
+        {"rotateLeftButton", Command::RotateLeft},
+        {"rotateRightButton", Command::RotateRight},
+        {"flipButton", Command::FlipPicture},
+        {"mirrorButton", Command::MirrorPicture},
+        {"scanButton", Command::ShowScanSideBar},
+        {"printButton", Command::ShowPrintSideBar},
+        {"fileListButton", Command::ShowFileListSideBar},
+        {"pasteButton", Command::PastePicture},
+        {"copyButton", Command::CopyPicture},
     };
     const QList<QToolButton*> buttons =
         child<QWidget>(page, "toolBar")->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly);
     ASSERT_EQ(buttons.size(), int(std::size(expected)));
     for (int i = 0; i < buttons.size(); ++i) {
         EXPECT_EQ(buttons[i]->objectName(), QLatin1String(expected[i].first));
-        EXPECT_EQ(buttons[i]->property("Tag").toInt(), expected[i].second) << expected[i].first;
+        EXPECT_EQ(buttons[i]->property("Tag").toInt(), static_cast<int>(expected[i].second))
+            << expected[i].first;
+        // Every tag is one the shared handler knows.
+        EXPECT_EQ(controls::commandForTag(buttons[i]->property("Tag").toInt()), expected[i].second)
+            << expected[i].first;
     }
     EXPECT_EQ(child<QWidget>(page, "toolBar")->height(), 32);
     EXPECT_EQ(child<QToolButton>(page, "scanButton")->toolTip(), QStringLiteral("Scan"));

@@ -2,9 +2,9 @@
 // size, and real printing through the private cups-pdf queue, read back with pdftoppm.
 #include "view/PrintPage.h"
 
+#include "controls/CommandDispatcher.h"
 #include "controls/FlatButton.h"
 #include "core/UserError.h"
-#include "imaging/SideBarRule.h"
 #include "support/PrintedOutput.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestFixtures.h"
@@ -12,6 +12,7 @@
 #include "view/PictureView.h"
 #include "view/PrintPlacement.h"
 #include "view/PrintPreview.h"
+#include "view/SideBarRule.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -43,7 +44,8 @@ struct PrintSetup {
     QTemporaryDir dir;
     QString settings = dir.filePath(QStringLiteral("Lumeno2.cfg"));
     QImage current;
-    ImageViewPage page{current};
+    controls::CommandDispatcher commands;
+    ImageViewPage page{current, commands};
     PrintPage& print = *page.printPage();
 
     PrintSetup(const QImage& picture, const QByteArray& settingsText) {
@@ -53,7 +55,7 @@ struct PrintSetup {
         page.resize(1100, 700);
         page.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&page));
-        page.switchSideBar(imaging::sbPrint);
+        page.switchSideBar(SideBarPage::Print);
         print.fillControls();
     }
 
@@ -72,23 +74,23 @@ struct PrintSetup {
 TEST(PrintPlacement, ScalingsOnTheLandscapePreview) {
     struct Case {
         QSize picture;
-        int printSize;
+        PrintSize printSize;
         std::optional<QRect> placed;
     };
     const Case cases[] = {
-        {{1000, 500}, psStretchToPage, QRect(0, 0, 149, 105)},
-        {{1000, 500}, psOriginal, QRect(0, 0, 149, 74)},  // 74.5 rounds to the even 74
-        {{1000, 500}, psBestFit, QRect(0, 0, 149, 74)},   // the whole picture, not 210 wide
-        {{500, 1000}, psOriginal, QRect(0, 0, 149, 298)}, // as wide as the page, past its bottom
-        {{500, 1000}, psBestFit, QRect(0, 0, 52, 105)},   // 52.5 rounds to the even 52
-        {{300, 400}, psBestFit, QRect(0, 0, 79, 105)},
-        {{1000, 500}, 7, std::nullopt},
-        {{1000, 500}, -1, std::nullopt},
-        {{0, 0}, psStretchToPage, std::nullopt},
+        {{1000, 500}, PrintSize::StretchToPage, QRect(0, 0, 149, 105)},
+        {{1000, 500}, PrintSize::Original, QRect(0, 0, 149, 74)},  // 74.5 rounds to the even 74
+        {{1000, 500}, PrintSize::BestFit, QRect(0, 0, 149, 74)},   // the whole picture, not 210 wide
+        {{500, 1000}, PrintSize::Original, QRect(0, 0, 149, 298)}, // as wide as the page, past its bottom
+        {{500, 1000}, PrintSize::BestFit, QRect(0, 0, 52, 105)},   // 52.5 rounds to the even 52
+        {{300, 400}, PrintSize::BestFit, QRect(0, 0, 79, 105)},
+        {{1000, 500}, static_cast<PrintSize>(7), std::nullopt},
+        {{1000, 500}, static_cast<PrintSize>(-1), std::nullopt},
+        {{0, 0}, PrintSize::StretchToPage, std::nullopt},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(printPlacement(c.picture, {149, 105}, c.printSize), c.placed)
-            << c.picture.width() << "x" << c.picture.height() << " size " << c.printSize;
+            << c.picture.width() << "x" << c.picture.height() << " size " << static_cast<int>(c.printSize);
     }
 }
 
@@ -239,8 +241,8 @@ TEST_F(PrintPagePrinting, ThePictureLandsWhereTheScalingSays) {
         const QImage page = test::renderPdfPage(pdf, 1, 30);
         ASSERT_FALSE(page.isNull());
         ASSERT_LT(page.width(), page.height()); // portrait paper
-        const QRect placed =
-            *printPlacement(c.picture, page.size(), s.option(c.option)->property("Tag").toInt());
+        const QRect placed = *printPlacement(
+            c.picture, page.size(), static_cast<PrintSize>(s.option(c.option)->property("Tag").toInt()));
         const auto at = [&](double fx, double fy) {
             return page.pixel(placed.x() + int(placed.width() * fx), placed.y() + int(placed.height() * fy));
         };

@@ -2,6 +2,7 @@
 // a private configuration folder; pictures are compared with what SANE's own scanimage delivers.
 #include "view/ScanPage.h"
 
+#include "controls/CommandDispatcher.h"
 #include "controls/FlatButton.h"
 #include "controls/ToggleSwitch.h"
 #include "core/UserError.h"
@@ -58,7 +59,8 @@ struct ScanSetup {
     QTemporaryDir& dir = configDir();
     QImage current = test::cornerPicture(40, 30);
     QImage currentBefore = current;
-    ImageViewPage page{current};
+    controls::CommandDispatcher commands;
+    ImageViewPage page{current, commands};
     ScanPage& scan = *page.scanPage();
     test::ScriptedDialogs& dialogs = test::ScriptedDialogs::install();
 
@@ -70,7 +72,7 @@ struct ScanSetup {
         page.resize(1000, 700);
         page.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&page));
-        page.switchSideBar(imaging::sbScan);
+        page.switchSideBar(SideBarPage::Scan);
     }
     ~ScanSetup() { core::Dialogs::install(nullptr); }
 

@@ -1,14 +1,14 @@
 #include "SideBarRule.h"
 
-namespace lumeno::imaging {
+namespace lumeno::view {
 
-SideBarState pressSideBarButton(SideBarState state, int tag) {
-    if (tag != sbScan && tag != sbPrint && tag != sbFileList) {
+SideBarState pressSideBarButton(SideBarState state, SideBarPage page) {
+    if (page != SideBarPage::Scan && page != SideBarPage::Print && page != SideBarPage::FileList) {
         return state;
     }
-    state.width = tag == sbPrint ? 450 : 226;
+    state.width = page == SideBarPage::Print ? 450 : 226;
     state.visible = !state.visible;
-    state.page = tag - sbScan;
+    state.page = page;
     return state;
 }
 
@@ -24,4 +24,4 @@ QStringList maskPatterns(const QString& mask) {
     return mask.split(QLatin1Char(';'), Qt::SkipEmptyParts);
 }
 
-} // namespace lumeno::imaging
+} // namespace lumeno::view

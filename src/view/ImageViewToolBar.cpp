@@ -1,0 +1,66 @@
+#include "ImageViewToolBar.h"
+
+#include "controls/Background.h"
+#include "controls/BgrColor.h"
+#include "controls/ProgramIcons.h"
+#include "controls/Tag.h"
+
+#include <QHBoxLayout>
+#include <QToolButton>
+
+namespace lumeno::view {
+
+using controls::Command;
+
+ImageViewToolBar::ImageViewToolBar(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("toolBar"));
+    setFixedHeight(32);
+    controls::fillBackground(this, controls::fromBgr(0x353535));
+    auto* bar = new QHBoxLayout(this);
+    bar->setContentsMargins(2, 0, 2, 0);
+    bar->setSpacing(1);
+    const controls::ImageList images = controls::appImageList();
+    const controls::ImageList vectors = controls::appVectorIcons();
+    namespace icon = controls::imageIndex;
+    addButton("openButton", Command::OpenFileDialog, images.icon(icon::Open), QStringLiteral("Open"));
+    addButton("saveAsButton", Command::SaveAs, images.icon(icon::Save), QStringLiteral("Save as"));
+    // They would only show the page again.
+    for (QToolButton* hidden :
+         {addButton("showImageViewButton", Command::ImageViewShowAgain, vectors.icon(2), {}),
+          addButton("relayoutButton", Command::ImageViewRelayout, vectors.icon(3), {})}) {
+        hidden->setVisible(false);
+        hidden->setEnabled(false);
+    }
+    addButton("scrollBarsButton", Command::ToggleScrollBars, images.icon(icon::ScrollBars),
+              QStringLiteral("Scroll Bars"));
+    addButton("rotateLeftButton", Command::RotateLeft, vectors.icon(6), QStringLiteral("Rotate Left"));
+    addButton("rotateRightButton", Command::RotateRight, vectors.icon(7), QStringLiteral("Rotate Right"));
+    addButton("flipButton", Command::FlipPicture, vectors.icon(4), QStringLiteral("Flip"));
+    addButton("mirrorButton", Command::MirrorPicture, vectors.icon(5), QStringLiteral("Mirror"));
+    addButton("scanButton", Command::ShowScanSideBar, images.icon(icon::Scan), QStringLiteral("Scan"));
+    addButton("printButton", Command::ShowPrintSideBar, images.icon(icon::Print), QStringLiteral("Print"));
+    addButton("fileListButton", Command::ShowFileListSideBar, images.icon(icon::FileList),
+              QStringLiteral("File List"));
+    addButton("pasteButton", Command::PastePicture, images.icon(icon::Paste), QStringLiteral("Paste"));
+    addButton("copyButton", Command::CopyPicture, images.icon(icon::Copy), QStringLiteral("Copy"));
+    bar->addStretch(1);
+}
+
+QToolButton* ImageViewToolBar::addButton(const char* name, Command command, const QIcon& icon,
+                                         const QString& toolTip) {
+    auto* button = new QToolButton(this);
+    button->setObjectName(QLatin1String(name));
+    controls::setTag(button, static_cast<int>(command));
+    button->setAutoRaise(true);
+    button->setFixedSize(32, 32);
+    button->setIconSize(QSize(22, 22));
+    button->setIcon(icon);
+    if (!toolTip.isEmpty()) {
+        button->setToolTip(toolTip);
+    }
+    layout()->addWidget(button);
+    buttons_ << button;
+    return button;
+}
+
+} // namespace lumeno::view
