@@ -53,9 +53,9 @@ void refuseFolder(const QString& fileName) {
 // Raster readers by content first; the registry's other families for what they do not take.
 QImage decodeAnyPicture(const QString& fileName, const imaging::FormatRegistry& registry,
                         const SourceReading& reading) {
-    const int kindByName = registry.kindFor(imaging::extensionKey(fileName));
+    const imaging::FormatKind kindByName = registry.kindFor(imaging::extensionKey(fileName));
     // A DNG is a TIFF too: the raster readers would take its preview or sensor strip as is.
-    if (reading.cameraRaw && kindByName == imaging::fkCameraRaw) {
+    if (reading.cameraRaw && kindByName == imaging::FormatKind::CameraRaw) {
         if (!imaging::LibRawLibrary::available()) {
             throw imaging::DecodeError(
                 QStringLiteral("\"%1\" is a camera RAW file and LibRaw (%2) cannot be loaded.")
@@ -66,10 +66,10 @@ QImage decodeAnyPicture(const QString& fileName, const imaging::FormatRegistry& 
     try {
         return imaging::decodeStillFile(fileName, reading.fidelity).convertToFormat(QImage::Format_ARGB32);
     } catch (const imaging::DecodeError& first) {
-        if (kindByName != imaging::fkVector && kindByName != imaging::fkFallback) {
+        if (kindByName != imaging::FormatKind::Vector && kindByName != imaging::FormatKind::Fallback) {
             throw;
         }
-        if (kindByName == imaging::fkVector && reading.vectorOwnSize) {
+        if (kindByName == imaging::FormatKind::Vector && reading.vectorOwnSize) {
             return imaging::renderSvgOnTransparent(fileName, reading.vectorSize);
         }
         return imaging::decodeByRegistry(fileName, registry).convertToFormat(QImage::Format_ARGB32);

@@ -19,7 +19,7 @@ RenamePage::RenamePage(QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("File Rename Options"), this));
     schemeMethod_ = named(new QRadioButton(QStringLiteral("Scheme"), this), "schemeMethod");
-    setTag(schemeMethod_, static_cast<int>(RenameMethod::Scheme));
+    setTag(schemeMethod_, RenameMethod::Scheme);
     schemeMethod_->setChecked(true);
     schemeBox_ = named(new QComboBox(this), "schemeBox");
     for (const RenameScheme& scheme : renameSchemes()) {
@@ -27,18 +27,15 @@ RenamePage::RenamePage(QWidget* parent) : QWidget(parent) {
     }
     customCommandMethod_ =
         named(new QRadioButton(QStringLiteral("Custom ExifTool Command"), this), "customCommandMethod");
-    setTag(customCommandMethod_, static_cast<int>(RenameMethod::CustomCommand));
+    setTag(customCommandMethod_, RenameMethod::CustomCommand);
     customCommandMethod_->setEnabled(false);
     customCommandEdit_ = named(new QLineEdit(this), "customCommandEdit");
-    setTag(customCommandEdit_, 10);
     customCommandEdit_->setEnabled(false);
     numericMethod_ = named(new QRadioButton(QStringLiteral("Numeric"), this), "numericMethod");
-    setTag(numericMethod_, static_cast<int>(RenameMethod::Numeric));
+    setTag(numericMethod_, RenameMethod::Numeric);
     numericMethod_->setEnabled(false);
     numericStartBox_ = spin(this, "numericStartBox", -1000000000, 1000000000, 0);
-    setTag(numericStartBox_, 0);
     numericIncrementBox_ = spin(this, "numericIncrementBox", -1000000000, 1000000000, 1);
-    setTag(numericIncrementBox_, 1);
     backButton_ = button(this, "renameBackButton", QStringLiteral("Back"), kFileListPageTag);
     layout->addWidget(schemeMethod_);
     layout->addWidget(schemeBox_);

@@ -15,6 +15,7 @@ std::optional<Command> commandForTag(int tag) {
     case Command::ShowExif:
     case Command::ShowMediaInfo:
     case Command::OpenPdfDocument:
+    case Command::RunCommandBarTool:
     case Command::ShowImageView:
     case Command::ShowExplorer:
     case Command::ShowQrWindow:
@@ -57,6 +58,11 @@ std::optional<Command> commandForTag(int tag) {
     case Command::PastePicture:
     case Command::CopyPicture:
     case Command::SaveAs:
+    case Command::PlayerStop:
+    case Command::PlayerPause:
+    case Command::PlayerPlay:
+    case Command::PlayerMute:
+    case Command::PlayerOpenMedia:
         return static_cast<Command>(tag);
     case Command::ConfigurePlugin:
     case Command::FillPrintControls:

@@ -20,6 +20,8 @@ enum class Command : int {
     ShowExif = 104,
     ShowMediaInfo = 105,
     OpenPdfDocument = 106,
+    // The explorer's command bar.
+    RunCommandBarTool = 107,
     // The title bar.
     ShowImageView = 200,
     ShowExplorer = 201,
@@ -69,6 +71,12 @@ enum class Command : int {
     PastePicture = 710,
     CopyPicture = 711,
     SaveAs = 10001, // numbered when no button carried it
+    // The media player's buttons; the player page runs them itself.
+    PlayerStop = 900,
+    PlayerPause = 901,
+    PlayerPlay = 902,
+    PlayerMute = 903,
+    PlayerOpenMedia = 904,
     // Commands of controls that carry no tag; no tag ever turns into one of these.
     ConfigurePlugin = 10000,
     FillPrintControls = 10002,

@@ -4,10 +4,10 @@
 #include "Tag.h"
 #include "core/VendorLinks.h"
 
+#include <QAbstractButton>
 #include <QDesktopServices>
 #include <QEvent>
 #include <QLabel>
-#include <QToolButton>
 #include <QUrl>
 
 namespace lumeno::controls {
@@ -42,9 +42,9 @@ void CommandDispatcher::dispatch(QObject* sender) {
     }
     const int tag = tagOf(sender);
     if (qobject_cast<QLabel*>(sender)) {
-        if (tag == 1) {
+        if (tag == static_cast<int>(LinkLabel::WebSite)) {
             openAddress(core::vendor::kWebSite);
-        } else if (tag == 2) {
+        } else if (tag == static_cast<int>(LinkLabel::MailAddress)) {
             openAddress(QStringLiteral("mailto:") + core::vendor::kEmail);
         } else {
             return;
@@ -57,8 +57,8 @@ void CommandDispatcher::dispatch(QObject* sender) {
     }
 }
 
-void CommandDispatcher::connectButton(QToolButton* button) {
-    connect(button, &QToolButton::clicked, this, [this, button] { dispatch(button); });
+void CommandDispatcher::connectButton(QAbstractButton* button) {
+    connect(button, &QAbstractButton::clicked, this, [this, button] { dispatch(button); });
 }
 
 void CommandDispatcher::connectButton(FlatButton* button) {

@@ -7,11 +7,18 @@
 #include <functional>
 #include <map>
 
-class QToolButton;
+class QAbstractButton;
 
 namespace lumeno::controls {
 
 class FlatButton;
+
+// The tags of the clickable labels that open the vendor's addresses (a label is told from a
+// button by its type, so these may share numbers with commands).
+enum class LinkLabel : int {
+    WebSite = 1,
+    MailAddress = 2,
+};
 
 // The one click handler the main window's buttons share: turns the clicked control's tag into a
 // command and runs what the table holds for it. The window fills the table; a command without an
@@ -34,11 +41,11 @@ public:
     void openAddress(const QString& address) const;
 
     // The shared click handler: acts on the tag of a tool button or own button, or of a clickable
-    // label (1 the web site, 2 the mail address).
+    // label (a `LinkLabel`).
     void dispatch(QObject* sender);
 
     // Sends the clicks of `button` to the shared handler.
-    void connectButton(QToolButton* button);
+    void connectButton(QAbstractButton* button);
     void connectButton(FlatButton* button);
     // Sends the left clicks of a clickable label to the shared handler.
     void watchLabel(QObject* label);

@@ -6,6 +6,7 @@
 #include <QtMath>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace lumeno::controls {
 
@@ -23,13 +24,9 @@ void arrowHead(QPainter& p, QPointF tip, QPointF dir) {
     p.restore();
 }
 
-void drawGlyph(QPainter& p, Glyph glyph, const QColor& c) {
-    QPen pen(c, 4.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    p.setPen(pen);
-    p.setBrush(Qt::NoBrush);
+// The image view's tool bar.
+void drawToolGlyph(QPainter& p, Glyph glyph, const QColor& c) {
     switch (glyph) {
-    case Glyph::Blank:
-        break;
     case Glyph::Open:
         p.drawPolyline(QPolygonF({{6, 52}, {6, 14}, {24, 14}, {30, 20}, {52, 20}, {52, 28}}));
         p.drawPolygon(QPolygonF({{6, 52}, {16, 28}, {60, 28}, {50, 52}}));
@@ -71,6 +68,15 @@ void drawGlyph(QPainter& p, Glyph glyph, const QColor& c) {
         p.drawRect(QRectF(6, 6, 34, 40));
         p.drawRect(QRectF(22, 20, 34, 40));
         break;
+    default:
+        break;
+    }
+}
+
+// The picture turns, flips and mirrors.
+void drawTransformGlyph(QPainter& p, Glyph glyph, const QColor& c) {
+    const QPen pen = p.pen();
+    switch (glyph) {
     case Glyph::RotateLeft:
     case Glyph::RotateRight: {
         // An open circle with the gap at the top; the arrow at the gap's end shows the turn.
@@ -104,6 +110,14 @@ void drawGlyph(QPainter& p, Glyph glyph, const QColor& c) {
         p.setBrush(c);
         p.drawPolygon(QPolygonF({{38, 10}, {38, 54}, {58, 32}}));
         break;
+    default:
+        break;
+    }
+}
+
+// The title bar's page buttons and its menu.
+void drawPageGlyph(QPainter& p, Glyph glyph, const QColor& c) {
+    switch (glyph) {
     case Glyph::Menu:
         for (int y : {16, 32, 48}) {
             p.drawLine(QPointF(10, y), QPointF(54, y));
@@ -147,6 +161,14 @@ void drawGlyph(QPainter& p, Glyph glyph, const QColor& c) {
         p.drawRect(QRectF(6, 36, 22, 22));
         p.drawRect(QRectF(36, 36, 22, 22));
         break;
+    default:
+        break;
+    }
+}
+
+// The title bar's window buttons, drawn thinner.
+void drawWindowGlyph(QPainter& p, Glyph glyph, const QColor& c) {
+    switch (glyph) {
     case Glyph::Minimize:
         p.setPen(QPen(c, 2.5));
         p.drawLine(QPointF(22, 32), QPointF(42, 32));
@@ -165,6 +187,14 @@ void drawGlyph(QPainter& p, Glyph glyph, const QColor& c) {
         p.drawLine(QPointF(23, 23), QPointF(41, 41));
         p.drawLine(QPointF(41, 23), QPointF(23, 41));
         break;
+    default:
+        break;
+    }
+}
+
+// The application panel's commands and links.
+void drawPanelGlyph(QPainter& p, Glyph glyph, const QColor& /*colour: the pen has it*/) {
+    switch (glyph) {
     case Glyph::Settings: {
         p.drawEllipse(QPointF(32, 32), 10, 10);
         for (int i = 0; i < 8; ++i) {
@@ -209,6 +239,56 @@ void drawGlyph(QPainter& p, Glyph glyph, const QColor& c) {
         p.drawRoundedRect(QRectF(6, 24, 28, 16), 8, 8);
         p.drawRoundedRect(QRectF(30, 24, 28, 16), 8, 8);
         break;
+    default:
+        break;
+    }
+}
+
+using GlyphPainter = void (*)(QPainter&, Glyph, const QColor&);
+
+// Which family draws each glyph; Blank is in none and stays empty.
+constexpr std::pair<Glyph, GlyphPainter> kGlyphPainters[] = {
+    {Glyph::Open, drawToolGlyph},
+    {Glyph::Save, drawToolGlyph},
+    {Glyph::ScrollBars, drawToolGlyph},
+    {Glyph::Scan, drawToolGlyph},
+    {Glyph::Print, drawToolGlyph},
+    {Glyph::FileList, drawToolGlyph},
+    {Glyph::Paste, drawToolGlyph},
+    {Glyph::Copy, drawToolGlyph},
+    {Glyph::RotateLeft, drawTransformGlyph},
+    {Glyph::RotateRight, drawTransformGlyph},
+    {Glyph::Flip, drawTransformGlyph},
+    {Glyph::Mirror, drawTransformGlyph},
+    {Glyph::Menu, drawPageGlyph},
+    {Glyph::ImageView, drawPageGlyph},
+    {Glyph::Explorer, drawPageGlyph},
+    {Glyph::QrCode, drawPageGlyph},
+    {Glyph::PrintScreen, drawPageGlyph},
+    {Glyph::Player, drawPageGlyph},
+    {Glyph::Pdf, drawPageGlyph},
+    {Glyph::Album, drawPageGlyph},
+    {Glyph::Minimize, drawWindowGlyph},
+    {Glyph::Maximize, drawWindowGlyph},
+    {Glyph::Restore, drawWindowGlyph},
+    {Glyph::Close, drawWindowGlyph},
+    {Glyph::Settings, drawPanelGlyph},
+    {Glyph::Help, drawPanelGlyph},
+    {Glyph::Info, drawPanelGlyph},
+    {Glyph::Update, drawPanelGlyph},
+    {Glyph::Batch, drawPanelGlyph},
+    {Glyph::Exit, drawPanelGlyph},
+    {Glyph::Link, drawPanelGlyph},
+};
+
+void drawGlyph(QPainter& p, Glyph glyph, const QColor& c) {
+    p.setPen(QPen(c, 4.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    for (const auto& [drawn, painter] : kGlyphPainters) {
+        if (drawn == glyph) {
+            painter(p, glyph, c);
+            return;
+        }
     }
 }
 

@@ -13,6 +13,8 @@
 #include "ShellListView.h"
 #include "ToolOutputPage.h"
 #include "TreePopupMenu.h"
+#include "controls/CommandDispatcher.h"
+#include "controls/Tag.h"
 #include "core/AppState.h"
 #include "core/Dialogs.h"
 #include "process/ExactToolWord.h"
@@ -41,8 +43,7 @@ namespace lumeno::explorer {
 
 namespace {
 
-constexpr int kOmPreview = 0;
-constexpr int kOmView = 1;
+using controls::Command;
 
 QFrame* separatorLine(QWidget* parent) {
     auto* line = new QFrame(parent);
@@ -75,21 +76,63 @@ ExplorerPage::ExplorerPage(core::AppState& state, QWidget* parent)
     commandIcon_->setObjectName(QStringLiteral("commandIcon"));
     metadata_ = new MetadataSite(toolOutputPage_->output(), exifPage_, quickInfo_, this);
 
+    QLayout* topBar = buildTopBar();
+    buildBrowser();
+    buildPopupPanel();
+    // Preview and quick-info panel on the right.
+    preview_->setFixedSize(264, 200);
+    quickInfo_->setFixedWidth(264);
+    auto* preview = new QVBoxLayout;
+    preview->addWidget(preview_);
+    preview->addWidget(quickInfo_);
+    preview->addStretch(1);
+    buildCommandBar();
+
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(browser_, 1);
+    middle->addLayout(preview);
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(4, 4, 4, 4);
+    page->addLayout(topBar);
+    page->addLayout(middle, 1);
+    page->addWidget(commandBar_);
+
+    connectFileList();
+    connect(treeMenu_, &TreePopupMenu::refreshRequested, this, &ExplorerPage::refreshTree);
+    folderTree_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(folderTree_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { treeMenu_->popup(folderTree_->viewport()->mapToGlobal(at)); });
+    buildTree();
+    markViewStyle(fileList_->viewStyle());
+
+    // The tree, and with it the list, start at the desktop folder.
+    QString start = specialFolderPath(kDesktopFolder);
+    if (start.isEmpty() || !QFileInfo(start).isDir()) {
+        start = QDir::homePath();
+    }
+    setTreePath(start);
+}
+
+QLayout* ExplorerPage::buildTopBar() {
     // Buttons above the list: view styles, then Open, Open with..., Exif.
     auto* viewButtons = new QHBoxLayout(viewButtons_);
     viewButtons->setContentsMargins(0, 0, 0, 0);
-    const std::pair<const char*, QString> styles[] = {{"iconsButton", QStringLiteral("Icons")},
-                                                      {"smallIconsButton", QStringLiteral("Small Icons")},
-                                                      {"listButton", QStringLiteral("List")},
-                                                      {"detailsButton", QStringLiteral("Details")}};
-    int styleTag = ShellListView::Icons;
-    for (const auto& [name, caption] : styles) {
-        QPushButton* button = commandButton(viewButtons_, name, caption, styleTag);
+    const struct {
+        const char* name;
+        QString caption;
+        Command command;
+        int style;
+    } styles[] = {{"iconsButton", QStringLiteral("Icons"), Command::IconsView, ShellListView::Icons},
+                  {"smallIconsButton", QStringLiteral("Small Icons"), Command::SmallIconsView,
+                   ShellListView::SmallIcons},
+                  {"listButton", QStringLiteral("List"), Command::ListView, ShellListView::List},
+                  {"detailsButton", QStringLiteral("Details"), Command::DetailsView, ShellListView::Details}};
+    for (const auto& style : styles) {
+        QPushButton* button = commandButton(viewButtons_, style.name, style.caption, style.command);
         // The button of the style in use stays down, in the selection colour.
         button->setCheckable(true);
-        viewStyleGroup_->addButton(button, styleTag);
+        viewStyleGroup_->addButton(button, style.style);
         viewButtons->addWidget(button);
-        ++styleTag;
     }
     viewStyleGroup_->setExclusive(true);
     viewButtons_->setStyleSheet(
@@ -98,14 +141,19 @@ ExplorerPage::ExplorerPage(core::AppState& state, QWidget* parent)
                        " border-radius: 2px; }"));
     auto* group = new QHBoxLayout(fileButtons_);
     group->setContentsMargins(0, 0, 0, 0);
-    group->addWidget(commandButton(fileButtons_, "openSelectionButton", QStringLiteral("Open"), 100));
-    group->addWidget(commandButton(fileButtons_, "openWithButton", QStringLiteral("Open with..."), 501));
-    group->addWidget(commandButton(fileButtons_, "exifButton", QStringLiteral("Exif"), 104));
+    group->addWidget(
+        commandButton(fileButtons_, "openSelectionButton", QStringLiteral("Open"), Command::OpenSelection));
+    group->addWidget(
+        commandButton(fileButtons_, "openWithButton", QStringLiteral("Open with..."), Command::ShowOpenWith));
+    group->addWidget(commandButton(fileButtons_, "exifButton", QStringLiteral("Exif"), Command::ShowExif));
     auto* topBar = new QHBoxLayout;
     topBar->addWidget(viewButtons_);
     topBar->addStretch(1);
     topBar->addWidget(fileButtons_);
+    return topBar;
+}
 
+void ExplorerPage::buildBrowser() {
     // Tree and list side by side in the browser panel; the pop-up panel floats above them.
     auto* splitter = new QSplitter(Qt::Horizontal, browser_);
     splitter->addWidget(folderTree_);
@@ -115,7 +163,15 @@ ExplorerPage::ExplorerPage(core::AppState& state, QWidget* parent)
     auto* browserLayout = new QHBoxLayout(browser_);
     browserLayout->setContentsMargins(0, 0, 0, 0);
     browserLayout->addWidget(splitter);
+    // The list: white text on a dark ground, also while a name is edited: the edit box has the
+    // dark look too, and the other rows stay readable.
+    QPalette listColours = fileList_->palette();
+    listColours.setColor(QPalette::Base, QColor(0x20, 0x17, 0x17));
+    listColours.setColor(QPalette::Text, Qt::white);
+    fileList_->setPalette(listColours);
+}
 
+void ExplorerPage::buildPopupPanel() {
     // The pop-up panel of file commands, hidden until asked for.
     popupPanel_->setFixedWidth(242);
     popupPanel_->setAutoFillBackground(true);
@@ -130,60 +186,45 @@ ExplorerPage::ExplorerPage(core::AppState& state, QWidget* parent)
     auto* popup = new QVBoxLayout(popupPanel_);
     popup->setContentsMargins(2, 4, 2, 4);
     popup->setSpacing(0);
-    popup->addWidget(commandButton(popupPanel_, "popupOpenButton", QStringLiteral("Open"), 100));
-    popup->addWidget(
-        commandButton(popupPanel_, "popupExifButton", QStringLiteral("Show EXIF Information"), 104));
-    popup->addWidget(
-        commandButton(popupPanel_, "popupMediaInfoButton", QStringLiteral("Show Media Information"), 105));
-    popup->addWidget(commandButton(popupPanel_, "popupOpenWithButton", QStringLiteral("Open with..."), 501));
+    const auto add = [this, popup](const char* name, const QString& caption, Command command) {
+        popup->addWidget(commandButton(popupPanel_, name, caption, command));
+    };
+    add("popupOpenButton", QStringLiteral("Open"), Command::OpenSelection);
+    add("popupExifButton", QStringLiteral("Show EXIF Information"), Command::ShowExif);
+    add("popupMediaInfoButton", QStringLiteral("Show Media Information"), Command::ShowMediaInfo);
+    add("popupOpenWithButton", QStringLiteral("Open with..."), Command::ShowOpenWith);
     popup->addWidget(separatorLine(popupPanel_));
-    popup->addWidget(commandButton(popupPanel_, "popupRenameButton", QStringLiteral("Rename"), 103));
-    popup->addWidget(commandButton(popupPanel_, "popupDeleteButton", QStringLiteral("Delete"), 102));
+    add("popupRenameButton", QStringLiteral("Rename"), Command::RenameSelection);
+    add("popupDeleteButton", QStringLiteral("Delete"), Command::DeleteSelection);
     popup->addWidget(separatorLine(popupPanel_));
-    popup->addWidget(commandButton(popupPanel_, "popupPropertiesButton", QStringLiteral("Properties"), 101));
+    add("popupPropertiesButton", QStringLiteral("Properties"), Command::ShowFileProperties);
     popupPanel_->adjustSize();
     popupPanel_->hide();
     popupPanel_->installEventFilter(this);
+}
 
-    // Preview and quick-info panel on the right.
-    preview_->setFixedSize(264, 200);
-    quickInfo_->setFixedWidth(264);
-    auto* preview = new QVBoxLayout;
-    preview->addWidget(preview_);
-    preview->addWidget(quickInfo_);
-    preview->addStretch(1);
-
-    // The command bar.
+void ExplorerPage::buildCommandBar() {
     commandIcon_->setPixmap(style()->standardIcon(QStyle::SP_CommandLink).pixmap(16, 16));
     runToolButton_->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
     runToolButton_->setToolTip(QStringLiteral("Run"));
+    controls::setTag(runToolButton_, Command::RunCommandBarTool);
+    commandButtons_.push_back(runToolButton_);
     auto* commandBar = new QHBoxLayout(commandBar_);
     commandBar->setContentsMargins(0, 0, 0, 0);
     commandBar->addWidget(commandIcon_);
     commandBar->addWidget(toolBox_);
     commandBar->addWidget(toolParametersEdit_, 1);
     commandBar->addWidget(runToolButton_);
+}
 
-    auto* middle = new QHBoxLayout;
-    middle->addWidget(browser_, 1);
-    middle->addLayout(preview);
-    auto* page = new QVBoxLayout(this);
-    page->setContentsMargins(4, 4, 4, 4);
-    page->addLayout(topBar);
-    page->addLayout(middle, 1);
-    page->addWidget(commandBar_);
-
-    // The list: white text on a dark ground, also while a name is edited: the edit box has the
-    // dark look too, and the other rows stay readable.
-    QPalette listColours = fileList_->palette();
-    listColours.setColor(QPalette::Base, QColor(0x20, 0x17, 0x17));
-    listColours.setColor(QPalette::Text, Qt::white);
-    fileList_->setPalette(listColours);
+void ExplorerPage::connectFileList() {
     connect(fileList_, &ShellListView::selectionChanged, this, &ExplorerPage::previewSelection);
     connect(fileList_, &ShellListView::activated, this, &ExplorerPage::enterSelectedFolder);
-    connect(fileList_, &ShellListView::openKeyPressed, this, &ExplorerPage::openSelection);
-    connect(fileList_, &ShellListView::renameKeyPressed, this, [this] { runCommand(103); });
-    connect(fileList_, &ShellListView::deleteKeyPressed, this, [this] { runCommand(102); });
+    connect(fileList_, &ShellListView::openKeyPressed, this, &ExplorerPage::openOrEnterSelection);
+    connect(fileList_, &ShellListView::renameKeyPressed, this,
+            [this] { emit commandRequested(Command::RenameSelection); });
+    connect(fileList_, &ShellListView::deleteKeyPressed, this,
+            [this] { emit commandRequested(Command::DeleteSelection); });
     connect(fileList_, &ShellListView::parentKeyPressed, this, &ExplorerPage::showParentFolder);
     connect(fileList_, &ShellListView::rootChanged, this, &ExplorerPage::clearStalePanels);
     // Files deleted or renamed outside the program leave the list too.
@@ -199,21 +240,13 @@ ExplorerPage::ExplorerPage(core::AppState& state, QWidget* parent)
     fileList_->model()->onEdited = [this](const QString& path, const QString& text) {
         renameFile(path, text);
     };
+}
 
-    connect(runToolButton_, &QPushButton::clicked, this, &ExplorerPage::runCommandBarTool);
-    connect(treeMenu_, &TreePopupMenu::refreshRequested, this, &ExplorerPage::refreshTree);
-    folderTree_->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(folderTree_, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { treeMenu_->popup(folderTree_->viewport()->mapToGlobal(at)); });
-    buildTree();
-    markViewStyle(fileList_->viewStyle());
-
-    // The tree, and with it the list, start at the desktop folder.
-    QString start = specialFolderPath(kDesktopFolder);
-    if (start.isEmpty() || !QFileInfo(start).isDir()) {
-        start = QDir::homePath();
+void ExplorerPage::connectCommands(controls::CommandDispatcher& commands) {
+    for (QPushButton* button : commandButtons_) {
+        commands.connectButton(button);
     }
-    setTreePath(start);
+    connect(this, &ExplorerPage::commandRequested, &commands, &controls::CommandDispatcher::run);
 }
 
 ExplorerPage::~ExplorerPage() {
@@ -250,12 +283,13 @@ void ExplorerPage::refreshFileList() {
     fileList_->refresh();
 }
 
-QPushButton* ExplorerPage::commandButton(QWidget* parent, const char* name, const QString& caption, int tag) {
+QPushButton* ExplorerPage::commandButton(QWidget* parent, const char* name, const QString& caption,
+                                         Command command) {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(QString::fromLatin1(name));
-    button->setProperty("Tag", tag);
+    controls::setTag(button, command);
     button->setFocusPolicy(Qt::NoFocus);
-    connect(button, &QPushButton::clicked, this, [this, tag] { runCommand(tag); });
+    commandButtons_.push_back(button);
     return button;
 }
 
@@ -318,7 +352,7 @@ void ExplorerPage::previewSelection() {
     quickInfoFile_ = path;
     const qint64 shownBefore = preview_->picture().cacheKey();
     try {
-        emit openFileRequested(path, kOmPreview);
+        emit openFileRequested(path, controls::OpenMode::Preview);
         if (preview_->picture().cacheKey() != shownBefore) {
             previewFile_ = path;
         }
@@ -355,12 +389,12 @@ void ExplorerPage::showParentFolder() {
     fileList_->selectPath(left);
 }
 
-void ExplorerPage::openSelection() {
+void ExplorerPage::openOrEnterSelection() {
     const QString path = fileList_->singleSelection();
     if (QFileInfo(path).isDir()) {
         enterSelectedFolder();
     } else {
-        runCommand(100);
+        emit commandRequested(Command::OpenSelection);
     }
 }
 
@@ -427,61 +461,84 @@ void ExplorerPage::showExifPage() {
     }
 }
 
-void ExplorerPage::runCommand(int tag) {
-    if (tag >= ShellListView::Icons && tag <= ShellListView::Details) {
-        fileList_->setViewStyle(tag);
-        markViewStyle(tag);
-        return;
-    }
-    if (tag == 501) {
-        popupPanel_->hide();
-        emit openWithRequested();
-        return;
-    }
-    const QString path = fileList_->singleSelection();
-    if (path.isEmpty()) {
-        return; // these commands need exactly one selected entry
-    }
+void ExplorerPage::showViewStyle(int style) {
+    fileList_->setViewStyle(style);
+    markViewStyle(style);
+}
+
+void ExplorerPage::hidePopupPanel() {
     popupPanel_->hide();
-    switch (tag) {
-    case 100:
-        emit openFileRequested(path, kOmView);
-        break;
-    case 101:
-        showFileProperties(path, this);
-        break;
-    case 102: {
-        if (confirmAndDeleteFile(path, this) == DeleteOutcome::Failed) {
-            core::Dialogs::current().showError(
-                this, QStringLiteral("Cannot delete \"%1\".").arg(QFileInfo(path).fileName()));
-        }
-        // The list goes back to the tree's folder, listed afresh.
-        fileList_->setRoot(QString());
-        fileList_->setRoot(treePath());
-        fileList_->refresh();
-        clearStalePanels();
-        break;
+}
+
+QString ExplorerPage::takeSelectionForCommand() {
+    const QString path = fileList_->singleSelection();
+    if (!path.isEmpty()) {
+        popupPanel_->hide();
     }
-    case 103:
+    return path;
+}
+
+void ExplorerPage::openSelectedFile() {
+    const QString path = takeSelectionForCommand();
+    if (!path.isEmpty()) {
+        emit openFileRequested(path, controls::OpenMode::View);
+    }
+}
+
+void ExplorerPage::showSelectedFileProperties() {
+    const QString path = takeSelectionForCommand();
+    if (!path.isEmpty()) {
+        showFileProperties(path, this);
+    }
+}
+
+void ExplorerPage::deleteSelectedFile() {
+    const QString path = takeSelectionForCommand();
+    if (path.isEmpty()) {
+        return;
+    }
+    if (confirmAndDeleteFile(path, this) == DeleteOutcome::Failed) {
+        core::Dialogs::current().showError(
+            this, QStringLiteral("Cannot delete \"%1\".").arg(QFileInfo(path).fileName()));
+    }
+    // The list goes back to the tree's folder, listed afresh.
+    fileList_->setRoot(QString());
+    fileList_->setRoot(treePath());
+    fileList_->refresh();
+    clearStalePanels();
+}
+
+void ExplorerPage::renameSelectedFile() {
+    if (!takeSelectionForCommand().isEmpty()) {
         fileList_->startRename();
-        break;
-    case 104:
+    }
+}
+
+void ExplorerPage::showSelectedFileExif() {
+    const QString path = takeSelectionForCommand();
+    if (!path.isEmpty()) {
         metadata_->startExifRead(state_.exifToolPath, {path}, false);
         showExifPage();
-        break;
-    case 105:
+    }
+}
+
+void ExplorerPage::showSelectedMediaInfo() {
+    const QString path = takeSelectionForCommand();
+    if (!path.isEmpty()) {
         metadata_->showMediaInfo(path);
         emit mediaInformationRequested(path);
         showExifPage();
-        break;
-    default:
-        break;
     }
 }
 
 void ExplorerPage::setThumbnailSettings(bool shown, int memoryMB) {
     fileList_->setThumbnailMemoryBytes(qint64(std::max(memoryMB, 1)) << 20);
     fileList_->setThumbnailsShown(shown);
+}
+
+QString ExplorerPage::treeRootFolder() const {
+    const QString top = treeModel_->filePath(folderTree_->rootIndex());
+    return top.isEmpty() || QDir(top).isRoot() ? QString() : top;
 }
 
 QString ExplorerPage::commandBarFolder() const {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "controls/Command.h"
+#include "controls/OpenMode.h"
+
 #include <QPointer>
 #include <QWidget>
 #include <vector>
@@ -9,11 +12,16 @@ class QComboBox;
 class QFileSystemModel;
 class QFrame;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QTreeView;
 class QTreeWidget;
+
+namespace lumeno::controls {
+class CommandDispatcher;
+}
 
 namespace lumeno::core {
 struct AppState;
@@ -44,17 +52,37 @@ struct CommandBarTool {
 // The explorer page: folder tree, file list, preview with the quick-info panel, the pop-up panel of
 // file commands and the command bar.
 //
-// It does not open files itself: `openFileRequested(path, mode)` asks the main window's loader
-// (mode 0 preview, 1 view). The EXIF table page and the hidden tool output page are made here; the
-// main window adds them to its page set.
+// It does not open files itself: `openFileRequested(path, mode)` asks the main window's loader.
+// Its buttons carry `controls::Command`s and go, with the list's keys, to the main window's
+// dispatcher (`connectCommands`), whose table calls the commands below. The EXIF table page and
+// the hidden tool output page are made here; the main window adds them to its page set.
 class ExplorerPage : public QWidget {
     Q_OBJECT
 public:
     explicit ExplorerPage(core::AppState& state, QWidget* parent = nullptr);
     ~ExplorerPage() override;
 
-    // The main window's tag dispatch for the explorer's buttons (1–4, 100–105, 501).
-    void runCommand(int tag);
+    // Sends the page's buttons and the list's keys (F2, Delete, Enter on a file) to `commands`.
+    void connectCommands(controls::CommandDispatcher& commands);
+
+    // The commands of the page's buttons. A list style of `ShellListView` (IconsView … DetailsView).
+    void showViewStyle(int style);
+    // The file commands act on the one selected entry, and hide the pop-up panel; without one
+    // selected entry they do nothing. OpenSelection: the file in the image view.
+    void openSelectedFile();
+    void showSelectedFileProperties();
+    // Asks, deletes a file (never a folder) and lists the tree's folder afresh.
+    void deleteSelectedFile();
+    // Opens the entry's name for editing in the list.
+    void renameSelectedFile();
+    // Reads the entry's metadata with the tool into the EXIF table page and shows that page.
+    void showSelectedFileExif();
+    // The MediaInfo rows of the entry on the EXIF table page.
+    void showSelectedMediaInfo();
+    // Before the main window's Open With panel shows.
+    void hidePopupPanel();
+    // Runs the command bar's chosen tool with the parameter text in `commandBarFolder()`.
+    void runCommandBarTool();
 
     void setCommandBarTools(std::vector<CommandBarTool> tools);
 
@@ -73,9 +101,11 @@ public:
     // Lists the list's folder afresh.
     void refreshFileList();
 
-    // The folder selected in the tree, and the tree's top folder (empty: the whole file system).
+    // The folder selected in the tree.
     QString treePath() const;
-    QString treeRootFolder() const { return QString(); }
+    // The folder the tree shows at its top; empty when the tree shows the whole file system (its
+    // top level is then the root's folders), as it does from the start.
+    QString treeRootFolder() const;
     // Where command-bar tools run: the tree's top folder, or the user's home folder when the
     // tree has none (a tool started nowhere in particular would inherit the program's folder).
     QString commandBarFolder() const;
@@ -97,24 +127,32 @@ public:
     MetadataSite* metadata() const { return metadata_; }
 
 signals:
-    void openFileRequested(const QString& path, int mode);
-    void openWithRequested();
+    void openFileRequested(const QString& path, controls::OpenMode mode);
+    // A key of the list asks for a command of the main window's table.
+    void commandRequested(controls::Command command);
     void mediaInformationRequested(const QString& path);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QPushButton* commandButton(QWidget* parent, const char* name, const QString& caption, int tag);
+    QPushButton* commandButton(QWidget* parent, const char* name, const QString& caption,
+                               controls::Command command);
+    QLayout* buildTopBar();
+    void buildBrowser();
+    void buildPopupPanel();
+    void buildCommandBar();
+    void connectFileList();
+    // The one selected entry for a file command, the pop-up panel hidden; empty when none.
+    QString takeSelectionForCommand();
     void buildTree();
     void showExifPage();
     void setListTextColour(const QColor& colour);
     void previewSelection();
     void listTreeFolder();
     void refreshTree();
-    void runCommandBarTool();
     // Enter in the list: a folder is entered, a file opened in the image view.
-    void openSelection();
+    void openOrEnterSelection();
     void markViewStyle(int style);
     // Empties the preview and the quick-info panel when the file they describe is gone from the
     // list: deleted, renamed away, or the list shows another folder.
@@ -136,6 +174,7 @@ private:
     QLineEdit* toolParametersEdit_;
     QPushButton* runToolButton_;
     QLabel* commandIcon_;
+    std::vector<QPushButton*> commandButtons_; // every button that carries a command
     // Pages for the main window's page set; the ones it did not take are freed with this page.
     QPointer<ExifTablePage> exifPage_;
     QPointer<ToolOutputPage> toolOutputPage_;

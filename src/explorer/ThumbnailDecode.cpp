@@ -18,7 +18,7 @@ namespace lumeno::explorer {
 
 namespace {
 
-int kindOf(const QString& path, const imaging::FormatRegistry& registry) {
+imaging::FormatKind kindOf(const QString& path, const imaging::FormatRegistry& registry) {
     return registry.kindFor(imaging::extensionKey(path));
 }
 
@@ -43,10 +43,10 @@ bool opaque(const QImage& picture) {
 
 bool hasThumbnailKind(const QString& path, const imaging::FormatRegistry& registry) {
     switch (kindOf(path, registry)) {
-    case imaging::fkRaster:
-    case imaging::fkFallback:
-    case imaging::fkVector:
-    case imaging::fkCameraRaw:
+    case imaging::FormatKind::Raster:
+    case imaging::FormatKind::Fallback:
+    case imaging::FormatKind::Vector:
+    case imaging::FormatKind::CameraRaw:
         return true;
     default:
         return false;
@@ -77,7 +77,7 @@ ThumbnailSource decodeForThumbnail(const QString& path, int side, const imaging:
     imaging::PixelMemoryBudget::Claim claim(imaging::sharedPixelMemory(), order++);
     ThumbnailSource source;
     switch (kindOf(path, registry)) {
-    case imaging::fkRaster: {
+    case imaging::FormatKind::Raster: {
         // The header alone gives the size; the reduced decode needs only the thumbnail's.
         const QSize stored = QImageReader(path).size();
         const QSize target = stored.isValid() ? thumbnailSizeOf(stored, side) : QSize(side, side);
@@ -86,13 +86,13 @@ ThumbnailSource decodeForThumbnail(const QString& path, int side, const imaging:
         source.fullSize = scaled.fullSize;
         return source;
     }
-    case imaging::fkFallback:
+    case imaging::FormatKind::Fallback:
         source.picture = argb(imaging::FreeImageLibrary::decode(path).picture);
         break;
-    case imaging::fkVector:
+    case imaging::FormatKind::Vector:
         source.picture = argb(imaging::renderSvgOnTransparent(path, QSize(side, side)));
         break;
-    case imaging::fkCameraRaw:
+    case imaging::FormatKind::CameraRaw:
         if (!imaging::LibRawLibrary::available()) {
             throw imaging::DecodeError(QStringLiteral("LibRaw (%1) cannot be loaded for \"%2\".")
                                            .arg(imaging::LibRawLibrary::libraryName(), path));

@@ -11,11 +11,11 @@ namespace lumeno::imaging {
 QImage decodeByRegistry(const QString& fileName, const FormatRegistry& registry) {
     const QString key = extensionKey(fileName);
     switch (registry.kindFor(key)) {
-    case fkRaster:
+    case FormatKind::Raster:
         return decodeRasterFile(fileName).picture;
-    case fkFallback:
+    case FormatKind::Fallback:
         return FreeImageLibrary::decode(fileName).picture;
-    case fkVector:
+    case FormatKind::Vector:
         return renderSvgFile(fileName, kPreviewWidth, kPreviewHeight);
     default:
         throw DecodeError(QStringLiteral("\"%1\" is not a picture format this program reads (%2).")

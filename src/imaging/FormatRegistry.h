@@ -5,16 +5,16 @@
 
 namespace lumeno::imaging {
 
-// Values stored in [Formats] of the registry file.
-enum FormatKind : int {
-    fkUnknown = -1,
-    fkRaster = 0,
-    fkFallback = 1,
-    fkVector = 2,
-    fkIconLibrary = 3,
-    fkCameraRaw = 4,
-    fkMedia = 10,
-    fkDocument = 11,
+// The families of [Formats] in the registry file; each value is the number stored there.
+enum class FormatKind : int {
+    Unknown = -1,
+    Raster = 0,
+    Fallback = 1,
+    Vector = 2,
+    IconLibrary = 3,
+    CameraRaw = 4,
+    Media = 10,
+    Document = 11,
 };
 
 inline constexpr const char* kRegistryFileName = "lqformats.ini";
@@ -25,9 +25,9 @@ class FormatRegistry {
 public:
     explicit FormatRegistry(const QString& fileName = QString::fromLatin1(kRegistryFileName));
 
-    // The kind for an upper-case extension key such as ".JPG"; fkUnknown when unlisted or when the
+    // The kind for an upper-case extension key such as ".JPG"; Unknown when unlisted or when the
     // stored value is not a kind the program handles.
-    int kindFor(const QString& extensionKey) const;
+    FormatKind kindFor(const QString& extensionKey) const;
 
     // The registered keys in file order.
     const QStringList& extensions() const { return keys_; }
@@ -35,7 +35,7 @@ public:
 private:
     QString fileName_;
     QStringList keys_;
-    QList<int> kinds_;
+    QList<FormatKind> kinds_;
 };
 
 } // namespace lumeno::imaging

@@ -30,11 +30,11 @@ PdfReaderPage::PdfReaderPage(QWidget* parent) : QWidget(parent) {
     bar->setContentsMargins(4, 2, 4, 2);
     bar->setSpacing(4);
 
-    openPdfButton_ =
-        addButton("openPdfButton", 106, QStringLiteral("Open"), QStringLiteral("Open a PDF document"));
+    openPdfButton_ = addButton("openPdfButton", controls::Command::OpenPdfDocument, QStringLiteral("Open"),
+                               QStringLiteral("Open a PDF document"));
     bar->addWidget(openPdfButton_);
-    previousPageButton_ =
-        addButton("previousPageButton", 600, QStringLiteral("<"), QStringLiteral("Previous page"));
+    previousPageButton_ = addButton("previousPageButton", controls::Command::PdfPreviousPage,
+                                    QStringLiteral("<"), QStringLiteral("Previous page"));
     bar->addWidget(previousPageButton_);
     pageSelector_ = new QSpinBox;
     pageSelector_->setObjectName(QStringLiteral("pageSelector"));
@@ -43,11 +43,14 @@ PdfReaderPage::PdfReaderPage(QWidget* parent) : QWidget(parent) {
     pageSelector_->setValue(1);
     pageSelector_->setMinimumWidth(70);
     bar->addWidget(pageSelector_);
-    nextPageButton_ = addButton("nextPageButton", 601, QStringLiteral(">"), QStringLiteral("Next page"));
+    nextPageButton_ = addButton("nextPageButton", controls::Command::PdfNextPage, QStringLiteral(">"),
+                                QStringLiteral("Next page"));
     bar->addWidget(nextPageButton_);
-    fitModeButton_ = addButton("fitModeButton", 602, QStringLiteral("Fit"), QStringLiteral("Next fit mode"));
+    fitModeButton_ = addButton("fitModeButton", controls::Command::PdfNextScaleMode, QStringLiteral("Fit"),
+                               QStringLiteral("Next fit mode"));
     bar->addWidget(fitModeButton_);
-    printPdfButton_ = addButton("printPdfButton", 603, QStringLiteral("Print"), QStringLiteral("Print"));
+    printPdfButton_ = addButton("printPdfButton", controls::Command::PdfPrint, QStringLiteral("Print"),
+                                QStringLiteral("Print"));
     bar->addWidget(printPdfButton_);
     bar->addStretch(1);
 
@@ -65,13 +68,14 @@ PdfReaderPage::PdfReaderPage(QWidget* parent) : QWidget(parent) {
     connect(pageSelector_, &QSpinBox::valueChanged, this, &PdfReaderPage::goToSelectorValue);
 }
 
-QToolButton* PdfReaderPage::addButton(const char* name, int tag, const QString& text, const QString& hint) {
+QToolButton* PdfReaderPage::addButton(const char* name, controls::Command command, const QString& text,
+                                      const QString& hint) {
     auto* button = new QToolButton;
     button->setObjectName(QLatin1String(name));
     button->setText(text);
     button->setToolTip(hint);
     button->setAutoRaise(true);
-    controls::setTag(button, tag);
+    controls::setTag(button, command);
     return button;
 }
 

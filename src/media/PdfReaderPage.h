@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PdfPageView.h"
+#include "controls/Command.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -23,10 +24,10 @@ public:
     void openDocument(const QString& fileName);
 
     // The commands; each does nothing without a view.
-    void previousPage(); // 600
-    void nextPage();     // 601
-    void nextFitMode();  // 602
-    // 603: the print dialog with a page range, then the chosen pages on the chosen printer, the
+    void previousPage();
+    void nextPage();
+    void nextFitMode();
+    // The print dialog with a page range, then the chosen pages on the chosen printer, the
     // job named after the file. Nothing without an open document or when the dialog is cancelled.
     void printDocument();
     // The page selector changed to `value` (1-based; values beyond the document are clamped).
@@ -45,7 +46,8 @@ signals:
     void webLinkClicked(const QString& address);
 
 private:
-    QToolButton* addButton(const char* name, int tag, const QString& text, const QString& hint);
+    QToolButton* addButton(const char* name, controls::Command command, const QString& text,
+                           const QString& hint);
 
     QWidget* toolBar_ = nullptr;
     QToolButton* openPdfButton_ = nullptr;

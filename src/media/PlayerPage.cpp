@@ -16,6 +16,8 @@
 
 namespace lumeno::media {
 
+using controls::Command;
+
 PlayerPage::PlayerPage(QWidget* parent) : QWidget(parent), images_(playerImages()) {
     setObjectName(QStringLiteral("playerPage"));
 
@@ -31,12 +33,13 @@ PlayerPage::PlayerPage(QWidget* parent) : QWidget(parent), images_(playerImages(
     auto* bar = new QHBoxLayout(controlBar_);
     bar->setContentsMargins(4, 2, 4, 2);
     bar->setSpacing(4);
-    openMediaButton_ =
-        addButton("openMediaButton", 0, playerImage::Open, QStringLiteral("Open a media file"));
-    playButton_ = addButton("playButton", 3, playerImage::Play, QStringLiteral("Play"));
-    pauseButton_ = addButton("pauseButton", 2, playerImage::Pause, QStringLiteral("Pause"));
-    stopButton_ = addButton("stopButton", 1, playerImage::Stop, QStringLiteral("Stop"));
-    muteButton_ = addButton("muteButton", 4, playerImage::SoundOn, QStringLiteral("Mute"));
+    openMediaButton_ = addButton("openMediaButton", Command::PlayerOpenMedia, playerImage::Open,
+                                 QStringLiteral("Open a media file"));
+    playButton_ = addButton("playButton", Command::PlayerPlay, playerImage::Play, QStringLiteral("Play"));
+    pauseButton_ =
+        addButton("pauseButton", Command::PlayerPause, playerImage::Pause, QStringLiteral("Pause"));
+    stopButton_ = addButton("stopButton", Command::PlayerStop, playerImage::Stop, QStringLiteral("Stop"));
+    muteButton_ = addButton("muteButton", Command::PlayerMute, playerImage::SoundOn, QStringLiteral("Mute"));
     currentTimeLabel_ = new QLabel(QStringLiteral("00:00:00"));
     currentTimeLabel_->setObjectName(QStringLiteral("currentTimeLabel"));
     positionSlider_ = new QSlider(Qt::Horizontal);
@@ -81,7 +84,8 @@ PlayerPage::~PlayerPage() {
     closePlayer();
 }
 
-controls::FlatButton* PlayerPage::addButton(const char* name, int tag, int image, const QString& hint) {
+controls::FlatButton* PlayerPage::addButton(const char* name, Command command, int image,
+                                            const QString& hint) {
     auto* button = new controls::FlatButton;
     button->setObjectName(QLatin1String(name));
     button->setImages(&images_);
@@ -91,9 +95,7 @@ controls::FlatButton* PlayerPage::addButton(const char* name, int tag, int image
     // The images are drawn light, for a dark face.
     button->setNormalColor(QColor(0x30, 0x30, 0x34));
     button->setHoverColor(QColor(0x48, 0x48, 0x50));
-    if (tag != 0) {
-        controls::setTag(button, tag);
-    }
+    controls::setTag(button, command);
     return button;
 }
 
@@ -150,18 +152,18 @@ void PlayerPage::runTaggedCommand() {
     if (!button || !player_ || !player_->hasHandle()) {
         return;
     }
-    switch (controls::tagOf(button)) {
-    case 1:
+    switch (controls::commandForTag(controls::tagOf(button)).value_or(Command::PlayerOpenMedia)) {
+    case Command::PlayerStop:
         player_->stop();
         positionTimer_->stop();
         break;
-    case 2:
+    case Command::PlayerPause:
         player_->pause();
         break;
-    case 3:
+    case Command::PlayerPlay:
         player_->resume();
         break;
-    case 4: {
+    case Command::PlayerMute: {
         const bool muted = !player_->isMuted();
         player_->setMuted(muted);
         muteButton_->setImageIndex(muted ? playerImage::Muted : playerImage::SoundOn);

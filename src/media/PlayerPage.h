@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MpvPlayer.h"
+#include "controls/Command.h"
 #include "controls/ImageList.h"
 
 #include <QTimer>
@@ -16,10 +17,10 @@ class FlatButton;
 
 namespace lumeno::media {
 
-// The media player page: the video panel libmpv draws into, the transport buttons (tags 1 stop,
-// 2 pause, 3 play, 4 mute, one shared handler), the position and volume sliders and the time
-// labels, which a one-second timer fills from the player's cache. It holds at most one player,
-// made anew for every file.
+// The media player page: the video panel libmpv draws into, the transport buttons (stop, pause,
+// play and mute, tagged with their `controls::Command`s and run by the page's one handler), the position and
+// volume sliders and the time labels, which a one-second timer fills from the player's cache. It holds at
+// most one player, made anew for every file.
 class PlayerPage : public QWidget {
     Q_OBJECT
 public:
@@ -44,7 +45,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    controls::FlatButton* addButton(const char* name, int tag, int image, const QString& hint);
+    controls::FlatButton* addButton(const char* name, controls::Command command, int image,
+                                    const QString& hint);
     void chooseMediaFile();
     void runTaggedCommand();
     void applyVolumeSlider(int value);

@@ -1,6 +1,8 @@
 #include "AppPanel.h"
 
 #include "controls/BgrColor.h"
+#include "controls/Command.h"
+#include "controls/CommandDispatcher.h"
 #include "controls/FlatButton.h"
 #include "controls/ProgramIcons.h"
 #include "controls/Tag.h"
@@ -29,11 +31,14 @@ void colourise(QWidget* w, const QColor& background, const QColor& text = kText)
     w->setPalette(pal);
 }
 
-controls::FlatButton* commandButton(const char* name, const QString& caption, int tag,
+using controls::Command;
+using controls::LinkLabel;
+
+controls::FlatButton* commandButton(const char* name, const QString& caption, Command command,
                                     const controls::ImageList* images, int imageIndex, const QColor& face) {
     auto* b = new controls::FlatButton(caption);
     b->setObjectName(QLatin1String(name));
-    controls::setTag(b, tag);
+    controls::setTag(b, command);
     b->setNormalColor(face);
     b->setBackgroundColor(face);
     b->setHoverColor(kHover);
@@ -47,16 +52,20 @@ controls::FlatButton* commandButton(const char* name, const QString& caption, in
     return b;
 }
 
-QLabel* label(const char* name, const QString& text, int tag = 0) {
+QLabel* label(const char* name, const QString& text) {
     auto* l = new QLabel(text);
     l->setObjectName(QLatin1String(name));
-    if (tag != 0) {
-        controls::setTag(l, tag);
-        l->setCursor(Qt::PointingHandCursor);
-        QPalette pal = l->palette();
-        pal.setColor(QPalette::WindowText, kLink);
-        l->setPalette(pal);
-    }
+    return l;
+}
+
+// A label that opens one of the vendor's addresses when clicked.
+QLabel* linkLabel(const char* name, const QString& text, LinkLabel link) {
+    QLabel* l = label(name, text);
+    controls::setTag(l, link);
+    l->setCursor(Qt::PointingHandCursor);
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, kLink);
+    l->setPalette(pal);
     return l;
 }
 
@@ -76,19 +85,45 @@ AppPanel::AppPanel(QWidget* parent) : QWidget(parent), icons_(panelIcons()) {
     setObjectName(QStringLiteral("appPanel"));
     resize(628, 263);
     colourise(this, kPanel);
-    const controls::ImageList* icons = &icons_;
+    buildCommandColumn();
+    panelPages_ = new QStackedWidget(this);
+    panelPages_->setObjectName(QStringLiteral("panelPages"));
+    buildHelpPage();
+    buildAboutPage();
+    panelPages_->addWidget(helpPage_);
+    panelPages_->addWidget(aboutPage_);
+    panelPages_->setCurrentWidget(aboutPage_);
+    buildLinkStrip();
 
+    auto* right = new QVBoxLayout;
+    right->setContentsMargins(0, 0, 0, 0);
+    right->setSpacing(0);
+    right->addWidget(panelPages_, 1);
+    right->addWidget(linkStrip_);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(commandColumn_);
+    layout->addLayout(right, 1);
+}
+
+void AppPanel::buildCommandColumn() {
+    const controls::ImageList* icons = &icons_;
     commandColumn_ = new QWidget(this);
     commandColumn_->setObjectName(QStringLiteral("commandColumn"));
     commandColumn_->setFixedWidth(210);
     colourise(commandColumn_, kColumn);
-    openFileButton_ = commandButton("openFileButton", QStringLiteral("Open"), 312, icons, 0, kColumn);
-    exitButton_ = commandButton("exitButton", QStringLiteral("Close"), 310, icons, 1, kColumn);
-    helpButton_ = commandButton("helpButton", QStringLiteral("Help"), 311, icons, 2, kColumn);
-    settingsButton_ = commandButton("settingsButton", QStringLiteral("Settings"), 291, icons, 3, kColumn);
-    batchButton_ =
-        commandButton("batchButton", QStringLiteral("Batch Rename/Conversion"), 293, icons, 4, kColumn);
-    updateButton_ = commandButton("updateButton", QStringLiteral("Check for update"), 292, icons, 5, kColumn);
+    openFileButton_ =
+        commandButton("openFileButton", QStringLiteral("Open"), Command::OpenFileDialog, icons, 0, kColumn);
+    exitButton_ =
+        commandButton("exitButton", QStringLiteral("Close"), Command::CloseWindow, icons, 1, kColumn);
+    helpButton_ = commandButton("helpButton", QStringLiteral("Help"), Command::ShowHelp, icons, 2, kColumn);
+    settingsButton_ =
+        commandButton("settingsButton", QStringLiteral("Settings"), Command::ShowSettings, icons, 3, kColumn);
+    batchButton_ = commandButton("batchButton", QStringLiteral("Batch Rename/Conversion"),
+                                 Command::OpenBatchWindow, icons, 4, kColumn);
+    updateButton_ = commandButton("updateButton", QStringLiteral("Check for update"), Command::CheckForUpdate,
+                                  icons, 5, kColumn);
     auto* column = new QVBoxLayout(commandColumn_);
     column->setContentsMargins(0, 4, 0, 4);
     column->setSpacing(0);
@@ -99,19 +134,20 @@ AppPanel::AppPanel(QWidget* parent) : QWidget(parent), icons_(panelIcons()) {
     column->addWidget(settingsButton_);
     column->addWidget(batchButton_);
     column->addWidget(updateButton_);
+}
 
-    panelPages_ = new QStackedWidget(this);
-    panelPages_->setObjectName(QStringLiteral("panelPages"));
+void AppPanel::buildHelpPage() {
+    const controls::ImageList* icons = &icons_;
     helpPage_ = new QWidget;
     helpPage_->setObjectName(QStringLiteral("helpPage"));
-    homePageButton_ =
-        commandButton("homePageButton", QStringLiteral("Lumeno Home Page"), 300, icons, 6, kPanel);
-    supportButton_ =
-        commandButton("supportButton", QStringLiteral("Lumeno Help and Support"), 301, icons, 6, kPanel);
-    documentationButton_ =
-        commandButton("documentationButton", QStringLiteral("Lumeno Documentation"), 302, icons, 6, kPanel);
-    historyButton_ =
-        commandButton("historyButton", QStringLiteral("Lumeno Revision History"), 303, icons, 6, kPanel);
+    homePageButton_ = commandButton("homePageButton", QStringLiteral("Lumeno Home Page"),
+                                    Command::OpenHomePage, icons, 6, kPanel);
+    supportButton_ = commandButton("supportButton", QStringLiteral("Lumeno Help and Support"),
+                                   Command::OpenSupportForum, icons, 6, kPanel);
+    documentationButton_ = commandButton("documentationButton", QStringLiteral("Lumeno Documentation"),
+                                         Command::OpenDocumentation, icons, 6, kPanel);
+    historyButton_ = commandButton("historyButton", QStringLiteral("Lumeno Revision History"),
+                                   Command::OpenChangeLog, icons, 6, kPanel);
     auto* help = new QVBoxLayout(helpPage_);
     help->setContentsMargins(12, 12, 12, 12);
     help->setSpacing(2);
@@ -119,7 +155,9 @@ AppPanel::AppPanel(QWidget* parent) : QWidget(parent), icons_(panelIcons()) {
         help->addWidget(b);
     }
     help->addStretch(1);
+}
 
+void AppPanel::buildAboutPage() {
     aboutPage_ = new QWidget;
     aboutPage_->setObjectName(QStringLiteral("aboutPage"));
     aboutTitleLabel_ = label("aboutTitleLabel", QStringLiteral("OKR :: Lumeno2"));
@@ -132,9 +170,9 @@ AppPanel::AppPanel(QWidget* parent) : QWidget(parent), icons_(panelIcons()) {
     authorCaptionLabel_ = label("authorCaptionLabel", QStringLiteral("Author:"));
     authorLabel_ = label("authorLabel", core::vendor::kAuthor);
     webSiteCaptionLabel_ = label("webSiteCaptionLabel", QStringLiteral("WWW:"));
-    webSiteLabel_ = label("webSiteLabel", core::vendor::kWebSite, 1);
+    webSiteLabel_ = linkLabel("webSiteLabel", core::vendor::kWebSite, LinkLabel::WebSite);
     emailCaptionLabel_ = label("emailCaptionLabel", QStringLiteral("E-Mail:"));
-    emailLabel_ = label("emailLabel", core::vendor::kEmail, 2);
+    emailLabel_ = linkLabel("emailLabel", core::vendor::kEmail, LinkLabel::MailAddress);
     auto* about = new QGridLayout(aboutPage_);
     about->setContentsMargins(16, 14, 16, 12);
     about->setHorizontalSpacing(14);
@@ -150,30 +188,18 @@ AppPanel::AppPanel(QWidget* parent) : QWidget(parent), icons_(panelIcons()) {
     }
     about->setColumnStretch(1, 1);
     about->setRowStretch(row, 1);
-    panelPages_->addWidget(helpPage_);
-    panelPages_->addWidget(aboutPage_);
-    panelPages_->setCurrentWidget(aboutPage_);
+}
 
+void AppPanel::buildLinkStrip() {
     linkStrip_ = new QWidget(this);
     linkStrip_->setObjectName(QStringLiteral("linkStrip"));
     linkStrip_->setFixedHeight(26);
     colourise(linkStrip_, kColumn);
-    stripWebSiteLabel_ = label("stripWebSiteLabel", core::vendor::kWebSite, 1);
+    stripWebSiteLabel_ = linkLabel("stripWebSiteLabel", core::vendor::kWebSite, LinkLabel::WebSite);
     auto* strip = new QHBoxLayout(linkStrip_);
     strip->setContentsMargins(10, 0, 10, 0);
     strip->addStretch(1);
     strip->addWidget(stripWebSiteLabel_);
-
-    auto* right = new QVBoxLayout;
-    right->setContentsMargins(0, 0, 0, 0);
-    right->setSpacing(0);
-    right->addWidget(panelPages_, 1);
-    right->addWidget(linkStrip_);
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(commandColumn_);
-    layout->addLayout(right, 1);
 }
 
 QList<controls::FlatButton*> AppPanel::commandButtons() const {

@@ -30,6 +30,11 @@ public:
     QList<QLabel*> clickableLabels() const;
 
 private:
+    void buildCommandColumn();
+    void buildHelpPage();
+    void buildAboutPage();
+    void buildLinkStrip();
+
     QWidget* commandColumn_;
     controls::FlatButton* openFileButton_;
     controls::FlatButton* exitButton_;

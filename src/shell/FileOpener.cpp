@@ -31,6 +31,29 @@ namespace lumeno::shell {
 
 using namespace lumeno::imaging;
 
+namespace {
+
+// Whether a file opened in view mode brings the image view page forward with the file's folder in
+// its side list: the picture families, and a file of no known kind too; media files, documents
+// and icon libraries have pages of their own.
+bool showsOnImageViewPage(FormatKind kind) {
+    switch (kind) {
+    case FormatKind::Raster:
+    case FormatKind::Fallback:
+    case FormatKind::Vector:
+    case FormatKind::CameraRaw:
+    case FormatKind::Unknown:
+        return true;
+    case FormatKind::IconLibrary:
+    case FormatKind::Media:
+    case FormatKind::Document:
+        return false;
+    }
+    return false;
+}
+
+} // namespace
+
 FileOpener::FileOpener(core::AppState& state, QStackedWidget& pages, explorer::ExplorerPage& explorerPage,
                        view::ImageViewPage& imageViewPage, view::IconViewerPage& iconViewerPage,
                        media::PdfReaderPage& pdfReaderPage, media::PlayerPage& playerPage,
@@ -58,7 +81,7 @@ FileOpener::~FileOpener() = default;
 RasterResult FileOpener::decodeAhead(const QString& fileName) {
     const QString key = extensionKey(fileName);
     if (key == QLatin1String(".ANI") || key == QLatin1String(".EMF") || key == QLatin1String(".WMF") ||
-        FormatRegistry().kindFor(key) != fkRaster) {
+        FormatRegistry().kindFor(key) != FormatKind::Raster) {
         return {};
     }
     return decodeRasterFile(fileName);
@@ -177,41 +200,41 @@ void FileOpener::openFile(const QString& fileName, controls::OpenMode mode) {
     const QString key = extensionKey(fileName);
     animationTimer_.stop();
     explorerPage_.previewImage()->setStretch(true);
-    const int kind = registry.kindFor(key);
+    const FormatKind kind = registry.kindFor(key);
     switch (kind) {
-    case fkRaster:
+    case FormatKind::Raster:
         loadRasterFile(fileName, mode);
         break;
-    case fkFallback:
+    case FormatKind::Fallback:
         loadWithFallbackDecoder(fileName, mode);
         break;
-    case fkVector:
+    case FormatKind::Vector:
         loadVectorFile(fileName, mode);
         break;
-    case fkDocument:
+    case FormatKind::Document:
         // Not in the explorer preview.
         if (mode == controls::OpenMode::View) {
             openPdfFile(fileName);
         }
         break;
-    case fkCameraRaw:
+    case FormatKind::CameraRaw:
         loadRawPicture(fileName, mode);
         break;
-    case fkMedia:
+    case FormatKind::Media:
         // Not in the explorer preview.
         if (mode == controls::OpenMode::View) {
             openMediaFile(fileName);
         }
         break;
-    case fkIconLibrary:
+    case FormatKind::IconLibrary:
         // In both modes: the icon viewer lists the file's icons and shows itself.
         iconViewerPage_.loadIconsFromFile(fileName);
         pages_.setCurrentWidget(&iconViewerPage_);
         break;
-    default:
+    case FormatKind::Unknown:
         break;
     }
-    if (mode == controls::OpenMode::View && kind < fkMedia && kind != fkIconLibrary) {
+    if (mode == controls::OpenMode::View && showsOnImageViewPage(kind)) {
         imageViewPage_.setSideBarFolder(QFileInfo(fileName).absolutePath(), registry.extensions());
         pages_.setCurrentWidget(&imageViewPage_);
         imageViewPage_.fileShown(fileName, registry.extensions(), !pendingViewFile_.isEmpty());
@@ -250,8 +273,8 @@ void FileOpener::loadRasterFile(const QString& fileName, controls::OpenMode mode
     applyRasterResult(result, fileName, mode, nullptr);
 }
 
-void FileOpener::applyRasterResult(const RasterResult& result, const QString& fileName, controls::OpenMode mode,
-                                   const view::DisplayPicture* display) {
+void FileOpener::applyRasterResult(const RasterResult& result, const QString& fileName,
+                                   controls::OpenMode mode, const view::DisplayPicture* display) {
     state_.currentPicture = result.picture;
     state_.currentPictureFile = fileName;
     if (result.animation) {

@@ -44,6 +44,17 @@
 
 namespace lumeno::shell {
 
+namespace {
+
+// An Open With button carries its plug-in's ID as tag, as the descriptors number the plug-ins:
+// not a `controls::Command`. Such buttons are connected directly, never to the shared handler,
+// whose commands are tags from 1 up too.
+void setPluginIdTag(controls::FlatButton* button, int pluginId) {
+    controls::setTag(button, pluginId);
+}
+
+} // namespace
+
 MainWindow::MainWindow(core::AppState& state, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), state_(state), toolWindows_(state, this) {
     setObjectName(QStringLiteral("mainWindow"));
@@ -160,9 +171,7 @@ void MainWindow::loadPlugins(const QString& folder) {
 void MainWindow::addOpenWithButton(int pluginId, int number, const QString& caption, const QString& name) {
     auto* button = new controls::FlatButton(caption);
     button->setObjectName(name);
-    // The plug-in's ID, as the descriptor numbering gives it; not a command of the shared
-    // handler, whose tags start at 1 too.
-    controls::setTag(button, pluginId);
+    setPluginIdTag(button, pluginId);
     button->setFixedHeight(30);
     button->setNormalColor(controls::fromBgr(0x2B2424));
     button->setBackgroundColor(controls::fromBgr(0x2B2424));
@@ -199,21 +208,17 @@ void MainWindow::fillCommandTable() {
     explorer::ExplorerPage& explorer = pages_->explorerPage();
     media::PdfReaderPage& pdfReader = pages_->pdfReaderPage();
     SettingsPage& settings = pages_->settingsPage();
-    // The explorer's view styles and file commands are its own, by the same tag.
-    for (controls::Command command :
-         {controls::Command::IconsView, controls::Command::SmallIconsView, controls::Command::ListView, controls::Command::DetailsView,
-          controls::Command::OpenSelection, controls::Command::ShowFileProperties, controls::Command::DeleteSelection,
-          controls::Command::RenameSelection, controls::Command::ShowExif, controls::Command::ShowMediaInfo}) {
-        commands_.setHandler(command,
-                             [&explorer, command] { explorer.runCommand(static_cast<int>(command)); });
-    }
+    fillExplorerCommands();
     commands_.setHandler(controls::Command::OpenPdfDocument, [this] { openPdfDocument(); });
-    commands_.setHandler(controls::Command::ShowImageView, [this] { pages_->showPage(pages_->imageViewPage()); });
-    commands_.setHandler(controls::Command::ShowExplorer, [this] { pages_->showPage(pages_->explorerPage()); });
+    commands_.setHandler(controls::Command::ShowImageView,
+                         [this] { pages_->showPage(pages_->imageViewPage()); });
+    commands_.setHandler(controls::Command::ShowExplorer,
+                         [this] { pages_->showPage(pages_->explorerPage()); });
     commands_.setHandler(controls::Command::ShowQrWindow, [this] { toolWindows_.showQrWindow(); });
     commands_.setHandler(controls::Command::CaptureScreen, [this] { explorer::captureScreen(this); });
     commands_.setHandler(controls::Command::ShowPlayer, [this] { pages_->showPage(pages_->playerPage()); });
-    commands_.setHandler(controls::Command::ShowPdfReader, [this] { pages_->showPage(pages_->pdfReaderPage()); });
+    commands_.setHandler(controls::Command::ShowPdfReader,
+                         [this] { pages_->showPage(pages_->pdfReaderPage()); });
     commands_.setHandler(controls::Command::ShowAlbumCreator, [this] {
         toolWindows_.showAlbumWizard(&pages_->albumPage());
         pages_->showPage(pages_->albumPage());
@@ -230,10 +235,11 @@ void MainWindow::fillCommandTable() {
         toolWindows_.showBatchWindow();
         hideAppPanel();
     });
-    const std::pair<controls::Command, QString> links[] = {{controls::Command::OpenHomePage, core::vendor::kHomePage},
-                                                 {controls::Command::OpenSupportForum, core::vendor::kSupportForum},
-                                                 {controls::Command::OpenDocumentation, core::vendor::kDocumentation},
-                                                 {controls::Command::OpenChangeLog, core::vendor::kChangeLog}};
+    const std::pair<controls::Command, QString> links[] = {
+        {controls::Command::OpenHomePage, core::vendor::kHomePage},
+        {controls::Command::OpenSupportForum, core::vendor::kSupportForum},
+        {controls::Command::OpenDocumentation, core::vendor::kDocumentation},
+        {controls::Command::OpenChangeLog, core::vendor::kChangeLog}};
     for (const auto& [command, address] : links) {
         commands_.setHandler(command, [this, address = address] {
             commands_.openAddress(address);
@@ -243,7 +249,8 @@ void MainWindow::fillCommandTable() {
     commands_.setHandler(controls::Command::CloseWindow, [this] { close(); });
     commands_.setHandler(controls::Command::ShowHelp, [this] { appPanel_->showHelp(); });
     commands_.setHandler(controls::Command::OpenFileDialog, [this] { showOpenDialog(); });
-    commands_.setHandler(controls::Command::ConfigurePlugin, [&settings] { settings.configureSelectedPlugin(); });
+    commands_.setHandler(controls::Command::ConfigurePlugin,
+                         [&settings] { settings.configureSelectedPlugin(); });
     const std::pair<controls::Command, QString> entryPoints[] = {
         {controls::Command::PluginSetSettings, QStringLiteral("plugin_SetSettings")},
         {controls::Command::PluginGetSettings, QStringLiteral("plugin_GetSettings")},
@@ -255,7 +262,10 @@ void MainWindow::fillCommandTable() {
     commands_.setHandler(controls::Command::ShowPathSettings, [&settings] { settings.showPathsSection(); });
     commands_.setHandler(controls::Command::ShowPluginList, [&settings] { settings.showPluginSection(); });
     commands_.setHandler(controls::Command::HideOpenWith, [this] { openWithPanel_->hide(); });
-    commands_.setHandler(controls::Command::ShowOpenWith, [this] { showOpenWithPanel(); });
+    commands_.setHandler(controls::Command::ShowOpenWith, [this, &explorer] {
+        explorer.hidePopupPanel();
+        showOpenWithPanel();
+    });
     commands_.setHandler(controls::Command::PdfPreviousPage, [&pdfReader] { pdfReader.previousPage(); });
     commands_.setHandler(controls::Command::PdfNextPage, [&pdfReader] { pdfReader.nextPage(); });
     commands_.setHandler(controls::Command::PdfNextScaleMode, [&pdfReader] { pdfReader.nextFitMode(); });
@@ -266,12 +276,31 @@ void MainWindow::fillCommandTable() {
     commands_.setHandler(controls::Command::SaveAs, [this] { saveAs(); });
 }
 
+void MainWindow::fillExplorerCommands() {
+    explorer::ExplorerPage& explorer = pages_->explorerPage();
+    const std::pair<controls::Command, int> styles[] = {
+        {controls::Command::IconsView, explorer::ShellListView::Icons},
+        {controls::Command::SmallIconsView, explorer::ShellListView::SmallIcons},
+        {controls::Command::ListView, explorer::ShellListView::List},
+        {controls::Command::DetailsView, explorer::ShellListView::Details}};
+    for (const auto& [command, style] : styles) {
+        commands_.setHandler(command, [&explorer, style = style] { explorer.showViewStyle(style); });
+    }
+    commands_.setHandler(controls::Command::OpenSelection, [&explorer] { explorer.openSelectedFile(); });
+    commands_.setHandler(controls::Command::ShowFileProperties,
+                         [&explorer] { explorer.showSelectedFileProperties(); });
+    commands_.setHandler(controls::Command::DeleteSelection, [&explorer] { explorer.deleteSelectedFile(); });
+    commands_.setHandler(controls::Command::RenameSelection, [&explorer] { explorer.renameSelectedFile(); });
+    commands_.setHandler(controls::Command::ShowExif, [&explorer] { explorer.showSelectedFileExif(); });
+    commands_.setHandler(controls::Command::ShowMediaInfo, [&explorer] { explorer.showSelectedMediaInfo(); });
+    commands_.setHandler(controls::Command::RunCommandBarTool, [&explorer] { explorer.runCommandBarTool(); });
+}
+
 void MainWindow::connectPages() {
     explorer::ExplorerPage& explorer = pages_->explorerPage();
     view::ImageViewPage& imageView = pages_->imageViewPage();
-    connect(&explorer, &explorer::ExplorerPage::openFileRequested, this,
-            [this](const QString& path, int mode) { openFile(path, static_cast<controls::OpenMode>(mode)); });
-    connect(&explorer, &explorer::ExplorerPage::openWithRequested, this, &MainWindow::showOpenWithPanel);
+    connect(&explorer, &explorer::ExplorerPage::openFileRequested, this, &MainWindow::openFile);
+    explorer.connectCommands(commands_);
     for (QToolButton* b : pages_->pdfReaderPage().commandButtons()) {
         commands_.connectButton(b);
     }
@@ -332,7 +361,7 @@ void MainWindow::buildOpenWithPanel(QWidget* parent) {
     openWithList_->setWidget(list);
     openWithCancelButton_ = new controls::FlatButton(QStringLiteral("Cancel"));
     openWithCancelButton_->setObjectName(QStringLiteral("openWithCancelButton"));
-    controls::setTag(openWithCancelButton_, static_cast<int>(controls::Command::HideOpenWith));
+    controls::setTag(openWithCancelButton_, controls::Command::HideOpenWith);
     openWithCancelButton_->setCaptionCentered(true);
     openWithCancelButton_->setNormalColor(controls::fromBgr(0x353535));
     openWithCancelButton_->setBackgroundColor(controls::fromBgr(0x2B2424));

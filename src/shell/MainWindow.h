@@ -1,9 +1,9 @@
 #pragma once
 
+#include "ToolWindows.h"
 #include "controls/Command.h"
 #include "controls/CommandDispatcher.h"
 #include "controls/OpenMode.h"
-#include "ToolWindows.h"
 #include "core/AppState.h"
 #include "plugins/PluginDescriptor.h"
 
@@ -82,6 +82,8 @@ protected:
 private:
     void buildOpenWithPanel(QWidget* parent);
     void fillCommandTable();
+    // The explorer's rows of the table: its view styles, file commands and command bar.
+    void fillExplorerCommands();
     void connectPages();
     void showFirstTime();
     void placeOpenWithPanel();

@@ -2,6 +2,7 @@
 
 #include "ImageViewSettingsForm.h"
 #include "controls/BgrColor.h"
+#include "controls/Command.h"
 #include "controls/FlatButton.h"
 #include "controls/Tag.h"
 #include "controls/TitledPanel.h"
@@ -25,6 +26,7 @@
 #include <QStackedWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <optional>
 
 namespace lumeno::shell {
 
@@ -34,10 +36,16 @@ const QColor kColumn = controls::fromBgr(0x201717);
 const QColor kHover = controls::fromBgr(0x4A3A3A);
 const QColor kText(0xE6, 0xE6, 0xE6);
 
-controls::FlatButton* sectionButton(const char* name, const QString& caption, int tag) {
+using controls::Command;
+
+// A button of the section column; one with a command goes to the shared handler.
+controls::FlatButton* sectionButton(const char* name, const QString& caption,
+                                    std::optional<Command> command) {
     auto* b = new controls::FlatButton(caption);
     b->setObjectName(QLatin1String(name));
-    controls::setTag(b, tag);
+    if (command) {
+        controls::setTag(b, *command);
+    }
     b->setNormalColor(kColumn);
     b->setBackgroundColor(kColumn);
     b->setHoverColor(kHover);
@@ -49,8 +57,8 @@ controls::FlatButton* sectionButton(const char* name, const QString& caption, in
     return b;
 }
 
-controls::FlatButton* pageButton(const char* name, const QString& caption, int tag) {
-    auto* b = sectionButton(name, caption, tag);
+controls::FlatButton* pageButton(const char* name, const QString& caption, std::optional<Command> command) {
+    auto* b = sectionButton(name, caption, command);
     b->setArrowVisible(false);
     b->setCaptionCentered(true);
     b->setRoundedCorners(true);
@@ -80,7 +88,42 @@ SettingsPage::~SettingsPage() = default;
 
 SettingsPage::SettingsPage(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("settingsPage"));
+    QWidget* column = buildSectionColumn();
+    sections_ = new QStackedWidget;
+    sections_->setObjectName(QStringLiteral("sections"));
+    sections_->setAutoFillBackground(true);
+    QPalette pagesPalette = sections_->palette();
+    pagesPalette.setColor(QPalette::Window, controls::fromBgr(0x1C1818));
+    sections_->setPalette(pagesPalette);
 
+    buildStartSection();
+    buildPathsSection();
+    buildPluginsSection();
+    buildPluginSettingsSection();
+    for (QWidget* p : {startSection_, pathsSection_, pluginsSection_, pluginSettingsSection_}) {
+        sections_->addWidget(p);
+    }
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(column);
+    layout->addWidget(sections_, 1);
+
+    connect(configurePluginButton_, &controls::FlatButton::clicked, this,
+            &SettingsPage::configurePluginClicked);
+    connect(startPageBox_, &QComboBox::activated, this, &SettingsPage::onStartPageChanged);
+    connect(showThumbnailsBox_, &QCheckBox::clicked, this, &SettingsPage::storeThumbnailSettings);
+    connect(thumbnailMemoryBox_, &QSpinBox::editingFinished, this, &SettingsPage::storeThumbnailSettings);
+    connect(sections_, &QStackedWidget::currentChanged, this, [this](int) {
+        if (sections_->currentWidget() == pathsSection_) {
+            fillPathsList();
+        }
+    });
+    sections_->setCurrentWidget(startSection_);
+}
+
+QWidget* SettingsPage::buildSectionColumn() {
     auto* column = new QWidget;
     column->setObjectName(QStringLiteral("sectionColumn"));
     column->setFixedWidth(200);
@@ -88,10 +131,13 @@ SettingsPage::SettingsPage(QWidget* parent) : QWidget(parent) {
     QPalette pal = column->palette();
     pal.setColor(QPalette::Window, kColumn);
     column->setPalette(pal);
-    startSectionButton_ = sectionButton("startSectionButton", QStringLiteral("Start and Exit"), 400);
-    pathsSectionButton_ = sectionButton("pathsSectionButton", QStringLiteral("Paths"), 401);
-    pluginsSectionButton_ = sectionButton("pluginsSectionButton", QStringLiteral("Plugins"), 402);
-    otherSectionButton_ = sectionButton("otherSectionButton", QStringLiteral("Other"), 0);
+    startSectionButton_ =
+        sectionButton("startSectionButton", QStringLiteral("Start and Exit"), Command::ShowStartSettings);
+    pathsSectionButton_ =
+        sectionButton("pathsSectionButton", QStringLiteral("Paths"), Command::ShowPathSettings);
+    pluginsSectionButton_ =
+        sectionButton("pluginsSectionButton", QStringLiteral("Plugins"), Command::ShowPluginList);
+    otherSectionButton_ = sectionButton("otherSectionButton", QStringLiteral("Other"), std::nullopt);
     otherSectionButton_->hide();
     auto* sections = new QVBoxLayout(column);
     sections->setContentsMargins(0, 8, 0, 8);
@@ -101,13 +147,10 @@ SettingsPage::SettingsPage(QWidget* parent) : QWidget(parent) {
     }
     sections->addStretch(1);
 
-    sections_ = new QStackedWidget;
-    sections_->setObjectName(QStringLiteral("sections"));
-    sections_->setAutoFillBackground(true);
-    QPalette pagesPalette = sections_->palette();
-    pagesPalette.setColor(QPalette::Window, controls::fromBgr(0x1C1818));
-    sections_->setPalette(pagesPalette);
+    return column;
+}
 
+void SettingsPage::buildStartSection() {
     // "Start and Exit"
     startSection_ = page("startSection");
     auto* startGroup = group(QStringLiteral("Start and Exit"));
@@ -153,7 +196,9 @@ SettingsPage::SettingsPage(QWidget* parent) : QWidget(parent) {
     startLayout->addWidget(startGroup);
     startLayout->addWidget(viewGroup);
     startLayout->addStretch(1);
+}
 
+void SettingsPage::buildPathsSection() {
     // "Paths"
     pathsSection_ = page("pathsSection");
     pathsList_ = new QTreeWidget;
@@ -170,7 +215,9 @@ SettingsPage::SettingsPage(QWidget* parent) : QWidget(parent) {
     auto* paths = new QVBoxLayout(pathsSection_);
     paths->setContentsMargins(16, 16, 16, 16);
     paths->addWidget(pathsGroup);
+}
 
+void SettingsPage::buildPluginsSection() {
     // "Plugins": one row per descriptor of the plug-ins folder.
     pluginsSection_ = page("pluginsSection");
     pluginList_ = new QTreeWidget;
@@ -183,7 +230,7 @@ SettingsPage::SettingsPage(QWidget* parent) : QWidget(parent) {
         {QStringLiteral("ID"), QStringLiteral("Plugin name"), QStringLiteral("Plugin File")});
     pluginList_->setColumnWidth(0, 50);
     pluginList_->setColumnWidth(1, 250);
-    configurePluginButton_ = pageButton("configurePluginButton", QStringLiteral("Configure"), 0);
+    configurePluginButton_ = pageButton("configurePluginButton", QStringLiteral("Configure"), std::nullopt);
     auto* plugGroup = group(QStringLiteral("Plugins"));
     auto* plugInner = new QVBoxLayout(plugGroup);
     plugInner->setContentsMargins(10, 10, 10, 10);
@@ -192,7 +239,9 @@ SettingsPage::SettingsPage(QWidget* parent) : QWidget(parent) {
     auto* plugs = new QVBoxLayout(pluginsSection_);
     plugs->setContentsMargins(16, 16, 16, 16);
     plugs->addWidget(plugGroup);
+}
 
+void SettingsPage::buildPluginSettingsSection() {
     // A plug-in's own settings page, built by its script.
     pluginSettingsSection_ = page("pluginSettingsSection");
     pluginPageArea_ = new QScrollArea;
@@ -207,9 +256,12 @@ SettingsPage::SettingsPage(QWidget* parent) : QWidget(parent) {
     headerFont.setPointSizeF(headerFont.pointSizeF() * 1.4);
     headerFont.setBold(true);
     pluginHeaderTitle_->setFont(headerFont);
-    savePluginSettingsButton_ = pageButton("savePluginSettingsButton", QStringLiteral("Save Settings"), 350);
-    readPluginSettingsButton_ = pageButton("readPluginSettingsButton", QStringLiteral("Read Settings"), 351);
-    aboutPluginButton_ = pageButton("aboutPluginButton", QStringLiteral("About plugin"), 352);
+    savePluginSettingsButton_ =
+        pageButton("savePluginSettingsButton", QStringLiteral("Save Settings"), Command::PluginSetSettings);
+    readPluginSettingsButton_ =
+        pageButton("readPluginSettingsButton", QStringLiteral("Read Settings"), Command::PluginGetSettings);
+    aboutPluginButton_ =
+        pageButton("aboutPluginButton", QStringLiteral("About plugin"), Command::PluginShowAbout);
     auto* cfgButtons = new QHBoxLayout;
     cfgButtons->addWidget(savePluginSettingsButton_);
     cfgButtons->addWidget(readPluginSettingsButton_);
@@ -220,28 +272,6 @@ SettingsPage::SettingsPage(QWidget* parent) : QWidget(parent) {
     cfg->addWidget(pluginHeaderTitle_);
     cfg->addWidget(pluginPageArea_, 1);
     cfg->addLayout(cfgButtons);
-
-    for (QWidget* p : {startSection_, pathsSection_, pluginsSection_, pluginSettingsSection_}) {
-        sections_->addWidget(p);
-    }
-
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(column);
-    layout->addWidget(sections_, 1);
-
-    connect(configurePluginButton_, &controls::FlatButton::clicked, this,
-            &SettingsPage::configurePluginClicked);
-    connect(startPageBox_, &QComboBox::activated, this, &SettingsPage::onStartPageChanged);
-    connect(showThumbnailsBox_, &QCheckBox::clicked, this, &SettingsPage::storeThumbnailSettings);
-    connect(thumbnailMemoryBox_, &QSpinBox::editingFinished, this, &SettingsPage::storeThumbnailSettings);
-    connect(sections_, &QStackedWidget::currentChanged, this, [this](int) {
-        if (sections_->currentWidget() == pathsSection_) {
-            fillPathsList();
-        }
-    });
-    sections_->setCurrentWidget(startSection_);
 }
 
 void SettingsPage::setSettingsFile(const QString& cfgFile) {

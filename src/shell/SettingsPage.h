@@ -77,6 +77,11 @@ signals:
     void thumbnailSettingsChanged(bool shown, int memoryMB);
 
 private:
+    QWidget* buildSectionColumn();
+    void buildStartSection();
+    void buildPathsSection();
+    void buildPluginsSection();
+    void buildPluginSettingsSection();
     void onStartPageChanged(int index);
     void fillPathsList();
     void storeThumbnailSettings();

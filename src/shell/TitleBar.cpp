@@ -1,7 +1,7 @@
 #include "TitleBar.h"
 
-#include "controls/Command.h"
 #include "controls/BgrColor.h"
+#include "controls/Command.h"
 #include "controls/ProgramIcons.h"
 #include "controls/Tag.h"
 
@@ -14,10 +14,17 @@ namespace lumeno::shell {
 
 namespace {
 
-QToolButton* titleButton(const char* name, int tag, const QString& hint, controls::Glyph glyph) {
+// The window buttons' tags, kept from the original frame; they are connected directly, not to
+// the shared handler.
+enum class WindowButton : int {
+    Minimize = 0,
+    Maximize = 1,
+    Close = 2,
+};
+
+QToolButton* titleButton(const char* name, const QString& hint, controls::Glyph glyph) {
     auto* b = new QToolButton;
     b->setObjectName(QLatin1String(name));
-    controls::setTag(b, tag);
     b->setToolTip(hint);
     b->setAutoRaise(true);
     b->setFixedSize(30, 36);
@@ -27,8 +34,17 @@ QToolButton* titleButton(const char* name, int tag, const QString& hint, control
     return b;
 }
 
-QToolButton* commandButton(const char* name, controls::Command command, const QString& hint, controls::Glyph glyph) {
-    return titleButton(name, static_cast<int>(command), hint, glyph);
+QToolButton* commandButton(const char* name, controls::Command command, const QString& hint,
+                           controls::Glyph glyph) {
+    QToolButton* b = titleButton(name, hint, glyph);
+    controls::setTag(b, command);
+    return b;
+}
+
+QToolButton* windowButton(const char* name, WindowButton role, const QString& hint, controls::Glyph glyph) {
+    QToolButton* b = titleButton(name, hint, glyph);
+    controls::setTag(b, role);
+    return b;
 }
 
 } // namespace
@@ -43,25 +59,26 @@ TitleBar::TitleBar(QWidget* parent) : QWidget(parent) {
     setPalette(pal);
 
     using controls::Glyph;
-    appPanelButton_ = titleButton("appPanelButton", 0, QStringLiteral("File"), Glyph::Menu);
-    imageViewButton_ = commandButton("imageViewButton", controls::Command::ShowImageView, QStringLiteral("Image View"),
-                                     Glyph::ImageView);
-    explorerButton_ = commandButton("explorerButton", controls::Command::ShowExplorer, QStringLiteral("Explorer View"),
-                                    Glyph::Explorer);
-    qrButton_ =
-        commandButton("qrButton", controls::Command::ShowQrWindow, QStringLiteral("QR Code Generator"), Glyph::QrCode);
+    appPanelButton_ = titleButton("appPanelButton", QStringLiteral("File"), Glyph::Menu);
+    imageViewButton_ = commandButton("imageViewButton", controls::Command::ShowImageView,
+                                     QStringLiteral("Image View"), Glyph::ImageView);
+    explorerButton_ = commandButton("explorerButton", controls::Command::ShowExplorer,
+                                    QStringLiteral("Explorer View"), Glyph::Explorer);
+    qrButton_ = commandButton("qrButton", controls::Command::ShowQrWindow,
+                              QStringLiteral("QR Code Generator"), Glyph::QrCode);
     printScreenButton_ = commandButton("printScreenButton", controls::Command::CaptureScreen,
                                        QStringLiteral("Print Screen"), Glyph::PrintScreen);
     playerButton_ =
         commandButton("playerButton", controls::Command::ShowPlayer, QStringLiteral("Player"), Glyph::Player);
-    pdfReaderButton_ =
-        commandButton("pdfReaderButton", controls::Command::ShowPdfReader, QStringLiteral("PDF Reader"), Glyph::Pdf);
+    pdfReaderButton_ = commandButton("pdfReaderButton", controls::Command::ShowPdfReader,
+                                     QStringLiteral("PDF Reader"), Glyph::Pdf);
     albumCreatorButton_ = commandButton("albumCreatorButton", controls::Command::ShowAlbumCreator,
                                         QStringLiteral("Web Album Creator"), Glyph::Album);
-    // The window buttons keep their tags: 0 minimise, 1 maximise or restore, 2 close.
-    minimizeButton_ = titleButton("minimizeButton", 0, QStringLiteral("Minimize"), Glyph::Minimize);
-    maximizeButton_ = titleButton("maximizeButton", 1, QStringLiteral("Maximize"), Glyph::Maximize);
-    closeButton_ = titleButton("closeButton", 2, QStringLiteral("Close"), Glyph::Close);
+    minimizeButton_ =
+        windowButton("minimizeButton", WindowButton::Minimize, QStringLiteral("Minimize"), Glyph::Minimize);
+    maximizeButton_ =
+        windowButton("maximizeButton", WindowButton::Maximize, QStringLiteral("Maximize"), Glyph::Maximize);
+    closeButton_ = windowButton("closeButton", WindowButton::Close, QStringLiteral("Close"), Glyph::Close);
 
     auto* bar = new QHBoxLayout(this);
     bar->setContentsMargins(0, 0, 0, 0);

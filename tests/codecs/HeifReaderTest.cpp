@@ -330,7 +330,7 @@ TEST_F(HeifReader, RefusesBadFiles) {
 TEST(HeifAndJxlRegistry, OpenedAsRasterAndListedForTheBatch) {
     const FormatRegistry registry(QStringLiteral(LUMENO_SOURCE_REGISTRY));
     for (const char* key : {".HEIC", ".HEIF", ".HIF", ".JXL"}) {
-        EXPECT_EQ(registry.kindFor(QLatin1String(key)), fkRaster) << key;
+        EXPECT_EQ(registry.kindFor(QLatin1String(key)), FormatKind::Raster) << key;
     }
     const QString mask =
         core::IniFile(QStringLiteral(LUMENO_SOURCE_REGISTRY))

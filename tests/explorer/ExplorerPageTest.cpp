@@ -1,6 +1,8 @@
 #include "explorer/ExplorerPage.h"
 
 #include "MetadataFixtures.h"
+#include "controls/CommandDispatcher.h"
+#include "controls/Tag.h"
 #include "core/AppState.h"
 #include "explorer/EntryListModel.h"
 #include "explorer/ExifTablePage.h"
@@ -33,6 +35,7 @@
 #include <gtest/gtest.h>
 
 using namespace lumeno::explorer;
+using lumeno::controls::Command;
 using lumeno::core::AppState;
 using lumeno::test::child;
 using lumeno::test::ScriptedDialogs;
@@ -79,14 +82,36 @@ protected:
         pages.resize(1100, 700);
         pages.show();
         QObject::connect(&page, &ExplorerPage::openFileRequested, &page,
-                         [this](const QString& path, int mode) {
-                             opened.push_back({path, mode});
+                         [this](const QString& path, lumeno::controls::OpenMode mode) {
+                             opened.push_back({path, static_cast<int>(mode)});
                          });
+        fillExplorerRows();
         page.setTreePath(folder);
         ASSERT_TRUE(spinUntil([this] { return fileList()->captions().size() == 6; }))
             << fileList()->captions().join(QLatin1Char(',')).toStdString();
     }
     void TearDown() override { lumeno::core::Dialogs::install(nullptr); }
+
+    // The explorer's rows of the main window's command table, so the page's buttons and the list's
+    // keys reach its commands through the dispatcher as they do in the window.
+    void fillExplorerRows() {
+        const std::pair<Command, int> styles[] = {{Command::IconsView, ShellListView::Icons},
+                                                  {Command::SmallIconsView, ShellListView::SmallIcons},
+                                                  {Command::ListView, ShellListView::List},
+                                                  {Command::DetailsView, ShellListView::Details}};
+        for (const auto& [command, style] : styles) {
+            commands.setHandler(command, [this, style = style] { page.showViewStyle(style); });
+        }
+        commands.setHandler(Command::OpenSelection, [this] { page.openSelectedFile(); });
+        commands.setHandler(Command::ShowFileProperties, [this] { page.showSelectedFileProperties(); });
+        commands.setHandler(Command::DeleteSelection, [this] { page.deleteSelectedFile(); });
+        commands.setHandler(Command::RenameSelection, [this] { page.renameSelectedFile(); });
+        commands.setHandler(Command::ShowExif, [this] { page.showSelectedFileExif(); });
+        commands.setHandler(Command::ShowMediaInfo, [this] { page.showSelectedMediaInfo(); });
+        commands.setHandler(Command::ShowOpenWith, [this] { page.hidePopupPanel(); });
+        commands.setHandler(Command::RunCommandBarTool, [this] { page.runCommandBarTool(); });
+        page.connectCommands(commands);
+    }
 
     QString at(const char* name) const { return folder + QLatin1Char('/') + QString::fromUtf8(name); }
     void select(const char* name) { fileList()->selectPath(at(name)); }
@@ -126,6 +151,7 @@ protected:
     QString folder;
     QStackedWidget pages;
     AppState state;
+    lumeno::controls::CommandDispatcher commands;
     ExplorerPage page{state};
     std::vector<OpenRequest> opened;
 };
@@ -202,7 +228,7 @@ TEST_F(ExplorerPageTest, AMissingToolDoesNothingVisible) {
 TEST_F(ExplorerPageTest, ShowExifInformationFillsTheTablePage) {
     select("A.png");
     waitForRead();
-    page.runCommand(104);
+    clickPopupButton("exifButton");
     EXPECT_EQ(pages.currentWidget(), page.exifPage()) << "the page is shown at once";
     ASSERT_TRUE(waitForRead());
     bool sawFileName = false;
@@ -218,7 +244,7 @@ TEST_F(ExplorerPageTest, DoubleClickEntersFoldersOnlyAndOpenOpensFiles) {
     select("b.JPG");
     page.enterSelectedFolder();
     EXPECT_EQ(fileList()->root(), folder);
-    page.runCommand(100);
+    clickPopupButton("openSelectionButton");
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_EQ(opened[1].mode, 1);
     select("sub");
@@ -233,20 +259,20 @@ TEST_F(ExplorerPageTest, DeleteAnsweredNoKeepsTheFileAndYesDeletesIt) {
     ASSERT_TRUE(spinUntil([this] { return fileList()->captions().size() == 1; }));
     fileList()->selectPath(at("sub/inner.txt"));
     dialogs->answers.push_back(lumeno::core::Dialogs::Answer::No);
-    page.runCommand(102);
+    commands.run(Command::DeleteSelection);
     EXPECT_EQ(dialogs->record->questions, QStringList{QStringLiteral("Remove File?")});
     EXPECT_TRUE(QFile::exists(at("sub/inner.txt")));
     EXPECT_EQ(fileList()->root(), folder) << "the list goes back to the tree's folder";
 
     select("README");
     dialogs->answers.push_back(lumeno::core::Dialogs::Answer::Yes);
-    page.runCommand(102);
+    commands.run(Command::DeleteSelection);
     EXPECT_FALSE(QFile::exists(at("README")));
     EXPECT_TRUE(spinUntil([this] { return !fileList()->captions().contains(QStringLiteral("README")); }));
 
     select("Documents");
     dialogs->answers.push_back(lumeno::core::Dialogs::Answer::Yes);
-    page.runCommand(102);
+    commands.run(Command::DeleteSelection);
     EXPECT_TRUE(QFileInfo(at("Documents")).isDir()) << "folders are not deleted";
     EXPECT_EQ(dialogs->record->messages.size(), 1) << "and the user is told";
 }
@@ -266,7 +292,7 @@ TEST_F(ExplorerPageTest, RenameRefusesSeparatorsAndTakenNamesAndTellsTheUser) {
 
 TEST_F(ExplorerPageTest, RenameThroughTheInPlaceEditor) {
     select("README");
-    page.runCommand(103);
+    commands.run(Command::RenameSelection);
     QAbstractItemView* view = fileList()->currentView();
     auto* editor = view->findChild<QLineEdit*>();
     ASSERT_NE(editor, nullptr) << "an in-place editor is open";
@@ -394,11 +420,16 @@ TEST_F(ExplorerPageTest, CommandBarPassesAnEmptyParameterAndRunsInTheHomeFolder)
 }
 
 TEST_F(ExplorerPageTest, ViewStylesByTag) {
+    const auto dispatchTag = [this](int tag) {
+        QPushButton sender;
+        lumeno::controls::setTag(&sender, tag);
+        commands.dispatch(&sender);
+    };
     for (int tag : {2, 3, 4, 1}) {
-        page.runCommand(tag);
+        dispatchTag(tag);
         EXPECT_EQ(fileList()->viewStyle(), tag);
     }
-    page.runCommand(4);
+    dispatchTag(4);
     EXPECT_EQ(fileList()->currentView()->objectName(), QStringLiteral("fileListDetails"));
 }
 
@@ -447,12 +478,13 @@ TEST_F(ExplorerPageTest, KeysInTheListOpenEnterRenameDeleteAndGoUp) {
 TEST_F(ExplorerPageTest, PreviewAndQuickInfoAreClearedWhenTheirFileLeavesTheList) {
     state.exifToolPath.clear(); // JPEGs only: the built-in reader fills the panel at once
     // The main window's loader puts the picture into the preview; here the toolkit reads it.
-    QObject::connect(&page, &ExplorerPage::openFileRequested, &page, [this](const QString& path, int mode) {
-        const QImage picture(path);
-        if (mode == 0 && !picture.isNull()) {
-            page.previewImage()->setPicture(picture);
-        }
-    });
+    QObject::connect(&page, &ExplorerPage::openFileRequested, &page,
+                     [this](const QString& path, lumeno::controls::OpenMode mode) {
+                         const QImage picture(path);
+                         if (mode == lumeno::controls::OpenMode::Preview && !picture.isNull()) {
+                             page.previewImage()->setPicture(picture);
+                         }
+                     });
     const struct {
         const char* name;
         std::function<void()> takeAway;
@@ -520,7 +552,7 @@ TEST_F(ExplorerPageTest, TheViewStyleButtonInUseIsMarked) {
         EXPECT_EQ(fileList()->viewStyle(), style);
         EXPECT_EQ(checkedButtons(), QStringList{QString::fromLatin1(buttons[style - 1])});
     }
-    page.runCommand(ShellListView::List); // the main window's dispatch reaches the same place
+    commands.run(Command::ListView); // the main window's dispatch reaches the same place
     EXPECT_EQ(checkedButtons(), QStringList{QStringLiteral("listButton")});
 }
 

@@ -13,14 +13,14 @@ TEST(FormatRegistry, KindsByUpperCaseKey) {
     const QString path = dir.path() + "/lqformats.ini";
     lumeno::test::writeBytes(path, "[Formats]\r\n.JPG=0\r\n.svg=2\r\n.BAD=abc\r\n.MP4=10\r\n");
     const FormatRegistry registry(path);
-    EXPECT_EQ(registry.kindFor(".JPG"), fkRaster);
-    EXPECT_EQ(registry.kindFor(".SVG"), fkVector);
-    EXPECT_EQ(registry.kindFor(".BAD"), fkUnknown);
-    EXPECT_EQ(registry.kindFor(".MP4"), fkMedia);
-    EXPECT_EQ(registry.kindFor(""), fkUnknown);
-    EXPECT_EQ(registry.kindFor(".PNG"), fkUnknown);
+    EXPECT_EQ(registry.kindFor(".JPG"), FormatKind::Raster);
+    EXPECT_EQ(registry.kindFor(".SVG"), FormatKind::Vector);
+    EXPECT_EQ(registry.kindFor(".BAD"), FormatKind::Unknown);
+    EXPECT_EQ(registry.kindFor(".MP4"), FormatKind::Media);
+    EXPECT_EQ(registry.kindFor(""), FormatKind::Unknown);
+    EXPECT_EQ(registry.kindFor(".PNG"), FormatKind::Unknown);
     EXPECT_EQ(registry.extensions(), QStringList({".JPG", ".svg", ".BAD", ".MP4"}));
-    EXPECT_EQ(FormatRegistry(dir.path() + "/missing.ini").kindFor(".JPG"), fkUnknown);
+    EXPECT_EQ(FormatRegistry(dir.path() + "/missing.ini").kindFor(".JPG"), FormatKind::Unknown);
 }
 
 TEST(FormatRegistry, ExtensionKeys) {
@@ -38,7 +38,7 @@ TEST(FormatRegistry, ShippedRegistryNamesOnlyKnownKinds) {
     ASSERT_FALSE(shipped.extensions().isEmpty());
     for (const QString& key : shipped.extensions()) {
         EXPECT_TRUE(key.startsWith('.') && key == key.toUpper()) << key.toStdString();
-        const int kind = shipped.kindFor(key);
+        const int kind = static_cast<int>(shipped.kindFor(key));
         EXPECT_TRUE(kind == 0 || kind == 1 || kind == 2 || kind == 3 || kind == 4 || kind == 10 || kind == 11)
             << key.toStdString();
     }

@@ -1,3 +1,4 @@
+#include "controls/CommandDispatcher.h"
 #include "core/AppState.h"
 #include "explorer/ExifTablePage.h"
 #include "explorer/ExplorerPage.h"
@@ -228,6 +229,10 @@ TEST_F(MediaInfoTest, MediaInformationCommandFillsTheTableAndShowsItsPage) {
     QStackedWidget pages;
     lumeno::core::AppState state;
     ExplorerPage page(state);
+    // The main window's row for the command.
+    lumeno::controls::CommandDispatcher commands;
+    commands.setHandler(lumeno::controls::Command::ShowMediaInfo, [&page] { page.showSelectedMediaInfo(); });
+    page.connectCommands(commands);
     pages.addWidget(&page);
     pages.addWidget(page.exifPage());
     pages.addWidget(page.toolOutputPage());
@@ -245,7 +250,7 @@ TEST_F(MediaInfoTest, MediaInformationCommandFillsTheTableAndShowsItsPage) {
         bool done = false;
         auto connection = QObject::connect(page.metadata(), &MetadataSite::readFinished,
                                            [&done](bool shown) { done = done || shown; });
-        page.runCommand(105);
+        commands.run(lumeno::controls::Command::ShowMediaInfo);
         EXPECT_EQ(pages.currentWidget(), page.exifPage());
         EXPECT_TRUE(spinUntil([&] { return done; })) << path.toStdString();
         QObject::disconnect(connection);
@@ -278,7 +283,7 @@ TEST_F(MediaInfoTest, MediaInformationCommandFillsTheTableAndShowsItsPage) {
               (std::vector<process::TableRow>{{QStringLiteral("Model"), QStringLiteral("Late Cam")}}));
     finishes.clear();
     page.metadata()->startExifRead(slowTool, {}, false);
-    page.runCommand(105);
+    commands.run(lumeno::controls::Command::ShowMediaInfo);
     EXPECT_TRUE(spinUntil([&] { return finishes.size() == 2; }));
     QObject::disconnect(connection);
     EXPECT_EQ(finishes, (std::vector<bool>{true, false})); // the rows shown, the older read dropped

@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QPointer>
+#include <QPrinter>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -71,7 +72,7 @@ protected:
     void press(const char* name) {
         auto* button = reader->findChild<QToolButton*>(QLatin1String(name));
         ASSERT_NE(button, nullptr) << name;
-        if (controls::tagOf(button) != 106) {
+        if (controls::tagOf(button) != static_cast<int>(controls::Command::OpenPdfDocument)) {
             button->click();
             return;
         }
@@ -177,8 +178,22 @@ TEST_F(PdfReaderCommandTest, OpenNavigateAndCycleFitModesByTag) {
         press("fitModeButton");
         EXPECT_EQ(reader->view()->fitMode(), expected);
     }
-    // Printing waits for the printing subsystem: the button does nothing yet.
+    // Print offers the whole document as page range in the print dialog, the job named after the
+    // file; cancelled there, nothing is printed and nothing is reported.
+    int offeredFrom = 0;
+    int offeredTo = 0;
+    QString jobName;
+    dialogs->printAnswers.push_back([&](QPrinter& printer) {
+        offeredFrom = printer.fromPage();
+        offeredTo = printer.toPage();
+        jobName = printer.docName();
+        return false;
+    });
     press("printPdfButton");
+    EXPECT_EQ(dialogs->record->printDialogs, QStringList{QStringLiteral("print with page range")});
+    EXPECT_EQ(offeredFrom, 1);
+    EXPECT_EQ(offeredTo, 4);
+    EXPECT_EQ(jobName, QStringLiteral("four.pdf"));
     EXPECT_TRUE(dialogs->record->messages.isEmpty());
 }
 

@@ -12,6 +12,7 @@
 #include "view/ImageViewPage.h"
 #include "view/ViewerSettings.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -35,8 +36,8 @@ namespace {
 void press(QWidget* root, const char* name) {
     QWidget* w = root->findChild<QWidget*>(QLatin1String(name));
     ASSERT_NE(w, nullptr) << name;
-    if (auto* tool = qobject_cast<QToolButton*>(w)) {
-        tool->click();
+    if (auto* plain = qobject_cast<QAbstractButton*>(w)) {
+        plain->click();
     } else if (auto* own = qobject_cast<controls::FlatButton*>(w)) {
         emit own->clicked();
     } else {
@@ -158,6 +159,38 @@ TEST_F(ShellTest, CommandsOfOtherWindowsReachTheirEntryPoints) {
         EXPECT_EQ(currentPage(), page);
     }
     EXPECT_TRUE(calls.isEmpty());
+}
+
+TEST_F(ShellTest, ExplorerButtonsAndKeysGoThroughTheSharedHandler) {
+    const std::pair<const char*, const char*> buttons[] = {
+        {"iconsButton", "viewStyle 1"},
+        {"smallIconsButton", "viewStyle 2"},
+        {"listButton", "viewStyle 3"},
+        {"detailsButton", "viewStyle 4"},
+        {"openSelectionButton", "openExplorerSelection"},
+        {"exifButton", "showExplorerExif"},
+        {"popupOpenButton", "openExplorerSelection"},
+        {"popupExifButton", "showExplorerExif"},
+        {"popupMediaInfoButton", "showExplorerMediaInfo"},
+        {"popupRenameButton", "renameExplorerSelection"},
+        {"popupDeleteButton", "deleteExplorerSelection"},
+        {"popupPropertiesButton", "showExplorerFileProperties"},
+    };
+    for (const auto& [name, call] : buttons) {
+        calls.clear();
+        press(frm.get(), name);
+        EXPECT_EQ(calls, QStringList{QLatin1String(call)}) << name;
+    }
+    for (const char* name : {"openWithButton", "popupOpenWithButton"}) {
+        test::child<QWidget>(*frm, "openWithPanel")->hide();
+        press(frm.get(), name);
+        EXPECT_FALSE(test::child<QWidget>(*frm, "openWithPanel")->isHidden()) << name;
+    }
+    calls.clear();
+    QAbstractItemView* list = test::child<explorer::ShellListView>(*frm, "fileList")->currentView();
+    QTest::keyClick(list, Qt::Key_F2);
+    QTest::keyClick(list, Qt::Key_Delete);
+    EXPECT_EQ(calls, (QStringList{"renameExplorerSelection", "deleteExplorerSelection"}));
 }
 
 TEST_F(ShellTest, AnyClickClearsTheStatusBar) {
