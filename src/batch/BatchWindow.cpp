@@ -12,6 +12,7 @@
 #include "SidePanel.h"
 #include "controls/DarkLook.h"
 #include "core/AppState.h"
+#include "core/ErrorReport.h"
 #include "imaging/FormatRegistry.h"
 #include "imaging/OutputFormats.h"
 
@@ -260,7 +261,11 @@ void BatchWindow::dropEvent(QDropEvent* event) {
 }
 
 void BatchWindow::start() {
-    runs_->start();
+    core::reportFailures([this] {
+        if (const std::optional<QString> refusal = runs_->start()) {
+            core::reportError(*refusal);
+        }
+    });
 }
 
 void BatchWindow::cancel() {

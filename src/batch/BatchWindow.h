@@ -52,7 +52,8 @@ public:
     // Adds paths to the list, as dropping them on the window does.
     void addFiles(const QStringList& paths);
 
-    // Starts the run of the chosen mode, as Start does; a refused run throws core::UserError.
+    // Starts the run of the chosen mode, as Start does; a refused or failing run is reported in
+    // the error box.
     void start();
     // Stops the conversion taking new entries, as Cancel does.
     void cancel();

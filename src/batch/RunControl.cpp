@@ -69,24 +69,26 @@ RunControl::~RunControl() {
     stop();
 }
 
-void RunControl::start() {
+std::optional<QString> RunControl::start() {
     const BatchMode mode = controls_.side->mode();
     if (mode == BatchMode::Conversion) {
-        startConversion();
-    } else if ((mode == BatchMode::RenameFiles || mode == BatchMode::RenameFolder) &&
-               controls_.rename->method() == RenameMethod::Scheme) {
+        return startConversion();
+    }
+    if ((mode == BatchMode::RenameFiles || mode == BatchMode::RenameFolder) &&
+        controls_.rename->method() == RenameMethod::Scheme) {
         startRename();
     } else if (mode == BatchMode::Organize) {
         startOrganize();
     } else if (mode == BatchMode::Plugins) {
-        runBatchTool();
+        return runBatchTool();
     }
+    return std::nullopt;
 }
 
-void RunControl::runBatchTool() {
+std::optional<QString> RunControl::runBatchTool() {
     const int index = controls_.side->pluginIndex();
     if (index < 0 || index >= static_cast<int>(batchTools_.size())) {
-        throw core::UserError(QStringLiteral("Choose a tool in the \"Plugins:\" list first."));
+        return QStringLiteral("Choose a tool in the \"Plugins:\" list first.");
     }
     const BatchTool tool = batchTools_[static_cast<size_t>(index)];
     const QString outputDir = controls_.side->outputFolder();
@@ -100,12 +102,12 @@ void RunControl::runBatchTool() {
     controls_.log->clear();
     showLog_();
     if (calls.isEmpty()) {
-        return;
+        return std::nullopt;
     }
     // Every call's output stays in the log, one after the other; what a tool reports on standard
     // error too (optipng says everything there).
     auto log = std::make_shared<LogOutput>(controls_.log->logBox());
-    view::runWhileBusy(window_, tool.caption, [&tool, &calls, log] {
+    return view::runWhileBusy(window_, tool.caption, [&tool, &calls, log] {
         for (const QStringList& arguments : calls) {
             process::runToolCaptured(tool.executable, arguments, false, *log, true);
         }
@@ -164,13 +166,13 @@ void RunControl::startToolRun(const QStringList& arguments, const QString& listF
     }
 }
 
-void RunControl::startConversion() {
+std::optional<QString> RunControl::startConversion() {
     if (conversion_) {
-        return; // one run at a time; Start is disabled while one works
+        return std::nullopt; // one run at a time; Start is disabled while one works
     }
     // An empty box would put every file into the root folder.
     if (controls_.side->outputFolder().trimmed().isEmpty()) {
-        throw core::UserError(QStringLiteral("Choose an output folder first."));
+        return QStringLiteral("Choose an output folder first.");
     }
     ConversionJob job;
     job.outputDir = prepareOutputFolder(controls_.side->outputFolder());
@@ -186,7 +188,7 @@ void RunControl::startConversion() {
     controls_.side->setProgressRange(std::max<int>(1, static_cast<int>(job.entries.size())));
     controls_.side->setProgress(0);
     if (job.entries.isEmpty()) {
-        return;
+        return std::nullopt;
     }
 
     ConversionWorker::Sinks sinks;
@@ -198,6 +200,7 @@ void RunControl::startConversion() {
         conversion_.get(), &QThread::finished, this, [this] { conversionEnded(); }, Qt::QueuedConnection);
     controls_.side->setRunning(true);
     conversion_->start();
+    return std::nullopt;
 }
 
 void RunControl::conversionEnded() {

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QWidget;
@@ -47,8 +48,9 @@ public:
     // The tools of the "Plugins:" list, in its order.
     void setBatchTools(std::vector<BatchTool> tools) { batchTools_ = std::move(tools); }
 
-    // Starts the run of the chosen mode.
-    void start();
+    // Starts the run of the chosen mode. Returns why it cannot (nothing chosen to work on, or a
+    // batch tool's failure); rules it calls throw on faults in what they are given.
+    std::optional<QString> start();
     // Stops the conversion taking new entries.
     void cancel();
     bool conversionRunning() const;
@@ -60,13 +62,13 @@ public:
     void stop();
 
 private:
-    void startConversion();
+    std::optional<QString> startConversion();
     void conversionEnded();
     void startRename();
     void startOrganize();
     // Runs the chosen batch tool over the list and returns when its last call has ended; the
     // window keeps painting the log meanwhile.
-    void runBatchTool();
+    std::optional<QString> runBatchTool();
     // Runs the metadata tool in the background on the browser's folder, output to the log;
     // `listFile`, when given, is removed once the tool has ended.
     void startToolRun(const QStringList& arguments, const QString& listFile);

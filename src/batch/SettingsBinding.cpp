@@ -5,6 +5,7 @@
 #include "OrganizePage.h"
 #include "RenamePage.h"
 #include "SidePanel.h"
+#include "core/ErrorReport.h"
 #include "core/IniFile.h"
 
 namespace lumeno::batch {
@@ -27,24 +28,29 @@ SettingsBinding::SettingsBinding(Controls controls, std::function<QString()> set
     connect(controls_.rename, &RenamePage::customCommandEdited, this, [this](const QString& command) {
         writeString(QStringLiteral("Batch_Rename_CustomET_Command"), command);
     });
-    connect(controls_.converter, &ConverterPage::okPressed, this, [this] { saveConverterSettings(); });
+    // A settings file that cannot be written is reported; the window goes on with its controls.
+    connect(controls_.converter, &ConverterPage::okPressed, this,
+            [this] { core::reportFailures([this] { saveConverterSettings(); }); });
     connect(controls_.converter, &ConverterPage::fontChosen, this, [this](const TextWatermark& font) {
-        core::IniFile cfg(settingsFile_());
-        writeFontSettings(cfg, font);
-        cfg.save();
+        core::reportFailures([this, &font] {
+            core::IniFile cfg(settingsFile_());
+            writeFontSettings(cfg, font);
+            cfg.save();
+        });
     });
-    connect(controls_.organize, &OrganizePage::okPressed, this, [this] { saveOrganizeSettings(); });
+    connect(controls_.organize, &OrganizePage::okPressed, this,
+            [this] { core::reportFailures([this] { saveOrganizeSettings(); }); });
 }
 
 void SettingsBinding::writeInteger(const QString& key, int value) {
     if (!loading_) {
-        core::IniWriteInteger(kBatchSection, key, value, settingsFile_());
+        core::reportFailures([&] { core::IniWriteInteger(kBatchSection, key, value, settingsFile_()); });
     }
 }
 
 void SettingsBinding::writeString(const QString& key, const QString& value) {
     if (!loading_) {
-        core::IniWriteString(kBatchSection, key, value, settingsFile_());
+        core::reportFailures([&] { core::IniWriteString(kBatchSection, key, value, settingsFile_()); });
     }
 }
 

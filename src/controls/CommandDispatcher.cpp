@@ -2,6 +2,7 @@
 
 #include "FlatButton.h"
 #include "Tag.h"
+#include "core/ErrorReport.h"
 #include "core/VendorLinks.h"
 
 #include <QAbstractButton>
@@ -27,7 +28,8 @@ void CommandDispatcher::setAddressOpener(AddressOpener opener) {
 void CommandDispatcher::run(Command command) const {
     const auto found = handlers_.find(command);
     if (found != handlers_.end() && found->second) {
-        found->second();
+        // The edge of every command: what its handler throws is reported here.
+        core::reportFailures(found->second);
     }
 }
 

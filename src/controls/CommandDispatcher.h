@@ -22,7 +22,8 @@ enum class LinkLabel : int {
 
 // The one click handler the main window's buttons share: turns the clicked control's tag into a
 // command and runs what the table holds for it. The window fills the table; a command without an
-// entry does nothing. Web and mail addresses go through one replaceable opener.
+// entry does nothing; what a handler throws is reported in the error box. Web and mail addresses
+// go through one replaceable opener.
 class CommandDispatcher : public QObject {
     Q_OBJECT
 public:

@@ -1,20 +1,15 @@
 #pragma once
 
-#include <QApplication>
+#include "core/Application.h"
 
 namespace lumeno::shell {
 
-// The application object. Its event dispatch is the general error report: an error escaping a
-// user action is shown in a message box and the program goes on.
-class LumenoApplication : public QApplication {
+// The program's application object: its name, version and one look, over the last-resort catch
+// of the event dispatch.
+class LumenoApplication : public core::Application {
     Q_OBJECT
 public:
     LumenoApplication(int& argc, char** argv);
-
-    bool notify(QObject* receiver, QEvent* event) override;
 };
-
-// Shows the message of an error that ended a user action.
-void reportError(const std::exception& error);
 
 } // namespace lumeno::shell

@@ -2,7 +2,7 @@
 
 #include "AppPanel.h"
 #include "FileOpener.h"
-#include "LumenoApplication.h"
+#include "core/ErrorReport.h"
 #include "PageHost.h"
 #include "SettingsPage.h"
 #include "TitleBar.h"
@@ -320,7 +320,7 @@ void MainWindow::connectPages() {
         try {
             openFile(path, controls::OpenMode::View);
         } catch (const std::exception& error) {
-            reportError(error);
+            core::reportError(error);
         }
     });
     connect(&imageView, &view::ImageViewPage::deleteRequested, this, [this, &imageView](const QString& path) {

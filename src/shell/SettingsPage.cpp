@@ -8,6 +8,7 @@
 #include "controls/TitledPanel.h"
 #include "core/AppState.h"
 #include "core/Dialogs.h"
+#include "core/ErrorReport.h"
 #include "core/IniFile.h"
 #include "explorer/OsServices.h"
 #include "plugins/SettingsProgram.h"
@@ -363,9 +364,12 @@ void SettingsPage::configureSelectedPlugin() {
         break;
     case plugins::SettingsPageKind::PythonProgram:
         // The program changes the configuration file; the window waits for it, still painting.
-        view::runWhileBusy(this, QStringLiteral("Plugin settings"), [&settingsPage, this] {
-            plugins::runPythonSettingsPage(settingsPage.path, cfgFile_);
-        });
+        if (const std::optional<QString> failure =
+                view::runWhileBusy(this, QStringLiteral("Plugin settings"), [&settingsPage, this] {
+                    plugins::runPythonSettingsPage(settingsPage.path, cfgFile_);
+                })) {
+            core::reportError(*failure);
+        }
         break;
     case plugins::SettingsPageKind::None:
         core::showMessage(QStringLiteral("The plugin \"%1\" has no settings.").arg(plugin.displayName), this);

@@ -7,6 +7,7 @@
 #include "controls/DarkLook.h"
 #include "controls/FlatButton.h"
 #include "core/Dialogs.h"
+#include "core/ErrorReport.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -91,8 +92,9 @@ void QrWindow::saveCode() {
     if (QFileInfo(fileName).suffix().isEmpty()) {
         fileName += QStringLiteral(".svg");
     }
-    saveQrSvg(fileName, codeView_->symbol());
-    saveDialog_.fileName = fileName;
+    if (core::reportFailures([&] { saveQrSvg(fileName, codeView_->symbol()); })) {
+        saveDialog_.fileName = fileName;
+    }
 }
 
 void QrWindow::showEvent(QShowEvent* event) {

@@ -34,7 +34,8 @@ public:
     // The typed text, lines joined by CR LF, becomes the view's text. An empty text and a text
     // too long for a QR Code throw core::UserError; nothing changes then.
     void createCode();
-    // Asks for a file and writes the shown symbol into it as SVG; cancelling writes nothing.
+    // Asks for a file and writes the shown symbol into it as SVG; cancelling writes nothing, a
+    // failed write is reported in the error box.
     void saveCode();
 
     // What the next save dialog is given.

@@ -1,11 +1,12 @@
 #include "BusyWork.h"
 
+#include "core/ErrorReport.h"
+
 #include <QApplication>
 #include <QEventLoop>
 #include <QProgressDialog>
 #include <QThread>
 #include <QTimer>
-#include <exception>
 #include <memory>
 
 namespace lumeno::view {
@@ -17,13 +18,15 @@ constexpr int kIndicatorDelayMs = 300;
 
 } // namespace
 
-void runWhileBusy(QWidget* parent, const QString& text, std::function<void()> work) {
-    std::exception_ptr failure;
+std::optional<QString> runWhileBusy(QWidget* parent, const QString& text, std::function<void()> work) {
+    std::optional<QString> failure;
     std::unique_ptr<QThread> thread(QThread::create([&work, &failure] {
         try {
             work();
+        } catch (const std::exception& error) {
+            failure = core::errorText(error);
         } catch (...) {
-            failure = std::current_exception();
+            failure = QStringLiteral("Unknown error");
         }
     }));
     thread->setObjectName(QStringLiteral("busyWork"));
@@ -48,9 +51,7 @@ void runWhileBusy(QWidget* parent, const QString& text, std::function<void()> wo
     loop.exec(QEventLoop::ExcludeUserInputEvents);
     thread->wait();
     QApplication::restoreOverrideCursor();
-    if (failure) {
-        std::rethrow_exception(failure);
-    }
+    return failure;
 }
 
 } // namespace lumeno::view

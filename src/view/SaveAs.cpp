@@ -2,6 +2,7 @@
 
 #include "BusyWork.h"
 #include "core/Dialogs.h"
+#include "core/ErrorReport.h"
 #include "core/IniFile.h"
 #include "core/UserError.h"
 #include "imaging/codecs/Transparency.h"
@@ -115,9 +116,14 @@ QString saveShownPictureAs(QWidget* parent, const QImage& picture, const QString
         shownFile.isEmpty()
             ? imaging::PictureMetadata()
             : imaging::metadataForOutput(imaging::readPictureMetadata(shownFile), picture.size(), false);
-    runWhileBusy(parent, QStringLiteral("Saving..."), [index, picture, fileName, options, metadata] {
-        writeSaveAs(index, picture, fileName, options, metadata);
-    });
+    const std::optional<QString> failure =
+        runWhileBusy(parent, QStringLiteral("Saving..."), [index, picture, fileName, options, metadata] {
+            writeSaveAs(index, picture, fileName, options, metadata);
+        });
+    if (failure) {
+        core::reportError(*failure);
+        return {};
+    }
     return fileName;
 }
 

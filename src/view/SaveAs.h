@@ -37,8 +37,8 @@ void writeSaveAs(int filterIndex, const QImage& picture, const QString& fileName
 // The whole command (the image view's save-as button): save dialog (starting at
 // saveAsStartName of `shownFile`), options dialog (whose stored options are used whether it
 // ended with OK or Cancel), then the write, off the user-interface thread while the window
-// shows that it is busy. Errors are thrown for the application's error report. Returns the
-// written name, empty when the user cancelled the save dialog.
+// shows that it is busy. A write that fails is reported in the error box. Returns the written
+// name, empty when the user cancelled the save dialog or the write failed.
 QString saveShownPictureAs(QWidget* parent, const QImage& picture, const QString& shownFile,
                            const FormatDialogs& dialogs, const QString& settingsFile);
 

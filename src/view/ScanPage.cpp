@@ -8,6 +8,7 @@
 #include "controls/Named.h"
 #include "controls/ToggleSwitch.h"
 #include "core/Dialogs.h"
+#include "core/ErrorReport.h"
 #include "core/UserError.h"
 
 #include <QComboBox>
@@ -132,7 +133,11 @@ void ScanPage::acquire() {
         session->applyOptions(options);
     }
     QImage scanned;
-    runWhileBusy(this, QStringLiteral("Scanning..."), [&] { scanned = session->scan(); });
+    if (const std::optional<QString> failure =
+            runWhileBusy(this, QStringLiteral("Scanning..."), [&] { scanned = session->scan(); })) {
+        core::reportError(*failure);
+        return;
+    }
     showScan_(scanned);
 }
 

@@ -107,6 +107,14 @@ class BatchWindowTest : public testing::Test {
 protected:
     QTemporaryDir dir;
     QueuedDialogs* dialogs = nullptr;
+
+    // Start is refused: the error box shows what the refusal says, once.
+    void expectStartRefused(BatchWindow& w, const QString& says) {
+        const qsizetype before = dialogs->errors.size();
+        w.start();
+        ASSERT_EQ(dialogs->errors.size(), before + 1);
+        EXPECT_TRUE(dialogs->errors.back().contains(says)) << dialogs->errors.back().toStdString();
+    }
     core::AppState state;
     std::unique_ptr<BatchWindow> window;
 
@@ -450,7 +458,7 @@ TEST_F(BatchWindowTest, EmptyListCreatesAndNormalisesTheFolderAndShowsTheLog) {
 
     // An empty box is refused instead of writing into the root folder.
     part<QLineEdit>(w, "outputFolderEdit")->clear();
-    EXPECT_THROW(w.start(), core::UserError);
+    expectStartRefused(w, QStringLiteral("Choose an output folder first."));
 }
 
 TEST_F(BatchWindowTest, RunTakesTogglesLiveButTextSettingsOnlyAfterOk) {
@@ -771,13 +779,13 @@ TEST_F(BatchToolRuns, OtherRenameMethodsAndAMissingToolRunNothing) {
     part<QRadioButton>(w, "schemeMethod")->setChecked(true);
     // A stored scheme outside the list leaves none selected.
     part<QComboBox>(w, "schemeBox")->setCurrentIndex(-1);
-    EXPECT_THROW(w.start(), core::UserError);
+    expectStartRefused(w, QStringLiteral("Choose a rename scheme first."));
     part<QComboBox>(w, "schemeBox")->setCurrentIndex(0);
     state.exifToolPath = dir.filePath(QStringLiteral("no/exiftool"));
-    EXPECT_THROW(w.start(), core::UserError);
+    expectStartRefused(w, QStringLiteral("Failed to execute"));
     part<QRadioButton>(w, "organizeMode")->setChecked(true);
     part<QLineEdit>(w, "inputFolderEdit")->setText(dir.filePath(QStringLiteral("pics")));
-    EXPECT_THROW(w.start(), core::UserError);
+    expectStartRefused(w, QStringLiteral("no/exiftool"));
     EXPECT_TRUE(QFileInfo::exists(a));
     EXPECT_TRUE(tempFiles().isEmpty());
 }
@@ -931,12 +939,7 @@ TEST_F(BatchPluginRuns, ThePluginListIsAskedOnEveryShowAndStartNeedsATool) {
     EXPECT_EQ(asked, 1);
     part<QRadioButton>(w, "pluginsMode")->setChecked(true);
     w.addFiles({unoptimised(QStringLiteral("a.jpg"))});
-    try {
-        w.start();
-        ADD_FAILURE() << "a run without a tool";
-    } catch (const core::UserError& error) {
-        EXPECT_EQ(error.message(), QStringLiteral("Choose a tool in the \"Plugins:\" list first."));
-    }
+    expectStartRefused(w, QStringLiteral("Choose a tool in the \"Plugins:\" list first."));
 
     tools.push_back({jpegoptim(), QStringLiteral("{FILES}"), 0, QStringLiteral("Optimise")});
     window->hide();
@@ -947,7 +950,7 @@ TEST_F(BatchPluginRuns, ThePluginListIsAskedOnEveryShowAndStartNeedsATool) {
     tools.front().executable = dir.filePath(QStringLiteral("gone/jpegoptim"));
     window->hide();
     window->show();
-    EXPECT_THROW(w.start(), process::ToolStartError);
+    expectStartRefused(w, QStringLiteral("gone/jpegoptim"));
 }
 
 } // namespace

@@ -6,7 +6,6 @@
 #include "explorer/ExplorerPage.h"
 #include "media/PdfPageView.h"
 #include "media/PdfReaderPage.h"
-#include "shell/LumenoApplication.h"
 #include "shell/MainWindow.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestFixtures.h"
@@ -66,21 +65,11 @@ protected:
         return path;
     }
 
-    // Presses a tool button: a click where nothing can fail, else the shared handler with the
-    // button as sender inside the application's error report, as the event dispatch has it (an
-    // error thrown through the button's own click code would skip its clean-up).
+    // Presses a tool button as a user would; its handler reports its own errors.
     void press(const char* name) {
         auto* button = reader->findChild<QToolButton*>(QLatin1String(name));
         ASSERT_NE(button, nullptr) << name;
-        if (controls::tagOf(button) != static_cast<int>(controls::Command::OpenPdfDocument)) {
-            button->click();
-            return;
-        }
-        try {
-            frm->commands().dispatch(button);
-        } catch (const std::exception& error) {
-            shell::reportError(error);
-        }
+        button->click();
     }
     QStackedWidget* pages() const { return test::child<QStackedWidget>(*frm, "pages"); }
     QWidget* explorerPage() const { return test::child<QWidget>(*frm, "explorerPage"); }

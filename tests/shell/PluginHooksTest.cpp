@@ -201,12 +201,9 @@ TEST_F(PluginHooksTest, ConfigureRunsThePythonPageAndWaitsForIt) {
     const QByteArray path = qgetenv("PATH");
     qputenv("PATH", dir.path().toUtf8());
     selectPlugin(1);
-    try {
-        emit configure->clicked();
-        ADD_FAILURE() << "python3 started without a search path";
-    } catch (const core::UserError& error) {
-        EXPECT_EQ(error.message(), QStringLiteral("Failed to execute \"python3\", error code: 2"));
-    }
+    emit configure->clicked();
+    EXPECT_EQ(dialogs->record->messages,
+              QStringList{QStringLiteral("Failed to execute \"python3\", error code: 2")});
     qputenv("PATH", path);
     Q_UNUSED(page);
 }

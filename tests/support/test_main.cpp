@@ -1,4 +1,5 @@
-#include <QApplication>
+#include "core/Application.h"
+
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -8,7 +9,12 @@ int main(int argc, char** argv) {
     // Thumbnails the explorer makes while tests browse go to a scratch cache, not the user's.
     QTemporaryDir cache;
     qputenv("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
-    QApplication app(argc, argv);
+    lumeno::core::Application app(argc, argv);
+    // Every slot and handler reports its own errors; one reaching the event dispatch is a fault
+    // of the code the running test drove.
+    lumeno::core::Application::setEscapeHandler([](const QString& message) {
+        ADD_FAILURE() << "An exception reached the event dispatch: " << message.toStdString();
+    });
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -164,7 +164,8 @@ TEST_F(QrWindowTest, CancelledOrFailedSavesWriteNothing) {
 
     test::writeBytes(dir.filePath(QStringLiteral("plain")), "keep me");
     dialogs->fileAnswers.push_back(dir.filePath(QStringLiteral("plain/code.svg")));
-    EXPECT_THROW(form->saveCode(), core::UserError);
+    form->saveCode();
+    EXPECT_EQ(dialogs->record->messages.size(), 1) << "the failed write is reported";
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
               QStringList{QStringLiteral("plain")});
 }

@@ -29,9 +29,10 @@ public:
     QString offeredFilter;
     QString offeredName;
     QString preselected;
+    QStringList errors;
 
     void showMessage(QWidget*, const QString&) override {}
-    void showError(QWidget*, const QString&) override {}
+    void showError(QWidget*, const QString& text) override { errors << text; }
     Answer askYesNo(QWidget*, const QString&, const QString&) override { return Answer::No; }
     QString openFileName(QWidget*, const QString&, const QString&, const QString&, QString*) override {
         return {};
@@ -198,9 +199,10 @@ TEST_F(SaveAsCommand, PngHasAnAlphaChannelOnlyForAPictureWithTransparency) {
 TEST_F(SaveAsCommand, AWriteThatFailsReachesTheErrorReport) {
     QString opened;
     test::writeBytes(dir.filePath(QStringLiteral("a file")), "x"); // no folder can be made there
-    EXPECT_THROW(saveCancellingOptions(dir.filePath(QStringLiteral("a file/shot.png")),
-                                       QStringLiteral("Portable Network Graphic (*.png)"), &opened),
-                 core::UserError);
+    EXPECT_EQ(saveCancellingOptions(dir.filePath(QStringLiteral("a file/shot.png")),
+                                    QStringLiteral("Portable Network Graphic (*.png)"), &opened),
+              QString());
+    EXPECT_EQ(dialogs->errors.size(), 1) << "the failure is shown once";
     EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the busy cursor is gone";
 }
 
@@ -223,7 +225,7 @@ TEST(BusyWork, TheWindowKeepsHandlingEventsWhileASlowEncodeRuns) {
         release.set_value();
     });
     std::thread::id writer;
-    runWhileBusy(&owner, QStringLiteral("Saving..."), [&] {
+    const std::optional<QString> failure = runWhileBusy(&owner, QStringLiteral("Saving..."), [&] {
         writer = std::this_thread::get_id();
         // A generous bound only so that a frozen window fails the test instead of hanging it.
         if (released.wait_for(std::chrono::minutes(2)) != std::future_status::ready) {
@@ -231,6 +233,7 @@ TEST(BusyWork, TheWindowKeepsHandlingEventsWhileASlowEncodeRuns) {
         }
         writeSaveAs(7, picture, name, {});
     });
+    EXPECT_EQ(failure, std::nullopt);
     EXPECT_TRUE(indicatorShown) << "the busy window appeared while the encode ran";
     EXPECT_NE(writer, std::this_thread::get_id()) << "the encode ran off the user-interface thread";
     EXPECT_EQ(QImage(name).size(), QSize(1200, 800));

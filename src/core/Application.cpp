@@ -1,0 +1,33 @@
+#include "Application.h"
+
+#include "ErrorReport.h"
+
+namespace lumeno::core {
+
+namespace {
+
+Application::EscapeHandler& escapeHandler() {
+    static Application::EscapeHandler handler = [](const QString& message) { reportError(message); };
+    return handler;
+}
+
+} // namespace
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool Application::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& error) {
+        escapeHandler()(errorText(error));
+    } catch (...) {
+        escapeHandler()(QStringLiteral("Unknown error"));
+    }
+    return false;
+}
+
+void Application::setEscapeHandler(EscapeHandler handler) {
+    escapeHandler() = std::move(handler);
+}
+
+} // namespace lumeno::core
