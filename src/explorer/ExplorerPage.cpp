@@ -351,14 +351,11 @@ void ExplorerPage::previewSelection() {
     }
     quickInfoFile_ = path;
     const qint64 shownBefore = preview_->picture().cacheKey();
-    try {
-        emit openFileRequested(path, controls::OpenMode::Preview);
-        if (preview_->picture().cacheKey() != shownBefore) {
-            previewFile_ = path;
-        }
-    } catch (const std::exception& error) {
-        // A file the loader cannot decode leaves the preview as it was; the panel still follows.
-        core::Dialogs::current().showError(this, QString::fromUtf8(error.what()));
+    // The window reports a file the loader cannot decode; the preview stays as it was and the
+    // panel still follows.
+    emit openFileRequested(path, controls::OpenMode::Preview);
+    if (preview_->picture().cacheKey() != shownBefore) {
+        previewFile_ = path;
     }
     const QString extension = QStringLiteral(".") + QFileInfo(path).suffix().toUpper();
     static const QStringList builtIn{QStringLiteral(".JPG"), QStringLiteral(".JPEG"), QStringLiteral(".TIF"),

@@ -3,6 +3,7 @@
 #include "PlayerIcons.h"
 #include "PlayerTime.h"
 #include "controls/Background.h"
+#include "controls/CommandDispatcher.h"
 #include "controls/FlatButton.h"
 #include "controls/Tag.h"
 #include "core/Dialogs.h"
@@ -73,10 +74,6 @@ PlayerPage::PlayerPage(QWidget* parent) : QWidget(parent), images_(playerImages(
     positionTimer_->setObjectName(QStringLiteral("positionTimer"));
     positionTimer_->setInterval(1000);
     connect(positionTimer_, &QTimer::timeout, this, &PlayerPage::showPlaybackTime);
-    connect(openMediaButton_, &controls::FlatButton::clicked, this, &PlayerPage::chooseMediaFile);
-    for (controls::FlatButton* b : {playButton_, pauseButton_, stopButton_, muteButton_}) {
-        connect(b, &controls::FlatButton::clicked, this, &PlayerPage::runTaggedCommand);
-    }
     connect(volumeSlider_, &QSlider::valueChanged, this, &PlayerPage::applyVolumeSlider);
 }
 
@@ -146,13 +143,23 @@ void PlayerPage::closePlayer() {
     }
 }
 
-void PlayerPage::runTaggedCommand() {
-    auto* button = qobject_cast<controls::FlatButton*>(sender());
+void PlayerPage::connectCommands(controls::CommandDispatcher& commands) {
+    commands.setHandler(Command::PlayerOpenMedia, [this] { chooseMediaFile(); });
+    for (const Command command :
+         {Command::PlayerStop, Command::PlayerPause, Command::PlayerPlay, Command::PlayerMute}) {
+        commands.setHandler(command, [this, command] { runTransportCommand(command); });
+    }
+    for (controls::FlatButton* b : {openMediaButton_, playButton_, pauseButton_, stopButton_, muteButton_}) {
+        commands.connectButton(b);
+    }
+}
+
+void PlayerPage::runTransportCommand(Command command) {
     // Without a working player (libmpv missing) the buttons, the mute image included, stay still.
-    if (!button || !player_ || !player_->hasHandle()) {
+    if (!player_ || !player_->hasHandle()) {
         return;
     }
-    switch (controls::commandForTag(controls::tagOf(button)).value_or(Command::PlayerOpenMedia)) {
+    switch (command) {
     case Command::PlayerStop:
         player_->stop();
         positionTimer_->stop();

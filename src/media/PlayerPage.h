@@ -12,15 +12,16 @@ class QLabel;
 class QSlider;
 
 namespace lumeno::controls {
+class CommandDispatcher;
 class FlatButton;
-}
+} // namespace lumeno::controls
 
 namespace lumeno::media {
 
-// The media player page: the video panel libmpv draws into, the transport buttons (stop, pause,
-// play and mute, tagged with their `controls::Command`s and run by the page's one handler), the position and
-// volume sliders and the time labels, which a one-second timer fills from the player's cache. It holds at
-// most one player, made anew for every file.
+// The media player page: the video panel libmpv draws into, the open and transport buttons (stop,
+// pause, play and mute, tagged with their `controls::Command`s and run through the window's
+// dispatcher), the position and volume sliders and the time labels, which a one-second timer fills
+// from the player's cache. It holds at most one player, made anew for every file.
 class PlayerPage : public QWidget {
     Q_OBJECT
 public:
@@ -33,6 +34,9 @@ public:
     void openMedia(const QString& fileName);
     // Destroys the player, if any (the next file, or the main window closing).
     void closePlayer();
+
+    // Connects the page's buttons to `commands` and puts their handlers in its table.
+    void connectCommands(controls::CommandDispatcher& commands);
 
     // The current player; nullptr before the first file.
     MpvPlayer* player() const { return player_.get(); }
@@ -48,7 +52,7 @@ private:
     controls::FlatButton* addButton(const char* name, controls::Command command, int image,
                                     const QString& hint);
     void chooseMediaFile();
-    void runTaggedCommand();
+    void runTransportCommand(controls::Command command);
     void applyVolumeSlider(int value);
     void seekToSlider();
     void showPlaybackTime();

@@ -1,5 +1,6 @@
 #include "ImageViewSettingsForm.h"
 
+#include "core/ErrorReport.h"
 #include "core/IniFile.h"
 #include "imaging/DecodeFidelity.h"
 #include "view/ViewerSettings.h"
@@ -77,11 +78,16 @@ void ImageViewSettingsForm::store() {
     viewer.wrap = wrapBox_->isChecked();
     imaging::DecodeFidelity fidelity = imaging::decodeFidelity();
     fidelity.autoOrient = autoOrientBox_->isChecked();
-    // One atomic write of all four; a write that fails throws to the general error report.
-    core::IniFile cfg(cfgFile_);
-    viewer.write(cfg);
-    cfg.writeBool(imaging::kPictureSection, imaging::kAutoOrientKey, fidelity.autoOrient);
-    cfg.save();
+    // One atomic write of all four; a write that fails is reported and changes nothing.
+    const bool written = core::reportFailures([&] {
+        core::IniFile cfg(cfgFile_);
+        viewer.write(cfg);
+        cfg.writeBool(imaging::kPictureSection, imaging::kAutoOrientKey, fidelity.autoOrient);
+        cfg.save();
+    });
+    if (!written) {
+        return;
+    }
     // Pictures opened from now on are turned (or not) as the box says.
     imaging::setDecodeFidelity(fidelity);
 }

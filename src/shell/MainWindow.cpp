@@ -183,7 +183,7 @@ void MainWindow::addOpenWithButton(int pluginId, int number, const QString& capt
     // Above the stretch that keeps the buttons at the top.
     list->insertWidget(list->count() - 1, button);
     connect(button, &controls::FlatButton::clicked, this,
-            [this, pluginId, number] { openWith(pluginId, number); });
+            [this, pluginId, number] { core::reportFailures([&] { openWith(pluginId, number); }); });
 }
 
 void MainWindow::openWith(int pluginId, int number) {
@@ -299,8 +299,11 @@ void MainWindow::fillExplorerCommands() {
 void MainWindow::connectPages() {
     explorer::ExplorerPage& explorer = pages_->explorerPage();
     view::ImageViewPage& imageView = pages_->imageViewPage();
-    connect(&explorer, &explorer::ExplorerPage::openFileRequested, this, &MainWindow::openFile);
+    // Every open asked for by a page reports its own failure; the page goes on.
+    connect(&explorer, &explorer::ExplorerPage::openFileRequested, this,
+            [this](const QString& path, controls::OpenMode mode) { openReporting(path, mode); });
     explorer.connectCommands(commands_);
+    pages_->playerPage().connectCommands(commands_);
     for (QToolButton* b : pages_->pdfReaderPage().commandButtons()) {
         commands_.connectButton(b);
     }
@@ -314,15 +317,10 @@ void MainWindow::connectPages() {
     connect(&pages_->iconViewerPage(), &view::IconViewerPage::showRequested, this,
             [this] { pages_->showPage(pages_->iconViewerPage()); });
     connect(&imageView, &view::ImageViewPage::sideBarFileChosen, this,
-            [this](const QString& path) { openFile(path, controls::OpenMode::View); });
-    connect(&imageView, &view::ImageViewPage::openRequested, this, [this](const QString& path) {
-        // A picture that cannot be shown is reported like any other open; stepping goes on.
-        try {
-            openFile(path, controls::OpenMode::View);
-        } catch (const std::exception& error) {
-            core::reportError(error);
-        }
-    });
+            [this](const QString& path) { openReporting(path, controls::OpenMode::View); });
+    // A picture that cannot be shown is reported like any other open; stepping goes on.
+    connect(&imageView, &view::ImageViewPage::openRequested, this,
+            [this](const QString& path) { openReporting(path, controls::OpenMode::View); });
     connect(&imageView, &view::ImageViewPage::deleteRequested, this, [this, &imageView](const QString& path) {
         if (explorer::confirmAndDeleteFile(path, this) == explorer::DeleteOutcome::Deleted) {
             imageView.fileDeleted(path);
@@ -415,6 +413,10 @@ void MainWindow::openFile(const QString& fileName, controls::OpenMode mode) {
     fileOpener_->openFile(fileName, mode);
 }
 
+void MainWindow::openReporting(const QString& fileName, controls::OpenMode mode) {
+    core::reportFailures([&] { openFile(fileName, mode); });
+}
+
 FileOpener& MainWindow::fileOpener() {
     return *fileOpener_;
 }
@@ -425,7 +427,7 @@ void MainWindow::openPdfFile(const QString& fileName) {
 
 void MainWindow::openDroppedFiles(const QStringList& fileNames) {
     if (!fileNames.isEmpty()) {
-        openFile(fileNames.front(), controls::OpenMode::View);
+        openReporting(fileNames.front(), controls::OpenMode::View);
     }
 }
 
@@ -442,7 +444,7 @@ void MainWindow::showFirstTime() {
     }
     pages_->explorerPage().refreshFileList(); // listed afresh in the program's own order
     if (!state_.fileOption.isEmpty()) {
-        openFile(state_.fileOption, controls::OpenMode::View);
+        openReporting(state_.fileOption, controls::OpenMode::View);
         // Lets a launcher or a packaging check see that the file given at start was shown.
         if (state_.currentPictureFile == state_.fileOption && !state_.currentPicture.isNull()) {
             core::debugTrace(QStringLiteral("Command line: %1 is shown (%2 x %3)")

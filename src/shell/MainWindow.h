@@ -40,6 +40,8 @@ public:
 
     // Opens a file through the format registry into the preview or the image view.
     void openFile(const QString& fileName, controls::OpenMode mode);
+    // The same for a page's or the user's request: a file that cannot be opened is reported.
+    void openReporting(const QString& fileName, controls::OpenMode mode);
     // Opens a PDF document in the PDF reader and shows its page; a failed load throws UserError.
     void openPdfFile(const QString& fileName);
     // The one entry that opens files (and decodes the image view's neighbours ahead).

@@ -289,9 +289,12 @@ void SettingsPage::setSettingsFile(const QString& cfgFile) {
 
 void SettingsPage::storeThumbnailSettings() {
     const QString section = QStringLiteral("Explorer");
-    core::IniWriteBool(section, QStringLiteral("ShowThumbnails"), showThumbnailsBox_->isChecked(), cfgFile_);
-    core::IniWriteInteger(section, QStringLiteral("ThumbnailMemoryMB"), thumbnailMemoryBox_->value(),
-                          cfgFile_);
+    core::reportFailures([&] {
+        core::IniWriteBool(section, QStringLiteral("ShowThumbnails"), showThumbnailsBox_->isChecked(),
+                           cfgFile_);
+        core::IniWriteInteger(section, QStringLiteral("ThumbnailMemoryMB"), thumbnailMemoryBox_->value(),
+                              cfgFile_);
+    });
     emit thumbnailSettingsChanged(showThumbnailsBox_->isChecked(), thumbnailMemoryBox_->value());
 }
 
@@ -310,13 +313,12 @@ StartPage SettingsPage::loadStartPage() {
 }
 
 void SettingsPage::onStartPageChanged(int index) {
-    if (index == 0) {
-        core::IniWriteString(QStringLiteral("Settings"), QStringLiteral("Startup"),
-                             QStringLiteral("Explorer"), cfgFile_);
-    } else if (index == 1) {
-        core::IniWriteString(QStringLiteral("Settings"), QStringLiteral("Startup"), QStringLiteral("Image"),
-                             cfgFile_);
+    if (index != 0 && index != 1) {
+        return;
     }
+    const QString page = index == 0 ? QStringLiteral("Explorer") : QStringLiteral("Image");
+    core::reportFailures(
+        [&] { core::IniWriteString(QStringLiteral("Settings"), QStringLiteral("Startup"), page, cfgFile_); });
 }
 
 void SettingsPage::showStartSection() {

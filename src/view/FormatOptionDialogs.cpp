@@ -5,6 +5,7 @@
 #include "controls/TitledPanel.h"
 #include "controls/ToggleSwitch.h"
 #include "imaging/OutputFormats.h"
+#include "core/ErrorReport.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -54,10 +55,14 @@ void FormatOptionsDialog::loadSettings() {
 }
 
 void FormatOptionsDialog::accept() {
-    core::IniFile cfg(settingsFile());
-    store(cfg);
-    cfg.save();
-    QDialog::accept();
+    // A settings file that cannot be written is reported and the dialog stays open.
+    if (core::reportFailures([this] {
+            core::IniFile cfg(settingsFile());
+            store(cfg);
+            cfg.save();
+        })) {
+        QDialog::accept();
+    }
 }
 
 QSpinBox* FormatOptionsDialog::addLevel(const QString& label, const char* name) {

@@ -10,6 +10,7 @@
 #include "controls/Tag.h"
 #include "controls/TitledPanel.h"
 #include "core/Dialogs.h"
+#include "core/ErrorReport.h"
 #include "core/IniFile.h"
 #include "core/UserError.h"
 
@@ -164,7 +165,8 @@ PrintPage::PrintPage(std::function<QImage()> shownPicture, QWidget* parent)
         });
     }
     connect(redrawPreviewButton_, &controls::FlatButton::clicked, this, &PrintPage::drawPreview);
-    connect(printPictureButton_, &controls::FlatButton::clicked, this, &PrintPage::printPicture);
+    connect(printPictureButton_, &controls::FlatButton::clicked, this,
+            [this] { core::reportFailures([this] { printPicture(); }); });
 }
 
 void PrintPage::fillControls() {
@@ -241,7 +243,8 @@ void PrintPage::orientationChosen(QRadioButton* option) {
 }
 
 void PrintPage::printSizeChosen(QRadioButton* option) {
-    core::IniWriteInteger(kSection, kPrintSizeKey, controls::tagOf(option), settingsFile_);
+    core::reportFailures(
+        [&] { core::IniWriteInteger(kSection, kPrintSizeKey, controls::tagOf(option), settingsFile_); });
     drawPreview();
 }
 

@@ -60,8 +60,11 @@ ScanPage::ScanPage(std::function<void(const QImage&)> showScan, QWidget* parent)
     page->addStretch(1);
 
     acquireButton_->setEnabled(false);
-    connect(selectSourceButton_, &controls::FlatButton::clicked, this, &ScanPage::selectSource);
-    connect(acquireButton_, &controls::FlatButton::clicked, this, &ScanPage::acquire);
+    // A scanner that cannot be reached is reported; the page stays as it was.
+    connect(selectSourceButton_, &controls::FlatButton::clicked, this,
+            [this] { core::reportFailures([this] { selectSource(); }); });
+    connect(acquireButton_, &controls::FlatButton::clicked, this,
+            [this] { core::reportFailures([this] { acquire(); }); });
 }
 
 ScanPage::~ScanPage() = default;
