@@ -78,8 +78,8 @@ private:
     void loadAnimatedCursor(const QString& fileName);
     void stepAnimatedCursor();
     void showInView(const QImage& picture, const QString& fileName);
-    void applyRasterResult(const imaging::RasterResult& result, const QString& fileName, controls::OpenMode mode,
-                           const view::DisplayPicture* display);
+    void applyRasterResult(const imaging::RasterResult& result, const QString& fileName,
+                           controls::OpenMode mode, const view::DisplayPicture* display);
     bool showFirstPaint(const QString& fileName);
     void completeShown(QString fileName); // a copy: it may be pendingViewFile_ itself
     void shownFailed(const QString& fileName, const QString& message);

@@ -2,7 +2,6 @@
 
 #include "AppPanel.h"
 #include "FileOpener.h"
-#include "core/ErrorReport.h"
 #include "PageHost.h"
 #include "SettingsPage.h"
 #include "TitleBar.h"
@@ -14,6 +13,7 @@
 #include "controls/ImageList.h"
 #include "controls/Tag.h"
 #include "core/Dialogs.h"
+#include "core/ErrorReport.h"
 #include "core/IniFile.h"
 #include "core/Paths.h"
 #include "core/Trace.h"

@@ -4,8 +4,8 @@
 #include "controls/FlatButton.h"
 #include "controls/TitledPanel.h"
 #include "controls/ToggleSwitch.h"
-#include "imaging/OutputFormats.h"
 #include "core/ErrorReport.h"
+#include "imaging/OutputFormats.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

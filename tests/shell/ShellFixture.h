@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/AppState.h"
 #include "controls/Command.h"
+#include "core/AppState.h"
 #include "shell/MainWindow.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestFixtures.h"

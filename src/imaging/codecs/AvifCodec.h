@@ -15,7 +15,7 @@ QImage decodeAvif(const QByteArray& data);
 // What an AVIF file says about showing its picture, read without decoding it.
 struct AvifProperties {
     QByteArray iccProfile; // embedded, or made from the nclx code points; empty: sRGB
-    int orientation = 1; // the irot and imir transforms as the equal EXIF orientation
+    int orientation = 1;   // the irot and imir transforms as the equal EXIF orientation
 };
 
 // Empty properties when the file cannot be parsed.
