@@ -27,7 +27,7 @@ QSize peekJpegSize(const QString& fileName, const imaging::DecodeFidelity& fidel
     if (!file.open(QIODevice::ReadOnly)) {
         return {};
     }
-    const QByteArray head = file.read(256 * 1024);
+    const QByteArray head = file.read(qint64{256} * 1024);
     if (!imaging::codecs::looksLikeJpeg(head)) {
         return {};
     }

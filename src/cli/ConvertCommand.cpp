@@ -149,9 +149,9 @@ QString parseConvertArguments(const QStringList& arguments, ConvertOptions& opti
             break;
         } else if (!name.startsWith(QLatin1Char('-')) || name == QLatin1String("-")) {
             options.files << a;
-        } else if (!name.startsWith(QLatin1String("--"))) {
-            return QStringLiteral("unknown option %1").arg(name);
-        } else if (!kValueOptions.contains(name)) {
+        } else if (!name.startsWith(QLatin1String("--")) ||
+                   !kValueOptions.contains(name)) { // NOLINT(bugprone-branch-clone)
+            // The last branch says the same; it only guards the list and this chain drifting apart.
             return QStringLiteral("unknown option %1").arg(name);
         } else if (!value(v)) {
             return QStringLiteral("%1 needs a value").arg(name);
@@ -163,7 +163,7 @@ QString parseConvertArguments(const QStringList& arguments, ConvertOptions& opti
             }
             options.format = v;
         } else if (name == QLatin1String("--resize")) {
-            const QString error = parseResize(v, options.resize);
+            QString error = parseResize(v, options.resize);
             if (!error.isEmpty()) {
                 return error;
             }

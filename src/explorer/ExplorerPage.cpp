@@ -468,7 +468,7 @@ void ExplorerPage::hidePopupPanel() {
 }
 
 QString ExplorerPage::takeSelectionForCommand() {
-    const QString path = fileList_->singleSelection();
+    QString path = fileList_->singleSelection();
     if (!path.isEmpty()) {
         popupPanel_->hide();
     }

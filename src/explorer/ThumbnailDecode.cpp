@@ -23,8 +23,10 @@ imaging::FormatKind kindOf(const QString& path, const imaging::FormatRegistry& r
 }
 
 QImage argb(QImage picture) {
-    return picture.format() == QImage::Format_ARGB32 ? picture
-                                                     : picture.convertToFormat(QImage::Format_ARGB32);
+    if (picture.format() != QImage::Format_ARGB32) {
+        picture = picture.convertToFormat(QImage::Format_ARGB32);
+    }
+    return picture;
 }
 
 bool opaque(const QImage& picture) {

@@ -37,8 +37,9 @@ QPolygonF points(const uchar* p, quint32 count, bool small) {
     QPolygonF points;
     points.reserve(static_cast<qsizetype>(count));
     for (quint32 i = 0; i < count; ++i) {
-        points << (small ? QPointF(s16(p + i * 4), s16(p + i * 4 + 2))
-                         : QPointF(s32(p + i * 8), s32(p + i * 8 + 4)));
+        const std::size_t at = i;
+        points << (small ? QPointF(s16(p + at * 4), s16(p + at * 4 + 2))
+                         : QPointF(s32(p + at * 8), s32(p + at * 8 + 4)));
     }
     return points;
 }
@@ -47,7 +48,8 @@ QPolygonF points(const uchar* p, quint32 count, bool small) {
 QString utf16Text(const uchar* p, quint32 chars) {
     QString text;
     for (quint32 i = 0; i < chars; ++i) {
-        text.append(QChar(static_cast<char16_t>(p[i * 2] | (p[i * 2 + 1] << 8))));
+        const std::size_t at = std::size_t{i} * 2;
+        text.append(QChar(static_cast<char16_t>(p[at] | (p[at + 1] << 8))));
     }
     return text;
 }
@@ -290,11 +292,11 @@ template <bool Small> std::optional<std::vector<QPolygonF>> polyPolyPoints(const
         return std::nullopt;
     }
     const uchar* counts = p + 24;
-    const uchar* pts = counts + figures * 4;
+    const uchar* pts = counts + std::size_t{figures} * 4;
     std::vector<QPolygonF> list;
     quint64 used = 0;
     for (quint32 k = 0; k < figures; ++k) {
-        const quint32 count = u32(counts + k * 4);
+        const quint32 count = u32(counts + std::size_t{k} * 4);
         if (used + count > total) {
             break;
         }
@@ -489,7 +491,7 @@ std::optional<std::vector<QRectF>> regionRects(const uchar* data, quint32 bytes)
     }
     rects.reserve(count);
     for (quint32 i = 0; i < count; ++i) {
-        rects.push_back(rectl(data + 32 + i * 16));
+        rects.push_back(rectl(data + 32 + std::size_t{i} * 16));
     }
     return rects;
 }

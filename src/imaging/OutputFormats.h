@@ -14,7 +14,7 @@ namespace lumeno::imaging {
 // One stored option of a format: a key of the format's settings section and the field of
 // FormatOptions it fills. A number is always the format's quality level; the others are switches.
 struct FormatOption {
-    const char* key;
+    const char* key = nullptr;
     int FormatOptions::*quality = nullptr;
     bool FormatOptions::*flag = nullptr;
 };

@@ -216,7 +216,7 @@ void patBlt(const WmfRecordView& r, GdiCanvas& canvas) {
 
 // The blits come with a bitmap or, at their usual size, without one (and a reserved word).
 bool carriesBitmap(const WmfRecordView& r) {
-    return r.size != (r.function >> 8) * 2;
+    return r.size != static_cast<qint64>(r.function >> 8) * 2;
 }
 
 // The destination at `p`: height, width, y, x.
@@ -343,7 +343,8 @@ std::optional<QPolygonF> polyPoints(const WmfRecordView& r) {
     }
     QPolygonF points;
     for (int i = 0; i < count; ++i) {
-        points << QPointF(s16(r.params + 2 + i * 4), s16(r.params + 4 + i * 4));
+        const std::ptrdiff_t at = static_cast<std::ptrdiff_t>(i) * 4;
+        points << QPointF(s16(r.params + 2 + at), s16(r.params + 4 + at));
     }
     return points;
 }
@@ -373,7 +374,7 @@ void polyPolygon(const WmfRecordView& r, GdiCanvas& canvas) {
     qint64 offset = 2 + static_cast<qint64>(polygons) * 2;
     std::vector<QPolygonF> list;
     for (int k = 0; k < polygons; ++k) {
-        const int count = u16(p + 2 + k * 2);
+        const int count = u16(p + 2 + static_cast<std::ptrdiff_t>(k) * 2);
         if (!r.has(offset + static_cast<qint64>(count) * 4)) {
             break;
         }

@@ -19,6 +19,7 @@ Value Interpreter::construct(const QString& className, std::vector<Value>& args)
 
 Value Interpreter::callMethod(const Value& object, const QString& name, const std::vector<ExprPtr>& args) {
     std::vector<Value> values;
+    values.reserve(args.size());
     for (const ExprPtr& a : args) {
         values.push_back(eval(*a));
     }

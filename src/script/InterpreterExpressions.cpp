@@ -120,7 +120,7 @@ Value Interpreter::evalIdentifier(const Expr& expr, bool call) {
 }
 
 Value Interpreter::evalUnary(const Expr& expr) {
-    const Value v = eval(*expr.left);
+    Value v = eval(*expr.left);
     switch (expr.op) {
     case TokenKind::Not:
         if (v.kind == Value::Kind::Boolean) {
@@ -192,7 +192,7 @@ int Interpreter::compare(const Value& a, const Value& b, TokenKind op) {
 
 Value Interpreter::evalBinary(const Expr& expr) {
     const TokenKind op = expr.op;
-    const Value a = eval(*expr.left);
+    Value a = eval(*expr.left);
     if ((op == TokenKind::And || op == TokenKind::Or) && a.kind == Value::Kind::Boolean) {
         // Boolean operators stop as soon as the left side decides.
         if ((op == TokenKind::And) == (a.integer == 0)) {

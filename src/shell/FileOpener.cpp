@@ -98,7 +98,8 @@ void FileOpener::settle() {
     pendingViewFile_.clear();
 }
 
-void FileOpener::completeShown(QString fileName) {
+// A copy on purpose: the name may be pendingViewFile_ itself, which the work below changes.
+void FileOpener::completeShown(QString fileName) { // NOLINT(performance-unnecessary-value-param)
     const std::optional<view::PreloadedPicture> held = preloader_->find(fileName);
     if (!held) {
         return;

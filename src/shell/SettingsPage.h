@@ -90,29 +90,29 @@ private:
     bool runScriptSettingsPage(const QString& scriptPath);
 
     QString cfgFile_;
-    controls::FlatButton* startSectionButton_;
-    controls::FlatButton* pathsSectionButton_;
-    controls::FlatButton* pluginsSectionButton_;
-    controls::FlatButton* otherSectionButton_; // "Other": never shown
-    QStackedWidget* sections_;
-    QWidget* startSection_;
-    QWidget* pathsSection_;
-    QWidget* pluginsSection_;
-    QWidget* pluginSettingsSection_;
-    QComboBox* startPageBox_;
-    QLineEdit* configFileEdit_;
-    QCheckBox* showThumbnailsBox_;
-    QSpinBox* thumbnailMemoryBox_;
-    ImageViewSettingsForm* imageViewSettings_;
-    QTreeWidget* pathsList_;
-    QTreeWidget* pluginList_;
-    controls::FlatButton* configurePluginButton_;
-    controls::FlatButton* savePluginSettingsButton_;
-    controls::FlatButton* readPluginSettingsButton_;
-    controls::FlatButton* aboutPluginButton_;
-    QScrollArea* pluginPageArea_;
-    QLabel* pluginHeaderTitle_;
-    QWidget* pluginPanel_; // the scripts' CfgPanel
+    controls::FlatButton* startSectionButton_ = nullptr;
+    controls::FlatButton* pathsSectionButton_ = nullptr;
+    controls::FlatButton* pluginsSectionButton_ = nullptr;
+    controls::FlatButton* otherSectionButton_ = nullptr; // "Other": never shown
+    QStackedWidget* sections_ = nullptr;
+    QWidget* startSection_ = nullptr;
+    QWidget* pathsSection_ = nullptr;
+    QWidget* pluginsSection_ = nullptr;
+    QWidget* pluginSettingsSection_ = nullptr;
+    QComboBox* startPageBox_ = nullptr;
+    QLineEdit* configFileEdit_ = nullptr;
+    QCheckBox* showThumbnailsBox_ = nullptr;
+    QSpinBox* thumbnailMemoryBox_ = nullptr;
+    ImageViewSettingsForm* imageViewSettings_ = nullptr;
+    QTreeWidget* pathsList_ = nullptr;
+    QTreeWidget* pluginList_ = nullptr;
+    controls::FlatButton* configurePluginButton_ = nullptr;
+    controls::FlatButton* savePluginSettingsButton_ = nullptr;
+    controls::FlatButton* readPluginSettingsButton_ = nullptr;
+    controls::FlatButton* aboutPluginButton_ = nullptr;
+    QScrollArea* pluginPageArea_ = nullptr;
+    QLabel* pluginHeaderTitle_ = nullptr;
+    QWidget* pluginPanel_ = nullptr; // the scripts' CfgPanel
     core::AppState* state_ = nullptr;
     std::unique_ptr<script::SettingsScript> settingsScript_;
     std::vector<plugins::PluginDescriptor> plugins_;

@@ -98,7 +98,7 @@ void writeSaveAs(int filterIndex, const QImage& picture, const QString& fileName
 QString saveShownPictureAs(QWidget* parent, const QImage& picture, const QString& shownFile,
                            const FormatDialogs& dialogs, const QString& settingsFile) {
     QString selected = saveAsFilter().split(QStringLiteral(";;")).value(2); // "JPEG" preselected
-    const QString fileName = core::Dialogs::current().saveFileName(
+    QString fileName = core::Dialogs::current().saveFileName(
         parent, QStringLiteral("Save as"), saveAsStartName(shownFile), saveAsFilter(), &selected);
     if (fileName.isEmpty()) {
         return {};
