@@ -64,14 +64,16 @@ void unpremultiply(QImage& picture) {
 QByteArray iccProfileOf(const heif_image_handle* handle) {
     const heif_color_profile_type type = heif_image_handle_get_color_profile_type(handle);
     if (type == heif_color_profile_type_nclx) {
-        heif_color_profile_nclx* nclx = nullptr;
-        if (heif_image_handle_get_nclx_color_profile(handle, &nclx).code != heif_error_Ok || !nclx) {
+        heif_color_profile_nclx* handedOut = nullptr;
+        const heif_error error = heif_image_handle_get_nclx_color_profile(handle, &handedOut);
+        // libheif may hand the profile out and still report an error (a damaged box): it is ours
+        // to free either way.
+        const std::unique_ptr<heif_color_profile_nclx, decltype(&heif_nclx_color_profile_free)> nclx(
+            handedOut, &heif_nclx_color_profile_free);
+        if (error.code != heif_error_Ok || !nclx) {
             return {};
         }
-        const QByteArray profile =
-            profileFromCodePoints(nclx->color_primaries, nclx->transfer_characteristics);
-        heif_nclx_color_profile_free(nclx);
-        return profile;
+        return profileFromCodePoints(nclx->color_primaries, nclx->transfer_characteristics);
     }
     if (type != heif_color_profile_type_prof && type != heif_color_profile_type_rICC) {
         return {};
