@@ -170,7 +170,7 @@ ProfiledPicture decodeHeif(const QByteArray& data) {
         auto* out = reinterpret_cast<QRgb*>(picture.scanLine(y));
         if (deep) {
             for (int x = 0; x < width; ++x, in += 8) {
-                auto sample = [in, largest](int i) {
+                auto sample = [in, largest](std::ptrdiff_t i) {
                     return toEightBits(static_cast<std::uint32_t>(in[2 * i] | (in[2 * i + 1] << 8)), largest);
                 };
                 out[x] = qRgba(sample(0), sample(1), sample(2), alpha ? sample(3) : 255);
