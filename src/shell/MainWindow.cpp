@@ -74,7 +74,7 @@ MainWindow::MainWindow(core::AppState& state, QWidget* parent)
     centralArea_->setObjectName(QStringLiteral("centralArea"));
     auto* middle = new QVBoxLayout(centralArea_);
     middle->setContentsMargins(0, 0, 0, 0);
-    pages_ = new PageHost(state_, commands_);
+    pages_ = new PageHost(state_);
     middle->addWidget(pages_);
     buildOpenWithPanel(centralArea_);
     layout->addWidget(centralArea_, 1);
@@ -303,6 +303,7 @@ void MainWindow::connectPages() {
     connect(&explorer, &explorer::ExplorerPage::openFileRequested, this,
             [this](const QString& path, controls::OpenMode mode) { openReporting(path, mode); });
     explorer.connectCommands(commands_);
+    imageView.connectCommands(commands_);
     pages_->playerPage().connectCommands(commands_);
     for (QToolButton* b : pages_->pdfReaderPage().commandButtons()) {
         commands_.connectButton(b);

@@ -21,15 +21,14 @@ QWidget* namedPage(const char* name) {
 
 } // namespace
 
-PageHost::PageHost(core::AppState& state, controls::CommandDispatcher& commands, QWidget* parent)
-    : QStackedWidget(parent) {
+PageHost::PageHost(core::AppState& state, QWidget* parent) : QStackedWidget(parent) {
     setObjectName(QStringLiteral("pages"));
     explorerPage_ = new explorer::ExplorerPage(state);
     // The metadata table and the hidden tool output page belong to the explorer, which fills them.
     exifPage_ = explorerPage_->exifPage();
     toolOutputPage_ = explorerPage_->toolOutputPage();
     iconViewerPage_ = new view::IconViewerPage;
-    imageViewPage_ = new view::ImageViewPage(state.currentPicture, commands);
+    imageViewPage_ = new view::ImageViewPage(state.currentPicture);
     settingsPage_ = new SettingsPage;
     sparePage_ = namedPage("sparePage");
     playerPage_ = new media::PlayerPage;

@@ -4,10 +4,6 @@
 
 #include <QStackedWidget>
 
-namespace lumeno::controls {
-class CommandDispatcher;
-}
-
 namespace lumeno::explorer {
 class ExplorerPage;
 }
@@ -32,8 +28,7 @@ class SettingsPage;
 class PageHost : public QStackedWidget {
     Q_OBJECT
 public:
-    // `commands` is the window's click handler, which the image view's tool bar goes through.
-    PageHost(core::AppState& state, controls::CommandDispatcher& commands, QWidget* parent = nullptr);
+    explicit PageHost(core::AppState& state, QWidget* parent = nullptr);
 
     explorer::ExplorerPage& explorerPage() const { return *explorerPage_; }
     view::ImageViewPage& imageViewPage() const { return *imageViewPage_; }

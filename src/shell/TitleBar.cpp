@@ -34,16 +34,11 @@ QToolButton* titleButton(const char* name, const QString& hint, controls::Glyph 
     return b;
 }
 
-QToolButton* commandButton(const char* name, controls::Command command, const QString& hint,
-                           controls::Glyph glyph) {
+// A title button tagged with its command or window role.
+template <typename Named>
+QToolButton* taggedButton(const char* name, Named tag, const QString& hint, controls::Glyph glyph) {
     QToolButton* b = titleButton(name, hint, glyph);
-    controls::setTag(b, command);
-    return b;
-}
-
-QToolButton* windowButton(const char* name, WindowButton role, const QString& hint, controls::Glyph glyph) {
-    QToolButton* b = titleButton(name, hint, glyph);
-    controls::setTag(b, role);
+    controls::setTag(b, tag);
     return b;
 }
 
@@ -60,25 +55,25 @@ TitleBar::TitleBar(QWidget* parent) : QWidget(parent) {
 
     using controls::Glyph;
     appPanelButton_ = titleButton("appPanelButton", QStringLiteral("File"), Glyph::Menu);
-    imageViewButton_ = commandButton("imageViewButton", controls::Command::ShowImageView,
-                                     QStringLiteral("Image View"), Glyph::ImageView);
-    explorerButton_ = commandButton("explorerButton", controls::Command::ShowExplorer,
-                                    QStringLiteral("Explorer View"), Glyph::Explorer);
-    qrButton_ = commandButton("qrButton", controls::Command::ShowQrWindow,
-                              QStringLiteral("QR Code Generator"), Glyph::QrCode);
-    printScreenButton_ = commandButton("printScreenButton", controls::Command::CaptureScreen,
-                                       QStringLiteral("Print Screen"), Glyph::PrintScreen);
+    imageViewButton_ = taggedButton("imageViewButton", controls::Command::ShowImageView,
+                                    QStringLiteral("Image View"), Glyph::ImageView);
+    explorerButton_ = taggedButton("explorerButton", controls::Command::ShowExplorer,
+                                   QStringLiteral("Explorer View"), Glyph::Explorer);
+    qrButton_ = taggedButton("qrButton", controls::Command::ShowQrWindow, QStringLiteral("QR Code Generator"),
+                             Glyph::QrCode);
+    printScreenButton_ = taggedButton("printScreenButton", controls::Command::CaptureScreen,
+                                      QStringLiteral("Print Screen"), Glyph::PrintScreen);
     playerButton_ =
-        commandButton("playerButton", controls::Command::ShowPlayer, QStringLiteral("Player"), Glyph::Player);
-    pdfReaderButton_ = commandButton("pdfReaderButton", controls::Command::ShowPdfReader,
-                                     QStringLiteral("PDF Reader"), Glyph::Pdf);
-    albumCreatorButton_ = commandButton("albumCreatorButton", controls::Command::ShowAlbumCreator,
-                                        QStringLiteral("Web Album Creator"), Glyph::Album);
+        taggedButton("playerButton", controls::Command::ShowPlayer, QStringLiteral("Player"), Glyph::Player);
+    pdfReaderButton_ = taggedButton("pdfReaderButton", controls::Command::ShowPdfReader,
+                                    QStringLiteral("PDF Reader"), Glyph::Pdf);
+    albumCreatorButton_ = taggedButton("albumCreatorButton", controls::Command::ShowAlbumCreator,
+                                       QStringLiteral("Web Album Creator"), Glyph::Album);
     minimizeButton_ =
-        windowButton("minimizeButton", WindowButton::Minimize, QStringLiteral("Minimize"), Glyph::Minimize);
+        taggedButton("minimizeButton", WindowButton::Minimize, QStringLiteral("Minimize"), Glyph::Minimize);
     maximizeButton_ =
-        windowButton("maximizeButton", WindowButton::Maximize, QStringLiteral("Maximize"), Glyph::Maximize);
-    closeButton_ = windowButton("closeButton", WindowButton::Close, QStringLiteral("Close"), Glyph::Close);
+        taggedButton("maximizeButton", WindowButton::Maximize, QStringLiteral("Maximize"), Glyph::Maximize);
+    closeButton_ = taggedButton("closeButton", WindowButton::Close, QStringLiteral("Close"), Glyph::Close);
 
     auto* bar = new QHBoxLayout(this);
     bar->setContentsMargins(0, 0, 0, 0);

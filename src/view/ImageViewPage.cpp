@@ -40,7 +40,7 @@ const QColor kBarColour = controls::fromBgr(0x353535);
 
 } // namespace
 
-ImageViewPage::ImageViewPage(QImage& currentPicture, controls::CommandDispatcher& commands, QWidget* parent)
+ImageViewPage::ImageViewPage(QImage& currentPicture, QWidget* parent)
     : QWidget(parent), toolBar_(new ImageViewToolBar(this)), sideBarHost_(new QWidget(this)),
       sideBar_(new SideBar(
           // A scan is only shown: the working picture stays as it is.
@@ -61,7 +61,6 @@ ImageViewPage::ImageViewPage(QImage& currentPicture, controls::CommandDispatcher
     scrollArea_->setObjectName(QStringLiteral("scrollArea"));
     statusLine_->setObjectName(QStringLiteral("statusLine"));
     layOut();
-    handleToolBar(commands);
 
     SideBarFileList& fileList = sideBar_->fileList();
     connect(&fileList, &SideBarFileList::fileChosen, this, &ImageViewPage::sideBarFileChosen);
@@ -108,7 +107,7 @@ void ImageViewPage::layOut() {
     scrollArea_->setWidget(pictureArea_);
 }
 
-void ImageViewPage::handleToolBar(controls::CommandDispatcher& commands) {
+void ImageViewPage::connectCommands(controls::CommandDispatcher& commands) {
     using controls::Command;
     using imaging::ViewTransform;
     const auto relayout = [this] { emit relayoutRequested(); };

@@ -38,10 +38,12 @@ class ImageViewPage : public QWidget {
     Q_OBJECT
 public:
     // `currentPicture` is the picture the view shows and transforms (the program's
-    // currentPicture unless a test hands in its own). The tool bar's clicks go through
-    // `commands`, in which the page puts the handlers of its own buttons; open and save-as are
-    // the window's.
-    ImageViewPage(QImage& currentPicture, controls::CommandDispatcher& commands, QWidget* parent = nullptr);
+    // currentPicture unless a test hands in its own).
+    explicit ImageViewPage(QImage& currentPicture, QWidget* parent = nullptr);
+
+    // Connects the tool bar's buttons to `commands` and puts the handlers of the page's own
+    // buttons in its table; open and save-as are the window's.
+    void connectCommands(controls::CommandDispatcher& commands);
 
     // Points the side bar's file list at `folder`, showing files with the given extensions
     // (upper-case keys such as ".JPG").
@@ -117,7 +119,6 @@ protected:
 
 private:
     void layOut();
-    void handleToolBar(controls::CommandDispatcher& commands);
     void goTo(const QString& target);
     void highlightShownFile();
     void updateStatusLine();

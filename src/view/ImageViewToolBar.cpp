@@ -50,7 +50,7 @@ QToolButton* ImageViewToolBar::addButton(const char* name, Command command, cons
                                          const QString& toolTip) {
     auto* button = new QToolButton(this);
     button->setObjectName(QLatin1String(name));
-    controls::setTag(button, static_cast<int>(command));
+    controls::setTag(button, command);
     button->setAutoRaise(true);
     button->setFixedSize(32, 32);
     button->setIconSize(QSize(22, 22));

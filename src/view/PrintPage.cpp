@@ -52,7 +52,7 @@ controls::TitledPanel* panel(const char* name, const QString& caption) {
 // A radio option tagged with the value it stands for.
 template <typename Value> QRadioButton* option(const char* name, const QString& caption, Value value) {
     auto* o = named(new QRadioButton(caption), name);
-    controls::setTag(o, static_cast<int>(value));
+    controls::setTag(o, value);
     return o;
 }
 

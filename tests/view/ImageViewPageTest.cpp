@@ -76,7 +76,8 @@ TEST(ImageViewDisplay, WorkedExamplesOnScreen) {
 TEST(ImageViewDisplay, RecomputedWhenTheAreaChanges) {
     QImage current;
     controls::CommandDispatcher commands;
-    view::ImageViewPage page(current, commands);
+    view::ImageViewPage page(current);
+    page.connectCommands(commands);
     page.resize(1000, 600);
     page.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
@@ -124,7 +125,8 @@ TEST(ImageViewTransform, ButtonsTransformTheCurrentPictureAndLeaveTheAnimation) 
     QImage current = cornerPicture(30, 20);
     const QImage original = current;
     controls::CommandDispatcher commands;
-    view::ImageViewPage page(current, commands);
+    view::ImageViewPage page(current);
+    page.connectCommands(commands);
     page.pictureView()->setPicture(current);
     // A playing two-frame animation in front of the still picture.
     auto animation = std::make_shared<Animation>();
@@ -151,7 +153,8 @@ TEST(ImageViewTransform, ButtonsTransformTheCurrentPictureAndLeaveTheAnimation) 
 
     QImage none;
     controls::CommandDispatcher emptyCommands;
-    view::ImageViewPage emptyPage(none, emptyCommands);
+    view::ImageViewPage emptyPage(none);
+    emptyPage.connectCommands(emptyCommands);
     child<QToolButton>(emptyPage, "rotateRightButton")->click();
     EXPECT_TRUE(none.isNull());
     EXPECT_TRUE(emptyPage.pictureView()->picture().isNull());
@@ -174,7 +177,8 @@ TEST(ImageViewSideBar, ToggleAndSwitchRule) {
     SideBarState state;
     QImage current;
     controls::CommandDispatcher commands;
-    view::ImageViewPage page(current, commands);
+    view::ImageViewPage page(current);
+    page.connectCommands(commands);
     for (const Step& s : steps) {
         const int pressed = static_cast<int>(s.pressed);
         state = pressSideBarButton(state, s.pressed);
@@ -211,7 +215,8 @@ TEST(ImageViewSideBar, FileListMaskFromTheRegistryInFileOrder) {
 
     QImage current;
     controls::CommandDispatcher commands;
-    view::ImageViewPage page(current, commands);
+    view::ImageViewPage page(current);
+    page.connectCommands(commands);
     page.setRegistryFileName(registry);
     auto* model = qobject_cast<QFileSystemModel*>(child<QListView>(page, "sideBarFiles")->model());
     ASSERT_NE(model, nullptr);
@@ -256,7 +261,8 @@ TEST(ImageViewSideBar, FileListMaskFromTheRegistryInFileOrder) {
 TEST(ImageViewClipboard, PasteReplacesTheCurrentPictureCopyTakesTheShownOne) {
     QImage current = cornerPicture(10, 10);
     controls::CommandDispatcher commands;
-    view::ImageViewPage page(current, commands);
+    view::ImageViewPage page(current);
+    page.connectCommands(commands);
     page.pictureView()->setPicture(current);
     page.animation()->show();
 
@@ -284,7 +290,8 @@ TEST(ImageViewClipboard, PasteReplacesTheCurrentPictureCopyTakesTheShownOne) {
 TEST(ImageViewScrollBars, ToggleFlipsTheBarsAndAsksForAFreshLayout) {
     QImage current;
     controls::CommandDispatcher commands;
-    view::ImageViewPage page(current, commands);
+    view::ImageViewPage page(current);
+    page.connectCommands(commands);
     QSignalSpy relayout(&page, &ImageViewPage::relayoutRequested);
     EXPECT_EQ(child<QScrollArea>(page, "scrollArea")->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     child<QToolButton>(page, "scrollBarsButton")->click();
@@ -302,7 +309,8 @@ TEST(ImageViewScrollBars, ToggleFlipsTheBarsAndAsksForAFreshLayout) {
 TEST(ImageViewToolBar, ButtonsInOrderWithTheirTags) {
     QImage current;
     controls::CommandDispatcher commands;
-    view::ImageViewPage page(current, commands);
+    view::ImageViewPage page(current);
+    page.connectCommands(commands);
     using controls::Command;
     const std::pair<const char*, Command> expected[] = {
         {"openButton", Command::OpenFileDialog},

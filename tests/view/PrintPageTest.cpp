@@ -45,10 +45,11 @@ struct PrintSetup {
     QString settings = dir.filePath(QStringLiteral("Lumeno2.cfg"));
     QImage current;
     controls::CommandDispatcher commands;
-    ImageViewPage page{current, commands};
+    ImageViewPage page{current};
     PrintPage& print = *page.printPage();
 
     PrintSetup(const QImage& picture, const QByteArray& settingsText) {
+        page.connectCommands(commands);
         test::writeBytes(settings, settingsText);
         print.setSettingsFile(settings);
         page.pictureView()->setPicture(picture);
@@ -307,7 +308,8 @@ TEST(PrintPageNoPrinters, ServerWithoutQueuesLeavesTheListsEmpty) {
                                         child<QComboBox>(s.print, "paperList")->count() == 0 &&
                                         dialogs.record->messages.isEmpty() &&
                                         s.preview()->target().has_value();
-                // Printing anyway is an error of the printing system, thrown for the error report.
+                // Printing anyway is an error of the printing system, thrown for the print button's
+                // edge to report.
                 dialogs.printAnswers.push_back([](QPrinter&) { return true; });
                 bool reported = false;
                 try {

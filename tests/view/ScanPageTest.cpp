@@ -60,7 +60,7 @@ struct ScanSetup {
     QImage current = test::cornerPicture(40, 30);
     QImage currentBefore = current;
     controls::CommandDispatcher commands;
-    ImageViewPage page{current, commands};
+    ImageViewPage page{current};
     ScanPage& scan = *page.scanPage();
     test::ScriptedDialogs& dialogs = test::ScriptedDialogs::install();
 
@@ -68,6 +68,7 @@ struct ScanSetup {
         test::writeBytes(dir.filePath(QStringLiteral("dll.conf")), backends);
         test::writeBytes(dir.filePath(QStringLiteral("test.conf")), testConf);
         qputenv("SANE_CONFIG_DIR", dir.path().toLocal8Bit());
+        page.connectCommands(commands);
         page.pictureView()->setPicture(current);
         page.resize(1000, 700);
         page.show();
