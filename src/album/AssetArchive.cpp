@@ -1,6 +1,7 @@
 #include "AssetArchive.h"
 
 #include "ReplaceFile.h"
+#include "core/Owned.h"
 #include "core/UserError.h"
 
 #include <QDir>
@@ -13,12 +14,8 @@ namespace lumeno::album {
 
 namespace {
 
-struct ArchiveCloser {
-    void operator()(zip_t* archive) const { zip_discard(archive); }
-};
-struct EntryCloser {
-    void operator()(zip_file_t* file) const { zip_fclose(file); }
-};
+using Archive = core::Owned<zip_t, zip_discard>;
+using ArchiveEntry = core::Owned<zip_file_t, zip_fclose>;
 
 [[noreturn]] void refuse(const QString& archivePath, const QString& why) {
     throw core::UserError(QStringLiteral("Cannot unpack \"%1\": %2").arg(archivePath, why));
@@ -46,8 +43,7 @@ bool isSafeEntryName(const QString& name) {
 
 QStringList extractArchive(const QString& archivePath, const QString& folder) {
     int error = 0;
-    std::unique_ptr<zip_t, ArchiveCloser> archive(
-        zip_open(QFile::encodeName(archivePath).constData(), ZIP_RDONLY, &error));
+    const Archive archive(zip_open(QFile::encodeName(archivePath).constData(), ZIP_RDONLY, &error));
     if (!archive) {
         refuse(archivePath, QStringLiteral("it is missing or not a ZIP archive."));
     }
@@ -86,7 +82,7 @@ QStringList extractArchive(const QString& archivePath, const QString& folder) {
             }
             continue;
         }
-        std::unique_ptr<zip_file_t, EntryCloser> file(zip_fopen_index(archive.get(), entry.index, 0));
+        const ArchiveEntry file(zip_fopen_index(archive.get(), entry.index, 0));
         if (!file) {
             refuse(archivePath, QStringLiteral("the entry \"%1\" cannot be read.").arg(entry.name));
         }

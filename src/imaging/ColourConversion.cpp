@@ -1,6 +1,7 @@
 #include "ColourConversion.h"
 
 #include "ShaperRows.h"
+#include "core/Owned.h"
 
 #include <QHash>
 #include <QString>
@@ -19,10 +20,8 @@ namespace lumeno::imaging {
 
 namespace {
 
-struct ProfileCloser {
-    void operator()(void* p) const { cmsCloseProfile(p); }
-};
-using Profile = std::unique_ptr<void, ProfileCloser>;
+using Profile = core::Owned<void, cmsCloseProfile>;
+using ToneCurve = core::Owned<cmsToneCurve, cmsFreeToneCurve>;
 
 Profile openProfile(const QByteArray& icc) {
     if (icc.size() < 132) {
@@ -48,19 +47,12 @@ class Transform {
 public:
     explicit Transform(cmsHTRANSFORM handle, std::unique_ptr<MatrixShaper> shaper = nullptr)
         : handle_(handle), shaper_(std::move(shaper)) {}
-    ~Transform() {
-        if (handle_) {
-            cmsDeleteTransform(handle_);
-        }
-    }
-    Transform(const Transform&) = delete;
-    Transform& operator=(const Transform&) = delete;
-    cmsHTRANSFORM handle() const { return handle_; }
+    cmsHTRANSFORM handle() const { return handle_.get(); }
     const MatrixShaper* shaper() const { return shaper_.get(); }
     bool usable() const { return handle_ || shaper_; }
 
 private:
-    cmsHTRANSFORM handle_;
+    core::Owned<void, cmsDeleteTransform> handle_;
     std::unique_ptr<MatrixShaper> shaper_;
 };
 
@@ -484,23 +476,22 @@ cmsToneCurve* srgbCurve() {
     return cmsBuildParametricToneCurve(nullptr, 4, parameters);
 }
 
-// An RGB profile from white point and primaries (x, y pairs) on one tone curve, which it frees.
-QByteArray rgbProfile(const double (&xy)[8], cmsToneCurve* curve) {
+// An RGB profile from white point and primaries (x, y pairs) on one tone curve.
+QByteArray rgbProfile(const double (&xy)[8], const ToneCurve& curve) {
     if (!curve) {
         return {};
     }
     const cmsCIExyY white{xy[0], xy[1], 1.0};
     const cmsCIExyYTRIPLE primaries{{xy[2], xy[3], 1.0}, {xy[4], xy[5], 1.0}, {xy[6], xy[7], 1.0}};
-    cmsToneCurve* curves[3] = {curve, curve, curve};
-    Profile profile(cmsCreateRGBProfile(&white, &primaries, curves));
-    cmsFreeToneCurve(curve);
+    cmsToneCurve* curves[3] = {curve.get(), curve.get(), curve.get()};
+    const Profile profile(cmsCreateRGBProfile(&white, &primaries, curves));
     return saved(profile.get());
 }
 
 } // namespace
 
 QByteArray profileFromChromaticities(const double (&xy)[8]) {
-    return rgbProfile(xy, srgbCurve());
+    return rgbProfile(xy, ToneCurve(srgbCurve()));
 }
 
 QByteArray profileFromCodePoints(int colourPrimaries, int transferCharacteristics) {
@@ -575,7 +566,8 @@ QByteArray profileFromCodePoints(int colourPrimaries, int transferCharacteristic
     if (const auto it = made.constFind(key); it != made.constEnd()) {
         return *it;
     }
-    const QByteArray profile = rgbProfile(*xy, gamma > 0.0 ? cmsBuildGamma(nullptr, gamma) : srgbCurve());
+    const QByteArray profile =
+        rgbProfile(*xy, ToneCurve(gamma > 0.0 ? cmsBuildGamma(nullptr, gamma) : srgbCurve()));
     made.insert(key, profile);
     return profile;
 }

@@ -1,5 +1,6 @@
 #include "AvifCodec.h"
 
+#include "core/Owned.h"
 #include "imaging/ColourConversion.h"
 #include "imaging/DecodeError.h"
 #include "imaging/PictureLimits.h"
@@ -12,9 +13,9 @@
 namespace lumeno::imaging::codecs {
 
 namespace {
-struct DecoderDeleter {
-    void operator()(avifDecoder* d) const { avifDecoderDestroy(d); }
-};
+using Decoder = core::Owned<avifDecoder, avifDecoderDestroy>;
+using Encoder = core::Owned<avifEncoder, avifEncoderDestroy>;
+using Image = core::Owned<avifImage, avifImageDestroy>;
 } // namespace
 
 bool looksLikeAvif(const QByteArray& head) {
@@ -26,7 +27,7 @@ bool looksLikeAvif(const QByteArray& head) {
 }
 
 QImage decodeAvif(const QByteArray& data) {
-    std::unique_ptr<avifDecoder, DecoderDeleter> decoder(avifDecoderCreate());
+    const Decoder decoder(avifDecoderCreate());
     if (!decoder) {
         throw DecodeError(QStringLiteral("AVIF: the decoder cannot start."));
     }
@@ -75,7 +76,7 @@ int orientationOf(const avifImage& image) {
 
 AvifProperties readAvifProperties(const QByteArray& data) {
     AvifProperties properties;
-    std::unique_ptr<avifDecoder, DecoderDeleter> decoder(avifDecoderCreate());
+    const Decoder decoder(avifDecoderCreate());
     if (!decoder) {
         return properties;
     }
@@ -104,13 +105,6 @@ AvifProperties readAvifProperties(const QByteArray& data) {
 namespace lumeno::imaging::codecs {
 
 namespace {
-struct EncoderDeleter {
-    void operator()(avifEncoder* e) const { avifEncoderDestroy(e); }
-};
-struct ImageDeleter {
-    void operator()(avifImage* i) const { avifImageDestroy(i); }
-};
-
 [[noreturn]] void encodeFailed(avifResult result) {
     throw core::UserError(QStringLiteral("AVIF: %1").arg(QString::fromLatin1(avifResultToString(result))));
 }
@@ -122,9 +116,8 @@ void encodeAvif(const QImage& picture, const QString& path, const QByteArray& ex
     if (source.isNull()) {
         throw core::UserError(QStringLiteral("AVIF: the picture is empty."));
     }
-    std::unique_ptr<avifImage, ImageDeleter> image(avifImageCreate(static_cast<uint32_t>(source.width()),
-                                                                   static_cast<uint32_t>(source.height()), 8,
-                                                                   AVIF_PIXEL_FORMAT_YUV444));
+    const Image image(avifImageCreate(static_cast<uint32_t>(source.width()),
+                                      static_cast<uint32_t>(source.height()), 8, AVIF_PIXEL_FORMAT_YUV444));
     if (!image) {
         throw core::UserError(QStringLiteral("AVIF: out of memory."));
     }
@@ -152,7 +145,7 @@ void encodeAvif(const QImage& picture, const QString& path, const QByteArray& ex
     if (!iccProfile.isEmpty()) {
         avifImageSetProfileICC(image.get(), raw(iccProfile), static_cast<size_t>(iccProfile.size()));
     }
-    std::unique_ptr<avifEncoder, EncoderDeleter> encoder(avifEncoderCreate());
+    const Encoder encoder(avifEncoderCreate());
     if (!encoder) {
         throw core::UserError(QStringLiteral("AVIF: the encoder cannot start."));
     }

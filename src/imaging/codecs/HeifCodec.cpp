@@ -1,6 +1,7 @@
 #include "HeifCodec.h"
 
 #include "HeifCodedSizes.h"
+#include "core/Owned.h"
 #include "imaging/ColourConversion.h"
 #include "imaging/DecodeError.h"
 #include "imaging/PictureLimits.h"
@@ -17,18 +18,11 @@ namespace lumeno::imaging::codecs {
 
 namespace {
 
-struct ContextDeleter {
-    void operator()(heif_context* c) const { heif_context_free(c); }
-};
-struct HandleDeleter {
-    void operator()(heif_image_handle* h) const { heif_image_handle_release(h); }
-};
-struct ImageDeleter {
-    void operator()(heif_image* i) const { heif_image_release(i); }
-};
-struct OptionsDeleter {
-    void operator()(heif_decoding_options* o) const { heif_decoding_options_free(o); }
-};
+using Context = core::Owned<heif_context, heif_context_free>;
+using ImageHandle = core::Owned<heif_image_handle, heif_image_handle_release>;
+using Image = core::Owned<heif_image, heif_image_release>;
+using DecodingOptions = core::Owned<heif_decoding_options, heif_decoding_options_free>;
+using NclxProfile = core::Owned<heif_color_profile_nclx, heif_nclx_color_profile_free>;
 
 void check(const heif_error& error) {
     if (error.code != heif_error_Ok) {
@@ -68,8 +62,7 @@ QByteArray iccProfileOf(const heif_image_handle* handle) {
         const heif_error error = heif_image_handle_get_nclx_color_profile(handle, &handedOut);
         // libheif may hand the profile out and still report an error (a damaged box): it is ours
         // to free either way.
-        const std::unique_ptr<heif_color_profile_nclx, decltype(&heif_nclx_color_profile_free)> nclx(
-            handedOut, &heif_nclx_color_profile_free);
+        const NclxProfile nclx(handedOut);
         if (error.code != heif_error_Ok || !nclx) {
             return {};
         }
@@ -110,16 +103,17 @@ bool looksLikeHeif(const QByteArray& head) {
 }
 
 ProfiledPicture decodeHeif(const QByteArray& data) {
-    std::unique_ptr<heif_context, ContextDeleter> context(heif_context_alloc());
+    const Context context(heif_context_alloc());
     if (!context) {
         throw DecodeError(QStringLiteral("HEIF: the decoder cannot start."));
     }
     heif_context_set_max_decoding_threads(context.get(), 2);
     check(heif_context_read_from_memory_without_copy(context.get(), data.constData(),
                                                      static_cast<size_t>(data.size()), nullptr));
-    heif_image_handle* rawHandle = nullptr;
-    check(heif_context_get_primary_image_handle(context.get(), &rawHandle));
-    std::unique_ptr<heif_image_handle, HandleDeleter> handle(rawHandle);
+    heif_image_handle* handedOutHandle = nullptr;
+    const heif_error handleError = heif_context_get_primary_image_handle(context.get(), &handedOutHandle);
+    const ImageHandle handle(handedOutHandle);
+    check(handleError);
 
     // The coded size before the container's crop and turns, then the shown size: both must be
     // pictures the budget allows before libheif allocates anything.
@@ -144,12 +138,17 @@ ProfiledPicture decodeHeif(const QByteArray& data) {
     const bool deep = bits > 8;
     const heif_chroma chroma = deep ? heif_chroma_interleaved_RRGGBBAA_LE : heif_chroma_interleaved_RGBA;
 
-    std::unique_ptr<heif_decoding_options, OptionsDeleter> options(heif_decoding_options_alloc());
+    const DecodingOptions options(heif_decoding_options_alloc());
+    if (!options) {
+        throw DecodeError(QStringLiteral("HEIF: the decoder cannot start."));
+    }
     // The container's rotation, mirroring and crop are applied here, by libheif.
     options->ignore_transformations = 0;
-    heif_image* rawImage = nullptr;
-    check(heif_decode_image(handle.get(), &rawImage, heif_colorspace_RGB, chroma, options.get()));
-    std::unique_ptr<heif_image, ImageDeleter> image(rawImage);
+    heif_image* handedOutImage = nullptr;
+    const heif_error decodeError =
+        heif_decode_image(handle.get(), &handedOutImage, heif_colorspace_RGB, chroma, options.get());
+    const Image image(handedOutImage);
+    check(decodeError);
 
     const int width = heif_image_get_primary_width(image.get());
     const int height = heif_image_get_primary_height(image.get());

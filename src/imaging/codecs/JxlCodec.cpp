@@ -2,6 +2,7 @@
 
 #include "Transparency.h"
 #include "core/AtomicFile.h"
+#include "core/Owned.h"
 #include "core/UserError.h"
 #include "imaging/DecodeError.h"
 #include "imaging/PictureLimits.h"
@@ -18,15 +19,9 @@ namespace lumeno::imaging::codecs {
 
 namespace {
 
-struct DecoderDeleter {
-    void operator()(JxlDecoder* d) const { JxlDecoderDestroy(d); }
-};
-struct EncoderDeleter {
-    void operator()(JxlEncoder* e) const { JxlEncoderDestroy(e); }
-};
-struct RunnerDeleter {
-    void operator()(void* r) const { JxlThreadParallelRunnerDestroy(r); }
-};
+using Decoder = core::Owned<JxlDecoder, JxlDecoderDestroy>;
+using Encoder = core::Owned<JxlEncoder, JxlEncoderDestroy>;
+using Runner = core::Owned<void, JxlThreadParallelRunnerDestroy>;
 
 constexpr std::size_t kWorkers = 2;
 constexpr std::size_t kLargestProfile = 64u << 20;
@@ -104,8 +99,8 @@ bool looksLikeJxl(const QByteArray& head) {
 }
 
 ProfiledPicture decodeJxl(const QByteArray& data) {
-    std::unique_ptr<JxlDecoder, DecoderDeleter> decoder(JxlDecoderCreate(nullptr));
-    std::unique_ptr<void, RunnerDeleter> runner(JxlThreadParallelRunnerCreate(nullptr, kWorkers));
+    const Decoder decoder(JxlDecoderCreate(nullptr));
+    const Runner runner(JxlThreadParallelRunnerCreate(nullptr, kWorkers));
     if (!decoder || !runner) {
         refuse(QStringLiteral("the decoder cannot start."));
     }
@@ -212,8 +207,8 @@ QByteArray encodeJxlBytes(const QImage& picture, const JxlOptions& options, cons
         throw core::UserError(QStringLiteral("JPEG XL: the picture is empty."));
     }
     const bool alpha = anyTransparent(picture.convertToFormat(QImage::Format_ARGB32));
-    std::unique_ptr<JxlEncoder, EncoderDeleter> encoder(JxlEncoderCreate(nullptr));
-    std::unique_ptr<void, RunnerDeleter> runner(JxlThreadParallelRunnerCreate(nullptr, kWorkers));
+    const Encoder encoder(JxlEncoderCreate(nullptr));
+    const Runner runner(JxlThreadParallelRunnerCreate(nullptr, kWorkers));
     if (!encoder || !runner) {
         throw core::UserError(QStringLiteral("JPEG XL: the encoder cannot start."));
     }

@@ -1,6 +1,7 @@
 #include "OraCodec.h"
 
 #include "PngCodec.h"
+#include "core/Owned.h"
 #include "imaging/DecodeError.h"
 #include "imaging/PictureLimits.h"
 
@@ -24,10 +25,8 @@ constexpr int kMaxLayers = 1000;
     throw DecodeError(QStringLiteral("OpenRaster: %1").arg(why));
 }
 
-struct ArchiveCloser {
-    void operator()(zip_t* z) const { zip_discard(z); }
-};
-using Archive = std::unique_ptr<zip_t, ArchiveCloser>;
+using Archive = core::Owned<zip_t, zip_discard>;
+using ArchiveMember = core::Owned<zip_file_t, zip_fclose>;
 
 Archive openArchive(const QByteArray& data) {
     zip_error_t error;
@@ -58,13 +57,12 @@ QByteArray member(zip_t* archive, const QString& name) {
     if (st.size > kMaxEntryBytes) {
         damaged(QStringLiteral("\"%1\" is too large.").arg(name));
     }
-    zip_file_t* file = zip_fopen(archive, utf8.constData(), 0);
+    const ArchiveMember file(zip_fopen(archive, utf8.constData(), 0));
     if (!file) {
         damaged(QStringLiteral("\"%1\" cannot be read.").arg(name));
     }
     QByteArray bytes(static_cast<qsizetype>(st.size), Qt::Uninitialized);
-    const zip_int64_t read = zip_fread(file, bytes.data(), st.size);
-    zip_fclose(file);
+    const zip_int64_t read = zip_fread(file.get(), bytes.data(), st.size);
     if (read != static_cast<zip_int64_t>(st.size)) {
         damaged(QStringLiteral("\"%1\" is damaged.").arg(name));
     }

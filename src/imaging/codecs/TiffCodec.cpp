@@ -1,5 +1,6 @@
 #include "TiffCodec.h"
 
+#include "core/Owned.h"
 #include "imaging/DecodeError.h"
 #include "imaging/PictureLimits.h"
 
@@ -68,9 +69,7 @@ void errorHandler(const char*, const char* fmt, va_list ap) {
 
 void warningHandler(const char*, const char*, va_list) {}
 
-struct TiffCloser {
-    void operator()(TIFF* t) const { TIFFClose(t); }
-};
+using Tiff = core::Owned<TIFF, TIFFClose>;
 
 } // namespace
 
@@ -84,8 +83,8 @@ QImage decodeTiff(const QByteArray& data) {
     TIFFSetWarningHandler(warningHandler);
     lastError[0] = '\0';
     MemoryFile file{&data};
-    std::unique_ptr<TIFF, TiffCloser> tif(TIFFClientOpen("memory", "rm", &file, readProc, writeProc, seekProc,
-                                                         closeProc, sizeProc, mapProc, unmapProc));
+    const Tiff tif(TIFFClientOpen("memory", "rm", &file, readProc, writeProc, seekProc, closeProc, sizeProc,
+                                  mapProc, unmapProc));
     if (!tif) {
         throw DecodeError(QStringLiteral("TIFF: %1").arg(QString::fromLatin1(lastError)));
     }
@@ -132,7 +131,8 @@ void encodeTiff(const QImage& picture, const QString& path, const QByteArray& ic
     const bool alpha = anyTransparent(source);
     const int channels = alpha ? 4 : 3;
     core::writeFileAtomically(path, [&](const QString& tempPath) {
-        TIFF* tif = TIFFOpen(QFile::encodeName(tempPath).constData(), "w");
+        Tiff owned(TIFFOpen(QFile::encodeName(tempPath).constData(), "w"));
+        TIFF* tif = owned.get();
         if (!tif) {
             return false;
         }
@@ -169,7 +169,9 @@ void encodeTiff(const QImage& picture, const QString& path, const QByteArray& ic
             }
             ok = TIFFWriteScanline(tif, row.data(), static_cast<uint32_t>(y), 0) >= 0;
         }
-        TIFFClose(tif);
+        // Closing writes the directory: a failure there is a failed write.
+        ok = ok && TIFFFlush(tif) == 1;
+        owned.reset();
         return ok;
     });
 }

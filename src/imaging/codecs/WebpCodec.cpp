@@ -1,5 +1,6 @@
 #include "WebpCodec.h"
 
+#include "core/Owned.h"
 #include "imaging/DecodeError.h"
 #include "imaging/PictureLimits.h"
 
@@ -22,21 +23,20 @@ QImage firstAnimationFrame(const QByteArray& data, int width, int height) {
     WebPAnimDecoderOptionsInit(&options);
     options.color_mode = MODE_BGRA;
     options.use_threads = 0;
-    WebPAnimDecoder* decoder = WebPAnimDecoderNew(&webp, &options);
+    const core::Owned<WebPAnimDecoder, WebPAnimDecoderDelete> decoder(WebPAnimDecoderNew(&webp, &options));
     if (!decoder) {
         throw DecodeError(QStringLiteral("WebP: the animation cannot be read."));
     }
     QImage picture;
     uint8_t* frame = nullptr;
     int timestamp = 0;
-    if (WebPAnimDecoderGetNext(decoder, &frame, &timestamp)) {
+    if (WebPAnimDecoderGetNext(decoder.get(), &frame, &timestamp)) {
         picture = allocatePicture(width, height, "WebP");
         for (int y = 0; y < height; ++y) {
             std::memcpy(picture.scanLine(y), frame + static_cast<std::size_t>(y) * width * 4,
                         static_cast<std::size_t>(width) * 4);
         }
     }
-    WebPAnimDecoderDelete(decoder);
     if (picture.isNull()) {
         throw DecodeError(QStringLiteral("WebP: the animation holds no frame."));
     }
