@@ -566,7 +566,7 @@ QByteArray profileFromCodePoints(int colourPrimaries, int transferCharacteristic
     if (const auto it = made.constFind(key); it != made.constEnd()) {
         return *it;
     }
-    const QByteArray profile =
+    QByteArray profile =
         rgbProfile(*xy, ToneCurve(gamma > 0.0 ? cmsBuildGamma(nullptr, gamma) : srgbCurve()));
     made.insert(key, profile);
     return profile;

@@ -148,7 +148,7 @@ ProfiledPicture decodeJxl(const QByteArray& data) {
             if (result.picture.isNull() ||
                 JxlDecoderImageOutBufferSize(d, &format, &size) != JXL_DEC_SUCCESS ||
                 size != static_cast<std::size_t>(result.picture.sizeInBytes()) ||
-                result.picture.bytesPerLine() != result.picture.width() * 4) {
+                result.picture.bytesPerLine() != qsizetype{result.picture.width()} * 4) {
                 refuse(QStringLiteral("the frame does not match the picture's size."));
             }
             if (JxlDecoderSetImageOutBuffer(d, &format, result.picture.bits(), size) != JXL_DEC_SUCCESS) {
@@ -272,7 +272,7 @@ QByteArray encodeJxlBytes(const QImage& picture, const JxlOptions& options, cons
     }
     JxlEncoderCloseInput(e);
 
-    QByteArray output(64 * 1024, Qt::Uninitialized);
+    QByteArray output(qsizetype{64} * 1024, Qt::Uninitialized);
     qsizetype used = 0;
     for (;;) {
         auto* next = reinterpret_cast<uint8_t*>(output.data() + used);

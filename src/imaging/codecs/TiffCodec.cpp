@@ -15,7 +15,7 @@ namespace lumeno::imaging::codecs {
 namespace {
 
 struct MemoryFile {
-    const QByteArray* data;
+    const QByteArray* data = nullptr;
     toff_t pos = 0;
 };
 
