@@ -87,6 +87,9 @@ int MpvPlayer::initialise(const MpvSetup& setup) {
     setString("config", QStringLiteral("yes"));
     setFlag("keep-open", true);
     setFlag("keep-open-pause", false);
+    // Keys stay the program's: under X11 libmpv's window would take every key while the pointer
+    // is over the video.
+    setFlag("input-vo-keyboard", false);
     setFlag("input-default-bindings", true);
     setFlag("input-builtin-bindings", false);
     setString("reset-on-next-file",

@@ -1,5 +1,6 @@
 #include "PlayerPage.h"
 
+#include "JumpSlider.h"
 #include "PlayerIcons.h"
 #include "PlayerTime.h"
 #include "controls/Background.h"
@@ -7,10 +8,12 @@
 #include "controls/FlatButton.h"
 #include "controls/Tag.h"
 #include "core/Dialogs.h"
+#include "core/ErrorReport.h"
 
 #include <QEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QSlider>
 #include <QVBoxLayout>
@@ -43,13 +46,12 @@ PlayerPage::PlayerPage(QWidget* parent) : QWidget(parent), images_(playerImages(
     muteButton_ = addButton("muteButton", Command::PlayerMute, playerImage::SoundOn, QStringLiteral("Mute"));
     currentTimeLabel_ = new QLabel(QStringLiteral("00:00:00"));
     currentTimeLabel_->setObjectName(QStringLiteral("currentTimeLabel"));
-    positionSlider_ = new QSlider(Qt::Horizontal);
+    positionSlider_ = new JumpSlider(Qt::Horizontal);
     positionSlider_->setObjectName(QStringLiteral("positionSlider"));
     positionSlider_->setRange(0, 0);
-    positionSlider_->installEventFilter(this);
     totalTimeLabel_ = new QLabel(QStringLiteral("00:00:00"));
     totalTimeLabel_->setObjectName(QStringLiteral("totalTimeLabel"));
-    volumeSlider_ = new QSlider(Qt::Horizontal);
+    volumeSlider_ = new JumpSlider(Qt::Horizontal);
     volumeSlider_->setObjectName(QStringLiteral("volumeSlider"));
     volumeSlider_->setRange(0, 100);
     volumeSlider_->setFixedWidth(100);
@@ -69,6 +71,11 @@ PlayerPage::PlayerPage(QWidget* parent) : QWidget(parent), images_(playerImages(
     layout->setSpacing(0);
     layout->addWidget(videoPanel_, 1);
     layout->addWidget(controlBar_);
+    // Keys reach the page's filter wherever the focus is on it (the sliders take the arrows).
+    installEventFilter(this);
+    for (QWidget* w : findChildren<QWidget*>()) {
+        w->installEventFilter(this);
+    }
 
     positionTimer_ = new QTimer(this);
     positionTimer_->setObjectName(QStringLiteral("positionTimer"));
@@ -127,6 +134,7 @@ QString PlayerPage::videoWindowId() {
 
 void PlayerPage::openMedia(const QString& fileName) {
     closePlayer();
+    fileName_ = fileName;
     player_ = std::make_unique<MpvPlayer>();
     MpvSetup setup;
     setup.windowId = videoWindowId();
@@ -137,10 +145,16 @@ void PlayerPage::openMedia(const QString& fileName) {
 }
 
 void PlayerPage::closePlayer() {
+    fileName_.clear();
+    keyHandler_ = nullptr;
     if (player_) {
         player_->destroy();
         player_.reset();
     }
+}
+
+void PlayerPage::passKeysTo(std::function<bool(const QKeyEvent&)> handler) {
+    keyHandler_ = std::move(handler);
 }
 
 void PlayerPage::connectCommands(controls::CommandDispatcher& commands) {
@@ -189,6 +203,15 @@ void PlayerPage::applyVolumeSlider(int value) {
 }
 
 bool PlayerPage::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && keyHandler_) {
+        // A copy: the handler may open the next file, which drops the page's one.
+        const std::function<bool(const QKeyEvent&)> handler = keyHandler_;
+        bool taken = false;
+        core::reportFailures([&] { taken = handler(*static_cast<QKeyEvent*>(event)); });
+        if (taken) {
+            return true;
+        }
+    }
     if (watched == positionSlider_ && event->type() == QEvent::MouseButtonRelease) {
         // After the slider has taken the release, so a click on the groove seeks to where it went.
         QMetaObject::invokeMethod(this, &PlayerPage::seekToSlider, Qt::QueuedConnection);

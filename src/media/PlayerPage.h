@@ -6,8 +6,10 @@
 
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
+class QKeyEvent;
 class QLabel;
 class QSlider;
 
@@ -35,6 +37,13 @@ public:
     // Destroys the player, if any (the next file, or the main window closing).
     void closePlayer();
 
+    // The file opened last; empty before the first and after closePlayer.
+    const QString& fileName() const { return fileName_; }
+    // Until the next file is opened (or the player closed), key presses anywhere on the page go to
+    // `handler` first, which returns whether it took them: a walk through a folder that reached
+    // this file goes on past it with its own keys, as if the video were one more picture.
+    void passKeysTo(std::function<bool(const QKeyEvent&)> handler);
+
     // Connects the page's buttons to `commands` and puts their handlers in its table.
     void connectCommands(controls::CommandDispatcher& commands);
 
@@ -59,6 +68,8 @@ private:
     QString videoWindowId();
 
     controls::ImageList images_;
+    QString fileName_;
+    std::function<bool(const QKeyEvent&)> keyHandler_;
     QWidget* videoPanel_ = nullptr;
     QWidget* controlBar_ = nullptr;
     controls::FlatButton* openMediaButton_ = nullptr;

@@ -236,6 +236,10 @@ void FileOpener::openFile(const QString& fileName, controls::OpenMode mode) {
         break;
     }
     if (mode == controls::OpenMode::View && showsOnImageViewPage(kind)) {
+        // Stepped on from a video: it does not play on behind the picture.
+        if (pages_.currentWidget() == &playerPage_) {
+            playerPage_.closePlayer();
+        }
         imageViewPage_.setSideBarFolder(QFileInfo(fileName).absolutePath(), registry.extensions());
         pages_.setCurrentWidget(&imageViewPage_);
         imageViewPage_.fileShown(fileName, registry.extensions(), !pendingViewFile_.isEmpty());

@@ -37,6 +37,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScrollArea>
 #include <QToolButton>
@@ -319,9 +320,17 @@ void MainWindow::connectPages() {
             [this] { pages_->showPage(pages_->iconViewerPage()); });
     connect(&imageView, &view::ImageViewPage::sideBarFileChosen, this,
             [this](const QString& path) { openReporting(path, controls::OpenMode::View); });
-    // A picture that cannot be shown is reported like any other open; stepping goes on.
-    connect(&imageView, &view::ImageViewPage::openRequested, this,
-            [this](const QString& path) { openReporting(path, controls::OpenMode::View); });
+    // A picture that cannot be shown is reported like any other open; stepping goes on, past a
+    // video too: the player hands the walk's keys back.
+    connect(&imageView, &view::ImageViewPage::openRequested, this, [this, &imageView](const QString& path) {
+        openReporting(path, controls::OpenMode::View);
+        media::PlayerPage& player = pages_->playerPage();
+        if (player.fileName() == path) {
+            player.passKeysTo([&imageView](const QKeyEvent& key) {
+                return imageView.stepByKey(key.key(), key.modifiers());
+            });
+        }
+    });
     connect(&imageView, &view::ImageViewPage::deleteRequested, this, [this, &imageView](const QString& path) {
         if (explorer::confirmAndDeleteFile(path, this) == explorer::DeleteOutcome::Deleted) {
             imageView.fileDeleted(path);

@@ -207,6 +207,20 @@ void ImageViewPage::step(Step step) {
     goTo(sequence_.stepTarget(step, settings_.wrap));
 }
 
+bool ImageViewPage::stepByKey(int key, Qt::KeyboardModifiers modifiers) {
+    const ViewerAction action = actionForKey(key, modifiers);
+    switch (action) {
+    case ViewerAction::Next:
+    case ViewerAction::Previous:
+    case ViewerAction::First:
+    case ViewerAction::Last:
+        runAction(action);
+        return true;
+    default:
+        return false;
+    }
+}
+
 void ImageViewPage::goTo(const QString& target) {
     if (target.isEmpty()) {
         return;

@@ -82,6 +82,10 @@ public:
     // The viewer's actions (keys, wheel, double click).
     void runAction(ViewerAction action, int times = 1, QPointF anchor = QPointF(-1, -1));
     void step(Step step);
+    // One of the viewer's stepping keys (next, previous, first, last) pressed where the walk
+    // through the folder left the page, on a video it reached: steps on from where the walk
+    // stands. False for any other key.
+    bool stepByKey(int key, Qt::KeyboardModifiers modifiers);
     void setFullScreen(bool on);
     bool isFullScreen() const { return fullScreen_ != nullptr; }
     void toggleSlideShow();

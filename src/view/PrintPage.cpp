@@ -82,6 +82,9 @@ PrintPage::PrintPage(std::function<QImage()> shownPicture, QWidget* parent)
       printerList_(named(new QComboBox, "printerList")),
       paperLabel_(named(new QLabel(QStringLiteral("Paper")), "paperLabel")),
       paperList_(named(new QComboBox, "paperList")),
+      noPrinterLabel_(named(new QLabel(tr("No printer is set up. Add one in your system's printer "
+                                          "settings (CUPS: http://localhost:631).")),
+                            "noPrinterLabel")),
       printSizePanel_(panel("printSizePanel", QStringLiteral("Print size"))),
       stretchToPageOption_(
           option("stretchToPageOption", QStringLiteral("Stretch to page"), PrintSize::StretchToPage)),
@@ -110,6 +113,11 @@ PrintPage::PrintPage(std::function<QImage()> shownPicture, QWidget* parent)
     lists->addWidget(paperLabel_, 1, 0);
     lists->addWidget(paperList_, 1, 1);
     lists->setColumnStretch(1, 1);
+    // Shown under the empty lists when the printing system has no printer; the page keeps its
+    // controls, so it looks the same once one is added.
+    noPrinterLabel_->setWordWrap(true);
+    noPrinterLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    noPrinterLabel_->hide();
 
     auto* sizes = new QVBoxLayout(printSizePanel_);
     sizes->setContentsMargins(10, 24, 10, 8);
@@ -141,6 +149,7 @@ PrintPage::PrintPage(std::function<QImage()> shownPicture, QWidget* parent)
     page->setSpacing(10);
     page->addWidget(printHeaderLabel_);
     page->addLayout(lists);
+    page->addWidget(noPrinterLabel_);
     page->addWidget(printSetupButton_);
     page->addLayout(options);
     page->addWidget(previewPanel_, 0, Qt::AlignHCenter);
@@ -179,6 +188,7 @@ void PrintPage::fillControls() {
             printerList_->setCurrentIndex(0);
         }
     }
+    noPrinterLabel_->setVisible(printerList_->count() == 0);
     fillPaperList();
     checkOrientationOfPrinter();
     {

@@ -63,6 +63,7 @@ private:
     QComboBox* printerList_;
     QLabel* paperLabel_;
     QComboBox* paperList_;
+    QLabel* noPrinterLabel_;
     controls::TitledPanel* printSizePanel_;
     QRadioButton* stretchToPageOption_;
     QRadioButton* originalOption_;

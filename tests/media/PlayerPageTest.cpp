@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QSlider>
@@ -65,7 +66,7 @@ protected:
         return test::spinUntil(
             [&] { return player()->state() == PlaybackState::Playing && player()->position() > 0.1; });
     }
-    QPoint handleCentre(QSlider* s) const {
+    static QRect sliderPart(QSlider* s, QStyle::SubControl part) {
         QStyleOptionSlider option;
         option.initFrom(s);
         option.orientation = s->orientation();
@@ -73,7 +74,18 @@ protected:
         option.maximum = s->maximum();
         option.sliderPosition = s->sliderPosition();
         option.sliderValue = s->value();
-        return s->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, s).center();
+        return s->style()->subControlRect(QStyle::CC_Slider, &option, part, s);
+    }
+    static QPoint handleCentre(QSlider* s) { return sliderPart(s, QStyle::SC_SliderHandle).center(); }
+    // The point `fraction` of the way along the slider's groove, away from the handle.
+    static QPoint onGroove(QSlider* s, double fraction) {
+        const QRect groove = sliderPart(s, QStyle::SC_SliderGroove);
+        return {groove.left() + static_cast<int>(groove.width() * fraction), groove.center().y()};
+    }
+    // A key as a person presses it: to whichever widget of the window has the focus.
+    void pressKey(Qt::Key key) const {
+        QWidget* focused = frm->focusWidget();
+        QTest::keyClick(focused ? focused : frm.get(), key);
     }
 
     test::MediaFolder media;
@@ -163,6 +175,75 @@ TEST_F(PlayerPageTest, ReleasingThePositionSliderSeeks) {
     // It played from the start for a second or two; only the seek takes it past 14.9 s.
     ASSERT_TRUE(test::spinUntil([&] { return player()->position() >= 14.9; })) << player()->position();
     ASSERT_TRUE(test::spinUntil([&] { return label("currentTimeLabel") >= "00:00:15"; }));
+}
+
+TEST_F(PlayerPageTest, AClickOnTheGrooveJumpsToTheClickedPlace) {
+    frm->openFile(media.tone("tone.wav", 60), controls::OpenMode::View);
+    ASSERT_TRUE(playing());
+    QSlider* position = slider("positionSlider");
+    QSlider* volume = slider("volumeSlider");
+    ASSERT_TRUE(test::spinUntil([&] { return position->maximum() == 60; }));
+
+    // One click each, far from the handle and from each other, so a page step (10) never lands
+    // near the place.
+    struct Case {
+        const char* slider;
+        double fraction;
+    };
+    const Case cases[] = {
+        {"positionSlider", 0.5}, {"positionSlider", 0.85}, {"positionSlider", 0.2},
+        {"volumeSlider", 0.5},   {"volumeSlider", 0.25},   {"volumeSlider", 0.8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.slider << " at " << c.fraction);
+        QSlider* s = slider(c.slider);
+        QTest::mouseClick(s, Qt::LeftButton, {}, onGroove(s, c.fraction));
+        const double wanted = c.fraction * s->maximum();
+        EXPECT_NEAR(s->value(), wanted, 0.08 * s->maximum());
+        if (s == position) {
+            EXPECT_TRUE(test::spinUntil([&] { return std::abs(player()->position() - wanted) < 5.0; }))
+                << player()->position();
+        } else {
+            EXPECT_TRUE(test::spinUntil([&] { return player()->cache().volume() == volume->value(); }))
+                << player()->cache().volume();
+        }
+    }
+}
+
+TEST_F(PlayerPageTest, StepKeysGoOnPastAVideoInTheFolder) {
+    QDir().mkpath(media.path("steps"));
+    const QString first = media.path("steps/a.png");
+    const QString last = media.path("steps/c.png");
+    ASSERT_TRUE(test::cornerPicture(40, 30).save(first));
+    ASSERT_TRUE(test::cornerPicture(60, 30).save(last));
+    const QString clip = media.colourClip("steps/b.mp4", QColor(32, 192, 64), 20);
+    frm->openFile(first, controls::OpenMode::View);
+    ASSERT_FALSE(onPlayerPage());
+
+    struct Case {
+        Qt::Key key;
+        QString shown; // the picture shown, or the clip on the player page
+    };
+    const Case cases[] = {
+        {Qt::Key_Right, clip},
+        {Qt::Key_Right, last},
+        {Qt::Key_Left, clip},
+        {Qt::Key_Left, first},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.key == Qt::Key_Right ? "Right" : "Left") << " to "
+                                        << QFileInfo(c.shown).fileName().toStdString());
+        pressKey(c.key);
+        if (c.shown == clip) {
+            ASSERT_TRUE(onPlayerPage());
+            ASSERT_TRUE(playing());
+        } else {
+            ASSERT_FALSE(onPlayerPage());
+            EXPECT_EQ(state.currentPictureFile, c.shown);
+            // The video does not play on behind the picture.
+            EXPECT_EQ(player(), nullptr);
+        }
+    }
 }
 
 TEST_F(PlayerPageTest, ASecondFileReplacesTheFirstPlayer) {

@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QLabel>
 #include <QPrinterInfo>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -69,6 +70,17 @@ struct PrintSetup {
     QImage previewShot() { return preview()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
     QString settingsText() { return QString::fromUtf8(test::readBytes(settings)); }
 };
+
+// The texts of the labels a person sees on `page`.
+QStringList shownTexts(const QWidget& page) {
+    QStringList texts;
+    for (const QLabel* label : page.findChildren<QLabel*>()) {
+        if (label->isVisible() && !label->text().isEmpty()) {
+            texts << label->text();
+        }
+    }
+    return texts;
+}
 
 } // namespace
 
@@ -185,6 +197,9 @@ TEST_F(PrintPagePrinting, ListsThePdfPrinterAndItsPaperAndFollowsTheSetUp) {
     auto* papers = child<QComboBox>(s.print, "paperList");
     ASSERT_GE(printers->findText(QStringLiteral("PDF")), 0);
     EXPECT_EQ(printers->currentIndex(), 0);
+    for (const QString& text : shownTexts(s.print)) {
+        EXPECT_FALSE(text.contains(QStringLiteral("No printer"))) << text.toStdString();
+    }
     EXPECT_GT(papers->count(), 1);
     EXPECT_EQ(papers->currentText(), s.print.printer().pageLayout().pageSize().name());
     // Choosing the printer makes it the current one.
@@ -291,7 +306,7 @@ TEST_F(PrintPagePrinting, UnknownSizePrintsAnEmptyPageAndCancellingPrintsNothing
     }
 }
 
-TEST(PrintPageNoPrinters, ServerWithoutQueuesLeavesTheListsEmpty) {
+TEST(PrintPageNoPrinters, ServerWithoutQueuesSaysHowToAddAPrinter) {
     if (test::emptyCupsServer().isEmpty()) {
         GTEST_SKIP() << test::kNoPrivatePrinters;
     }
@@ -308,6 +323,14 @@ TEST(PrintPageNoPrinters, ServerWithoutQueuesLeavesTheListsEmpty) {
                                         child<QComboBox>(s.print, "paperList")->count() == 0 &&
                                         dialogs.record->messages.isEmpty() &&
                                         s.preview()->target().has_value();
+                // The page says why its lists are empty and what to do, the rest of it in place.
+                const QString noPrinter =
+                    QStringLiteral("No printer is set up. Add one in your system's printer settings (CUPS: "
+                                   "http://localhost:631).");
+                const bool explained =
+                    shownTexts(s.print).contains(noPrinter) &&
+                    child<QComboBox>(s.print, "printerList")->isVisible() &&
+                    child<controls::FlatButton>(s.print, "printPictureButton")->isVisible();
                 // Printing anyway is an error of the printing system, thrown for the print button's
                 // edge to report.
                 dialogs.printAnswers.push_back([](QPrinter&) { return true; });
@@ -317,7 +340,7 @@ TEST(PrintPageNoPrinters, ServerWithoutQueuesLeavesTheListsEmpty) {
                 } catch (const core::UserError& error) {
                     reported = error.message().startsWith(QStringLiteral("Printing on"));
                 }
-                return listsEmpty && reported;
+                return listsEmpty && explained && reported;
             }();
             core::Dialogs::install(nullptr);
             std::exit(empty ? 0 : 1);
