@@ -113,11 +113,18 @@ PrintPage::PrintPage(std::function<QImage()> shownPicture, QWidget* parent)
     lists->addWidget(paperLabel_, 1, 0);
     lists->addWidget(paperList_, 1, 1);
     lists->setColumnStretch(1, 1);
-    // Shown under the empty lists when the printing system has no printer; the page keeps its
-    // controls, so it looks the same once one is added.
+    // Shown beside the heading when the printing system has no printer: the controls stay where
+    // they are, and the page, which just fits the window's smallest height, grows no taller.
     noPrinterLabel_->setWordWrap(true);
     noPrinterLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QFont noteFont = noPrinterLabel_->font();
+    noteFont.setPointSizeF(noteFont.pointSizeF() * 0.85); // two lines as high as the heading
+    noPrinterLabel_->setFont(noteFont);
     noPrinterLabel_->hide();
+    auto* heading = new QHBoxLayout;
+    heading->setSpacing(12);
+    heading->addWidget(printHeaderLabel_);
+    heading->addWidget(noPrinterLabel_, 1);
 
     auto* sizes = new QVBoxLayout(printSizePanel_);
     sizes->setContentsMargins(10, 24, 10, 8);
@@ -147,9 +154,8 @@ PrintPage::PrintPage(std::function<QImage()> shownPicture, QWidget* parent)
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(12, 8, 12, 8);
     page->setSpacing(10);
-    page->addWidget(printHeaderLabel_);
+    page->addLayout(heading);
     page->addLayout(lists);
-    page->addWidget(noPrinterLabel_);
     page->addWidget(printSetupButton_);
     page->addLayout(options);
     page->addWidget(previewPanel_, 0, Qt::AlignHCenter);
