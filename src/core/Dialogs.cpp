@@ -89,9 +89,9 @@ Dialogs::Answer QtDialogs::ask(QWidget* parent, const Question& question) {
 }
 
 std::unique_ptr<QMessageBox> questionBox(QWidget* parent, const Dialogs::Question& question) {
-    auto box = std::make_unique<QMessageBox>(
-        QMessageBox::Question, question.title.isEmpty() ? applicationTitle() : question.title, question.text,
-        QMessageBox::Yes | QMessageBox::No, parent);
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Question,
+                                             question.title.isEmpty() ? applicationTitle() : question.title,
+                                             question.text, QMessageBox::Yes | QMessageBox::No, parent);
     box->setObjectName(QStringLiteral("questionBox"));
     box->setInformativeText(question.informativeText);
     const auto button = [](Dialogs::Answer answer) {
@@ -105,7 +105,7 @@ std::unique_ptr<QMessageBox> questionBox(QWidget* parent, const Dialogs::Questio
 Dialogs::Answer answerOf(const QMessageBox& box) {
     // Closing the box by its window presses the button Esc presses.
     return box.standardButton(box.clickedButton()) == QMessageBox::Yes ? Dialogs::Answer::Yes
-                                                                        : Dialogs::Answer::No;
+                                                                       : Dialogs::Answer::No;
 }
 
 QString QtDialogs::openFileName(QWidget* parent, const QString& title, const QString& folder,

@@ -14,10 +14,10 @@ namespace lumeno::test {
 class ScriptedDialogs final : public core::Dialogs {
 public:
     struct Record {
-        QStringList messages;                  // showMessage and showError texts, in order
-        QStringList questions;                 // askYesNo and ask texts
+        QStringList messages;                       // showMessage and showError texts, in order
+        QStringList questions;                      // askYesNo and ask texts
         std::vector<core::Dialogs::Question> asked; // every question in full, in order
-        QStringList fileDialogs;               // titles of file and folder dialogs
+        QStringList fileDialogs;                    // titles of file and folder dialogs
         QStringList printDialogs;              // "print" or "print setup" (with " with page range"), in order
         std::vector<QStringList> scannerLists; // the devices each scanner selection offered
         std::vector<std::vector<core::ScannerOption>> scannerOptions; // what each option dialog showed
