@@ -50,6 +50,10 @@ void Dialogs::install(std::unique_ptr<Dialogs> dialogs) {
     installed() = std::move(dialogs);
 }
 
+Dialogs::Answer Dialogs::ask(QWidget* parent, const Question& question) {
+    return askYesNo(parent, question.title, question.text);
+}
+
 bool Dialogs::printSetup(QWidget*, QPrinter&) {
     return false;
 }
@@ -75,10 +79,33 @@ void QtDialogs::showError(QWidget* parent, const QString& text) {
 }
 
 Dialogs::Answer QtDialogs::askYesNo(QWidget* parent, const QString& title, const QString& text) {
-    return QMessageBox::question(parent, title.isEmpty() ? applicationTitle() : title, text,
-                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes
-               ? Answer::Yes
-               : Answer::No;
+    return ask(parent, Question{title, text, {}, Answer::Yes, Answer::No});
+}
+
+Dialogs::Answer QtDialogs::ask(QWidget* parent, const Question& question) {
+    const std::unique_ptr<QMessageBox> box = questionBox(parent, question);
+    box->exec();
+    return answerOf(*box);
+}
+
+std::unique_ptr<QMessageBox> questionBox(QWidget* parent, const Dialogs::Question& question) {
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Question,
+                                             question.title.isEmpty() ? applicationTitle() : question.title,
+                                             question.text, QMessageBox::Yes | QMessageBox::No, parent);
+    box->setObjectName(QStringLiteral("questionBox"));
+    box->setInformativeText(question.informativeText);
+    const auto button = [](Dialogs::Answer answer) {
+        return answer == Dialogs::Answer::Yes ? QMessageBox::Yes : QMessageBox::No;
+    };
+    box->setDefaultButton(button(question.defaultAnswer));
+    box->setEscapeButton(button(question.escapeAnswer));
+    return box;
+}
+
+Dialogs::Answer answerOf(const QMessageBox& box) {
+    // Closing the box by its window presses the button Esc presses.
+    return box.standardButton(box.clickedButton()) == QMessageBox::Yes ? Dialogs::Answer::Yes
+                                                                       : Dialogs::Answer::No;
 }
 
 QString QtDialogs::openFileName(QWidget* parent, const QString& title, const QString& folder,

@@ -27,6 +27,18 @@ public:
     virtual void showError(QWidget* parent, const QString& text) = 0;
     virtual Answer askYesNo(QWidget* parent, const QString& title, const QString& text) = 0;
 
+    // A Yes/No question with the question icon: the caption, the text, a smaller informative text
+    // below it (none when empty), and what Return (the default button) and Esc answer.
+    struct Question {
+        QString title;
+        QString text;
+        QString informativeText;
+        Answer defaultAnswer = Answer::Yes;
+        Answer escapeAnswer = Answer::No;
+    };
+    // Dialogs that know only plain questions ask the title and text.
+    virtual Answer ask(QWidget* parent, const Question& question);
+
     // Empty result (or list) when the user cancels. `selectedFilter` is in/out where given.
     virtual QString openFileName(QWidget* parent, const QString& title, const QString& folder,
                                  const QString& filter, QString* selectedFilter = nullptr) = 0;

@@ -21,7 +21,9 @@
 #include "process/ToolRunner.h"
 #include "view/PreviewImage.h"
 
+#include <QApplication>
 #include <QButtonGroup>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -226,7 +228,14 @@ void ExplorerPage::connectFileList() {
     connect(fileList_, &ShellListView::deleteKeyPressed, this,
             [this] { emit commandRequested(Command::DeleteSelection); });
     connect(fileList_, &ShellListView::parentKeyPressed, this, &ExplorerPage::showParentFolder);
+    connect(fileList_, &ShellListView::copyKeyPressed, this, &ExplorerPage::copySelectedFiles);
     connect(fileList_, &ShellListView::rootChanged, this, &ExplorerPage::clearStalePanels);
+    connect(fileList_, &ShellListView::rootChanged, this, [this](const QString& folder) {
+        if (!folder.isEmpty() && QFileInfo(awaitedFile_).absolutePath() != folder) {
+            awaitedFile_.clear(); // the user went elsewhere first
+        }
+    });
+    connect(fileList_, &ShellListView::listed, this, &ExplorerPage::selectAwaitedFile);
     // Files deleted or renamed outside the program leave the list too.
     connect(fileList_->model(), &QAbstractItemModel::rowsRemoved, this, &ExplorerPage::clearStalePanels);
     connect(fileList_, &ShellListView::rightPressed, this, &ExplorerPage::showPopupPanel);
@@ -490,19 +499,43 @@ void ExplorerPage::showSelectedFileProperties() {
 }
 
 void ExplorerPage::deleteSelectedFile() {
-    const QString path = takeSelectionForCommand();
-    if (path.isEmpty()) {
+    const QStringList selected = fileList_->selectedPaths();
+    if (selected.isEmpty()) {
         return;
     }
-    if (confirmAndDeleteFile(path, this) == DeleteOutcome::Failed) {
-        core::Dialogs::current().showError(
-            this, QStringLiteral("Cannot delete \"%1\".").arg(QFileInfo(path).fileName()));
+    popupPanel_->hide();
+    QStringList files = selected;
+    if (selected.size() > 1) {
+        files.removeIf([](const QString& path) {
+            const QFileInfo info(path);
+            return info.isDir() && !info.isSymLink();
+        });
+        if (files.isEmpty()) {
+            core::Dialogs::current().showError(this, tr("Folders are not deleted."));
+            return;
+        }
+    }
+    const DeleteResult result = confirmAndDeleteFiles(files, state_.cfgFile, this);
+    if (!result.failed.isEmpty()) {
+        QStringList names;
+        for (const QString& path : result.failed) {
+            names << QLatin1Char('"') + QFileInfo(path).fileName() + QLatin1Char('"');
+        }
+        core::Dialogs::current().showError(this,
+                                           tr("Cannot delete %1.").arg(names.join(QStringLiteral(", "))));
     }
     // The list goes back to the tree's folder, listed afresh.
     fileList_->setRoot(QString());
     fileList_->setRoot(treePath());
     fileList_->refresh();
     clearStalePanels();
+}
+
+void ExplorerPage::copySelectedFiles() {
+    const QStringList paths = fileList_->selectedPaths();
+    if (!paths.isEmpty()) {
+        QApplication::clipboard()->setMimeData(copiedFilesData(paths));
+    }
 }
 
 void ExplorerPage::renameSelectedFile() {
@@ -545,6 +578,27 @@ QString ExplorerPage::commandBarFolder() const {
 
 QString ExplorerPage::selectedPath() const {
     return fileList_->singleSelection();
+}
+
+QStringList ExplorerPage::selectedPaths() const {
+    return fileList_->selectedPaths();
+}
+
+void ExplorerPage::showFileSelected(const QString& file) {
+    const QFileInfo info(file);
+    awaitedFile_ = info.absoluteFilePath();
+    setTreePath(info.absolutePath());
+    if (fileList_->root() != info.absolutePath()) {
+        fileList_->setRoot(info.absolutePath()); // a folder the tree does not show (a hidden one)
+    }
+    selectAwaitedFile(); // a folder shown before is listed at once
+}
+
+void ExplorerPage::selectAwaitedFile() {
+    if (!awaitedFile_.isEmpty() && fileList_->model()->indexOf(awaitedFile_).isValid()) {
+        fileList_->selectPath(awaitedFile_);
+        awaitedFile_.clear();
+    }
 }
 
 void ExplorerPage::setCommandBarTools(std::vector<CommandBarTool> tools) {

@@ -71,8 +71,11 @@ public:
     // selected entry they do nothing. OpenSelection: the file in the image view.
     void openSelectedFile();
     void showSelectedFileProperties();
-    // Asks, deletes a file (never a folder) and lists the tree's folder afresh.
+    // Asks once and deletes the selected files (never a folder: one selected alone is refused,
+    // among several it is left out), then lists the tree's folder afresh.
     void deleteSelectedFile();
+    // Ctrl+C: the selected entries on the clipboard as files.
+    void copySelectedFiles();
     // Opens the entry's name for editing in the list.
     void renameSelectedFile();
     // Reads the entry's metadata with the tool into the EXIF table page and shows that page.
@@ -111,7 +114,12 @@ public:
     QString commandBarFolder() const;
     // The one entry selected in the list; empty when none or several are.
     QString selectedPath() const;
+    // Every selected entry, in list order.
+    QStringList selectedPaths() const;
     void setTreePath(const QString& folder);
+    // Moves the tree and the list to the folder of `file` and selects the file there, once the
+    // folder is listed.
+    void showFileSelected(const QString& file);
 
     // Where the loaders show the preview and the picture's kind.
     view::PreviewImage* previewImage() const { return preview_; }
@@ -154,6 +162,8 @@ private:
     // Enter in the list: a folder is entered, a file opened in the image view.
     void openOrEnterSelection();
     void markViewStyle(int style);
+    // Selects the file `showFileSelected` asked for when the list holds it.
+    void selectAwaitedFile();
     // Empties the preview and the quick-info panel when the file they describe is gone from the
     // list: deleted, renamed away, or the list shows another folder.
     void clearStalePanels();
@@ -184,6 +194,7 @@ private:
     // The files the preview and the quick-info panel describe; empty when they are blank.
     QString previewFile_;
     QString quickInfoFile_;
+    QString awaitedFile_; // to be selected once its folder is listed
     std::vector<CommandBarTool> tools_;
 };
 

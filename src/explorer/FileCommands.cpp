@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMimeData>
+#include <QUrl>
 
 namespace lumeno::explorer {
 
@@ -26,6 +28,22 @@ QString renameEntry(const QString& fullPath, const QString& newName) {
         return QStringLiteral("Cannot rename \"%1\" to \"%2\".").arg(entry.fileName(), newName);
     }
     return {};
+}
+
+QMimeData* copiedFilesData(const QStringList& paths) {
+    QList<QUrl> urls;
+    QStringList names;
+    QByteArray copied("copy");
+    for (const QString& path : paths) {
+        urls << QUrl::fromLocalFile(path);
+        names << QFileInfo(path).fileName();
+        copied += '\n' + urls.back().toEncoded();
+    }
+    auto* data = new QMimeData;
+    data->setUrls(urls);
+    data->setData(QStringLiteral("x-special/gnome-copied-files"), copied);
+    data->setText(names.join(QLatin1Char('\n')));
+    return data;
 }
 
 } // namespace lumeno::explorer

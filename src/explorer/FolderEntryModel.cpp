@@ -18,7 +18,7 @@ FolderEntryModel::FolderEntryModel(QAbstractFileIconProvider* icons, QObject* pa
     rereadTimer_.setSingleShot(true);
     rereadTimer_.setInterval(100);
     connect(&rereadTimer_, &QTimer::timeout, this, &FolderEntryModel::reread);
-    connect(&watcher_, &FolderWatch::changed, this, [this] { rereadTimer_.start(); });
+    connect(&watcher_, &core::FolderWatch::changed, this, [this] { rereadTimer_.start(); });
 }
 
 FolderEntryModel::~FolderEntryModel() {

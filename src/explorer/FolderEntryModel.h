@@ -1,7 +1,7 @@
 #pragma once
 
 #include "FolderReader.h"
-#include "FolderWatch.h"
+#include "core/FolderWatch.h"
 
 #include <QAbstractTableModel>
 #include <QDateTime>
@@ -62,7 +62,7 @@ private:
     QAbstractFileIconProvider* icons_;
     QString folder_;
     std::vector<FolderEntry> entries_;
-    FolderWatch watcher_;
+    core::FolderWatch watcher_;
     QTimer rereadTimer_;
     QThreadPool reader_;
     quint64 generation_ = 0;

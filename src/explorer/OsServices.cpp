@@ -1,7 +1,9 @@
 #include "OsServices.h"
 
 #include "core/Dialogs.h"
+#include "core/IniFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -162,17 +164,49 @@ QString screenshotFileName(const QDateTime& when) {
            QStringLiteral(".jpg");
 }
 
-DeleteOutcome confirmAndDeleteFile(const QString& path, QWidget* parent) {
-    const auto answer = core::Dialogs::current().askYesNo(parent, QStringLiteral("Remove File"),
-                                                          QStringLiteral("Remove File?"));
-    if (answer != core::Dialogs::Answer::Yes) {
-        return DeleteOutcome::Declined;
+bool movesDeletedFilesToTrash(const QString& cfgFile) {
+    return !cfgFile.isEmpty() &&
+           core::IniReadBool(QLatin1String(kSettingsSection), QLatin1String(kMoveDeletedFilesToTrashKey),
+                             false, cfgFile);
+}
+
+DeleteResult confirmAndDeleteFiles(const QStringList& paths, const QString& cfgFile, QWidget* parent) {
+    DeleteResult result;
+    if (paths.isEmpty()) {
+        return result;
     }
-    const QFileInfo info(path);
-    if (info.isDir() && !info.isSymLink()) {
-        return DeleteOutcome::Failed; // folders are not deleted
+    const bool toTrash = movesDeletedFilesToTrash(cfgFile);
+    const bool one = paths.size() == 1;
+    QString what = one ? QFileInfo(paths.front()).fileName()
+                       : QCoreApplication::translate("lumeno::explorer::DeleteQuestion", "%n files", nullptr,
+                                                     static_cast<int>(paths.size()));
+    if (toTrash) {
+        what += QLatin1Char('\n') +
+                (one ? QCoreApplication::translate("lumeno::explorer::DeleteQuestion",
+                                                   "It goes to the trash, from where it can be restored.")
+                     : QCoreApplication::translate("lumeno::explorer::DeleteQuestion",
+                                                   "They go to the trash, from where they can be restored."));
     }
-    return QFile::remove(path) ? DeleteOutcome::Deleted : DeleteOutcome::Failed;
+    const core::Dialogs::Question question{
+        QCoreApplication::translate("lumeno::explorer::DeleteQuestion", "Remove File"),
+        QCoreApplication::translate("lumeno::explorer::DeleteQuestion", "Remove File?"), what,
+        core::Dialogs::Answer::No, core::Dialogs::Answer::No};
+    if (core::Dialogs::current().ask(parent, question) != core::Dialogs::Answer::Yes) {
+        return result;
+    }
+    for (const QString& path : paths) {
+        const QFileInfo info(path);
+        const bool folder = info.isDir() && !info.isSymLink(); // folders are not deleted
+        if (folder || !(toTrash ? QFile::moveToTrash(path) : QFile::remove(path))) {
+            result.failed << path;
+        }
+    }
+    result.outcome = result.failed.isEmpty() ? DeleteOutcome::Deleted : DeleteOutcome::Failed;
+    return result;
+}
+
+DeleteOutcome confirmAndDeleteFile(const QString& path, const QString& cfgFile, QWidget* parent) {
+    return confirmAndDeleteFiles({path}, cfgFile, parent).outcome;
 }
 
 } // namespace lumeno::explorer

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -37,8 +38,25 @@ QString localeString(unsigned localeId, unsigned infoType);
 // "screenshot_YYYYMMDDhhnnss.jpg" for the given local time.
 QString screenshotFileName(const QDateTime& when);
 
-// Asks "Remove File?" and deletes the file (no recycle bin, no folders) only on Yes.
+// The settings of deleting: [Settings] MoveDeletedFilesToTrash, off unless chosen. On, a delete
+// moves files to the desktop's trash (the freedesktop.org one), from where the file manager
+// restores them; off, they are removed for good.
+inline const char* const kSettingsSection = "Settings";
+inline const char* const kMoveDeletedFilesToTrashKey = "MoveDeletedFilesToTrash";
+bool movesDeletedFilesToTrash(const QString& cfgFile);
+
+// Asks "Remove File?" (caption "Remove File", Yes and No, the question icon) and removes the
+// files only on Yes: to the trash when the settings of `cfgFile` say so, else for good; never a
+// folder. No is the default button and Esc answers No, so a stray Return removes nothing. The
+// informative text names the file, or the count of several, and says when they go to the trash.
 enum class DeleteOutcome { Declined, Deleted, Failed };
-DeleteOutcome confirmAndDeleteFile(const QString& path, QWidget* parent = nullptr);
+struct DeleteResult {
+    DeleteOutcome outcome = DeleteOutcome::Declined; // Failed when any file is left after Yes
+    QStringList failed;                              // the files left after Yes
+};
+DeleteResult confirmAndDeleteFiles(const QStringList& paths, const QString& cfgFile,
+                                   QWidget* parent = nullptr);
+DeleteOutcome confirmAndDeleteFile(const QString& path, const QString& cfgFile = {},
+                                   QWidget* parent = nullptr);
 
 } // namespace lumeno::explorer

@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 namespace lumeno::explorer {
@@ -32,7 +33,7 @@ ShellListView::ShellListView(QWidget* parent)
          {static_cast<QAbstractItemView*>(iconsView_), static_cast<QAbstractItemView*>(detailsView_)}) {
         view->setModel(model_);
         view->setSelectionModel(selection_);
-        view->setSelectionMode(QAbstractItemView::SingleSelection);
+        view->setSelectionMode(QAbstractItemView::ExtendedSelection);
         view->setSelectionBehavior(QAbstractItemView::SelectRows);
         view->setEditTriggers(QAbstractItemView::NoEditTriggers);
         view->setContextMenuPolicy(Qt::NoContextMenu);
@@ -313,8 +314,12 @@ void ShellListView::requestVisibleThumbnails() {
 }
 
 QStringList ShellListView::selectedPaths() const {
+    QModelIndexList rows = selection_->selectedRows(0);
+    // The selection model keeps the order the entries were picked in.
+    std::sort(rows.begin(), rows.end(),
+              [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
     QStringList paths;
-    for (const QModelIndex& index : selection_->selectedRows(0)) {
+    for (const QModelIndex& index : rows) {
         paths << model_->filePath(index);
     }
     return paths;
@@ -329,6 +334,9 @@ void ShellListView::selectPath(const QString& path) {
     const QModelIndex index = model_->indexOf(path);
     selection_->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     selection_->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+    if (index.isValid()) {
+        currentView()->scrollTo(index);
+    }
 }
 
 QStringList ShellListView::captions() const {
@@ -365,6 +373,11 @@ void ShellListView::selectEntryAt(QAbstractItemView* view, const QPoint& inViewp
     if (!index.isValid()) {
         // Empty space: nothing selected, so the commands on the selection do nothing.
         selection_->clear();
+        return;
+    }
+    if (selection_->isRowSelected(index.row(), index.parent())) {
+        // The pop-up's commands then act on the whole selection, as in a file manager.
+        selection_->setCurrentIndex(index.siblingAtColumn(0), QItemSelectionModel::NoUpdate);
         return;
     }
     selection_->setCurrentIndex(index.siblingAtColumn(0),
@@ -432,6 +445,10 @@ bool ShellListView::eventFilter(QObject* watched, QEvent* event) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Alt) {
             emit altPressed();
+        }
+        if (watched == view && !editing_ && key->matches(QKeySequence::Copy)) {
+            emit copyKeyPressed(); // the files, not the view's own copy of one caption
+            return true;
         }
         if (watched == view && !editing_ && handleKey(*key)) {
             return true;

@@ -24,8 +24,9 @@ class ThumbnailService;
 // The memory the list's thumbnails may take unless the settings say otherwise.
 inline constexpr int kDefaultThumbnailMemoryMB = 128;
 
-// The explorer's file list: the folders and files of one folder (its root),
-// single selection, in one of four view styles (1 large icons, 2 small icons, 3 list, 4 details).
+// The explorer's file list: the folders and files of one folder (its root), in one of four view
+// styles (1 large icons, 2 small icons, 3 list, 4 details). Several entries can be selected, as
+// in a file manager: Ctrl+click, Shift+click, Ctrl+A.
 // The two icon styles show pictures as thumbnails unless that is switched off: those on screen
 // are asked for first, from the desktop's shared thumbnail cache or made on worker threads; the
 // list never waits for them.
@@ -45,9 +46,11 @@ public:
     void setViewStyle(int style);
     int viewStyle() const { return style_; }
 
+    // The full paths of the selected entries, in list order.
     QStringList selectedPaths() const;
     // The full path of the only selected entry; empty unless exactly one is selected.
     QString singleSelection() const;
+    // Selects only the entry at `path` and scrolls it into view.
     void selectPath(const QString& path);
     // The captions in list order, as shown.
     QStringList captions() const;
@@ -84,11 +87,13 @@ signals:
     void editingEnded();
     void listed();                           // the root's entries have been read
     void rootChanged(const QString& folder); // the list shows another folder
-    // Keys pressed in the list (not while a name is edited): Enter, F2, Delete, Backspace.
+    // Keys pressed in the list (not while a name is edited): Enter, F2, Delete, Backspace, Copy
+    // (Ctrl+C).
     void openKeyPressed();
     void renameKeyPressed();
     void deleteKeyPressed();
     void parentKeyPressed();
+    void copyKeyPressed();
     // A thumbnail has arrived and is shown (when its entry is on screen).
     void thumbnailArrived(const QString& path);
 
@@ -99,7 +104,8 @@ private:
     QAbstractItemView* viewOf(QObject* object) const;
     // The list's own keys; true when the key was one of them.
     bool handleKey(const QKeyEvent& key);
-    // Selects the entry at a point of the view's viewport; clears the selection on empty space.
+    // Selects the entry at a point of the view's viewport, keeping a selection it belongs to;
+    // clears the selection on empty space.
     void selectEntryAt(QAbstractItemView* view, const QPoint& inViewport);
     bool showsThumbnails() const;
     void applyIconSizes();

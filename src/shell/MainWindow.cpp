@@ -36,6 +36,7 @@
 
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -188,15 +189,29 @@ void MainWindow::addOpenWithButton(int pluginId, int number, const QString& capt
 }
 
 void MainWindow::openWith(int pluginId, int number) {
-    const QString file = pages_->explorerPage().selectedPath();
-    if (file.isEmpty()) {
+    const QStringList files = pages_->explorerPage().selectedPaths();
+    if (files.isEmpty()) {
         return; // the panel stays for a file to be selected
     }
-    if (const auto call =
-            plugins::openWithCall(plugins_, pluginId, number, file, core::IniFile(state_.cfgFile))) {
-        process::runToolAsync(call->executable, QString(), call->arguments, true, nullptr);
+    // A template names one file: the tool runs once for each.
+    const core::IniFile configuration(state_.cfgFile);
+    for (const QString& file : files) {
+        if (const auto call = plugins::openWithCall(plugins_, pluginId, number, file, configuration)) {
+            process::runToolAsync(call->executable, QString(), call->arguments, true, nullptr);
+        }
     }
     openWithPanel_->hide();
+}
+
+void MainWindow::showExplorer() {
+    view::ImageViewPage& imageView = pages_->imageViewPage();
+    const QString shown = imageView.shownFile();
+    const bool fromPicture =
+        pages_->currentWidget() == &imageView && !shown.isEmpty() && QFileInfo::exists(shown);
+    pages_->showPage(pages_->explorerPage());
+    if (fromPicture) {
+        pages_->explorerPage().showFileSelected(shown);
+    }
 }
 
 MainWindow::~MainWindow() {
@@ -213,8 +228,7 @@ void MainWindow::fillCommandTable() {
     commands_.setHandler(controls::Command::OpenPdfDocument, [this] { openPdfDocument(); });
     commands_.setHandler(controls::Command::ShowImageView,
                          [this] { pages_->showPage(pages_->imageViewPage()); });
-    commands_.setHandler(controls::Command::ShowExplorer,
-                         [this] { pages_->showPage(pages_->explorerPage()); });
+    commands_.setHandler(controls::Command::ShowExplorer, [this] { showExplorer(); });
     commands_.setHandler(controls::Command::ShowQrWindow, [this] { toolWindows_.showQrWindow(); });
     commands_.setHandler(controls::Command::CaptureScreen, [this] { explorer::captureScreen(this); });
     commands_.setHandler(controls::Command::ShowPlayer, [this] { pages_->showPage(pages_->playerPage()); });
@@ -332,7 +346,7 @@ void MainWindow::connectPages() {
         }
     });
     connect(&imageView, &view::ImageViewPage::deleteRequested, this, [this, &imageView](const QString& path) {
-        if (explorer::confirmAndDeleteFile(path, this) == explorer::DeleteOutcome::Deleted) {
+        if (explorer::confirmAndDeleteFile(path, state_.cfgFile, this) == explorer::DeleteOutcome::Deleted) {
             imageView.fileDeleted(path);
         }
     });

@@ -98,7 +98,10 @@ private:
     void showOpenWithPanel();
     void saveAs();
     void addOpenWithButton(int pluginId, int number, const QString& caption, const QString& name);
+    // Runs Open With entry n of the plug-in on each file selected in the explorer.
     void openWith(int pluginId, int number);
+    // Shows the explorer; coming from a picture of the image view, on that picture.
+    void showExplorer();
 
     core::AppState& state_;
     controls::CommandDispatcher commands_;

@@ -115,6 +115,7 @@ SettingsPage::SettingsPage(QWidget* parent) : QWidget(parent) {
             &SettingsPage::configurePluginClicked);
     connect(startPageBox_, &QComboBox::activated, this, &SettingsPage::onStartPageChanged);
     connect(showThumbnailsBox_, &QCheckBox::clicked, this, &SettingsPage::storeThumbnailSettings);
+    connect(moveToTrashBox_, &QCheckBox::clicked, this, &SettingsPage::storeDeleteSetting);
     connect(thumbnailMemoryBox_, &QSpinBox::editingFinished, this, &SettingsPage::storeThumbnailSettings);
     connect(sections_, &QStackedWidget::currentChanged, this, [this](int) {
         if (sections_->currentWidget() == pathsSection_) {
@@ -186,6 +187,10 @@ void SettingsPage::buildStartSection() {
     thumbnailMemoryBox_->setValue(128);
     start->addRow(QString(), showThumbnailsBox_);
     start->addRow(memoryLabel, thumbnailMemoryBox_);
+    // Delete in the explorer and the image view, stored in [Settings].
+    moveToTrashBox_ = new QCheckBox(tr("Move deleted files to the trash"));
+    moveToTrashBox_->setObjectName(QStringLiteral("moveToTrashBox"));
+    start->addRow(QString(), moveToTrashBox_);
     auto* viewGroup = group(QStringLiteral("Image View"));
     imageViewSettings_ = new ImageViewSettingsForm;
     auto* viewLayout = new QVBoxLayout(viewGroup);
@@ -284,6 +289,7 @@ void SettingsPage::setSettingsFile(const QString& cfgFile) {
     thumbnailMemoryBox_->setValue(
         core::IniReadInteger(section, QStringLiteral("ThumbnailMemoryMB"), 128, cfgFile_));
     emit thumbnailSettingsChanged(showThumbnailsBox_->isChecked(), thumbnailMemoryBox_->value());
+    moveToTrashBox_->setChecked(explorer::movesDeletedFilesToTrash(cfgFile_));
     imageViewSettings_->load(cfgFile_);
 }
 
@@ -296,6 +302,14 @@ void SettingsPage::storeThumbnailSettings() {
                               cfgFile_);
     });
     emit thumbnailSettingsChanged(showThumbnailsBox_->isChecked(), thumbnailMemoryBox_->value());
+}
+
+void SettingsPage::storeDeleteSetting() {
+    core::reportFailures([&] {
+        core::IniWriteBool(QLatin1String(explorer::kSettingsSection),
+                           QLatin1String(explorer::kMoveDeletedFilesToTrashKey), moveToTrashBox_->isChecked(),
+                           cfgFile_);
+    });
 }
 
 StartPage SettingsPage::loadStartPage() {

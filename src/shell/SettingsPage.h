@@ -85,6 +85,7 @@ private:
     void onStartPageChanged(int index);
     void fillPathsList();
     void storeThumbnailSettings();
+    void storeDeleteSetting();
     // Runs a plug-in's settings script, which builds its controls on the plug-in page; returns
     // whether the page was built.
     bool runScriptSettingsPage(const QString& scriptPath);
@@ -103,6 +104,7 @@ private:
     QLineEdit* configFileEdit_ = nullptr;
     QCheckBox* showThumbnailsBox_ = nullptr;
     QSpinBox* thumbnailMemoryBox_ = nullptr;
+    QCheckBox* moveToTrashBox_ = nullptr;
     ImageViewSettingsForm* imageViewSettings_ = nullptr;
     QTreeWidget* pathsList_ = nullptr;
     QTreeWidget* pluginList_ = nullptr;

@@ -75,6 +75,7 @@ void FolderSequence::setFolder(const QString& folder, const QStringList& extensi
     keys_ = extensionKeys;
     files_ = listFolderPictures(folder, extensionKeys);
     current_ = -1;
+    standing_.clear();
 }
 
 void FolderSequence::standOn(const QString& path, const QStringList& extensionKeys) {
@@ -87,15 +88,45 @@ void FolderSequence::standOn(const QString& path, const QStringList& extensionKe
     moveTo(absolute);
 }
 
+void FolderSequence::refresh() {
+    if (folder_.isEmpty()) {
+        return;
+    }
+    files_ = listFolderPictures(folder_, keys_);
+    current_ = static_cast<int>(files_.indexOf(standing_));
+}
+
 QString FolderSequence::stepTarget(Step step, bool wrap) const {
+    if (current_ < 0 && !standing_.isEmpty() && (step == Step::Next || step == Step::Previous)) {
+        return stepFromGap(step, wrap);
+    }
     const int index = stepIndex(current_, count(), step, wrap);
     return index < 0 || index == current_ ? QString() : files_.at(index);
 }
 
+QString FolderSequence::stepFromGap(Step step, bool wrap) const {
+    // The files on either side of the place the gone file's name had in the order.
+    const QString name = QFileInfo(standing_).fileName();
+    const auto after = std::find_if(files_.cbegin(), files_.cend(), [&name](const QString& file) {
+        return compareSideListNames(QFileInfo(file).fileName(), name) > 0;
+    });
+    const auto gap = static_cast<int>(after - files_.cbegin());
+    int index = step == Step::Next ? gap : gap - 1;
+    if (index < 0 || index >= count()) {
+        if (!wrap || files_.isEmpty()) {
+            return {};
+        }
+        index = step == Step::Next ? 0 : count() - 1;
+    }
+    return files_.at(index);
+}
+
 void FolderSequence::moveTo(const QString& path) {
-    const qsizetype index = files_.indexOf(QFileInfo(path).absoluteFilePath());
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    const qsizetype index = files_.indexOf(absolute);
     if (index >= 0) {
         current_ = static_cast<int>(index);
+        standing_ = absolute;
     }
 }
 
@@ -107,9 +138,11 @@ QString FolderSequence::remove(const QString& path) {
     files_.removeAt(index);
     if (files_.isEmpty()) {
         current_ = -1;
+        standing_.clear();
         return {};
     }
     current_ = static_cast<int>(std::min<qsizetype>(index, files_.size() - 1));
+    standing_ = files_.at(current_);
     return files_.at(current_);
 }
 

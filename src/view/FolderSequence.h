@@ -23,7 +23,8 @@ enum class Step { Next, Previous, First, Last };
 // list) steps as if it stood before the first entry for Next and after the last for Previous.
 int stepIndex(int current, int count, Step step, bool wrap);
 
-// The pictures of one folder and the one the view stands on.
+// The pictures of one folder and the one the view stands on. The file stood on may leave the
+// folder (deleted or renamed elsewhere); steps then go from the place it had in the order.
 class FolderSequence {
 public:
     // Lists `folder` afresh; the position is lost.
@@ -31,6 +32,8 @@ public:
     // Stands on `path`: lists its folder anew when it is another folder or the file is not in
     // the list (made since the last listing).
     void standOn(const QString& path, const QStringList& extensionKeys);
+    // Lists the folder again (files made, deleted or renamed since), standing on the same file.
+    void refresh();
     // The path a step leads to, empty when none; the position is not moved.
     QString stepTarget(Step step, bool wrap) const;
     // Moves the position to `path` when it is in the list.
@@ -46,10 +49,13 @@ public:
     QString currentFile() const { return current_ >= 0 ? files_.at(current_) : QString(); }
 
 private:
+    QString stepFromGap(Step step, bool wrap) const;
+
     QString folder_;
     QStringList keys_;
     QStringList files_;
     int current_ = -1;
+    QString standing_; // the file stood on, also once it is gone from the list
 };
 
 } // namespace lumeno::view

@@ -16,6 +16,7 @@
 #include "controls/Background.h"
 #include "controls/BgrColor.h"
 #include "controls/CommandDispatcher.h"
+#include "core/FolderWatch.h"
 #include "imaging/DisplayRule.h"
 
 #include <QApplication>
@@ -28,6 +29,7 @@
 #include <QMimeData>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
@@ -55,7 +57,7 @@ ImageViewPage::ImageViewPage(QImage& currentPicture, QWidget* parent)
           sideBarHost_)),
       scrollArea_(new QScrollArea(sideBarHost_)), statusLine_(new QLabel), pictureArea_(new PictureArea),
       slideShow_(new SlideShow(this)), input_(new ViewerInput(pictureArea_->pictureView(), this)),
-      picture_(&currentPicture) {
+      picture_(&currentPicture), folderWatch_(new core::FolderWatch(this)), folderTimer_(new QTimer(this)) {
     setObjectName(QStringLiteral("imageViewPage"));
     sideBarHost_->setObjectName(QStringLiteral("sideBarHost"));
     scrollArea_->setObjectName(QStringLiteral("scrollArea"));
@@ -71,7 +73,11 @@ ImageViewPage::ImageViewPage(QImage& currentPicture, QWidget* parent)
     pictureView()->installEventFilter(this);
     connect(pictureView(), &PictureView::zoomChanged, this, &ImageViewPage::updateStatusLine);
     // A slide show goes round.
-    connect(slideShow_, &SlideShow::nextDue, this, [this] { goTo(sequence_.stepTarget(Step::Next, true)); });
+    connect(slideShow_, &SlideShow::nextDue, this, [this] { goTo(stepTarget(Step::Next, true)); });
+    folderTimer_->setSingleShot(true);
+    folderTimer_->setInterval(100);
+    connect(folderWatch_, &core::FolderWatch::changed, folderTimer_, qOverload<>(&QTimer::start));
+    connect(folderTimer_, &QTimer::timeout, this, &ImageViewPage::followFolder);
 }
 
 void ImageViewPage::layOut() {
@@ -204,7 +210,22 @@ void ImageViewPage::runAction(ViewerAction action, int times, QPointF anchor) {
 }
 
 void ImageViewPage::step(Step step) {
-    goTo(sequence_.stepTarget(step, settings_.wrap));
+    goTo(stepTarget(step, settings_.wrap));
+}
+
+QString ImageViewPage::stepTarget(Step step, bool wrap) {
+    QString target = sequence_.stepTarget(step, wrap);
+    if (!target.isEmpty() && !QFileInfo::exists(target)) {
+        // Gone before the watch told: the folder as it is now decides.
+        sequence_.refresh();
+        target = sequence_.stepTarget(step, wrap);
+    }
+    return target;
+}
+
+void ImageViewPage::followFolder() {
+    sequence_.refresh();
+    updateStatusLine();
 }
 
 bool ImageViewPage::stepByKey(int key, Qt::KeyboardModifiers modifiers) {
@@ -251,6 +272,10 @@ void ImageViewPage::fileDeleted(const QString& path) {
 void ImageViewPage::fileShown(const QString& path, const QStringList& extensionKeys, bool decodingShown) {
     settings_ = ViewerSettings::load(cfgFile_);
     sequence_.standOn(path, extensionKeys);
+    if (sequence_.folder() != watchedFolder_) {
+        watchedFolder_ = sequence_.folder();
+        folderWatch_->watch(watchedFolder_);
+    }
     highlightShownFile();
     updateStatusLine();
     preloadNeighbours(decodingShown);

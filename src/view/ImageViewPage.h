@@ -12,6 +12,11 @@
 
 class QLabel;
 class QScrollArea;
+class QTimer;
+
+namespace lumeno::core {
+class FolderWatch;
+}
 
 namespace lumeno::controls {
 class CommandDispatcher;
@@ -128,6 +133,10 @@ private:
     void updateStatusLine();
     void preloadNeighbours(bool decodingShown);
     void settle();
+    // Where a step leads; a file gone from the folder since it was listed is never the answer.
+    QString stepTarget(Step step, bool wrap);
+    // The folder's files changed: the steps follow.
+    void followFolder();
 
     ImageViewToolBar* toolBar_;
     QWidget* sideBarHost_;
@@ -143,6 +152,11 @@ private:
     QString cfgFile_;
     ViewerSettings settings_;
     FolderSequence sequence_;
+    // Watches the sequence's folder, so files deleted, renamed or made elsewhere (the explorer)
+    // leave or join the steps; changes come in bursts, so they are read once they pause.
+    core::FolderWatch* folderWatch_;
+    QTimer* folderTimer_;
+    QString watchedFolder_;
     Preloader* preloader_ = nullptr;
     std::function<void()> settle_;
 };

@@ -71,21 +71,23 @@ void SideBarFileList::highlight(const QString& path) {
     highlighting_ = false;
 }
 
-void SideBarFileList::selectionChanged() {
-    if (highlighting_) {
+void SideBarFileList::selectionChanged(const QItemSelection& selected) {
+    // Nothing newly selected: a deselection, or the model taking out the highlighted file, which
+    // was deleted or renamed (the old selection is still reported while its row goes).
+    if (highlighting_ || selected.isEmpty()) {
         return;
     }
-    // Only a selection of exactly one file opens it; deselections are ignored.
-    QModelIndexList selected;
+    // Only a selection of exactly one file opens it.
+    QModelIndexList chosen;
     for (const QModelIndex& index : sideBarFiles_->selectionModel()->selectedIndexes()) {
         if (index.column() == 0) {
-            selected << index;
+            chosen << index;
         }
     }
-    if (selected.size() != 1) {
+    if (chosen.size() != 1) {
         return;
     }
-    emit fileChosen(model_->filePath(selected.front()));
+    emit fileChosen(model_->filePath(chosen.front()));
 }
 
 } // namespace lumeno::view

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class QFileSystemModel;
+class QItemSelection;
 class QListView;
 
 namespace lumeno::view {
@@ -32,7 +33,7 @@ signals:
 
 private:
     void setMask(const QString& mask);
-    void selectionChanged();
+    void selectionChanged(const QItemSelection& selected);
 
     QListView* sideBarFiles_;
     QFileSystemModel* model_;

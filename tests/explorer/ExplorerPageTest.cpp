@@ -4,6 +4,7 @@
 #include "controls/CommandDispatcher.h"
 #include "controls/Tag.h"
 #include "core/AppState.h"
+#include "core/IniFile.h"
 #include "explorer/EntryListModel.h"
 #include "explorer/ExifTablePage.h"
 #include "explorer/MetadataSite.h"
@@ -16,6 +17,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
@@ -24,6 +26,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -31,6 +34,7 @@
 #include <QTest>
 #include <QTreeView>
 #include <QTreeWidget>
+#include <QUrl>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -275,6 +279,150 @@ TEST_F(ExplorerPageTest, DeleteAnsweredNoKeepsTheFileAndYesDeletesIt) {
     commands.run(Command::DeleteSelection);
     EXPECT_TRUE(QFileInfo(at("Documents")).isDir()) << "folders are not deleted";
     EXPECT_EQ(dialogs->record->messages.size(), 1) << "and the user is told";
+}
+
+TEST_F(ExplorerPageTest, DeleteAsksWithNoAsTheDefaultAndOnlyYesDeletes) {
+    using lumeno::core::Dialogs;
+    // A key pressed on the real question box, or the scripted answer where the key is 0.
+    const struct {
+        const char* how;
+        int key;
+        Dialogs::Answer answer;
+        bool removed;
+    } cases[] = {
+        {"Delete, then Return", Qt::Key_Return, Dialogs::Answer::No, false},
+        {"Delete, then Esc", Qt::Key_Escape, Dialogs::Answer::No, false},
+        {"Delete, then Yes", 0, Dialogs::Answer::Yes, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        select("README");
+        if (c.key != 0) {
+            dialogs->questionKeys.push_back(static_cast<Qt::Key>(c.key));
+        } else {
+            dialogs->answers.push_back(c.answer);
+        }
+        QTest::keyClick(fileList()->currentView(), Qt::Key_Delete);
+        EXPECT_EQ(QFile::exists(at("README")), !c.removed);
+        ASSERT_FALSE(dialogs->record->asked.empty());
+        const Dialogs::Question& asked = dialogs->record->asked.back();
+        EXPECT_EQ(asked.title, QStringLiteral("Remove File"));
+        EXPECT_EQ(asked.text, QStringLiteral("Remove File?"));
+        EXPECT_EQ(asked.informativeText, QStringLiteral("README"));
+        EXPECT_EQ(asked.defaultAnswer, Dialogs::Answer::No);
+        EXPECT_EQ(asked.escapeAnswer, Dialogs::Answer::No);
+    }
+    EXPECT_EQ(dialogs->record->asked.size(), 3u);
+}
+
+TEST_F(ExplorerPageTest, WithTheTrashSettingOnADeletedFileGoesToTheTrash) {
+    const lumeno::test::TemporaryDataHome data;
+    state.cfgFile = temp.filePath(QStringLiteral("Lumeno2.cfg"));
+    lumeno::core::IniWriteBool(QStringLiteral("Settings"), QStringLiteral("MoveDeletedFilesToTrash"), true,
+                               state.cfgFile);
+    select("README");
+    dialogs->answers.push_back(lumeno::core::Dialogs::Answer::Yes);
+    QTest::keyClick(fileList()->currentView(), Qt::Key_Delete);
+    EXPECT_FALSE(QFile::exists(at("README")));
+    EXPECT_EQ(lumeno::test::readBytes(data.trashedFile(QStringLiteral("README"))), QByteArray("x"));
+    EXPECT_TRUE(QFile::exists(data.trashInfo(QStringLiteral("README"))));
+    ASSERT_EQ(dialogs->record->asked.size(), 1u);
+    EXPECT_EQ(dialogs->record->asked[0].text, QStringLiteral("Remove File?"));
+    EXPECT_TRUE(dialogs->record->asked[0].informativeText.startsWith(QStringLiteral("README\n")));
+    EXPECT_TRUE(dialogs->record->asked[0].informativeText.contains(QStringLiteral("trash")));
+    EXPECT_TRUE(dialogs->record->messages.isEmpty());
+}
+
+TEST_F(ExplorerPageTest, SeveralSelectedFilesAreDeletedAfterOneQuestion) {
+    QAbstractItemView* view = fileList()->currentView();
+    const auto click = [this, view](const char* name, Qt::KeyboardModifiers modifiers) {
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, modifiers, pointOf(name));
+    };
+    // Folders in a selection stay: only files are counted and deleted.
+    const struct {
+        const char* how;
+        std::function<void()> choose;
+        QStringList removed;
+    } cases[] = {
+        {"Ctrl+click",
+         [&] {
+             click("README", Qt::NoModifier);
+             click("b.JPG", Qt::ControlModifier);
+         },
+         {"README", "b.JPG"}},
+        {"Shift+click",
+         [&] {
+             click("A.png", Qt::NoModifier);
+             click("photos.2020", Qt::ShiftModifier);
+         },
+         {"A.png", "b.JPG"}},
+        {"Ctrl+A",
+         [&] {
+             click("sub", Qt::NoModifier);
+             QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
+         },
+         {"README", "A.png", "b.JPG"}},
+    };
+    const QStringList files{"README", "A.png", "b.JPG"};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        for (const QString& name : files) {
+            touch(folder + QLatin1Char('/') + name);
+        }
+        ASSERT_TRUE(spinUntil([this] { return fileList()->captions().size() == 6; }));
+        dialogs->record->asked.clear();
+        c.choose();
+        dialogs->answers.push_back(lumeno::core::Dialogs::Answer::Yes);
+        QTest::keyClick(view, Qt::Key_Delete);
+        ASSERT_EQ(dialogs->record->asked.size(), 1u);
+        EXPECT_EQ(dialogs->record->asked[0].text, QStringLiteral("Remove File?"));
+        EXPECT_EQ(dialogs->record->asked[0].informativeText,
+                  QStringLiteral("%1 files").arg(c.removed.size()));
+        for (const QString& name : files) {
+            EXPECT_EQ(QFile::exists(folder + QLatin1Char('/') + name), !c.removed.contains(name))
+                << name.toStdString();
+        }
+        for (const char* kept : {"Documents", "sub", "photos.2020"}) {
+            EXPECT_TRUE(QFileInfo(at(kept)).isDir()) << kept;
+        }
+    }
+    EXPECT_TRUE(dialogs->record->messages.isEmpty());
+}
+
+TEST_F(ExplorerPageTest, CopyPutsTheSelectedFilesOnTheClipboard) {
+    QAbstractItemView* view = fileList()->currentView();
+    const struct {
+        const char* how;
+        std::function<void()> choose;
+        QStringList names;
+    } cases[] = {
+        {"one file", [this] { select("A.png"); }, {"A.png"}},
+        {"Ctrl+click",
+         [this, view] {
+             QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, pointOf("README"));
+             QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ControlModifier, pointOf("b.JPG"));
+         },
+         {"README", "b.JPG"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        QApplication::clipboard()->clear();
+        c.choose();
+        QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+        const QMimeData* copied = QApplication::clipboard()->mimeData();
+        ASSERT_NE(copied, nullptr);
+        QList<QUrl> urls;
+        QStringList pasted{QStringLiteral("copy")};
+        for (const QString& name : c.names) {
+            urls << QUrl::fromLocalFile(folder + QLatin1Char('/') + name);
+            pasted << urls.back().toString(QUrl::FullyEncoded);
+        }
+        EXPECT_EQ(copied->urls(), urls);
+        // File managers paste what they find there as files; a text field gets the names.
+        EXPECT_EQ(QString::fromUtf8(copied->data(QStringLiteral("x-special/gnome-copied-files"))),
+                  pasted.join(QLatin1Char('\n')));
+        EXPECT_EQ(copied->text(), c.names.join(QLatin1Char('\n')));
+    }
 }
 
 TEST_F(ExplorerPageTest, RenameRefusesSeparatorsAndTakenNamesAndTellsTheUser) {

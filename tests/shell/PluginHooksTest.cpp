@@ -6,17 +6,21 @@
 #include "controls/Tag.h"
 #include "core/IniFile.h"
 #include "core/UserError.h"
+#include "explorer/EntryListModel.h"
 #include "explorer/ExplorerPage.h"
 #include "explorer/ShellListView.h"
 #include "shell/SettingsPage.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QStandardPaths>
+#include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -127,6 +131,55 @@ TEST_F(PluginHooksTest, OpenWithButtonsRunTheirToolOnTheSelectedFile) {
         EXPECT_TRUE(test::spinUntil([&] { return !recorded().isEmpty(); })) << button;
         EXPECT_EQ(recorded(), words);
     }
+}
+
+TEST_F(PluginHooksTest, OpenWithRunsTheToolOnEachSelectedFile) {
+    // Each run leaves the file it was given in a note of its own.
+    const QString notes = dir.filePath(QStringLiteral("notes"));
+    QDir().mkpath(notes);
+    const QString tool = test::writePythonScript(dir.filePath(QStringLiteral("tools/each")),
+                                                 "import os, sys\n"
+                                                 "out = os.path.join(" +
+                                                     QByteArray("'") + notes.toUtf8() +
+                                                     "', str(os.getpid()))\n"
+                                                     "open(out + '.tmp', 'w').write(sys.argv[1])\n"
+                                                     "os.replace(out + '.tmp', out)\n");
+    configuration("[Paths]\nEach=" + tool.toUtf8() + "\n");
+    descriptor(QStringLiteral("a-first.ini"),
+               "[Config]\nDisplayName=First plug\nEngineType=1\nInternalName=First\n"
+               "[OpenWith]\n1_Exec=Each\n1_Caption=Each\n1_Params={FileName}\n");
+    frm->loadPlugins(folder());
+    frm->show();
+    const QStringList photos{pngFile(QStringLiteral("one.png"), 8, 6),
+                             pngFile(QStringLiteral("two.png"), 8, 6),
+                             pngFile(QStringLiteral("three.png"), 8, 6)};
+    auto& explorer = *test::child<explorer::ExplorerPage>(*frm, "explorerPage");
+    explorer.setTreePath(dir.path());
+    auto* fileList = test::child<explorer::ShellListView>(explorer, "fileList");
+    ASSERT_TRUE(
+        test::spinUntil([fileList] { return fileList->captions().contains(QStringLiteral("two.png")); }));
+    QAbstractItemView* view = fileList->currentView();
+    const auto pointOf = [fileList, view](const QString& path) {
+        return view->visualRect(fileList->model()->indexOf(path)).center();
+    };
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, pointOf(photos[0]));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ControlModifier, pointOf(photos[2]));
+
+    QTest::mouseClick(test::child<QPushButton>(explorer, "openWithButton"), Qt::LeftButton);
+    ASSERT_TRUE(test::child<QWidget>(*frm, "openWithPanel")->isVisible());
+    emit openWithButtons().at(0)->clicked();
+    const auto given = [&notes] {
+        QStringList files;
+        for (const QFileInfo& note : QDir(notes).entryInfoList(QDir::Files)) {
+            if (note.suffix().isEmpty()) { // not a note still being written
+                files << QString::fromUtf8(test::readBytes(note.filePath()));
+            }
+        }
+        files.sort();
+        return files;
+    };
+    EXPECT_TRUE(test::spinUntil([&] { return given().size() == 2; }));
+    EXPECT_EQ(given(), (QStringList{photos[0], photos[2]}));
 }
 
 TEST_F(PluginHooksTest, ConfigureRunsThePythonPageAndWaitsForIt) {

@@ -3,6 +3,8 @@
 // neighbours decoded ahead and a large JPEG shown from its reduced decode first.
 #include "ShellFixture.h"
 #include "core/IniFile.h"
+#include "explorer/ExplorerPage.h"
+#include "explorer/ShellListView.h"
 #include "imaging/DisplayRule.h"
 #include "imaging/codecs/JpegCodec.h"
 #include "shell/FileOpener.h"
@@ -11,6 +13,7 @@
 #include "view/Preloader.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QFile>
 #include <QLabel>
@@ -257,6 +260,87 @@ TEST_F(ViewerTest, DeleteAsksThenShowsTheNextPicture) {
     EXPECT_FALSE(QFile::exists(files[0]));
     EXPECT_TRUE(state.currentPicture.isNull());
     EXPECT_TRUE(picture().pictureRect().isEmpty());
+}
+
+TEST_F(ViewerTest, ReturnOrEscOnTheDeleteQuestionKeepsThePicture) {
+    const QStringList files = makePictures(2);
+    frm->openFile(files[0], controls::OpenMode::View);
+    for (const Qt::Key answer : {Qt::Key_Return, Qt::Key_Escape}) {
+        dialogs->questionKeys.push_back(answer);
+        key(Qt::Key_Delete);
+        EXPECT_TRUE(QFile::exists(files[0])) << answer;
+        EXPECT_EQ(shownName(), QStringLiteral("pa.png"));
+    }
+    ASSERT_EQ(dialogs->record->asked.size(), 2u);
+    EXPECT_EQ(dialogs->record->asked[1].title, QStringLiteral("Remove File"));
+    EXPECT_EQ(dialogs->record->asked[1].informativeText, QStringLiteral("pa.png"));
+}
+
+TEST_F(ViewerTest, TheTrashSettingOfTheSettingsPageSendsADeletedPictureToTheTrash) {
+    const test::TemporaryDataHome data;
+    const QStringList files = makePictures(2);
+    frm->commands().run(controls::Command::ShowSettings);
+    auto* toTrash = child<QCheckBox>(*frm, "moveToTrashBox");
+    EXPECT_EQ(toTrash->text(), QStringLiteral("Move deleted files to the trash"));
+    EXPECT_FALSE(toTrash->isChecked()) << "off unless chosen";
+    QTest::mouseClick(toTrash, Qt::LeftButton, {}, QPoint(toTrash->height() / 2, toTrash->height() / 2));
+    EXPECT_TRUE(core::IniReadBool(QStringLiteral("Settings"), QStringLiteral("MoveDeletedFilesToTrash"),
+                                  false, state.cfgFile));
+
+    frm->openFile(files[0], controls::OpenMode::View);
+    dialogs->answers = {core::Dialogs::Answer::Yes};
+    key(Qt::Key_Delete);
+    EXPECT_FALSE(QFile::exists(files[0]));
+    EXPECT_TRUE(QFile::exists(data.trashedFile(QStringLiteral("pa.png"))));
+    EXPECT_EQ(shownName(), QStringLiteral("pb.png"));
+    ASSERT_EQ(dialogs->record->asked.size(), 1u);
+    EXPECT_TRUE(dialogs->record->asked[0].informativeText.contains(QStringLiteral("trash")));
+}
+
+TEST_F(ViewerTest, SteppingFollowsTheFolderAsTheExplorerChangesIt) {
+    const QStringList files = makePictures(4);
+    frm->openFile(files[3], controls::OpenMode::View);
+    // A picture saved into the folder joins the steps.
+    ASSERT_TRUE(cornerPicture(90, 30).save(folder + QStringLiteral("/pe.png"), "PNG"));
+    ASSERT_TRUE(spinUntil([&] { return page().sequence().count() == 5; }));
+    key(Qt::Key_Right);
+    EXPECT_EQ(shownName(), QStringLiteral("pe.png"));
+
+    // In the explorer: the picture before it deleted, the shown one renamed.
+    auto& explorerPage = *child<explorer::ExplorerPage>(*frm, "explorerPage");
+    frm->commands().setHandler(controls::Command::DeleteSelection,
+                               [&explorerPage] { explorerPage.deleteSelectedFile(); });
+    QTest::mouseClick(child<QToolButton>(*frm, "explorerButton"), Qt::LeftButton);
+    auto* list = child<explorer::ShellListView>(explorerPage, "fileList");
+    ASSERT_TRUE(spinUntil([&] { return list->captions().contains(QStringLiteral("pe.png")); }));
+    list->selectPath(files[3]);
+    dialogs->answers = {core::Dialogs::Answer::Yes};
+    QTest::keyClick(list->currentView(), Qt::Key_Delete);
+    ASSERT_FALSE(QFile::exists(files[3]));
+    explorerPage.renameFile(folder + QStringLiteral("/pe.png"), QStringLiteral("pz.png"));
+    QTest::mouseClick(child<QToolButton>(*frm, "imageViewButton"), Qt::LeftButton);
+    ASSERT_TRUE(spinUntil([&] { return page().sequence().count() == 4; }));
+
+    // From the gap the renamed picture left, between pc and pz.
+    const char* const steps[][2] = {
+        {"Left", "pc.png"}, {"Right", "pz.png"}, {"Left", "pc.png"}, {"Left", "pb.png"}};
+    for (const auto& [direction, shown] : steps) {
+        key(QLatin1String(direction) == QLatin1String("Left") ? Qt::Key_Left : Qt::Key_Right);
+        EXPECT_EQ(shownName(), QLatin1String(shown)) << direction;
+    }
+    EXPECT_TRUE(dialogs->record->messages.isEmpty()) << dialogs->record->messages.join('|').toStdString();
+}
+
+TEST_F(ViewerTest, TheExplorerOpensOnTheShownPictureSelected) {
+    const QStringList files = makePictures(3);
+    frm->openFile(files[1], controls::OpenMode::View);
+    QTest::mouseClick(child<QToolButton>(*frm, "explorerButton"), Qt::LeftButton);
+    EXPECT_EQ(currentPage(), QStringLiteral("explorerPage"));
+    auto* list = child<explorer::ShellListView>(*frm, "fileList");
+    EXPECT_EQ(list->root(), folder);
+    EXPECT_TRUE(spinUntil([&] { return list->singleSelection() == files[1]; }))
+        << list->selectedPaths().join('|').toStdString();
+    EXPECT_EQ(child<explorer::ExplorerPage>(*frm, "explorerPage")->treePath(), folder);
 }
 
 TEST_F(ViewerTest, CopyTakesTheShownPicture) {

@@ -1,5 +1,10 @@
 #include "ScriptedDialogs.h"
 
+#include "core/QtDialogs.h"
+
+#include <QMessageBox>
+#include <QTest>
+
 namespace lumeno::test {
 
 ScriptedDialogs& ScriptedDialogs::install() {
@@ -17,8 +22,24 @@ void ScriptedDialogs::showError(QWidget*, const QString& text) {
     record->messages << text;
 }
 
-core::Dialogs::Answer ScriptedDialogs::askYesNo(QWidget*, const QString&, const QString& text) {
-    record->questions << text;
+core::Dialogs::Answer ScriptedDialogs::askYesNo(QWidget* parent, const QString& title, const QString& text) {
+    return ask(parent, Question{title, text, {}, Answer::Yes, Answer::No});
+}
+
+core::Dialogs::Answer ScriptedDialogs::ask(QWidget* parent, const Question& question) {
+    record->questions << question.text;
+    record->asked.push_back(question);
+    if (!questionKeys.empty()) {
+        const Qt::Key key = questionKeys.front();
+        questionKeys.pop_front();
+        // The box the program shows, shown without its own event loop: the key reaches it as a
+        // person's would, and a box the key did not close has no answer yet, which is No.
+        const std::unique_ptr<QMessageBox> box = core::questionBox(parent, question);
+        box->show();
+        QTest::keyClick(box.get(), key);
+        const bool closed = !box->isVisible();
+        return closed ? core::answerOf(*box) : Answer::No;
+    }
     if (answers.empty()) {
         return Answer::No;
     }

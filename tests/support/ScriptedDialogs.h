@@ -14,9 +14,10 @@ namespace lumeno::test {
 class ScriptedDialogs final : public core::Dialogs {
 public:
     struct Record {
-        QStringList messages;                  // showMessage and showError texts, in order
-        QStringList questions;                 // askYesNo texts
-        QStringList fileDialogs;               // titles of file and folder dialogs
+        QStringList messages;                       // showMessage and showError texts, in order
+        QStringList questions;                      // askYesNo and ask texts
+        std::vector<core::Dialogs::Question> asked; // every question in full, in order
+        QStringList fileDialogs;                    // titles of file and folder dialogs
         QStringList printDialogs;              // "print" or "print setup" (with " with page range"), in order
         std::vector<QStringList> scannerLists; // the devices each scanner selection offered
         std::vector<std::vector<core::ScannerOption>> scannerOptions; // what each option dialog showed
@@ -25,7 +26,11 @@ public:
     // Installs a fresh scripted instance and returns it (owned by Dialogs).
     static ScriptedDialogs& install();
 
-    std::deque<Answer> answers;      // for askYesNo; No when empty
+    std::deque<Answer> answers; // for askYesNo and ask; No when empty
+    // For questions, before `answers`: a key (Return, Escape) pressed on the real question box,
+    // which answers as that box does. A plain askYesNo is the toolkit's question box, whose
+    // default button is Yes.
+    std::deque<Qt::Key> questionKeys;
     std::deque<QString> fileAnswers; // for open/save/folder dialogs; cancel when empty
     std::deque<QStringList> multiFileAnswers;
     // For the print and printer set-up dialogs: each answer may change the printer as a person
@@ -41,6 +46,7 @@ public:
     void showMessage(QWidget* parent, const QString& text) override;
     void showError(QWidget* parent, const QString& text) override;
     Answer askYesNo(QWidget* parent, const QString& title, const QString& text) override;
+    Answer ask(QWidget* parent, const Question& question) override;
     QString openFileName(QWidget* parent, const QString& title, const QString& folder, const QString& filter,
                          QString* selectedFilter) override;
     QStringList openFileNames(QWidget* parent, const QString& title, const QString& folder,

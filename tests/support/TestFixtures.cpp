@@ -8,6 +8,28 @@
 
 namespace lumeno::test {
 
+TemporaryDataHome::TemporaryDataHome()
+    : previous_(qgetenv("XDG_DATA_HOME")), wasSet_(qEnvironmentVariableIsSet("XDG_DATA_HOME")) {
+    EXPECT_TRUE(folder_.isValid());
+    qputenv("XDG_DATA_HOME", QFile::encodeName(folder_.path()));
+}
+
+TemporaryDataHome::~TemporaryDataHome() {
+    if (wasSet_) {
+        qputenv("XDG_DATA_HOME", previous_);
+    } else {
+        qunsetenv("XDG_DATA_HOME");
+    }
+}
+
+QString TemporaryDataHome::trashedFile(const QString& name) const {
+    return folder_.path() + QStringLiteral("/Trash/files/") + name;
+}
+
+QString TemporaryDataHome::trashInfo(const QString& name) const {
+    return folder_.path() + QStringLiteral("/Trash/info/") + name + QStringLiteral(".trashinfo");
+}
+
 QImage cornerPicture(int width, int height) {
     QImage image(width, height, QImage::Format_ARGB32);
     image.fill(qRgb(128, 128, 128));

@@ -37,6 +37,26 @@ QString programDir();
 // The source tree (for checked-in fixtures and scripts).
 QString sourceDir();
 
+// Points $XDG_DATA_HOME at a temporary folder while it lives, so what the program puts there
+// (the desktop's trash, say) stays out of the user's own; the variable is put back afterwards.
+class TemporaryDataHome {
+public:
+    TemporaryDataHome();
+    ~TemporaryDataHome();
+    TemporaryDataHome(const TemporaryDataHome&) = delete;
+    TemporaryDataHome& operator=(const TemporaryDataHome&) = delete;
+
+    QString path() const { return folder_.path(); }
+    // Where the trash keeps a trashed file of this name, and its note of where it came from.
+    QString trashedFile(const QString& name) const;
+    QString trashInfo(const QString& name) const;
+
+private:
+    QTemporaryDir folder_;
+    QByteArray previous_;
+    bool wasSet_;
+};
+
 // The colour at (x, y) as 0xAARRGGBB.
 inline QRgb pixelAt(const QImage& image, int x, int y) {
     return image.convertToFormat(QImage::Format_ARGB32).pixel(x, y);

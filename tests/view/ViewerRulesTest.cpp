@@ -8,6 +8,7 @@
 #include "view/ZoomPan.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileSystemModel>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -121,6 +122,42 @@ TEST(FolderOrder, SequenceStandsOnFilesAndTakesDeletedOnesOut) {
               QStringLiteral("a.jpg"));
     EXPECT_TRUE(sequence.remove(folder + QStringLiteral("/a.jpg")).isEmpty());
     EXPECT_EQ(sequence.currentIndex(), -1);
+}
+
+TEST(FolderOrder, SequenceFollowsItsFolderAndStepsFromTheGapOfAGoneFile) {
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("photos"));
+    makeFiles(folder, {"a.jpg", "c.jpg", "e.jpg", "g.jpg"});
+    FolderSequence sequence;
+    sequence.standOn(folder + QStringLiteral("/e.jpg"), {".JPG"});
+    // Elsewhere: the file stood on renamed away, another made, one deleted.
+    ASSERT_TRUE(QDir(folder).rename(QStringLiteral("e.jpg"), QStringLiteral("z.jpg")));
+    makeFiles(folder, {"d.jpg"});
+    ASSERT_TRUE(QFile::remove(folder + QStringLiteral("/g.jpg")));
+    sequence.refresh();
+    EXPECT_EQ(namesOf(sequence.files()), (QStringList{"a.jpg", "c.jpg", "d.jpg", "z.jpg"}));
+    EXPECT_EQ(sequence.currentIndex(), -1);
+    const auto target = [&sequence](Step step, bool wrap) {
+        return QFileInfo(sequence.stepTarget(step, wrap)).fileName();
+    };
+    // e.jpg stood between d and z.
+    EXPECT_EQ(target(Step::Next, false), QStringLiteral("z.jpg"));
+    EXPECT_EQ(target(Step::Previous, false), QStringLiteral("d.jpg"));
+    EXPECT_EQ(target(Step::First, false), QStringLiteral("a.jpg"));
+
+    // A gone file past either end: nothing further, or round with wrapping.
+    sequence.standOn(folder + QStringLiteral("/z.jpg"), {".JPG"});
+    ASSERT_TRUE(QFile::remove(folder + QStringLiteral("/z.jpg")));
+    sequence.refresh();
+    EXPECT_EQ(target(Step::Next, false), QString());
+    EXPECT_EQ(target(Step::Next, true), QStringLiteral("a.jpg"));
+    EXPECT_EQ(target(Step::Previous, false), QStringLiteral("d.jpg"));
+
+    // Back again, the file is stood on as before.
+    makeFiles(folder, {"z.jpg"});
+    sequence.refresh();
+    EXPECT_EQ(sequence.currentIndex(), 3);
+    EXPECT_EQ(target(Step::Previous, false), QStringLiteral("d.jpg"));
 }
 
 TEST(ZoomRule, StepsStayWithinTheLimits) {

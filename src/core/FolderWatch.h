@@ -5,11 +5,12 @@
 
 class QSocketNotifier;
 
-namespace lumeno::explorer {
+namespace lumeno::core {
 
 // Tells when one folder's entries change: a file made, removed, renamed, or written and closed.
 // The toolkit's watcher misses the last, so a picture an editor saves over in place would keep
-// its old size, time and thumbnail in the list. Linux's inotify, read on the user-interface thread.
+// its old size, time and thumbnail in the explorer's list. Linux's inotify, read on the
+// user-interface thread. The explorer's list and the viewer's stepping list both follow it.
 class FolderWatch : public QObject {
     Q_OBJECT
 public:
@@ -31,4 +32,4 @@ private:
     QSocketNotifier* notifier_ = nullptr;
 };
 
-} // namespace lumeno::explorer
+} // namespace lumeno::core

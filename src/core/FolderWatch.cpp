@@ -6,7 +6,7 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
-namespace lumeno::explorer {
+namespace lumeno::core {
 
 namespace {
 
@@ -68,4 +68,4 @@ void FolderWatch::readEvents() {
     }
 }
 
-} // namespace lumeno::explorer
+} // namespace lumeno::core
