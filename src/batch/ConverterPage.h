@@ -25,7 +25,7 @@ public:
     explicit ConverterPage(QWidget* parent);
 
     // Fills the watermark controls; the style indicators are cleared first.
-    void showWatermark(const WatermarkWindowSettings& watermark);
+    void showWatermark(const WatermarkSettings& watermark);
     void setResize(const ResizeOptions& resize);
     void setKeepMetadata(bool keep);
     bool keepMetadata() const;
@@ -33,7 +33,7 @@ public:
     // The resize choice as the controls hold it now.
     ResizeOptions resize() const;
     // What OK stores of the watermark, and the selected anchor (-1: none).
-    WatermarkWindowSettings watermark() const;
+    WatermarkSettings watermark() const;
     int anchor() const;
 
     bool textWatermarkOn() const;
@@ -55,7 +55,7 @@ private:
     void chooseWatermarkImage();
     void setTextColour(int bgr);
 
-    int textColour_ = 255;
+    int textColour_ = TextWatermark().color;
 
     controls::TitledPanel* resizePanel_;
     QRadioButton* resizeWidthHeight_;

@@ -4,6 +4,7 @@
 #include "core/Dialogs.h"
 #include "imaging/OutputFormats.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -57,6 +58,9 @@ SidePanel::SidePanel(QWidget* parent) : QWidget(parent) {
     conv->addWidget(outputFormatLabel_);
     conv->addWidget(outputFormatBox_);
     conv->addWidget(formatOptionsButton_);
+    skipUnreadableBox_ =
+        named(new QCheckBox(tr("Skip pictures that cannot be read"), conversionPanel_), "skipUnreadableBox");
+    conv->addWidget(skipUnreadableBox_);
     left->addWidget(conversionPanel_);
 
     converterPageButton_ = button(this, "converterPageButton", QStringLiteral("Advanced"), kConverterPageTag);
@@ -93,6 +97,7 @@ SidePanel::SidePanel(QWidget* parent) : QWidget(parent) {
 
     connect(outputFormatBox_, &QComboBox::currentIndexChanged, this, &SidePanel::outputFormatChanged);
     connect(formatOptionsButton_, &controls::FlatButton::clicked, this, &SidePanel::formatOptionsRequested);
+    connect(skipUnreadableBox_, &QCheckBox::toggled, this, &SidePanel::skipUnreadableChanged);
     connect(browseOutputFolderButton_, &controls::FlatButton::clicked, this,
             [this] { browseOutputFolder(); });
     connect(startButton_, &controls::FlatButton::clicked, this, &SidePanel::startRequested);
@@ -133,6 +138,14 @@ int SidePanel::outputFormat() const {
 
 void SidePanel::setOutputFormat(int index) {
     outputFormatBox_->setCurrentIndex(index);
+}
+
+bool SidePanel::skipUnreadable() const {
+    return skipUnreadableBox_->isChecked();
+}
+
+void SidePanel::setSkipUnreadable(bool skip) {
+    skipUnreadableBox_->setChecked(skip);
 }
 
 QString SidePanel::outputFolder() const {

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -24,7 +25,8 @@ inline constexpr int kRenamePageTag = 101;
 inline constexpr int kConverterPageTag = 102;
 inline constexpr int kOrganizePageTag = 103;
 
-// The batch window's left panel: the mode, the output format with its options, the buttons
+// The batch window's left panel: the mode, the output format with its options and whether to
+// skip pictures that cannot be read, the buttons
 // that open the option pages, the output folder, the progress bar, Start and Cancel.
 class SidePanel : public QWidget {
     Q_OBJECT
@@ -40,6 +42,10 @@ public:
     int outputFormat() const;
     void setOutputFormat(int index);
 
+    // Whether a conversion goes on past pictures it cannot read.
+    bool skipUnreadable() const;
+    void setSkipUnreadable(bool skip);
+
     QString outputFolder() const;
     void setOutputFolder(const QString& folder);
 
@@ -52,6 +58,7 @@ public:
 signals:
     void modeChosen(int tag);
     void outputFormatChanged(int index);
+    void skipUnreadableChanged(bool skip);
     void formatOptionsRequested();
     void pageRequested(int tag);
     void startRequested();
@@ -71,6 +78,7 @@ private:
     QLabel* outputFormatLabel_;
     QComboBox* outputFormatBox_;
     controls::FlatButton* formatOptionsButton_;
+    QCheckBox* skipUnreadableBox_;
     controls::FlatButton* converterPageButton_;
     controls::FlatButton* renamePageButton_;
     controls::FlatButton* organizePageButton_;
