@@ -82,18 +82,21 @@ SidePanel::SidePanel(QWidget* parent) : QWidget(parent) {
     left->addLayout(dirRow);
     left->addStretch();
 
-    progressBar_ = named(new QProgressBar(this), "progressBar");
+    runBar_ = named(new QWidget(this), "runBar");
+    auto* run = new QVBoxLayout(runBar_);
+    run->setContentsMargins(0, 0, 0, 0);
+    progressBar_ = named(new QProgressBar(runBar_), "progressBar");
     progressBar_->setRange(0, 1);
     progressBar_->setValue(0);
     progressBar_->setFormat(QStringLiteral("%v / %m"));
-    left->addWidget(progressBar_);
-    startButton_ = button(this, "startButton", QStringLiteral("Start"));
-    cancelButton_ = button(this, "cancelButton", QStringLiteral("Cancel"));
+    run->addWidget(progressBar_);
+    startButton_ = button(runBar_, "startButton", QStringLiteral("Start"));
+    cancelButton_ = button(runBar_, "cancelButton", QStringLiteral("Cancel"));
     cancelButton_->setEnabled(false);
     auto* runRow = new QHBoxLayout;
     runRow->addWidget(startButton_);
     runRow->addWidget(cancelButton_);
-    left->addLayout(runRow);
+    run->addLayout(runRow);
 
     connect(outputFormatBox_, &QComboBox::currentIndexChanged, this, &SidePanel::outputFormatChanged);
     connect(formatOptionsButton_, &controls::FlatButton::clicked, this, &SidePanel::formatOptionsRequested);

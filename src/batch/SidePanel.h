@@ -26,8 +26,9 @@ inline constexpr int kConverterPageTag = 102;
 inline constexpr int kOrganizePageTag = 103;
 
 // The batch window's left panel: the mode, the output format with its options and whether to
-// skip pictures that cannot be read, the buttons
-// that open the option pages, the output folder, the progress bar, Start and Cancel.
+// skip pictures that cannot be read, the buttons that open the option pages and the output
+// folder; and the run bar with the progress bar, Start and Cancel, which the window places
+// where it stays in view.
 class SidePanel : public QWidget {
     Q_OBJECT
 public:
@@ -54,6 +55,10 @@ public:
     // While a conversion runs Start is disabled and Cancel enabled.
     void setRunning(bool running);
     void setCancelEnabled(bool enabled);
+
+    // The progress bar with Start and Cancel below it; a widget of its own, not in the panel's
+    // layout, so the window can keep it in view while the options scroll.
+    QWidget* runBar() const { return runBar_; }
 
 signals:
     void modeChosen(int tag);
@@ -85,6 +90,7 @@ private:
     QLabel* outputFolderLabel_;
     QLineEdit* outputFolderEdit_;
     controls::FlatButton* browseOutputFolderButton_;
+    QWidget* runBar_;
     QProgressBar* progressBar_;
     controls::FlatButton* startButton_;
     controls::FlatButton* cancelButton_;

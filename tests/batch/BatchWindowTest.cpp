@@ -207,7 +207,7 @@ TEST_F(BatchWindowTest, FirstStartShowsTheWindowDefaults) {
     EXPECT_NE(w.findChild<QPlainTextEdit*>(QStringLiteral("log")), nullptr);
 }
 
-TEST_F(BatchWindowTest, CappedToASmallScreenEveryCommandScrollsIntoReach) {
+TEST_F(BatchWindowTest, CappedToASmallScreenStartAndCancelStayInViewAndTheRestScrollsIntoReach) {
     open();
     BatchWindow& w = *window;
     auto* scroller = part<QScrollArea>(w, "contentScroller");
@@ -220,15 +220,22 @@ TEST_F(BatchWindowTest, CappedToASmallScreenEveryCommandScrollsIntoReach) {
         {QRect(0, 0, 1366, 768), true},
         {QRect(100, 50, 1920, 1080), false},
     };
-    // The commands and what must be shown first to reach them.
+    // The commands in the scrolled part and what must be shown first to reach them.
     const std::pair<const char*, const char*> commands[] = {
-        {"startButton", nullptr},
-        {"cancelButton", nullptr},
-        {"progressBar", nullptr},
+        {"formatOptionsButton", nullptr},
+        {"skipUnreadableBox", nullptr},
+        {"browseOutputFolderButton", nullptr},
         {"converterBackButton", "converterPageButton"},
         {"converterOkButton", "converterPageButton"},
         {"organizeOkButton", "organizePageButton"},
         {"renameBackButton", "renamePageButton"},
+    };
+    // Whole in the window as it is drawn, wherever the rest is scrolled to.
+    auto wholeInView = [&w](const char* name) {
+        QWidget* command = part<QWidget>(w, name);
+        const QRect inWindow(command->mapTo(&w, QPoint(0, 0)), command->size());
+        return command->isVisible() && command->visibleRegion() == QRegion(command->rect()) &&
+               w.rect().contains(inWindow);
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.area.width() << " x " << c.area.height());
@@ -243,9 +250,19 @@ TEST_F(BatchWindowTest, CappedToASmallScreenEveryCommandScrollsIntoReach) {
         } else {
             EXPECT_EQ(w.minimumSize(), QSize(1125, 875));
         }
-        EXPECT_TRUE(c.area.contains(w.frameGeometry()));
+        // The frame fits the area; where it goes there is the window manager's choice.
+        EXPECT_LE(w.frameGeometry().width(), c.area.width());
+        EXPECT_LE(w.frameGeometry().height(), c.area.height());
         EXPECT_EQ(scroller->verticalScrollBar()->isVisible(), c.capped);
         EXPECT_FALSE(scroller->horizontalScrollBar()->isVisible());
+        QScrollBar* bar = scroller->verticalScrollBar();
+        for (const int at : {bar->minimum(), bar->maximum()}) {
+            bar->setValue(at);
+            QCoreApplication::sendPostedEvents();
+            for (const char* name : {"startButton", "cancelButton", "progressBar"}) {
+                EXPECT_TRUE(wholeInView(name)) << name << " with the rest scrolled to " << at;
+            }
+        }
         for (const auto& [name, pageButton] : commands) {
             if (pageButton) {
                 w.scrollTo(part<QWidget>(w, pageButton));
