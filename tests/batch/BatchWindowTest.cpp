@@ -574,13 +574,16 @@ TEST_F(BatchWindowTest, ProgressCancelAndAFolderEntryEndingTheRun) {
         EXPECT_EQ(size, "450 300") << name.toStdString();
     }
 
-    // A folder in the list ends the run with the error shown.
+    // A folder in the list ends the run with the error shown, and the log's last line says so.
     QObject::disconnect(part<QPlainTextEdit>(w, "log"), nullptr, &w, nullptr);
     part<QListWidget>(w, "batchFiles")->clear();
     w.addFiles({files[0], dir.filePath(QStringLiteral("in")), files[1]});
     clickOn(part<controls::FlatButton>(w, "startButton"));
     w.waitForRun();
-    EXPECT_EQ(logLines(), QStringList{QStringLiteral("Conversion File: p00.png - OK")});
+    const QStringList ended = logLines();
+    ASSERT_EQ(ended.size(), 2);
+    EXPECT_EQ(ended[0], QStringLiteral("Conversion File: p00.png - OK"));
+    EXPECT_TRUE(ended[1].contains(QStringLiteral("folder"))) << ended[1].toStdString();
     ASSERT_EQ(dialogs->errors.size(), 1);
     EXPECT_TRUE(dialogs->errors[0].contains(QStringLiteral("folder")));
 }

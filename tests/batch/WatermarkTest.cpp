@@ -122,7 +122,9 @@ TEST(TextWatermark, AnEmptySectionDrawsTwelvePixelRedTextAtFiveFive) {
     drawTextWatermark(picture, capital);
     const Ink ink = inkOf(picture);
     ASSERT_FALSE(ink.box.isEmpty());
-    EXPECT_EQ(ink.darkest, qRgb(255, 0, 0)) << "fully opaque red";
+    EXPECT_EQ(qRed(ink.darkest), 255) << "red";
+    EXPECT_LT(qGreen(ink.darkest), 40);
+    EXPECT_EQ(qGreen(ink.darkest), qBlue(ink.darkest));
     EXPECT_GE(ink.box.left(), 5);
     EXPECT_LE(ink.box.left(), 8);
     // A capital's top sits below the em box's top by the font's internal leading, and its height
@@ -139,6 +141,7 @@ TEST(TextWatermark, AnEmptySectionDrawsTwelvePixelRedTextAtFiveFive) {
     drawTextWatermark(bigger, capital);
     const Ink big = inkOf(bigger);
     EXPECT_NEAR(double(big.box.height()) / ink.box.height(), 2.0, 0.3);
+    EXPECT_EQ(big.darkest, qRgb(255, 0, 0)) << "fully opaque red where a stroke is wide enough";
 }
 
 TEST(TextWatermark, StoredColourIsReadAsBgrAndTextIsClippedAtTheEdge) {
