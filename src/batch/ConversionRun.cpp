@@ -43,7 +43,8 @@ struct Prepared {
 // A file the run cannot read; `what()` says why.
 class UnreadableFile : public std::runtime_error {
 public:
-    UnreadableFile(QString file, const std::string& reason) : std::runtime_error(reason), file(std::move(file)) {}
+    UnreadableFile(QString file, const std::string& reason)
+        : std::runtime_error(reason), file(std::move(file)) {}
     QString file;
 };
 
@@ -249,8 +250,7 @@ Prepared prepareEntry(const ConversionJob& job, const QString& entry, const imag
         } catch (const std::exception& error) {
             throw UnreadableFile(job.watermarkPath, error.what());
         }
-        const QPoint at =
-            pictureWatermarkPosition(p.picture.size(), mark.size(), watermark.picture);
+        const QPoint at = pictureWatermarkPosition(p.picture.size(), mark.size(), watermark.picture);
         putOpaqueOnly(p.picture, mark, at);
     }
     p.formatIndex = job.formatIndex.value_or(readFormatIndexForRun(cfg));

@@ -132,8 +132,10 @@ QWidget* ConverterPage::buildWatermarkPanel() {
     QGridLayout* image = nullptr;
     imageWatermarkPanel_ = panel(watermarkPanel_, "imageWatermarkPanel", QStringLiteral("Image"), image);
     const PictureWatermarkPlacement placement;
-    imageXBox_ = spin(imageWatermarkPanel_, "imageXBox", -kMostPictureOffset, kMostPictureOffset, placement.x);
-    imageYBox_ = spin(imageWatermarkPanel_, "imageYBox", -kMostPictureOffset, kMostPictureOffset, placement.y);
+    imageXBox_ =
+        spin(imageWatermarkPanel_, "imageXBox", -kMostPictureOffset, kMostPictureOffset, placement.x);
+    imageYBox_ =
+        spin(imageWatermarkPanel_, "imageYBox", -kMostPictureOffset, kMostPictureOffset, placement.y);
     auto anchor = [&](const char* name, const QString& caption) {
         return named(new QRadioButton(caption, imageWatermarkPanel_), name);
     };

@@ -212,8 +212,8 @@ void RunControl::conversionStopped(const QString& file, const QString& reason) {
         core::Dialogs::current().showError(window_, text);
         return;
     }
-    controls_.log->append(tr("Conversion stopped at %1, which cannot be read: %2")
-                              .arg(QFileInfo(file).fileName(), reason));
+    controls_.log->append(
+        tr("Conversion stopped at %1, which cannot be read: %2").arg(QFileInfo(file).fileName(), reason));
     core::Dialogs::current().showError(
         window_, tr("%1 cannot be read:\n%2\n\nThe conversion stopped there. To convert the other pictures "
                     "and log this one as an error, turn on \"Skip pictures that cannot be read\".")

@@ -20,7 +20,7 @@ inline const QString kDefaultFontName = QStringLiteral("Default");
 // so a run never draws what the window cannot show.
 inline constexpr int kLeastFontSize = 3;
 inline constexpr int kMostFontSize = 600;
-inline constexpr int kMostTextPosition = 20000; // from 0
+inline constexpr int kMostTextPosition = 20000;  // from 0
 inline constexpr int kMostPictureOffset = 20000; // either way
 
 // The text watermark's stored values (everything but the on/off toggle); the defaults are those
@@ -28,8 +28,8 @@ inline constexpr int kMostPictureOffset = 20000; // either way
 struct TextWatermark {
     QString text = kDefaultWatermarkText;
     QString fontName = kDefaultFontName;
-    int size = 12;    // em height in pixels on the output picture
-    int color = 255;  // 0x00BBGGRR: red
+    int size = 12;   // em height in pixels on the output picture
+    int color = 255; // 0x00BBGGRR: red
     bool bold = false;
     bool italic = false;
     bool underline = false; // shown by the window only; runs never draw it

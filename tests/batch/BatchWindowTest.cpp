@@ -10,8 +10,8 @@
 #include "core/Dialogs.h"
 #include "core/IniFile.h"
 #include "core/UserError.h"
-#include "imaging/RasterLoader.h"
 #include "imaging/OutputFormats.h"
+#include "imaging/RasterLoader.h"
 #include "process/ToolRunner.h"
 #include "view/FormatOptionDialogs.h"
 
@@ -631,7 +631,8 @@ TEST_F(BatchWindowTest, APictureThatCannotBeReadIsNamedAndEndsTheRunOrIsSkippedW
     // A JPEG broken off inside its header, as a damaged download leaves it.
     const QString broken = picture(QStringLiteral("in/broken.jpg"), 30, 20);
     QFile::resize(broken, 40);
-    w.addFiles({picture(QStringLiteral("in/a.png"), 30, 20), broken, picture(QStringLiteral("in/c.png"), 30, 20)});
+    w.addFiles(
+        {picture(QStringLiteral("in/a.png"), 30, 20), broken, picture(QStringLiteral("in/c.png"), 30, 20)});
     // What the decoder says of the file, to find in what the window says.
     QString reason;
     try {
@@ -758,7 +759,8 @@ TEST_F(BatchWindowTest, TheWatermarkDrawnIsTheOneTheWindowShowsForEveryStoredVal
         SCOPED_TRACE(c.name);
         QDir(dir.filePath(QStringLiteral("out"))).removeRecursively();
         QDir(dir.filePath(QStringLiteral("cli"))).removeRecursively();
-        open(QStringLiteral("[BatchConverter]\nImageFormat_Save=2\n[Watermark]\n") + QLatin1String(c.section));
+        open(QStringLiteral("[BatchConverter]\nImageFormat_Save=2\n[Watermark]\n") +
+             QLatin1String(c.section));
         BatchWindow& w = *window;
         auto* conversion = part<QRadioButton>(w, "conversionMode");
         clickAt(conversion, QPoint(8, conversion->height() / 2));
@@ -776,7 +778,8 @@ TEST_F(BatchWindowTest, TheWatermarkDrawnIsTheOneTheWindowShowsForEveryStoredVal
         expected.fill(Qt::white);
         drawTextWatermark(expected, text);
         const QImage markPicture = QImage(mark).convertToFormat(QImage::Format_ARGB32);
-        putOpaqueOnly(expected, markPicture, pictureWatermarkPosition(expected.size(), markPicture.size(), placement));
+        putOpaqueOnly(expected, markPicture,
+                      pictureWatermarkPosition(expected.size(), markPicture.size(), placement));
 
         part<QLineEdit>(w, "outputFolderEdit")->setText(dir.filePath(QStringLiteral("out")));
         clickOn(part<controls::FlatButton>(w, "startButton"));
@@ -800,9 +803,9 @@ TEST_F(BatchWindowTest, TheWatermarkDrawnIsTheOneTheWindowShowsForEveryStoredVal
         QProcess convert;
         convert.setWorkingDirectory(dir.path());
         convert.start(test::programDir() + QStringLiteral("/lumeno2-convert"),
-                      {QStringLiteral("--config"), cfgPath(), QStringLiteral("--format"), QStringLiteral("png"),
-                       QStringLiteral("--out"), QStringLiteral("cli"), QStringLiteral("--text"), text.text,
-                       QStringLiteral("--watermark"), mark, white});
+                      {QStringLiteral("--config"), cfgPath(), QStringLiteral("--format"),
+                       QStringLiteral("png"), QStringLiteral("--out"), QStringLiteral("cli"),
+                       QStringLiteral("--text"), text.text, QStringLiteral("--watermark"), mark, white});
         ASSERT_TRUE(convert.waitForFinished(120000));
         EXPECT_EQ(convert.exitCode(), 0) << convert.readAllStandardError().toStdString();
         const QImage byCommandLine =

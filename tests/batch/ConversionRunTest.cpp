@@ -200,10 +200,10 @@ TEST_F(ConversionRun, FolderOrUndecodableEntryEndsTheRunThereWithoutALine) {
 
 TEST_F(ConversionRun, WatermarksUseStoredValuesAndSkipPartlyTransparentPixels) {
     // Text colour and size from the settings; the picture watermark has a half-transparent rim.
-    const QString cfg =
-        writeCfg(QStringLiteral("[BatchConverter]\nImageFormat_Save=2\n"
-                                "[Watermark]\nTextFontColor=255\nTextFontSize=18\nTextPositionX=0\nTextPositionY=40\n"
-                                "TextString=HH\nImagePositionX=5\nImagePositionY=5\n"));
+    const QString cfg = writeCfg(
+        QStringLiteral("[BatchConverter]\nImageFormat_Save=2\n"
+                       "[Watermark]\nTextFontColor=255\nTextFontSize=18\nTextPositionX=0\nTextPositionY=40\n"
+                       "TextString=HH\nImagePositionX=5\nImagePositionY=5\n"));
     const QString mark = path(QStringLiteral("mark.png"));
     ASSERT_EQ(
         test::runTool(QStringLiteral("convert"),

@@ -163,14 +163,16 @@ TEST_F(ConvertProgram, PrintsTheLogLinesAndFailsWhenAnyEntryFails) {
 // on past it (the default) or ends there (--stop-on-error).
 TEST_F(ConvertProgram, ADamagedPictureIsNamedWithTheReason) {
     const QString a = picture(QStringLiteral("a.png"), QStringLiteral("30x20"), QStringLiteral("xc:white"));
-    const QString broken = picture(QStringLiteral("broken.jpg"), QStringLiteral("30x20"), QStringLiteral("plasma:"));
+    const QString broken =
+        picture(QStringLiteral("broken.jpg"), QStringLiteral("30x20"), QStringLiteral("plasma:"));
     QFile::resize(broken, 40);
     const QString b = picture(QStringLiteral("b.png"), QStringLiteral("30x20"), QStringLiteral("xc:white"));
     const struct {
         QStringList extra;
         QByteArray out;
     } cases[] = {
-        {{}, "Conversion File: a.png - OK\nConversion File: broken.jpg - Error\nConversion File: b.png - OK\n"},
+        {{},
+         "Conversion File: a.png - OK\nConversion File: broken.jpg - Error\nConversion File: b.png - OK\n"},
         {{QStringLiteral("--stop-on-error")}, "Conversion File: a.png - OK\n"},
     };
     QByteArray reasons[2];
@@ -180,7 +182,8 @@ TEST_F(ConvertProgram, ADamagedPictureIsNamedWithTheReason) {
         QProcess p;
         p.setWorkingDirectory(dir.path());
         p.start(test::programDir() + QStringLiteral("/lumeno2-convert"),
-                QStringList{"--format", "png", "--out", QStringLiteral("o%1").arg(i)} + c.extra + QStringList{a, broken, b});
+                QStringList{"--format", "png", "--out", QStringLiteral("o%1").arg(i)} + c.extra +
+                    QStringList{a, broken, b});
         ASSERT_TRUE(p.waitForFinished(120000));
         EXPECT_EQ(p.exitCode(), kExitSomeFailed);
         EXPECT_EQ(p.readAllStandardOutput(), c.out);
