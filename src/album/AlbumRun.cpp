@@ -151,7 +151,7 @@ bool runAlbum(const AlbumInputs& inputs, const std::function<void(const QString&
                     return Thumbnail{{}, QString::fromUtf8(error.what())};
                 }
             },
-            [&](int i, Thumbnail thumbnail) {
+            [&](int i, const Thumbnail& thumbnail) {
                 if (!included[size_t(i)]) {
                     return true; // its copy failed, as the log said
                 }
