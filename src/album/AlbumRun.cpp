@@ -12,12 +12,14 @@
 #include "imaging/codecs/PngCodec.h"
 #include "imaging/codecs/WebpCodec.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <cmath>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace lumeno::album {
 
@@ -99,10 +101,37 @@ void writeThumbnail(const QImage& thumbnail, const QString& sourceFile, const QS
     }
 }
 
+namespace {
+
+QString tr(const char* text, int n = -1) {
+    return QCoreApplication::translate("lumeno::album::AlbumRun", text, nullptr, n);
+}
+
+// The closing line of a run that left photos out. No translation file gives English its plural
+// forms, so the English text picks its own; a translation gets the number for its forms.
+QString leftOutLine(int count) {
+    return count == 1 ? tr("%n photo was left out of the album.", count)
+                      : tr("%n photos were left out of the album.", count);
+}
+
+// A photo's thumbnail, or why it has none.
+struct Thumbnail {
+    QImage picture;
+    QString problem;
+};
+
+} // namespace
+
 bool runAlbum(const AlbumInputs& inputs, const std::function<void(const QString&)>& log) {
     // An empty folder text would otherwise mean the current folder, the program's own.
     const bool haveFolder = !inputs.outputFolder.trimmed().isEmpty();
     const QDir output(inputs.outputFolder);
+    const int count = int(inputs.sourceFiles.size());
+    // Whether each photo made it into the album: copied and given its thumbnail.
+    std::vector<bool> included(size_t(count), false);
+    auto copyOf = [&](int i) {
+        return output.filePath(QStringLiteral("images/") + QFileInfo(inputs.sourceFiles[i]).fileName());
+    };
 
     log(QStringLiteral("Starting..."));
     log(QStringLiteral("Copy files..."));
@@ -111,25 +140,50 @@ bool runAlbum(const AlbumInputs& inputs, const std::function<void(const QString&
         inputs.threads > 0 ? inputs.threads : int(std::max(1u, std::thread::hardware_concurrency()));
     try {
         // Decoding and resampling run on every core from the start, alongside the copies; the
-        // writes follow in list order here, so a source that fails stops the run with no
-        // thumbnail after it written, and the log reads as if each step ran on its own.
-        orderedParallelFor<QImage>(
-            int(inputs.sourceFiles.size()), cores, 2 * cores,
-            [&](int i) { return makeThumbnail(inputs.sourceFiles[i], 1); },
-            [&](int i, QImage thumbnail) {
-                writeThumbnail(thumbnail, inputs.sourceFiles[i], thumbFolder);
+        // writes follow in list order here, so the log reads as if each step ran on its own. A
+        // photo that cannot be read is named with the reason and left out; the others go on.
+        orderedParallelFor<Thumbnail>(
+            count, cores, 2 * cores,
+            [&](int i) {
+                try {
+                    return Thumbnail{makeThumbnail(inputs.sourceFiles[i], 1), {}};
+                } catch (const std::exception& error) {
+                    return Thumbnail{{}, QString::fromUtf8(error.what())};
+                }
+            },
+            [&](int i, const Thumbnail& thumbnail) {
+                if (!included[size_t(i)]) {
+                    return true; // its copy failed, as the log said
+                }
+                QString problem = thumbnail.problem;
+                if (problem.isEmpty()) {
+                    try {
+                        writeThumbnail(thumbnail.picture, inputs.sourceFiles[i], thumbFolder);
+                    } catch (const std::exception& error) {
+                        problem = QString::fromUtf8(error.what());
+                    }
+                }
+                if (!problem.isEmpty()) {
+                    included[size_t(i)] = false;
+                    QFile::remove(copyOf(i)); // the album holds only what its page shows
+                    log(tr("Thumbnail: %1 Status: Error (%2), left out of the album")
+                            .arg(QFileInfo(inputs.sourceFiles[i]).fileName(), problem));
+                }
                 return true;
             },
             [&] {
                 LocationRemover locations(inputs.exifToolPath);
-                for (const QString& file : inputs.sourceFiles) {
+                for (int i = 0; i < count; ++i) {
+                    const QString& file = inputs.sourceFiles[i];
                     const QString name = QFileInfo(file).fileName();
-                    const QString copy = output.filePath(QStringLiteral("images/") + name);
+                    const QString copy = copyOf(i);
                     const bool ok = haveFolder && copyFileReplacing(file, copy);
                     QString status = ok ? QStringLiteral(" Status: OK") : QStringLiteral(" Status: Error");
+                    included[size_t(i)] = ok;
                     if (ok && inputs.removeLocation && !locations.remove(copy)) {
                         QFile::remove(copy); // never published still telling where it was taken
                         status = QStringLiteral(" Status: Error (location data not removed)");
+                        included[size_t(i)] = false;
                     }
                     log(QStringLiteral("Copy: ") + name + status);
                 }
@@ -138,11 +192,18 @@ bool runAlbum(const AlbumInputs& inputs, const std::function<void(const QString&
                     output.mkdir(QStringLiteral("thumb")); // a failure shows up as failed writes
                 }
             });
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        log(tr("The album stopped: %1").arg(QString::fromUtf8(error.what())));
         return false;
     }
     log(QStringLiteral("Thumbnails created..."));
 
+    QStringList shown;
+    for (int i = 0; i < count; ++i) {
+        if (included[size_t(i)]) {
+            shown << inputs.sourceFiles[i];
+        }
+    }
     try {
         if (!haveFolder) {
             return false;
@@ -150,10 +211,13 @@ bool runAlbum(const AlbumInputs& inputs, const std::function<void(const QString&
         extractArchive(inputs.assetArchive, output.absolutePath());
         log(QStringLiteral("Create HTML..."));
         replaceFile(output.filePath(QStringLiteral("index.html")),
-                    albumPageBytes(albumPageLines(inputs.page, inputs.sourceFiles)));
+                    albumPageBytes(albumPageLines(inputs.page, shown)));
         log(QStringLiteral("Web Album created! "));
     } catch (const std::exception&) {
         return false;
+    }
+    if (const int leftOut = count - int(shown.size()); leftOut > 0) {
+        log(leftOutLine(leftOut));
     }
     log(QString());
     return true;

@@ -43,9 +43,11 @@ QImage makeThumbnail(const QString& sourceFile, int resampleThreads = 1);
 void writeThumbnail(const QImage& thumbnail, const QString& sourceFile, const QString& thumbFolder);
 
 // The whole run: copy, thumbnails, assets, page, each step's log lines handed to `log` in
-// order. A copy that fails is logged and skipped, and so is one whose location data was to be
-// removed and could not be (the copy is deleted rather than published with it); any other failure ends the
-// run silently there (the log simply stops). Returns true when the page was written.
+// order. A photo whose copy fails, whose location data was to be removed and could not be (the
+// copy is deleted rather than published with it), or which cannot be read for its thumbnail (the
+// log names it and says why) is left out of the album and its page; the log ends with how many
+// were. A failure of the assets or the page ends the run there. Returns true when the page was
+// written.
 bool runAlbum(const AlbumInputs& inputs, const std::function<void(const QString&)>& log);
 
 } // namespace lumeno::album

@@ -23,8 +23,11 @@ void AlbumWorker::log(const QString& line) {
 void AlbumWorker::run() {
     try {
         pageWritten_ = runAlbum(inputs_, [this](const QString& line) { log(line); });
+    } catch (const std::exception& error) {
+        // A failure ends the run where it happened; the log shows how far it came and why.
+        log(tr("The album stopped: %1").arg(QString::fromUtf8(error.what())));
     } catch (...) {
-        // A failure ends the run where it happened; the log shows how far it came.
+        log(tr("The album stopped."));
     }
 }
 

@@ -26,28 +26,8 @@ BatchModeSettings readModeForWindow(const core::IniFile& cfg) {
     m.numericStart = cfg.readInteger(s, QStringLiteral("Batch_Rename_Numeric_Start"), 0);
     m.numericIncrement = cfg.readInteger(s, QStringLiteral("Batch_Rename_Numeric_Increment"), 1);
     m.formatIndex = cfg.readInteger(s, QStringLiteral("ImageFormat_Save"), kDefaultFormatIndex);
+    m.skipUnreadable = cfg.readBool(s, kSkipUnreadableKey, false);
     return m;
-}
-
-WatermarkWindowSettings readWatermarkForWindow(const core::IniFile& cfg) {
-    const QString& s = kWatermarkSection;
-    WatermarkWindowSettings w;
-    w.textEnabled = cfg.readBool(s, QStringLiteral("TextWEnabled"), false);
-    w.imageEnabled = cfg.readBool(s, QStringLiteral("ImageWEnabled"), false);
-    w.imagePath = cfg.readString(s, QStringLiteral("ImagePath"), QString());
-    w.text.text = cfg.readString(s, QStringLiteral("TextString"), kDefaultWatermarkText);
-    w.text.fontName = cfg.readString(s, QStringLiteral("TextFontName"), kWindowDefaultFontName);
-    w.text.size = cfg.readInteger(s, QStringLiteral("TextFontSize"), 12);
-    w.text.color = cfg.readInteger(s, QStringLiteral("TextFontColor"), 255);
-    w.text.bold = cfg.readBool(s, QStringLiteral("TextFontStyleBold"), false);
-    w.text.italic = cfg.readBool(s, QStringLiteral("TextFontStyleItalic"), false);
-    w.text.underline = cfg.readBool(s, QStringLiteral("TextFontStyleUnderline"), false);
-    w.text.x = cfg.readInteger(s, QStringLiteral("TextPositionX"), 5);
-    w.text.y = cfg.readInteger(s, QStringLiteral("TextPositionY"), 5);
-    w.picture.x = cfg.readInteger(s, QStringLiteral("ImagePositionX"), 5);
-    w.picture.y = cfg.readInteger(s, QStringLiteral("ImagePositionY"), 5);
-    w.picture.anchor = cfg.readInteger(s, QStringLiteral("ImageBasePosition"), 0);
-    return w;
 }
 
 OrganizeSettings readOrganizeForWindow(const core::IniFile& cfg, const QString& picturesFolder) {
@@ -59,35 +39,12 @@ OrganizeSettings readOrganizeForWindow(const core::IniFile& cfg, const QString& 
     return o;
 }
 
-TextWatermark readTextWatermarkForRun(const core::IniFile& cfg) {
-    const QString& s = kWatermarkSection;
-    TextWatermark t;
-    t.fontName = cfg.readString(s, QStringLiteral("TextFontName"), kRunDefaultFontName);
-    t.bold = cfg.readBool(s, QStringLiteral("TextFontStyleBold"), false);
-    t.italic = cfg.readBool(s, QStringLiteral("TextFontStyleItalic"), false);
-    t.size = cfg.readInteger(s, QStringLiteral("TextFontSize"), 18);
-    t.text = cfg.readString(s, QStringLiteral("TextString"), kDefaultWatermarkText);
-    t.color = cfg.readInteger(s, QStringLiteral("TextFontColor"), 0);
-    t.y = cfg.readInteger(s, QStringLiteral("TextPositionY"), 12);
-    t.x = cfg.readInteger(s, QStringLiteral("TextPositionX"), 12);
-    return t;
-}
-
-PictureWatermarkPlacement readPictureWatermarkForRun(const core::IniFile& cfg) {
-    const QString& s = kWatermarkSection;
-    PictureWatermarkPlacement p;
-    p.anchor = cfg.readInteger(s, QStringLiteral("ImageBasePosition"), 0);
-    p.y = cfg.readInteger(s, QStringLiteral("ImagePositionY"), 5);
-    p.x = cfg.readInteger(s, QStringLiteral("ImagePositionX"), 5);
-    return p;
-}
-
 int readFormatIndexForRun(const core::IniFile& cfg) {
     return cfg.readInteger(kBatchSection, QStringLiteral("ImageFormat_Save"), kDefaultFormatIndex);
 }
 
 void writeConverterSettings(core::IniFile& cfg, const ResizeOptions& resize,
-                            const WatermarkWindowSettings& watermark, int anchor) {
+                            const WatermarkSettings& watermark, int anchor) {
     const QString& b = kBatchSection;
     if (resize.mode >= 1 && resize.mode <= 4) {
         cfg.writeInteger(b, QStringLiteral("Batch_Resize_Mode"), resize.mode);
@@ -100,29 +57,7 @@ void writeConverterSettings(core::IniFile& cfg, const ResizeOptions& resize,
     cfg.writeInteger(b, QStringLiteral("Batch_Resize_PHeight"), resize.percentHeight);
     cfg.writeBool(b, QStringLiteral("Batch_Resize_AspectRatio"), resize.keepAspect);
 
-    const QString& w = kWatermarkSection;
-    cfg.writeInteger(w, QStringLiteral("TextFontSize"), watermark.text.size);
-    cfg.writeString(w, QStringLiteral("TextString"), watermark.text.text);
-    cfg.writeBool(w, QStringLiteral("TextWEnabled"), watermark.textEnabled);
-    cfg.writeInteger(w, QStringLiteral("TextFontColor"), watermark.text.color);
-    cfg.writeInteger(w, QStringLiteral("TextPositionX"), watermark.text.x);
-    cfg.writeInteger(w, QStringLiteral("TextPositionY"), watermark.text.y);
-    cfg.writeBool(w, QStringLiteral("ImageWEnabled"), watermark.imageEnabled);
-    cfg.writeString(w, QStringLiteral("ImagePath"), watermark.imagePath);
-    cfg.writeInteger(w, QStringLiteral("ImagePositionX"), watermark.picture.x);
-    cfg.writeInteger(w, QStringLiteral("ImagePositionY"), watermark.picture.y);
-    if (anchor >= 0 && anchor <= 4) {
-        cfg.writeInteger(w, QStringLiteral("ImageBasePosition"), anchor);
-    }
-}
-
-void writeFontSettings(core::IniFile& cfg, const TextWatermark& font) {
-    const QString& w = kWatermarkSection;
-    cfg.writeString(w, QStringLiteral("TextFontName"), font.fontName);
-    cfg.writeInteger(w, QStringLiteral("TextFontSize"), font.size);
-    cfg.writeBool(w, QStringLiteral("TextFontStyleBold"), font.bold);
-    cfg.writeBool(w, QStringLiteral("TextFontStyleItalic"), font.italic);
-    cfg.writeBool(w, QStringLiteral("TextFontStyleUnderline"), font.underline);
+    writeWatermarkSettings(cfg, watermark, anchor);
 }
 
 void writeOrganizeSettings(core::IniFile& cfg, const OrganizeSettings& organize) {

@@ -23,6 +23,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QMimeData>
+#include <QMoveEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -52,21 +53,32 @@ BatchWindow::BatchWindow(core::AppState& state, QWidget* parent)
     setPalette(controls::darkPalette());
     setAutoFillBackground(true);
 
-    // The controls sit on a content widget of the full minimum size inside a scroll area, which
-    // only shows its bars when the window is capped to a smaller screen.
+    // The options and pages sit on a content widget inside a scroll area, which only shows its
+    // bars when the window is capped to a smaller screen; the run bar (progress, Start, Cancel)
+    // stays below it, in view on any screen. Together they take the full minimum size.
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
     scroller_ = named(new QScrollArea(this), "contentScroller");
     scroller_->setFrameShape(QFrame::NoFrame);
     scroller_->setWidgetResizable(true);
     auto* content = named(new QWidget, "content");
-    content->setMinimumSize(kMinimumClientSize);
     scroller_->setWidget(content);
-    outer->addWidget(scroller_);
+    outer->addWidget(scroller_, 1);
 
     auto* layout = new QHBoxLayout(content);
     sidePanel_ = new SidePanel(content);
     layout->addWidget(sidePanel_, 0);
+
+    auto* runRow = new QHBoxLayout;
+    const QMargins margins = layout->contentsMargins();
+    runRow->setContentsMargins(margins.left(), 0, margins.right(), margins.bottom());
+    QWidget* runBar = sidePanel_->runBar();
+    runBar->setFixedWidth(sidePanel_->sizeHint().width()); // under the panel it belongs to
+    runRow->addWidget(runBar);
+    runRow->addStretch();
+    outer->addLayout(runRow);
+    content->setMinimumSize(kMinimumClientSize - QSize(0, runRow->sizeHint().height()));
 
     pages_ = named(new QStackedWidget(content), "pages");
     fileListPage_ = new FileListPage(this);
@@ -146,8 +158,10 @@ void BatchWindow::showEvent(QShowEvent* event) {
 }
 
 void BatchWindow::fitToArea(const QRect& available) {
-    // The frame the window manager adds is known once the window has been shown.
+    // The frame the window manager adds is known once the window has been framed; until then it
+    // counts as none, and the fit is made again when it becomes known (moveEvent).
     const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    fittedFrame_ = frame;
     const QSize room = available.size().shrunkBy(frame);
     // A scroll bar along one side takes room from the other; where there is room, the window
     // grows by it, so a short screen needs only the vertical bar.
@@ -159,26 +173,19 @@ void BatchWindow::fitToArea(const QRect& available) {
     if (least.width() > room.width()) {
         least.rheight() += bar;
     }
+    // Size only: where the window goes is the window manager's choice (and Wayland's rule), and
+    // a window no larger than the area is placed inside it.
     setMinimumSize(least.boundedTo(room));
     resize(size().expandedTo(minimumSize()).boundedTo(room));
-    // Kept inside the area, so no edge with commands on it is off the screen.
-    const QRect client(pos() + QPoint(frame.left(), frame.top()), size());
-    const QRect inside = available.marginsRemoved(frame);
-    QPoint shift;
-    if (client.right() > inside.right()) {
-        shift.rx() = inside.right() - client.right();
-    }
-    if (client.bottom() > inside.bottom()) {
-        shift.ry() = inside.bottom() - client.bottom();
-    }
-    if (client.left() + shift.x() < inside.left()) {
-        shift.rx() = inside.left() - client.left();
-    }
-    if (client.top() + shift.y() < inside.top()) {
-        shift.ry() = inside.top() - client.top();
-    }
-    if (!shift.isNull()) {
-        move(pos() + shift);
+}
+
+void BatchWindow::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    // A window manager frames the window after it is shown; the frame then takes from the room.
+    if (windowHandle() && windowHandle()->frameMargins() != fittedFrame_) {
+        if (const QScreen* shownOn = screen()) {
+            fitToArea(shownOn->availableGeometry());
+        }
     }
 }
 

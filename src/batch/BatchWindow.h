@@ -3,6 +3,7 @@
 #include "BatchToolCalls.h"
 #include "view/FormatOptionDialogs.h"
 
+#include <QMargins>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -66,15 +67,17 @@ public:
     // The text watermark colour the colour button shows, 0x00BBGGRR.
     int textColour() const;
 
-    // Fits the window to a screen's available area (done on every show): the full minimum client
-    // size where the area holds it; on a smaller screen the window is capped to the area and its
-    // content scrolls, so every command stays within reach.
+    // Sizes the window for a screen's available area (done on every show and when the window
+    // manager's frame becomes known): the full minimum client size where the area holds it with
+    // the frame; on a smaller screen the window is capped to the area, its options and pages
+    // scroll and the run bar (progress, Start, Cancel) stays in view. The window is never moved.
     void fitToArea(const QRect& available);
-    // Scrolls the content so that `part` is in view; for a capped window.
+    // Scrolls the options and pages so that `part` is in view; for a capped window.
     void scrollTo(QWidget* part);
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -92,6 +95,7 @@ private:
     std::function<std::vector<BatchTool>()> pluginTools_;
     QString settingsFile_;
 
+    QMargins fittedFrame_; // the window manager's frame the last fit allowed for
     QScrollArea* scroller_;
     SidePanel* sidePanel_;
     QStackedWidget* pages_;

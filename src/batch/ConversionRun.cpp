@@ -16,6 +16,7 @@
 #include <exception>
 #include <mutex>
 #include <set>
+#include <stdexcept>
 #include <sys/stat.h>
 #include <thread>
 #include <utility>
@@ -36,6 +37,15 @@ struct Prepared {
     imaging::PictureMetadata metadata; // empty when the run strips it
     bool convertible = true;           // false: the entry gets an Error line without a save
     QString problem;                   // why, when not convertible
+    QString note;                      // what its line says of that
+};
+
+// A file the run cannot read; `what()` says why.
+class UnreadableFile : public std::runtime_error {
+public:
+    UnreadableFile(QString file, const std::string& reason)
+        : std::runtime_error(reason), file(std::move(file)) {}
+    QString file;
 };
 
 // How an entry's save went: its log line is built from this.
@@ -109,11 +119,12 @@ public:
         changed_.notify_all();
     }
 
-    void fatal(int i, const QString& message) {
+    void fatal(int i, const QString& file, const QString& message) {
         std::lock_guard lock(mutex_);
         stage_[i] = Stage::Skipped;
         if (fatalAt_ < 0 || i < fatalAt_) {
             fatalAt_ = i;
+            fatalFile_ = file;
             fatalMessage_ = message;
         }
         changed_.notify_all();
@@ -174,6 +185,7 @@ public:
         o.cancelled = cancelled_ && fatalAt_ < 0;
         if (fatalAt_ >= 0) {
             o.fatalError = fatalMessage_;
+            o.fatalFile = fatalFile_;
         }
         return o;
     }
@@ -190,6 +202,7 @@ private:
     int decodedPrefix_ = 0;
     size_t emitted_ = 0;
     int fatalAt_ = -1;
+    QString fatalFile_;
     QString fatalMessage_;
     int done_ = 0;
     int failed_ = 0;
@@ -221,17 +234,23 @@ Prepared prepareEntry(const ConversionJob& job, const QString& entry, const imag
         p.metadata = imaging::metadataForOutput(imaging::readPictureMetadata(entry), p.picture.size(),
                                                 keepSourceProfile);
     }
+    // The values the window shows, read as it reads them.
+    const WatermarkSettings watermark = readWatermarkSettings(cfg);
     if (job.textWatermark) {
-        TextWatermark text = readTextWatermarkForRun(cfg);
+        TextWatermark text = watermark.text;
         if (job.text) {
             text.text = *job.text;
         }
         drawTextWatermark(p.picture, text);
     }
     if (job.pictureWatermark && !job.watermarkPath.isEmpty() && QFileInfo(job.watermarkPath).isFile()) {
-        const QImage mark = decodeWholeFile(job.watermarkPath, registry, job.reading);
-        const QPoint at =
-            pictureWatermarkPosition(p.picture.size(), mark.size(), readPictureWatermarkForRun(cfg));
+        QImage mark;
+        try {
+            mark = decodeWholeFile(job.watermarkPath, registry, job.reading);
+        } catch (const std::exception& error) {
+            throw UnreadableFile(job.watermarkPath, error.what());
+        }
+        const QPoint at = pictureWatermarkPosition(p.picture.size(), mark.size(), watermark.picture);
         putOpaqueOnly(p.picture, mark, at);
     }
     p.formatIndex = job.formatIndex.value_or(readFormatIndexForRun(cfg));
@@ -254,7 +273,7 @@ Saved saveEntry(const ConversionJob& job, const ConversionEvents& events, const 
                 const Prepared& p, const std::set<FileIdentity>& sources) {
     if (!p.convertible) {
         tell(events, p.problem);
-        return {};
+        return {false, p.note};
     }
     const imaging::OutputFormat* format = p.format;
     if (!format) {
@@ -324,15 +343,25 @@ ConversionOutcome runConversion(const ConversionJob& job, const ConversionEvents
             // Held until the entry's line is out: its pictures live that long.
             const imaging::PixelMemoryBudget::Claim claim(memory, i);
             Prepared p;
+            std::optional<std::pair<QString, QString>> unreadable; // the file and why
             try {
                 p = prepareEntry(job, entry, registry, resampleThreads);
+            } catch (const UnreadableFile& error) {
+                unreadable.emplace(error.file, QString::fromUtf8(error.what()));
             } catch (const std::exception& error) {
+                unreadable.emplace(entry, QString::fromUtf8(error.what()));
+            }
+            if (unreadable) {
+                const auto& [file, reason] = *unreadable;
                 if (job.stopOnUnreadable) {
-                    state.fatal(i, QString::fromUtf8(error.what()));
+                    state.fatal(i, file, reason);
                     continue;
                 }
                 p.convertible = false;
-                p.problem = QString::fromUtf8(error.what());
+                p.problem = QStringLiteral("%1: %2").arg(file, reason);
+                if (job.reasonsInLines) {
+                    p.note = file == entry ? reason : p.problem; // a watermark picture by its name
+                }
             }
             state.prepared(i);
             if (!state.waitForTurn(i)) {

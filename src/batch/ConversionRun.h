@@ -23,9 +23,12 @@ struct ConversionJob {
     QString cfgFile;
     int threads = 0;                                        // 0: every core
     QString registryFile = QStringLiteral("lqformats.ini"); // for files the raster readers do not take
-    // The window ends the run at an entry it cannot decode; the command line logs it as an error
-    // and goes on.
+    // Whether the run ends at an entry it cannot decode (the window's default) or logs it as an
+    // error and goes on (the command line's default).
     bool stopOnUnreadable = true;
+    // The window's log is the only place that tells why an entry could not be read, so its lines
+    // carry the reason; the command line tells it on standard error.
+    bool reasonsInLines = false;
     SourceReading reading; // the command line reads camera RAW and SVG as the viewer does
 
     // Command-line overrides of stored values; a format name wins over an index.
@@ -50,7 +53,8 @@ struct ConversionOutcome {
     int done = 0;   // entries with a log line
     int failed = 0; // of those, " - Error"
     bool cancelled = false;
-    std::optional<QString> fatalError; // the message of the entry that ended the run
+    std::optional<QString> fatalError; // why the file that ended the run cannot be read
+    QString fatalFile;                 // that file: the entry, or the picture watermark
 };
 
 // Creates the output folder with its parents (a failure is not reported: each save then fails)
@@ -64,7 +68,9 @@ QString conversionLine(const QString& entry, bool ok, const QString& note = QStr
 // line. Entries run in parallel on `job.threads` threads, but lines come in list order, two
 // entries with the same output path are written in list order, and no entry writes its file
 // before every earlier entry has decoded. An entry that cannot be decoded (or whose watermark
-// picture cannot) ends the run there: no line for it, and later entries write nothing. Setting
+// picture cannot) ends the run there when `job.stopOnUnreadable` is set: no line for it, later
+// entries write nothing, and the outcome names the file and why; otherwise it gets an Error line
+// and the run goes on. Setting
 // `cancel` stops taking new entries; those under way finish. Events are called on the worker
 // threads, one at a time. An entry whose output is the same file as any file the run reads (by
 // device and inode) is refused: an Error line noting why, and the run goes on. Decodes share one

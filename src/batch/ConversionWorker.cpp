@@ -26,7 +26,7 @@ void ConversionWorker::run() {
     }
     if (outcome_.fatalError && sinks_.fatal) {
         const QString message = *outcome_.fatalError;
-        core::handToUiThread(receiver_, [&] { sinks_.fatal(message); });
+        core::handToUiThread(receiver_, [&] { sinks_.fatal(outcome_.fatalFile, message); });
     }
 }
 

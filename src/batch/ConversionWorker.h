@@ -16,7 +16,8 @@ public:
     struct Sinks {
         std::function<void(const QString& line)> line;
         std::function<void(int done, int total)> progress;
-        std::function<void(const QString& message)> fatal; // the entry that ended the run
+        // The file that ended the run (empty when no file did) and why.
+        std::function<void(const QString& file, const QString& message)> fatal;
     };
 
     ConversionWorker(ConversionJob job, Sinks sinks, QObject* receiver);

@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace lumeno::batch {
 
@@ -93,10 +94,12 @@ QWidget* ConverterPage::buildWatermarkPanel() {
     mark->addWidget(textWatermarkSwitch_);
     QGridLayout* text = nullptr;
     textWatermarkPanel_ = panel(watermarkPanel_, "textWatermarkPanel", QStringLiteral("Text"), text);
-    textXBox_ = spin(textWatermarkPanel_, "textXBox", 0, 20000, 5);
-    textYBox_ = spin(textWatermarkPanel_, "textYBox", 0, 20000, 5);
-    fontNameLabel_ = named(new QLabel(QStringLiteral("Default"), textWatermarkPanel_), "fontNameLabel");
-    fontSizeBox_ = spin(textWatermarkPanel_, "fontSizeBox", 3, 600, 9);
+    // The boxes take the ranges the settings are read in, so what they show is what a run draws.
+    const TextWatermark defaults;
+    textXBox_ = spin(textWatermarkPanel_, "textXBox", 0, kMostTextPosition, defaults.x);
+    textYBox_ = spin(textWatermarkPanel_, "textYBox", 0, kMostTextPosition, defaults.y);
+    fontNameLabel_ = named(new QLabel(defaults.fontName, textWatermarkPanel_), "fontNameLabel");
+    fontSizeBox_ = spin(textWatermarkPanel_, "fontSizeBox", kLeastFontSize, kMostFontSize, defaults.size);
     boldIndicator_ = toggle(textWatermarkPanel_, "boldIndicator", QStringLiteral("Bold"));
     italicIndicator_ = toggle(textWatermarkPanel_, "italicIndicator", QStringLiteral("Italic"));
     underlineIndicator_ = toggle(textWatermarkPanel_, "underlineIndicator", QStringLiteral("Underline"));
@@ -128,8 +131,11 @@ QWidget* ConverterPage::buildWatermarkPanel() {
     mark->addWidget(imageWatermarkSwitch_);
     QGridLayout* image = nullptr;
     imageWatermarkPanel_ = panel(watermarkPanel_, "imageWatermarkPanel", QStringLiteral("Image"), image);
-    imageXBox_ = spin(imageWatermarkPanel_, "imageXBox", -20000, 20000, 5);
-    imageYBox_ = spin(imageWatermarkPanel_, "imageYBox", -20000, 20000, 5);
+    const PictureWatermarkPlacement placement;
+    imageXBox_ =
+        spin(imageWatermarkPanel_, "imageXBox", -kMostPictureOffset, kMostPictureOffset, placement.x);
+    imageYBox_ =
+        spin(imageWatermarkPanel_, "imageYBox", -kMostPictureOffset, kMostPictureOffset, placement.y);
     auto anchor = [&](const char* name, const QString& caption) {
         return named(new QRadioButton(caption, imageWatermarkPanel_), name);
     };
@@ -158,7 +164,7 @@ QWidget* ConverterPage::buildWatermarkPanel() {
     return watermarkPanel_;
 }
 
-void ConverterPage::showWatermark(const WatermarkWindowSettings& w) {
+void ConverterPage::showWatermark(const WatermarkSettings& w) {
     boldIndicator_->setChecked(false);
     italicIndicator_->setChecked(false);
     underlineIndicator_->setChecked(false);
@@ -178,9 +184,7 @@ void ConverterPage::showWatermark(const WatermarkWindowSettings& w) {
     watermarkTextEdit_->setText(w.text.text);
     QRadioButton* anchors[] = {anchorTopLeft_, anchorBottomLeft_, anchorCentre_, anchorTopRight_,
                                anchorBottomRight_};
-    if (w.picture.anchor >= 0 && w.picture.anchor <= 4) {
-        anchors[w.picture.anchor]->setChecked(true);
-    }
+    anchors[std::clamp(w.picture.anchor, 0, 4)]->setChecked(true);
 }
 
 void ConverterPage::setResize(const ResizeOptions& resize) {
@@ -223,8 +227,8 @@ ResizeOptions ConverterPage::resize() const {
     return r;
 }
 
-WatermarkWindowSettings ConverterPage::watermark() const {
-    WatermarkWindowSettings w;
+WatermarkSettings ConverterPage::watermark() const {
+    WatermarkSettings w;
     w.text.size = fontSizeBox_->value();
     w.text.text = watermarkTextEdit_->text();
     w.textEnabled = textWatermarkSwitch_->isChecked();

@@ -25,7 +25,7 @@ public:
     explicit ConverterPage(QWidget* parent);
 
     // Fills the watermark controls; the style indicators are cleared first.
-    void showWatermark(const WatermarkWindowSettings& watermark);
+    void showWatermark(const WatermarkSettings& watermark);
     void setResize(const ResizeOptions& resize);
     void setKeepMetadata(bool keep);
     bool keepMetadata() const;
@@ -33,7 +33,7 @@ public:
     // The resize choice as the controls hold it now.
     ResizeOptions resize() const;
     // What OK stores of the watermark, and the selected anchor (-1: none).
-    WatermarkWindowSettings watermark() const;
+    WatermarkSettings watermark() const;
     int anchor() const;
 
     bool textWatermarkOn() const;
@@ -55,50 +55,50 @@ private:
     void chooseWatermarkImage();
     void setTextColour(int bgr);
 
-    int textColour_ = 255;
+    int textColour_ = TextWatermark().color;
 
-    controls::TitledPanel* resizePanel_;
-    QRadioButton* resizeWidthHeight_;
-    QSpinBox* widthBox_;
-    QSpinBox* heightBox_;
-    QRadioButton* resizeLongSide_;
-    QSpinBox* longSideBox_;
-    QRadioButton* resizeShortSide_;
-    QSpinBox* shortSideBox_;
-    QRadioButton* resizePercent_;
-    QSpinBox* percentWidthBox_;
-    QSpinBox* percentHeightBox_;
-    controls::ToggleSwitch* keepAspectSwitch_;
-    controls::TitledPanel* metadataPanel_;
-    controls::ToggleSwitch* keepMetadataSwitch_;
+    controls::TitledPanel* resizePanel_ = nullptr;
+    QRadioButton* resizeWidthHeight_ = nullptr;
+    QSpinBox* widthBox_ = nullptr;
+    QSpinBox* heightBox_ = nullptr;
+    QRadioButton* resizeLongSide_ = nullptr;
+    QSpinBox* longSideBox_ = nullptr;
+    QRadioButton* resizeShortSide_ = nullptr;
+    QSpinBox* shortSideBox_ = nullptr;
+    QRadioButton* resizePercent_ = nullptr;
+    QSpinBox* percentWidthBox_ = nullptr;
+    QSpinBox* percentHeightBox_ = nullptr;
+    controls::ToggleSwitch* keepAspectSwitch_ = nullptr;
+    controls::TitledPanel* metadataPanel_ = nullptr;
+    controls::ToggleSwitch* keepMetadataSwitch_ = nullptr;
 
-    controls::TitledPanel* watermarkPanel_;
-    controls::ToggleSwitch* textWatermarkSwitch_;
-    controls::TitledPanel* textWatermarkPanel_;
-    QSpinBox* textXBox_;
-    QSpinBox* textYBox_;
-    QLabel* fontNameLabel_;
-    QSpinBox* fontSizeBox_;
-    controls::ToggleSwitch* boldIndicator_;
-    controls::ToggleSwitch* italicIndicator_;
-    controls::ToggleSwitch* underlineIndicator_;
-    controls::FlatButton* fontButton_;
-    controls::FlatButton* textColourButton_;
-    QLineEdit* watermarkTextEdit_;
-    controls::ToggleSwitch* imageWatermarkSwitch_;
-    controls::TitledPanel* imageWatermarkPanel_;
-    QSpinBox* imageXBox_;
-    QSpinBox* imageYBox_;
-    QRadioButton* anchorTopLeft_;
-    QRadioButton* anchorBottomLeft_;
-    QRadioButton* anchorTopRight_;
-    QRadioButton* anchorBottomRight_;
-    QRadioButton* anchorCentre_;
-    QLineEdit* watermarkImageEdit_;
-    controls::FlatButton* browseWatermarkImageButton_;
+    controls::TitledPanel* watermarkPanel_ = nullptr;
+    controls::ToggleSwitch* textWatermarkSwitch_ = nullptr;
+    controls::TitledPanel* textWatermarkPanel_ = nullptr;
+    QSpinBox* textXBox_ = nullptr;
+    QSpinBox* textYBox_ = nullptr;
+    QLabel* fontNameLabel_ = nullptr;
+    QSpinBox* fontSizeBox_ = nullptr;
+    controls::ToggleSwitch* boldIndicator_ = nullptr;
+    controls::ToggleSwitch* italicIndicator_ = nullptr;
+    controls::ToggleSwitch* underlineIndicator_ = nullptr;
+    controls::FlatButton* fontButton_ = nullptr;
+    controls::FlatButton* textColourButton_ = nullptr;
+    QLineEdit* watermarkTextEdit_ = nullptr;
+    controls::ToggleSwitch* imageWatermarkSwitch_ = nullptr;
+    controls::TitledPanel* imageWatermarkPanel_ = nullptr;
+    QSpinBox* imageXBox_ = nullptr;
+    QSpinBox* imageYBox_ = nullptr;
+    QRadioButton* anchorTopLeft_ = nullptr;
+    QRadioButton* anchorBottomLeft_ = nullptr;
+    QRadioButton* anchorTopRight_ = nullptr;
+    QRadioButton* anchorBottomRight_ = nullptr;
+    QRadioButton* anchorCentre_ = nullptr;
+    QLineEdit* watermarkImageEdit_ = nullptr;
+    controls::FlatButton* browseWatermarkImageButton_ = nullptr;
 
-    controls::FlatButton* backButton_;
-    controls::FlatButton* okButton_;
+    controls::FlatButton* backButton_ = nullptr;
+    controls::FlatButton* okButton_ = nullptr;
 };
 
 } // namespace lumeno::batch

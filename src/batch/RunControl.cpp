@@ -185,6 +185,8 @@ std::optional<QString> RunControl::startConversion() {
     job.pictureWatermark = controls_.converter->pictureWatermarkOn();
     job.watermarkPath = controls_.converter->watermarkImage();
     job.cfgFile = settingsFile_();
+    job.stopOnUnreadable = !controls_.side->skipUnreadable();
+    job.reasonsInLines = true;
     controls_.side->setProgressRange(std::max<int>(1, static_cast<int>(job.entries.size())));
     controls_.side->setProgress(0);
     if (job.entries.isEmpty()) {
@@ -194,13 +196,28 @@ std::optional<QString> RunControl::startConversion() {
     ConversionWorker::Sinks sinks;
     sinks.line = [this](const QString& line) { controls_.log->append(line); };
     sinks.progress = [this](int done, int) { controls_.side->setProgress(done); };
-    sinks.fatal = [this](const QString& message) { core::Dialogs::current().showError(window_, message); };
+    sinks.fatal = [this](const QString& file, const QString& message) { conversionStopped(file, message); };
     conversion_ = std::make_unique<ConversionWorker>(std::move(job), std::move(sinks), this);
     connect(
         conversion_.get(), &QThread::finished, this, [this] { conversionEnded(); }, Qt::QueuedConnection);
     controls_.side->setRunning(true);
     conversion_->start();
     return std::nullopt;
+}
+
+void RunControl::conversionStopped(const QString& file, const QString& reason) {
+    if (file.isEmpty()) {
+        const QString text = tr("The conversion stopped: %1").arg(reason);
+        controls_.log->append(text);
+        core::Dialogs::current().showError(window_, text);
+        return;
+    }
+    controls_.log->append(
+        tr("Conversion stopped at %1, which cannot be read: %2").arg(QFileInfo(file).fileName(), reason));
+    core::Dialogs::current().showError(
+        window_, tr("%1 cannot be read:\n%2\n\nThe conversion stopped there. To convert the other pictures "
+                    "and log this one as an error, turn on \"Skip pictures that cannot be read\".")
+                     .arg(QDir::toNativeSeparators(file), reason));
 }
 
 void RunControl::conversionEnded() {

@@ -63,6 +63,8 @@ public:
 
 private:
     std::optional<QString> startConversion();
+    // Says in the log and the error box which file ended the run and why.
+    void conversionStopped(const QString& file, const QString& reason);
     void conversionEnded();
     void startRename();
     void startOrganize();

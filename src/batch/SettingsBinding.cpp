@@ -16,6 +16,12 @@ SettingsBinding::SettingsBinding(Controls controls, std::function<QString()> set
             [this](int tag) { writeInteger(QStringLiteral("BatchMode"), tag); });
     connect(controls_.side, &SidePanel::outputFormatChanged, this,
             [this](int index) { writeInteger(QStringLiteral("ImageFormat_Save"), index); });
+    connect(controls_.side, &SidePanel::skipUnreadableChanged, this, [this](bool skip) {
+        if (!loading_) {
+            core::reportFailures(
+                [&] { core::IniWriteBool(kBatchSection, kSkipUnreadableKey, skip, settingsFile_()); });
+        }
+    });
     connect(controls_.rename, &RenamePage::methodChosen, this,
             [this](int tag) { writeInteger(QStringLiteral("Batch_Rename_Mode"), tag); });
     connect(controls_.rename, &RenamePage::schemeChanged, this,
@@ -67,12 +73,13 @@ void SettingsBinding::load(const QString& picturesFolder) {
     controls_.converter->setResize(readResizeForWindow(cfg));
     controls_.converter->setKeepMetadata(cfg.readBool(kBatchSection, kKeepMetadataKey, true));
     controls_.side->setOutputFormat(mode.formatIndex);
+    controls_.side->setSkipUnreadable(mode.skipUnreadable);
     controls_.organize->setSettings(readOrganizeForWindow(cfg, picturesFolder));
     loading_ = false;
 }
 
 void SettingsBinding::loadWatermark() {
-    controls_.converter->showWatermark(readWatermarkForWindow(core::IniFile(settingsFile_())));
+    controls_.converter->showWatermark(readWatermarkSettings(core::IniFile(settingsFile_())));
 }
 
 void SettingsBinding::saveConverterSettings() {

@@ -4,6 +4,7 @@
 #include "core/Dialogs.h"
 #include "imaging/OutputFormats.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -57,6 +58,9 @@ SidePanel::SidePanel(QWidget* parent) : QWidget(parent) {
     conv->addWidget(outputFormatLabel_);
     conv->addWidget(outputFormatBox_);
     conv->addWidget(formatOptionsButton_);
+    skipUnreadableBox_ =
+        named(new QCheckBox(tr("Skip pictures that cannot be read"), conversionPanel_), "skipUnreadableBox");
+    conv->addWidget(skipUnreadableBox_);
     left->addWidget(conversionPanel_);
 
     converterPageButton_ = button(this, "converterPageButton", QStringLiteral("Advanced"), kConverterPageTag);
@@ -78,21 +82,25 @@ SidePanel::SidePanel(QWidget* parent) : QWidget(parent) {
     left->addLayout(dirRow);
     left->addStretch();
 
-    progressBar_ = named(new QProgressBar(this), "progressBar");
+    runBar_ = named(new QWidget(this), "runBar");
+    auto* run = new QVBoxLayout(runBar_);
+    run->setContentsMargins(0, 0, 0, 0);
+    progressBar_ = named(new QProgressBar(runBar_), "progressBar");
     progressBar_->setRange(0, 1);
     progressBar_->setValue(0);
     progressBar_->setFormat(QStringLiteral("%v / %m"));
-    left->addWidget(progressBar_);
-    startButton_ = button(this, "startButton", QStringLiteral("Start"));
-    cancelButton_ = button(this, "cancelButton", QStringLiteral("Cancel"));
+    run->addWidget(progressBar_);
+    startButton_ = button(runBar_, "startButton", QStringLiteral("Start"));
+    cancelButton_ = button(runBar_, "cancelButton", QStringLiteral("Cancel"));
     cancelButton_->setEnabled(false);
     auto* runRow = new QHBoxLayout;
     runRow->addWidget(startButton_);
     runRow->addWidget(cancelButton_);
-    left->addLayout(runRow);
+    run->addLayout(runRow);
 
     connect(outputFormatBox_, &QComboBox::currentIndexChanged, this, &SidePanel::outputFormatChanged);
     connect(formatOptionsButton_, &controls::FlatButton::clicked, this, &SidePanel::formatOptionsRequested);
+    connect(skipUnreadableBox_, &QCheckBox::toggled, this, &SidePanel::skipUnreadableChanged);
     connect(browseOutputFolderButton_, &controls::FlatButton::clicked, this,
             [this] { browseOutputFolder(); });
     connect(startButton_, &controls::FlatButton::clicked, this, &SidePanel::startRequested);
@@ -133,6 +141,14 @@ int SidePanel::outputFormat() const {
 
 void SidePanel::setOutputFormat(int index) {
     outputFormatBox_->setCurrentIndex(index);
+}
+
+bool SidePanel::skipUnreadable() const {
+    return skipUnreadableBox_->isChecked();
+}
+
+void SidePanel::setSkipUnreadable(bool skip) {
+    skipUnreadableBox_->setChecked(skip);
 }
 
 QString SidePanel::outputFolder() const {

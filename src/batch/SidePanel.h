@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -24,8 +25,10 @@ inline constexpr int kRenamePageTag = 101;
 inline constexpr int kConverterPageTag = 102;
 inline constexpr int kOrganizePageTag = 103;
 
-// The batch window's left panel: the mode, the output format with its options, the buttons
-// that open the option pages, the output folder, the progress bar, Start and Cancel.
+// The batch window's left panel: the mode, the output format with its options and whether to
+// skip pictures that cannot be read, the buttons that open the option pages and the output
+// folder; and the run bar with the progress bar, Start and Cancel, which the window places
+// where it stays in view.
 class SidePanel : public QWidget {
     Q_OBJECT
 public:
@@ -40,6 +43,10 @@ public:
     int outputFormat() const;
     void setOutputFormat(int index);
 
+    // Whether a conversion goes on past pictures it cannot read.
+    bool skipUnreadable() const;
+    void setSkipUnreadable(bool skip);
+
     QString outputFolder() const;
     void setOutputFolder(const QString& folder);
 
@@ -49,9 +56,14 @@ public:
     void setRunning(bool running);
     void setCancelEnabled(bool enabled);
 
+    // The progress bar with Start and Cancel below it; a widget of its own, not in the panel's
+    // layout, so the window can keep it in view while the options scroll.
+    QWidget* runBar() const { return runBar_; }
+
 signals:
     void modeChosen(int tag);
     void outputFormatChanged(int index);
+    void skipUnreadableChanged(bool skip);
     void formatOptionsRequested();
     void pageRequested(int tag);
     void startRequested();
@@ -71,12 +83,14 @@ private:
     QLabel* outputFormatLabel_;
     QComboBox* outputFormatBox_;
     controls::FlatButton* formatOptionsButton_;
+    QCheckBox* skipUnreadableBox_;
     controls::FlatButton* converterPageButton_;
     controls::FlatButton* renamePageButton_;
     controls::FlatButton* organizePageButton_;
     QLabel* outputFolderLabel_;
     QLineEdit* outputFolderEdit_;
     controls::FlatButton* browseOutputFolderButton_;
+    QWidget* runBar_;
     QProgressBar* progressBar_;
     controls::FlatButton* startButton_;
     controls::FlatButton* cancelButton_;

@@ -261,7 +261,7 @@ int runConvert(const ConvertOptions& options, std::FILE* output, std::FILE* erro
     }
     const batch::ConversionOutcome outcome = batch::runConversion(job, events, cancel);
     if (outcome.fatalError) {
-        print(errors, QStringLiteral("lumeno2-convert: %1").arg(*outcome.fatalError));
+        print(errors, QStringLiteral("lumeno2-convert: %1: %2").arg(outcome.fatalFile, *outcome.fatalError));
         return kExitSomeFailed;
     }
     return outcome.failed == 0 && !outcome.cancelled ? kExitAllConverted : kExitSomeFailed;

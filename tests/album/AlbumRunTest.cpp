@@ -198,9 +198,10 @@ TEST(AlbumRun, HostileArchiveIsRefusedAndNoPageWritten) {
     EXPECT_FALSE(QFile::exists(out + "/index.html"));
 }
 
-TEST(AlbumRun, UnreadableSourceStopsTheRunInOrder) {
-    // Copy errors are logged and passed over; a picture that cannot be decoded ends the run
-    // silently, and no thumbnail after it is written even though the decoders run ahead.
+TEST(AlbumRun, PhotosThatCannotBeReadAreNamedLeftOutAndCounted) {
+    // A missing photo fails its copy; a damaged one is copied but cannot be read for its
+    // thumbnail. Both are left out, the log names the damaged one with the reason, and the album
+    // is finished with the others, the decoders running ahead notwithstanding.
     QTemporaryDir dir;
     const QString src = dir.filePath("src"), out = dir.filePath("album");
     QStringList files = {writePicture(src, "first.jpg", 500, 300), src + "/missing.jpg",
@@ -209,12 +210,44 @@ TEST(AlbumRun, UnreadableSourceStopsTheRunInOrder) {
     for (int i = 0; i < 6; ++i) {
         files << writePicture(src, QStringLiteral("after%1.jpg").arg(i), 900, 600);
     }
+    QString reason;
+    try {
+        album::makeThumbnail(files[2]);
+    } catch (const std::exception& error) {
+        reason = QString::fromUtf8(error.what());
+    }
+    ASSERT_FALSE(reason.isEmpty());
+
     const QStringList log = runAlbumLogged(albumInputs(files, out));
     EXPECT_EQ(log[3], "Copy: missing.jpg Status: Error");
     EXPECT_EQ(log[4], "Copy: broken.jpg Status: OK");
-    EXPECT_EQ(log.back(), "Create Thumbnails...");
-    EXPECT_EQ(QDir(out + "/thumb").entryList(QDir::Files), QStringList{"first.jpg"});
-    EXPECT_FALSE(QFile::exists(out + "/index.html"));
+    EXPECT_TRUE(log.contains("Thumbnail: broken.jpg Status: Error (" + reason + "), left out of the album"))
+        << log.join('\n').toStdString();
+    EXPECT_TRUE(log.contains("Web Album created! ")) << log.join('\n').toStdString();
+    ASSERT_GE(log.size(), 2);
+    EXPECT_EQ(log[log.size() - 2], "2 photos were left out of the album.");
+    EXPECT_EQ(log.back(), "");
+
+    QStringList thumbs = {"first.jpg"};
+    for (int i = 0; i < 6; ++i) {
+        thumbs << QStringLiteral("after%1.jpg").arg(i);
+    }
+    QStringList byName = thumbs;
+    byName.sort();
+    EXPECT_EQ(QDir(out + "/thumb").entryList(QDir::Files, QDir::Name), byName);
+    EXPECT_EQ(QDir(out + "/images").entryList(QDir::Files, QDir::Name), byName)
+        << "no copy of a photo the page does not show";
+    const QStringList entries = pageEntries(out + "/index.html");
+    ASSERT_EQ(entries.size(), thumbs.size());
+    for (qsizetype i = 0; i < thumbs.size(); ++i) {
+        EXPECT_TRUE(entries[i].contains("href=\"images/" + thumbs[i] + "\"")) << entries[i].toStdString();
+    }
+
+    // One photo left out is told in the singular.
+    const QStringList one = runAlbumLogged(albumInputs({files[0], files[2]}, dir.filePath("one")));
+    ASSERT_GE(one.size(), 2);
+    EXPECT_EQ(one[one.size() - 2], "1 photo was left out of the album.");
+    EXPECT_EQ(pageEntries(dir.filePath("one/index.html")).size(), 1);
 }
 
 TEST(AlbumRun, EmptyOutputFolderDoesNotWriteIntoTheCurrentFolder) {

@@ -7,7 +7,7 @@
 namespace lumeno::batch {
 namespace {
 
-TEST(BatchSettings, WindowAndRunDefaultsDifferWhereTheyShould) {
+TEST(BatchSettings, EmptySectionsReadAsTheWindowsDefaults) {
     const core::IniFile empty = core::IniFile::fromText(QString());
 
     const BatchModeSettings mode = readModeForWindow(empty);
@@ -28,31 +28,22 @@ TEST(BatchSettings, WindowAndRunDefaultsDifferWhereTheyShould) {
     }
     EXPECT_FALSE(resize.keepAspect);
 
-    const WatermarkWindowSettings window = readWatermarkForWindow(empty);
-    const TextWatermark run = readTextWatermarkForRun(empty);
+    // One set of watermark defaults, the window's, for the window and every run.
+    const WatermarkSettings window = readWatermarkSettings(empty);
     EXPECT_EQ(window.text.text, kDefaultWatermarkText);
-    EXPECT_EQ(run.text, kDefaultWatermarkText);
     EXPECT_TRUE(kDefaultWatermarkText.startsWith(QStringLiteral("Lumeno 2 :: ")));
     EXPECT_EQ(window.text.fontName, QStringLiteral("Default"));
-    EXPECT_EQ(run.fontName, QStringLiteral("default"));
     EXPECT_EQ(window.text.size, 12);
-    EXPECT_EQ(run.size, 18);
     EXPECT_EQ(window.text.color, 255);
-    EXPECT_EQ(run.color, 0);
     EXPECT_EQ(window.text.x, 5);
     EXPECT_EQ(window.text.y, 5);
-    EXPECT_EQ(run.x, 12);
-    EXPECT_EQ(run.y, 12);
     EXPECT_FALSE(window.textEnabled);
     EXPECT_FALSE(window.imageEnabled);
     EXPECT_TRUE(window.imagePath.isEmpty());
-    const PictureWatermarkPlacement placement = readPictureWatermarkForRun(empty);
-    EXPECT_EQ(placement.anchor, 0);
-    EXPECT_EQ(placement.x, 5);
-    EXPECT_EQ(placement.y, 5);
     EXPECT_EQ(window.picture.x, 5);
     EXPECT_EQ(window.picture.y, 5);
     EXPECT_EQ(window.picture.anchor, 0);
+    EXPECT_FALSE(mode.skipUnreadable);
 
     const OrganizeSettings organize = readOrganizeForWindow(empty, QStringLiteral("/home/u/Pictures/"));
     EXPECT_EQ(organize.inputPath, QStringLiteral("/home/u/Pictures/"));
@@ -73,15 +64,15 @@ TEST(BatchSettings, ConverterOkSkipsModeAndAnchorWhenNoneIsSelected) {
     ResizeOptions resize;
     resize.mode = 0;
     resize.width = 640;
-    WatermarkWindowSettings w;
+    WatermarkSettings w;
     w.text.text = QStringLiteral("mine");
     w.text.color = 0x201717;
     writeConverterSettings(cfg, resize, w, -1);
     EXPECT_EQ(cfg.readInteger(kBatchSection, QStringLiteral("Batch_Resize_Mode"), 0), 3);
     EXPECT_EQ(cfg.readInteger(kWatermarkSection, QStringLiteral("ImageBasePosition"), 0), 4);
     EXPECT_EQ(cfg.readInteger(kBatchSection, QStringLiteral("Batch_Resize_Width"), 0), 640);
-    EXPECT_EQ(readTextWatermarkForRun(cfg).text, QStringLiteral("mine"));
-    EXPECT_EQ(readTextWatermarkForRun(cfg).color, 0x201717);
+    EXPECT_EQ(readWatermarkSettings(cfg).text.text, QStringLiteral("mine"));
+    EXPECT_EQ(readWatermarkSettings(cfg).text.color, 0x201717);
 
     resize.mode = 2;
     writeConverterSettings(cfg, resize, w, 1);

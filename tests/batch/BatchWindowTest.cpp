@@ -3,6 +3,7 @@
 #include "TestFixtures.h"
 #include "batch/FolderListing.h"
 #include "batch/Watermark.h"
+#include "controls/BgrColor.h"
 #include "controls/FlatButton.h"
 #include "controls/ToggleSwitch.h"
 #include "core/AppState.h"
@@ -10,10 +11,12 @@
 #include "core/IniFile.h"
 #include "core/UserError.h"
 #include "imaging/OutputFormats.h"
+#include "imaging/RasterLoader.h"
 #include "process/ToolRunner.h"
 #include "view/FormatOptionDialogs.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -22,6 +25,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QScreen>
@@ -52,6 +56,16 @@ void clickOn(QWidget* button) {
     QMouseEvent release(QEvent::MouseButtonRelease, at, at, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(button, &press);
     QCoreApplication::sendEvent(button, &release);
+}
+
+// A click at a point of a control, for those whose caption takes less than their width (a check
+// box or an option is clicked on its indicator).
+void clickAt(QWidget* control, QPoint at) {
+    const QPointF p(at);
+    QMouseEvent press(QEvent::MouseButtonPress, p, p, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, p, p, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(control, &press);
+    QCoreApplication::sendEvent(control, &release);
 }
 
 // Answers the window's dialogs from queues and records the errors it shows.
@@ -193,7 +207,7 @@ TEST_F(BatchWindowTest, FirstStartShowsTheWindowDefaults) {
     EXPECT_NE(w.findChild<QPlainTextEdit*>(QStringLiteral("log")), nullptr);
 }
 
-TEST_F(BatchWindowTest, CappedToASmallScreenEveryCommandScrollsIntoReach) {
+TEST_F(BatchWindowTest, CappedToASmallScreenStartAndCancelStayInViewAndTheRestScrollsIntoReach) {
     open();
     BatchWindow& w = *window;
     auto* scroller = part<QScrollArea>(w, "contentScroller");
@@ -206,15 +220,22 @@ TEST_F(BatchWindowTest, CappedToASmallScreenEveryCommandScrollsIntoReach) {
         {QRect(0, 0, 1366, 768), true},
         {QRect(100, 50, 1920, 1080), false},
     };
-    // The commands and what must be shown first to reach them.
+    // The commands in the scrolled part and what must be shown first to reach them.
     const std::pair<const char*, const char*> commands[] = {
-        {"startButton", nullptr},
-        {"cancelButton", nullptr},
-        {"progressBar", nullptr},
+        {"formatOptionsButton", nullptr},
+        {"skipUnreadableBox", nullptr},
+        {"browseOutputFolderButton", nullptr},
         {"converterBackButton", "converterPageButton"},
         {"converterOkButton", "converterPageButton"},
         {"organizeOkButton", "organizePageButton"},
         {"renameBackButton", "renamePageButton"},
+    };
+    // Whole in the window as it is drawn, wherever the rest is scrolled to.
+    auto wholeInView = [&w](const char* name) {
+        QWidget* command = part<QWidget>(w, name);
+        const QRect inWindow(command->mapTo(&w, QPoint(0, 0)), command->size());
+        return command->isVisible() && command->visibleRegion() == QRegion(command->rect()) &&
+               w.rect().contains(inWindow);
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.area.width() << " x " << c.area.height());
@@ -229,9 +250,19 @@ TEST_F(BatchWindowTest, CappedToASmallScreenEveryCommandScrollsIntoReach) {
         } else {
             EXPECT_EQ(w.minimumSize(), QSize(1125, 875));
         }
-        EXPECT_TRUE(c.area.contains(w.frameGeometry()));
+        // The frame fits the area; where it goes there is the window manager's choice.
+        EXPECT_LE(w.frameGeometry().width(), c.area.width());
+        EXPECT_LE(w.frameGeometry().height(), c.area.height());
         EXPECT_EQ(scroller->verticalScrollBar()->isVisible(), c.capped);
         EXPECT_FALSE(scroller->horizontalScrollBar()->isVisible());
+        QScrollBar* bar = scroller->verticalScrollBar();
+        for (const int at : {bar->minimum(), bar->maximum()}) {
+            bar->setValue(at);
+            QCoreApplication::sendPostedEvents();
+            for (const char* name : {"startButton", "cancelButton", "progressBar"}) {
+                EXPECT_TRUE(wholeInView(name)) << name << " with the rest scrolled to " << at;
+            }
+        }
         for (const auto& [name, pageButton] : commands) {
             if (pageButton) {
                 w.scrollTo(part<QWidget>(w, pageButton));
@@ -353,7 +384,7 @@ TEST_F(BatchWindowTest, FontDialogStoresTheFaceSizeAndStylesAndColourOnlyByOk) {
     pixelFont.setUnderline(true);
     dialogs->fonts.push_back(pixelFont);
     clickOn(part<controls::FlatButton>(w, "fontButton"));
-    const TextWatermark stored = readWatermarkForWindow(cfg()).text;
+    const TextWatermark stored = readWatermarkSettings(cfg()).text;
     EXPECT_EQ(stored.fontName, QStringLiteral("DejaVu Serif"));
     EXPECT_EQ(stored.size,
               fontSizeFromDialog(0, -22, QGuiApplication::primaryScreen()->logicalDotsPerInchY()));
@@ -366,15 +397,15 @@ TEST_F(BatchWindowTest, FontDialogStoresTheFaceSizeAndStylesAndColourOnlyByOk) {
     QFont pointFont(QStringLiteral("DejaVu Sans"), 31);
     dialogs->fonts.push_back(pointFont);
     clickOn(part<controls::FlatButton>(w, "fontButton"));
-    EXPECT_EQ(readWatermarkForWindow(cfg()).text.size, 31);
+    EXPECT_EQ(readWatermarkSettings(cfg()).text.size, 31);
     EXPECT_EQ(part<QSpinBox>(w, "fontSizeBox")->value(), 31);
 
     dialogs->colours.push_back(QColor(0x17, 0x17, 0x20));
     clickOn(part<controls::FlatButton>(w, "textColourButton"));
     EXPECT_EQ(w.textColour(), 0x201717);
-    EXPECT_EQ(readWatermarkForWindow(cfg()).text.color, 255) << "the colour is stored by OK only";
+    EXPECT_EQ(readWatermarkSettings(cfg()).text.color, 255) << "the colour is stored by OK only";
     clickOn(part<controls::FlatButton>(w, "converterOkButton"));
-    EXPECT_EQ(readWatermarkForWindow(cfg()).text.color, 0x201717);
+    EXPECT_EQ(readWatermarkSettings(cfg()).text.color, 0x201717);
 }
 
 TEST(FontSize, FromPixelHeightWhenThePointSizeIsZero) {
@@ -489,11 +520,12 @@ TEST_F(BatchWindowTest, RunTakesTogglesLiveButTextSettingsOnlyAfterOk) {
             }
         }
     }
-    // The run defaults: 18 px black text at (12, 12), the stored (default) text.
+    // The stored (default) values the window showed on opening: 12 px text at (5, 5), the
+    // stored (default) text.
     ASSERT_FALSE(ink.isEmpty());
-    EXPECT_GE(ink.top(), 12);
-    EXPECT_LE(ink.bottom(), 12 + 18 + 4);
-    EXPECT_GE(ink.left(), 12);
+    EXPECT_GE(ink.top(), 5);
+    EXPECT_LE(ink.bottom(), 5 + 12 + 4);
+    EXPECT_GE(ink.left(), 5);
     EXPECT_LT(ink.right(), 799) << "not the long edited text";
 }
 
@@ -542,13 +574,16 @@ TEST_F(BatchWindowTest, ProgressCancelAndAFolderEntryEndingTheRun) {
         EXPECT_EQ(size, "450 300") << name.toStdString();
     }
 
-    // A folder in the list ends the run with the error shown.
+    // A folder in the list ends the run with the error shown, and the log's last line says so.
     QObject::disconnect(part<QPlainTextEdit>(w, "log"), nullptr, &w, nullptr);
     part<QListWidget>(w, "batchFiles")->clear();
     w.addFiles({files[0], dir.filePath(QStringLiteral("in")), files[1]});
     clickOn(part<controls::FlatButton>(w, "startButton"));
     w.waitForRun();
-    EXPECT_EQ(logLines(), QStringList{QStringLiteral("Conversion File: p00.png - OK")});
+    const QStringList ended = logLines();
+    ASSERT_EQ(ended.size(), 2);
+    EXPECT_EQ(ended[0], QStringLiteral("Conversion File: p00.png - OK"));
+    EXPECT_TRUE(ended[1].contains(QStringLiteral("folder"))) << ended[1].toStdString();
     ASSERT_EQ(dialogs->errors.size(), 1);
     EXPECT_TRUE(dialogs->errors[0].contains(QStringLiteral("folder")));
 }
@@ -582,6 +617,201 @@ TEST_F(BatchWindowTest, OutputIntoTheSourceFolderInTheSourceFormatIsRefused) {
                             &size),
               0);
     EXPECT_EQ(size, "30 20");
+}
+
+TEST_F(BatchWindowTest, APictureThatCannotBeReadIsNamedAndEndsTheRunOrIsSkippedWhenAsked) {
+    open(QStringLiteral("[BatchConverter]\nImageFormat_Save=2\n"));
+    BatchWindow& w = *window;
+    auto* skip = part<QCheckBox>(w, "skipUnreadableBox");
+    EXPECT_EQ(skip->text(), QStringLiteral("Skip pictures that cannot be read"));
+    EXPECT_FALSE(skip->isChecked()) << "off by default";
+    auto* conversion = part<QRadioButton>(w, "conversionMode");
+    clickAt(conversion, QPoint(8, conversion->height() / 2));
+    part<QRadioButton>(w, "resizePercent")->setChecked(true);
+    // A JPEG broken off inside its header, as a damaged download leaves it.
+    const QString broken = picture(QStringLiteral("in/broken.jpg"), 30, 20);
+    QFile::resize(broken, 40);
+    w.addFiles(
+        {picture(QStringLiteral("in/a.png"), 30, 20), broken, picture(QStringLiteral("in/c.png"), 30, 20)});
+    // What the decoder says of the file, to find in what the window says.
+    QString reason;
+    try {
+        imaging::decodeStillFile(broken);
+    } catch (const std::exception& error) {
+        reason = QString::fromUtf8(error.what());
+    }
+    ASSERT_FALSE(reason.isEmpty());
+
+    // Off: the run ends at the damaged picture; the box and the log say which one and why.
+    part<QLineEdit>(w, "outputFolderEdit")->setText(dir.filePath(QStringLiteral("stopped")));
+    clickOn(part<controls::FlatButton>(w, "startButton"));
+    w.waitForRun();
+    ASSERT_EQ(dialogs->errors.size(), 1);
+    EXPECT_TRUE(dialogs->errors[0].contains(broken)) << dialogs->errors[0].toStdString();
+    EXPECT_TRUE(dialogs->errors[0].contains(reason)) << dialogs->errors[0].toStdString();
+    const QStringList stopped = logLines();
+    ASSERT_EQ(stopped.size(), 2) << stopped.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(stopped[0], QStringLiteral("Conversion File: a.png - OK"));
+    EXPECT_TRUE(stopped[1].contains(QStringLiteral("broken.jpg")) && stopped[1].contains(reason))
+        << stopped[1].toStdString();
+    EXPECT_EQ(QDir(dir.filePath(QStringLiteral("stopped"))).entryList(QDir::Files),
+              QStringList{QStringLiteral("a.png")});
+
+    // On: stored at once; the damaged picture is an Error line with its reason, the others are
+    // converted, and no box interrupts the run.
+    clickAt(skip, QPoint(8, skip->height() / 2));
+    EXPECT_TRUE(skip->isChecked());
+    EXPECT_TRUE(cfg().readBool(kBatchSection, QStringLiteral("Batch_SkipUnreadable"), false));
+    part<QLineEdit>(w, "outputFolderEdit")->setText(dir.filePath(QStringLiteral("skipped")));
+    clickOn(part<controls::FlatButton>(w, "startButton"));
+    w.waitForRun();
+    EXPECT_EQ(dialogs->errors.size(), 1);
+    EXPECT_EQ(logLines(), (QStringList{QStringLiteral("Conversion File: a.png - OK"),
+                                       QStringLiteral("Conversion File: broken.jpg (%1) - Error").arg(reason),
+                                       QStringLiteral("Conversion File: c.png - OK")}));
+    EXPECT_EQ(QDir(dir.filePath(QStringLiteral("skipped"))).entryList(QDir::Files),
+              (QStringList{QStringLiteral("a.png"), QStringLiteral("c.png")}));
+
+    // The choice is shown again on the next opening.
+    window->hide();
+    window->show();
+    EXPECT_TRUE(part<QCheckBox>(w, "skipUnreadableBox")->isChecked());
+}
+
+// The pixels where two pictures of one size differ, the first of them named; empty when none do.
+std::string pixelsDiffering(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) {
+        return "sizes differ";
+    }
+    int count = 0;
+    QPoint first;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) != b.pixel(x, y) && count++ == 0) {
+                first = QPoint(x, y);
+            }
+        }
+    }
+    if (count == 0) {
+        return {};
+    }
+    return QStringLiteral("%1 pixels, the first at (%2, %3): %4 instead of %5")
+        .arg(count)
+        .arg(first.x())
+        .arg(first.y())
+        .arg(a.pixel(first), 8, 16)
+        .arg(b.pixel(first), 8, 16)
+        .toStdString();
+}
+
+// The text watermark as the converter page shows it: font label, size box, colour button,
+// style indicators, position boxes and text box.
+TextWatermark shownText(const BatchWindow& w) {
+    TextWatermark t;
+    t.fontName = part<QLabel>(w, "fontNameLabel")->text();
+    t.size = part<QSpinBox>(w, "fontSizeBox")->value();
+    t.color = w.textColour();
+    t.bold = part<controls::ToggleSwitch>(w, "boldIndicator")->isChecked();
+    t.italic = part<controls::ToggleSwitch>(w, "italicIndicator")->isChecked();
+    t.x = part<QSpinBox>(w, "textXBox")->value();
+    t.y = part<QSpinBox>(w, "textYBox")->value();
+    t.text = part<QLineEdit>(w, "watermarkTextEdit")->text();
+    return t;
+}
+
+PictureWatermarkPlacement shownPlacement(const BatchWindow& w) {
+    PictureWatermarkPlacement p;
+    const char* anchors[] = {"anchorTopLeft", "anchorBottomLeft", "anchorCentre", "anchorTopRight",
+                             "anchorBottomRight"};
+    p.anchor = -1;
+    for (int i = 0; i < 5; ++i) {
+        if (part<QRadioButton>(w, anchors[i])->isChecked()) {
+            p.anchor = i;
+        }
+    }
+    p.x = part<QSpinBox>(w, "imageXBox")->value();
+    p.y = part<QSpinBox>(w, "imageYBox")->value();
+    return p;
+}
+
+// Whatever [Watermark] holds, the window shows it and the batch run and the command line draw
+// what the window shows: each output equals a picture drawn from the window's controls, pixel
+// for pixel.
+TEST_F(BatchWindowTest, TheWatermarkDrawnIsTheOneTheWindowShowsForEveryStoredValue) {
+    const struct {
+        const char* name;
+        const char* section;
+    } cases[] = {
+        {"an empty section", ""},
+        {"colour", "TextFontColor=16711680\n"},
+        {"size", "TextFontSize=30\n"},
+        {"position", "TextPositionX=40\nTextPositionY=20\n"},
+        {"font and styles", "TextFontName=DejaVu Serif\nTextFontStyleBold=1\nTextFontStyleItalic=1\n"},
+        {"text", "TextString=Shown\n"},
+        {"a size below the box's least", "TextFontSize=1\n"},
+        {"a position left of the picture", "TextPositionX=-30\nTextPositionY=-4\n"},
+        {"an anchor and offsets", "ImageBasePosition=4\nImagePositionX=-3\nImagePositionY=-6\n"},
+        {"an anchor that is none", "ImageBasePosition=9\nImagePositionX=99999\n"},
+    };
+    const QString white = picture(QStringLiteral("in/white.png"), 240, 90);
+    const QString mark = picture(QStringLiteral("mark.png"), 12, 8, QStringLiteral("xc:blue"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(dir.filePath(QStringLiteral("out"))).removeRecursively();
+        QDir(dir.filePath(QStringLiteral("cli"))).removeRecursively();
+        open(QStringLiteral("[BatchConverter]\nImageFormat_Save=2\n[Watermark]\n") +
+             QLatin1String(c.section));
+        BatchWindow& w = *window;
+        auto* conversion = part<QRadioButton>(w, "conversionMode");
+        clickAt(conversion, QPoint(8, conversion->height() / 2));
+        w.addFiles({white});
+        clickOn(part<controls::FlatButton>(w, "converterPageButton"));
+        part<QRadioButton>(w, "resizePercent")->setChecked(true);
+        clickOn(part<controls::ToggleSwitch>(w, "textWatermarkSwitch"));
+        clickOn(part<controls::ToggleSwitch>(w, "imageWatermarkSwitch"));
+        part<QLineEdit>(w, "watermarkImageEdit")->setText(mark);
+        const TextWatermark text = shownText(w);
+        const PictureWatermarkPlacement placement = shownPlacement(w);
+        ASSERT_GE(placement.anchor, 0) << "the window shows an anchor";
+
+        QImage expected(240, 90, QImage::Format_ARGB32);
+        expected.fill(Qt::white);
+        drawTextWatermark(expected, text);
+        const QImage markPicture = QImage(mark).convertToFormat(QImage::Format_ARGB32);
+        putOpaqueOnly(expected, markPicture,
+                      pictureWatermarkPosition(expected.size(), markPicture.size(), placement));
+
+        part<QLineEdit>(w, "outputFolderEdit")->setText(dir.filePath(QStringLiteral("out")));
+        clickOn(part<controls::FlatButton>(w, "startButton"));
+        w.waitForRun();
+        ASSERT_EQ(logLines(), QStringList{QStringLiteral("Conversion File: white.png - OK")});
+        const QImage drawn =
+            QImage(dir.filePath(QStringLiteral("out/white.png"))).convertToFormat(QImage::Format_ARGB32);
+        // Text of a readable size shows its own colour, the one the colour button shows, in full.
+        if (text.size >= 12) {
+            const QRgb colour = controls::fromBgr(static_cast<quint32>(text.color)).rgb();
+            bool shownColour = false;
+            for (int y = 0; y < drawn.height() && !shownColour; ++y) {
+                for (int x = 0; x < drawn.width() && !shownColour; ++x) {
+                    shownColour = drawn.pixel(x, y) == colour;
+                }
+            }
+            EXPECT_TRUE(shownColour) << "no pixel in the shown colour " << std::hex << colour;
+        }
+        EXPECT_EQ(pixelsDiffering(drawn, expected), "") << "the batch run";
+
+        QProcess convert;
+        convert.setWorkingDirectory(dir.path());
+        convert.start(test::programDir() + QStringLiteral("/lumeno2-convert"),
+                      {QStringLiteral("--config"), cfgPath(), QStringLiteral("--format"),
+                       QStringLiteral("png"), QStringLiteral("--out"), QStringLiteral("cli"),
+                       QStringLiteral("--text"), text.text, QStringLiteral("--watermark"), mark, white});
+        ASSERT_TRUE(convert.waitForFinished(120000));
+        EXPECT_EQ(convert.exitCode(), 0) << convert.readAllStandardError().toStdString();
+        const QImage byCommandLine =
+            QImage(dir.filePath(QStringLiteral("cli/white.png"))).convertToFormat(QImage::Format_ARGB32);
+        EXPECT_EQ(pixelsDiffering(byCommandLine, expected), "") << "the command line";
+    }
 }
 
 TEST_F(BatchWindowTest, OptionsOpensTheDialogOfTheSelectedFormatByCaption) {

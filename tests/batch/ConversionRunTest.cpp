@@ -191,6 +191,7 @@ TEST_F(ConversionRun, FolderOrUndecodableEntryEndsTheRunThereWithoutALine) {
             << bad.toStdString();
         ASSERT_TRUE(o.fatalError) << bad.toStdString();
         EXPECT_FALSE(o.fatalError->isEmpty());
+        EXPECT_EQ(o.fatalFile, bad) << "the file that ended the run is named";
         EXPECT_EQ(QDir(path(QStringLiteral("out"))).entryList(QDir::Files),
                   QStringList{QStringLiteral("first.png")})
             << "later entries write nothing";
@@ -199,10 +200,10 @@ TEST_F(ConversionRun, FolderOrUndecodableEntryEndsTheRunThereWithoutALine) {
 
 TEST_F(ConversionRun, WatermarksUseStoredValuesAndSkipPartlyTransparentPixels) {
     // Text colour and size from the settings; the picture watermark has a half-transparent rim.
-    const QString cfg =
-        writeCfg(QStringLiteral("[BatchConverter]\nImageFormat_Save=2\n"
-                                "[Watermark]\nTextFontColor=255\nTextPositionX=0\nTextPositionY=40\n"
-                                "TextString=HH\nImagePositionX=5\nImagePositionY=5\n"));
+    const QString cfg = writeCfg(
+        QStringLiteral("[BatchConverter]\nImageFormat_Save=2\n"
+                       "[Watermark]\nTextFontColor=255\nTextFontSize=18\nTextPositionX=0\nTextPositionY=40\n"
+                       "TextString=HH\nImagePositionX=5\nImagePositionY=5\n"));
     const QString mark = path(QStringLiteral("mark.png"));
     ASSERT_EQ(
         test::runTool(QStringLiteral("convert"),
@@ -243,7 +244,9 @@ TEST_F(ConversionRun, WatermarksUseStoredValuesAndSkipPartlyTransparentPixels) {
     test::writeBytes(path(QStringLiteral("bad-mark.png")), "garbage");
     j.watermarkPath = path(QStringLiteral("bad-mark.png"));
     Log fatal;
-    EXPECT_TRUE(run(j, fatal).fatalError);
+    const ConversionOutcome ended = run(j, fatal);
+    EXPECT_TRUE(ended.fatalError);
+    EXPECT_EQ(ended.fatalFile, j.watermarkPath) << "the watermark picture, not the entry, is named";
     EXPECT_TRUE(fatal.lines.isEmpty());
 }
 

@@ -104,16 +104,16 @@ Ink inkOf(const QImage& image) {
     return ink;
 }
 
-TEST(TextWatermark, RunDefaultsDrawEighteenPixelBlackTextAtTwelveTwelve) {
+TEST(TextWatermark, AnEmptySectionDrawsTwelvePixelRedTextAtFiveFive) {
     const core::IniFile empty = core::IniFile::fromText(QString());
-    const TextWatermark text = readTextWatermarkForRun(empty);
-    EXPECT_EQ(text.size, 18);
-    EXPECT_EQ(text.color, 0);
-    EXPECT_EQ(text.x, 12);
-    EXPECT_EQ(text.y, 12);
-    EXPECT_EQ(text.fontName, QStringLiteral("default"));
+    const TextWatermark text = readWatermarkSettings(empty).text;
+    EXPECT_EQ(text.size, 12);
+    EXPECT_EQ(text.color, 255);
+    EXPECT_EQ(text.x, 5);
+    EXPECT_EQ(text.y, 5);
+    EXPECT_EQ(text.fontName, QStringLiteral("Default"));
     EXPECT_EQ(watermarkFont(text).family(), QGuiApplication::font().family());
-    EXPECT_EQ(watermarkFont(text).pixelSize(), 18);
+    EXPECT_EQ(watermarkFont(text).pixelSize(), 12);
 
     QImage picture(400, 80, QImage::Format_ARGB32);
     picture.fill(Qt::white);
@@ -122,29 +122,32 @@ TEST(TextWatermark, RunDefaultsDrawEighteenPixelBlackTextAtTwelveTwelve) {
     drawTextWatermark(picture, capital);
     const Ink ink = inkOf(picture);
     ASSERT_FALSE(ink.box.isEmpty());
-    EXPECT_EQ(ink.darkest, qRgb(0, 0, 0)) << "fully opaque black";
-    EXPECT_GE(ink.box.left(), 12);
-    EXPECT_LE(ink.box.left(), 16);
+    EXPECT_EQ(qRed(ink.darkest), 255) << "red";
+    EXPECT_LT(qGreen(ink.darkest), 40);
+    EXPECT_EQ(qGreen(ink.darkest), qBlue(ink.darkest));
+    EXPECT_GE(ink.box.left(), 5);
+    EXPECT_LE(ink.box.left(), 8);
     // A capital's top sits below the em box's top by the font's internal leading, and its height
-    // is most of the 18-pixel em.
-    EXPECT_GE(ink.box.top(), 12);
-    EXPECT_LE(ink.box.top(), 12 + 8);
-    EXPECT_GE(ink.box.height(), 9);
-    EXPECT_LE(ink.box.height(), 18);
+    // is most of the 12-pixel em.
+    EXPECT_GE(ink.box.top(), 5);
+    EXPECT_LE(ink.box.top(), 5 + 6);
+    EXPECT_GE(ink.box.height(), 6);
+    EXPECT_LE(ink.box.height(), 12);
 
     // Twice the size draws about twice as high.
     QImage bigger(400, 120, QImage::Format_ARGB32);
     bigger.fill(Qt::white);
-    capital.size = 36;
+    capital.size = 24;
     drawTextWatermark(bigger, capital);
     const Ink big = inkOf(bigger);
     EXPECT_NEAR(double(big.box.height()) / ink.box.height(), 2.0, 0.3);
+    EXPECT_EQ(big.darkest, qRgb(255, 0, 0)) << "fully opaque red where a stroke is wide enough";
 }
 
 TEST(TextWatermark, StoredColourIsReadAsBgrAndTextIsClippedAtTheEdge) {
     core::IniFile cfg =
         core::IniFile::fromText(QStringLiteral("[Watermark]\nTextFontColor=16711680\nTextPositionX=390\n"));
-    const TextWatermark text = readTextWatermarkForRun(cfg);
+    const TextWatermark text = readWatermarkSettings(cfg).text;
     EXPECT_EQ(controls::fromBgr(static_cast<quint32>(text.color)), QColor(0, 0, 255))
         << "0xFF0000 in BBGGRR order is blue";
     EXPECT_EQ(bgrFromColor(QColor(0x17, 0x17, 0x20)), 0x201717);

@@ -159,6 +159,44 @@ TEST_F(ConvertProgram, PrintsTheLogLinesAndFailsWhenAnyEntryFails) {
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("o5/b.png")));
 }
 
+// A damaged JPEG among good ones: named with the reason on standard error whether the run goes
+// on past it (the default) or ends there (--stop-on-error).
+TEST_F(ConvertProgram, ADamagedPictureIsNamedWithTheReason) {
+    const QString a = picture(QStringLiteral("a.png"), QStringLiteral("30x20"), QStringLiteral("xc:white"));
+    const QString broken =
+        picture(QStringLiteral("broken.jpg"), QStringLiteral("30x20"), QStringLiteral("plasma:"));
+    QFile::resize(broken, 40);
+    const QString b = picture(QStringLiteral("b.png"), QStringLiteral("30x20"), QStringLiteral("xc:white"));
+    const struct {
+        QStringList extra;
+        QByteArray out;
+    } cases[] = {
+        {{},
+         "Conversion File: a.png - OK\nConversion File: broken.jpg - Error\nConversion File: b.png - OK\n"},
+        {{QStringLiteral("--stop-on-error")}, "Conversion File: a.png - OK\n"},
+    };
+    QByteArray reasons[2];
+    for (int i = 0; i < 2; ++i) {
+        const auto& c = cases[i];
+        SCOPED_TRACE(c.extra.join(' ').toStdString());
+        QProcess p;
+        p.setWorkingDirectory(dir.path());
+        p.start(test::programDir() + QStringLiteral("/lumeno2-convert"),
+                QStringList{"--format", "png", "--out", QStringLiteral("o%1").arg(i)} + c.extra +
+                    QStringList{a, broken, b});
+        ASSERT_TRUE(p.waitForFinished(120000));
+        EXPECT_EQ(p.exitCode(), kExitSomeFailed);
+        EXPECT_EQ(p.readAllStandardOutput(), c.out);
+        const QByteArray errors = p.readAllStandardError().trimmed();
+        const QByteArray named = "lumeno2-convert: " + broken.toUtf8() + ": ";
+        ASSERT_TRUE(errors.startsWith(named)) << errors.toStdString();
+        reasons[i] = errors.mid(named.size());
+        EXPECT_FALSE(reasons[i].isEmpty());
+        EXPECT_FALSE(reasons[i].contains('\n')) << "one line: " << errors.toStdString();
+    }
+    EXPECT_EQ(reasons[0], reasons[1]) << "the same reason either way";
+}
+
 TEST_F(ConvertProgram, TextAndPictureWatermarksWithTheStoredPlacement) {
     const QString cfg = dir.filePath(QStringLiteral("Lumeno2.cfg"));
     test::writeBytes(
@@ -179,12 +217,12 @@ TEST_F(ConvertProgram, TextAndPictureWatermarksWithTheStoredPlacement) {
     EXPECT_EQ(result.pixel(198, 98), qRgb(255, 255, 255));
     EXPECT_EQ(result.pixel(187, 87), qRgb(255, 255, 255));
     bool green = false;
-    for (int y = 12; y < 40 && !green; ++y) {
-        for (int x = 12; x < 100 && !green; ++x) {
+    for (int y = 5; y < 40 && !green; ++y) {
+        for (int x = 5; x < 100 && !green; ++x) {
             green = result.pixel(x, y) == qRgb(0, 255, 0);
         }
     }
-    EXPECT_TRUE(green) << "text in the stored colour at the run's default place";
+    EXPECT_TRUE(green) << "text in the stored colour at the default place, (5, 5)";
 }
 
 TEST_F(ConvertProgram, AnOutputThatIsASourceIsRefusedAndTheRunGoesOn) {
