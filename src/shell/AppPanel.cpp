@@ -8,7 +8,10 @@
 #include "controls/Tag.h"
 #include "core/VendorLinks.h"
 
+#include <QApplication>
 #include <QGridLayout>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -217,6 +220,50 @@ void AppPanel::showAbout() {
 
 void AppPanel::showHelp() {
     panelPages_->setCurrentWidget(helpPage_);
+}
+
+void AppPanel::showEvent(QShowEvent* event) {
+    // Keys and clicks anywhere in the program, while the panel is open.
+    qApp->installEventFilter(this);
+    QWidget::showEvent(event);
+}
+
+void AppPanel::hideEvent(QHideEvent* event) {
+    qApp->removeEventFilter(this);
+    QWidget::hideEvent(event);
+}
+
+bool AppPanel::hits(const QWidget* area, const QWidget* target, QPointF global) {
+    return area && target->window() == area->window() &&
+           area->rect().contains(area->mapFromGlobal(global).toPoint());
+}
+
+bool AppPanel::eventFilter(QObject* watched, QEvent* event) {
+    auto* target = qobject_cast<QWidget*>(watched);
+    if (!target || !isVisible()) {
+        return QWidget::eventFilter(watched, event);
+    }
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && target->window() == window()) {
+            hide();
+            return true;
+        }
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        // Judged by where the click is, so a click that its widget passes on to the window
+        // behind counts where it happened. The click itself goes on to what it hit.
+        const QPointF global = static_cast<QMouseEvent*>(event)->globalPosition();
+        if (!hits(this, target, global) && !hits(opener_, target, global)) {
+            hide();
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 QList<QLabel*> AppPanel::clickableLabels() const {

@@ -15,13 +15,16 @@ namespace lumeno::shell {
 
 // The application panel (the "File" menu): commands at the left, the Help links and
 // the About page at the right, the web address at the bottom. Its buttons and labels carry the
-// tags of the main window's shared handler; the window connects them.
+// tags of the main window's shared handler; the window connects them. Like a menu, it closes on
+// Esc and on a click anywhere outside it.
 class AppPanel : public QWidget {
     Q_OBJECT
 public:
     explicit AppPanel(QWidget* parent = nullptr);
 
     void setVersion(const QString& version);
+    // The button that opens and closes the panel: a click on it is left to it.
+    void setOpener(QWidget* opener) { opener_ = opener; }
     void showAbout();
     void showHelp();
 
@@ -29,12 +32,20 @@ public:
     QList<controls::FlatButton*> commandButtons() const;
     QList<QLabel*> clickableLabels() const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
 private:
+    // Whether a click at `global` (screen coordinates) on `target` is on `area`.
+    static bool hits(const QWidget* area, const QWidget* target, QPointF global);
     void buildCommandColumn();
     void buildHelpPage();
     void buildAboutPage();
     void buildLinkStrip();
 
+    QWidget* opener_ = nullptr;
     QWidget* commandColumn_ = nullptr;
     controls::FlatButton* openFileButton_ = nullptr;
     controls::FlatButton* exitButton_ = nullptr;

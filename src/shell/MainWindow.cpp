@@ -109,6 +109,7 @@ MainWindow::MainWindow(core::AppState& state, QWidget* parent)
         commands_.watchLabel(l);
     }
     connect(titleBar_, &TitleBar::appPanelToggled, this, &MainWindow::toggleAppPanel);
+    appPanel_->setOpener(titleBar_->appPanelButton());
 
     chrome_ = new WindowChrome(*this, *titleBar_);
     connect(chrome_, &WindowChrome::firstShown, this, &MainWindow::showFirstTime);

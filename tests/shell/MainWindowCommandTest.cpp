@@ -13,6 +13,7 @@
 #include "view/ViewerSettings.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -248,6 +249,52 @@ TEST_F(ShellTest, ApplicationPanelTogglesAndItsCommandsHideIt) {
     EXPECT_TRUE(panel->isVisible());
 
     press(frm.get(), "appPanelButton");
+    EXPECT_FALSE(panel->isVisible());
+}
+
+TEST_F(ShellTest, ApplicationPanelClosesOnEscapeAndAClickOutsideLikeAMenu) {
+    frm->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frm.get()));
+    auto* panel = test::child<shell::AppPanel>(*frm, "appPanel");
+    auto* opener = test::child<QToolButton>(*frm, "appPanelButton");
+    const auto open = [&] {
+        QTest::mouseClick(opener, Qt::LeftButton);
+        return panel->isVisible();
+    };
+
+    ASSERT_TRUE(open());
+    QWidget* focused = QApplication::focusWidget() ? QApplication::focusWidget() : frm.get();
+    QTest::keyClick(focused, Qt::Key_Escape);
+    EXPECT_FALSE(panel->isVisible());
+
+    // Clicks inside it, on its pages and its column, leave it open.
+    ASSERT_TRUE(open());
+    QTest::mouseClick(test::child<QWidget>(*frm, "aboutPage"), Qt::LeftButton);
+    QTest::mouseClick(test::child<QWidget>(*frm, "commandColumn"), Qt::LeftButton, {}, QPoint(100, 200));
+    EXPECT_TRUE(panel->isVisible());
+
+    // A click anywhere else closes it, and goes on to what it hit.
+    const struct {
+        const char* name;
+        QPoint at;
+    } outside[] = {
+        {"statusBar", QPoint(10, 10)},
+        {"centralArea", QPoint(900, 400)}, // right of the panel
+        {"centralArea", QPoint(100, 500)}, // below it
+        {"titleBar", QPoint(700, 18)},
+    };
+    for (const auto& c : outside) {
+        QTest::mouseClick(test::child<QWidget>(*frm, c.name), Qt::LeftButton, {}, c.at);
+        EXPECT_FALSE(panel->isVisible()) << c.name;
+        ASSERT_TRUE(open()) << c.name;
+    }
+    QTest::mouseClick(test::child<QToolButton>(*frm, "imageViewButton"), Qt::LeftButton);
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(currentPage(), QStringLiteral("imageViewPage"));
+
+    // Its own button still closes it.
+    ASSERT_TRUE(open());
+    QTest::mouseClick(opener, Qt::LeftButton);
     EXPECT_FALSE(panel->isVisible());
 }
 
