@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QWheelEvent>
+#include <cmath>
 
 namespace lumeno::test {
 
@@ -213,6 +214,35 @@ TEST_F(ViewerTest, FullScreenOnAndOff) {
     QTest::mouseDClick(&view, Qt::LeftButton, {}, QPoint(20, 20));
     EXPECT_FALSE(page().isFullScreen());
     EXPECT_EQ(view.window(), frm.get());
+}
+
+TEST_F(ViewerTest, TheZoomReadoutIsTheScaleDrawnAfterFullScreenAndResizes) {
+    const QString big = folder + QStringLiteral("/big.png");
+    ASSERT_TRUE(cornerPicture(3000, 2000).save(big, "PNG"));
+    frm->openFile(big, controls::OpenMode::View);
+    view::PictureView& view = picture();
+    auto* statusLine = child<QLabel>(page(), "statusLine");
+    const auto readout = [&] { return statusLine->text().section(QStringLiteral("   "), 3, 3); };
+    const auto drawn = [&] {
+        return QStringLiteral("%1 %").arg(std::lrint(view.pictureRect().width() * 1000.0 / 3000) / 10.0);
+    };
+    const QSize windowed = view.size();
+    EXPECT_EQ(readout(), drawn());
+
+    key(Qt::Key_F11);
+    QWidget* full = view.window();
+    ASSERT_TRUE(spinUntil([&] { return view.size() == full->size(); }));
+    EXPECT_EQ(readout(), drawn());
+    const QString onTheWholeScreen = readout();
+    key(Qt::Key_Escape);
+    ASSERT_TRUE(spinUntil([&] { return view.size() == windowed; }));
+    EXPECT_NE(drawn(), onTheWholeScreen);
+    EXPECT_EQ(readout(), drawn());
+
+    // Fitted while the window changes size.
+    frm->resize(frm->width() + 120, frm->height());
+    ASSERT_TRUE(spinUntil([&] { return view.size() != windowed; }));
+    EXPECT_EQ(readout(), drawn());
 }
 
 TEST_F(ViewerTest, SlideShowAdvancesAndGoesRound) {
