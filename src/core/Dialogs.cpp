@@ -117,13 +117,14 @@ QString QtDialogs::saveFileNameFollowingFilter(QWidget* parent, const QString& t
     if (!fileName.isEmpty()) {
         dialog.selectFile(start.fileName());
     }
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, &nameForFilter](const QString& chosen) {
-        // The name being typed, as the dialog would return it now.
-        const QFileInfo typed(dialog.selectedFiles().value(0));
-        if (!typed.fileName().isEmpty() && !typed.isDir()) {
-            dialog.selectFile(nameForFilter(typed.fileName(), chosen));
-        }
-    });
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog, &nameForFilter](const QString& chosen) {
+                         // The name being typed, as the dialog would return it now.
+                         const QFileInfo typed(dialog.selectedFiles().value(0));
+                         if (!typed.fileName().isEmpty() && !typed.isDir()) {
+                             dialog.selectFile(nameForFilter(typed.fileName(), chosen));
+                         }
+                     });
     if (dialog.exec() != QDialog::Accepted) {
         return {};
     }

@@ -39,9 +39,9 @@ public:
     // the dialog becomes `nameForFilter(name, filter)`. Dialogs that cannot follow the choice
     // show saveFileName.
     using NameForFilter = std::function<QString(const QString& name, const QString& filter)>;
-    virtual QString saveFileNameFollowingFilter(QWidget* parent, const QString& title, const QString& fileName,
-                                                const QString& filter, QString* selectedFilter,
-                                                const NameForFilter& nameForFilter);
+    virtual QString saveFileNameFollowingFilter(QWidget* parent, const QString& title,
+                                                const QString& fileName, const QString& filter,
+                                                QString* selectedFilter, const NameForFilter& nameForFilter);
     virtual QString folderName(QWidget* parent, const QString& title, const QString& folder) = 0;
     virtual std::optional<QFont> chooseFont(QWidget* parent, const QFont& initial) = 0;
     virtual std::optional<QColor> chooseColor(QWidget* parent, const QColor& initial) = 0;

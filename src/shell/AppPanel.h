@@ -6,6 +6,7 @@
 
 class QLabel;
 class QStackedWidget;
+class QVBoxLayout;
 
 namespace lumeno::controls {
 class FlatButton;
@@ -27,10 +28,16 @@ public:
     void setOpener(QWidget* opener) { opener_ = opener; }
     void showAbout();
     void showHelp();
+    // The page of the files opened last (newest first), each entry opening its file.
+    void showRecentFiles();
+    void setRecentFiles(const QStringList& files);
 
     // Every button and clickable label of the panel that goes to the shared handler.
     QList<controls::FlatButton*> commandButtons() const;
     QList<QLabel*> clickableLabels() const;
+
+signals:
+    void recentFileChosen(const QString& path);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -43,11 +50,13 @@ private:
     void buildCommandColumn();
     void buildHelpPage();
     void buildAboutPage();
+    void buildRecentPage();
     void buildLinkStrip();
 
     QWidget* opener_ = nullptr;
     QWidget* commandColumn_ = nullptr;
     controls::FlatButton* openFileButton_ = nullptr;
+    controls::FlatButton* recentFilesButton_ = nullptr;
     controls::FlatButton* exitButton_ = nullptr;
     controls::FlatButton* helpButton_ = nullptr;
     controls::FlatButton* settingsButton_ = nullptr;
@@ -56,6 +65,9 @@ private:
     QStackedWidget* panelPages_ = nullptr;
     QWidget* helpPage_ = nullptr;
     QWidget* aboutPage_ = nullptr;
+    QWidget* recentPage_ = nullptr;
+    QVBoxLayout* recentList_ = nullptr;
+    QLabel* noRecentLabel_ = nullptr;
     controls::FlatButton* homePageButton_ = nullptr;
     controls::FlatButton* supportButton_ = nullptr;
     controls::FlatButton* documentationButton_ = nullptr;

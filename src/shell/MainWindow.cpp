@@ -3,9 +3,11 @@
 #include "AppPanel.h"
 #include "FileOpener.h"
 #include "PageHost.h"
+#include "RecentFiles.h"
 #include "SettingsPage.h"
 #include "TitleBar.h"
 #include "WindowChrome.h"
+#include "WindowPlacement.h"
 #include "controls/Background.h"
 #include "controls/BgrColor.h"
 #include "controls/DarkLook.h"
@@ -20,6 +22,7 @@
 #include "core/UserError.h"
 #include "core/VendorLinks.h"
 #include "explorer/ExplorerPage.h"
+#include "explorer/FilePropertiesDialog.h"
 #include "explorer/OsServices.h"
 #include "explorer/ScreenCapture.h"
 #include "explorer/ShellListView.h"
@@ -31,11 +34,13 @@
 #include "process/ToolRunner.h"
 #include "view/IconViewerPage.h"
 #include "view/ImageViewPage.h"
+#include "view/PictureView.h"
 #include "view/PrintPage.h"
 #include "view/SaveAs.h"
 
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
@@ -115,6 +120,12 @@ MainWindow::MainWindow(core::AppState& state, QWidget* parent)
     connect(chrome_, &WindowChrome::firstShown, this, &MainWindow::showFirstTime);
     connect(chrome_, &WindowChrome::resized, this, &MainWindow::placeOpenWithPanel);
     connect(chrome_, &WindowChrome::filesDropped, this, &MainWindow::openDroppedFiles);
+    const WindowPlacement placement = readWindowPlacement(state_.cfgFile);
+    chrome_->setStoredPlacement(placement.geometry, placement.maximised);
+    connect(appPanel_, &AppPanel::recentFileChosen, this, [this](const QString& path) {
+        hideAppPanel();
+        openReporting(path, controls::OpenMode::View);
+    });
 
     appPanel_->setVersion(fileVersion());
     state_.exifToolPath = core::exifToolPathFor(core::programDir());
@@ -187,8 +198,15 @@ void MainWindow::addOpenWithButton(int pluginId, int number, const QString& capt
             [this, pluginId, number] { core::reportFailures([&] { openWith(pluginId, number); }); });
 }
 
+QString MainWindow::openWithTarget() const {
+    if (pages_->currentWidget() == &pages_->imageViewPage()) {
+        return pages_->imageViewPage().shownFile();
+    }
+    return pages_->explorerPage().selectedPath();
+}
+
 void MainWindow::openWith(int pluginId, int number) {
-    const QString file = pages_->explorerPage().selectedPath();
+    const QString file = openWithTarget();
     if (file.isEmpty()) {
         return; // the panel stays for a file to be selected
     }
@@ -250,6 +268,10 @@ void MainWindow::fillCommandTable() {
     commands_.setHandler(controls::Command::CloseWindow, [this] { close(); });
     commands_.setHandler(controls::Command::ShowHelp, [this] { appPanel_->showHelp(); });
     commands_.setHandler(controls::Command::OpenFileDialog, [this] { showOpenDialog(); });
+    commands_.setHandler(controls::Command::ShowRecentFiles, [this] {
+        refreshRecentFiles();
+        appPanel_->showRecentFiles();
+    });
     commands_.setHandler(controls::Command::ConfigurePlugin,
                          [&settings] { settings.configureSelectedPlugin(); });
     const std::pair<controls::Command, QString> entryPoints[] = {
@@ -320,9 +342,15 @@ void MainWindow::connectPages() {
             [this] { pages_->showPage(pages_->iconViewerPage()); });
     connect(&imageView, &view::ImageViewPage::sideBarFileChosen, this,
             [this](const QString& path) { openReporting(path, controls::OpenMode::View); });
-    // A picture that cannot be shown is reported like any other open; stepping goes on.
-    connect(&imageView, &view::ImageViewPage::openRequested, this,
-            [this](const QString& path) { openReporting(path, controls::OpenMode::View); });
+    // A picture that cannot be shown is reported like any other open; stepping goes on. Steps
+    // are no files the user picked, so they stay out of the recent files.
+    connect(&imageView, &view::ImageViewPage::openRequested, this, [this](const QString& path) {
+        core::reportFailures([&] { fileOpener_->openFile(path, controls::OpenMode::View); });
+    });
+    connect(&imageView, &view::ImageViewPage::propertiesRequested, this, [&imageView](const QString& path) {
+        // Over the window the picture is in, which may be the full screen.
+        explorer::showFileProperties(path, imageView.pictureView()->window());
+    });
     connect(&imageView, &view::ImageViewPage::deleteRequested, this, [this, &imageView](const QString& path) {
         if (explorer::confirmAndDeleteFile(path, this) == explorer::DeleteOutcome::Deleted) {
             imageView.fileDeleted(path);
@@ -413,6 +441,31 @@ int MainWindow::maximizeButtonImageIndex() const {
 
 void MainWindow::openFile(const QString& fileName, controls::OpenMode mode) {
     fileOpener_->openFile(fileName, mode);
+    if (mode == controls::OpenMode::View) {
+        rememberOpened(fileName);
+    }
+}
+
+void MainWindow::rememberOpened(const QString& path) {
+    if (state_.cfgDir.isEmpty()) {
+        return; // no settings folder to keep them in
+    }
+    const QString file = QFileInfo(path).absoluteFilePath();
+    try {
+        writeRecentFiles(state_.cfgFile, withRecentFile(readRecentFiles(state_.cfgFile), file));
+    } catch (const core::UserError& error) {
+        // The file is open; only the list misses it, which is no reason for an error box.
+        core::debugTrace(error.message());
+    }
+}
+
+void MainWindow::refreshRecentFiles() {
+    const QStringList stored = readRecentFiles(state_.cfgFile);
+    const QStringList existing = existingFiles(stored);
+    if (existing != stored && !state_.cfgDir.isEmpty()) {
+        core::reportFailures([&] { writeRecentFiles(state_.cfgFile, existing); });
+    }
+    appPanel_->setRecentFiles(existing);
 }
 
 void MainWindow::openReporting(const QString& fileName, controls::OpenMode mode) {
@@ -457,7 +510,17 @@ void MainWindow::showFirstTime() {
     }
 }
 
+void MainWindow::storeWindowPlacement() {
+    if (state_.cfgDir.isEmpty()) {
+        return;
+    }
+    const bool maximised = chrome_->isMaximised();
+    const QByteArray geometry = chrome_->normalGeometryForClosing();
+    writeWindowPlacement(state_.cfgFile, {geometry, maximised});
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
+    core::reportFailures([this] { storeWindowPlacement(); });
     fileOpener_->stopAnimation();
     pages_->playerPage().closePlayer();
     state_.currentPicture = QImage();
@@ -478,6 +541,9 @@ void MainWindow::toggleAppPanel() {
     // A child of the window itself, so it floats over every page.
     if (appPanel_->parentWidget() != this) {
         appPanel_->setParent(this);
+    }
+    if (!appPanel_->isVisible()) {
+        refreshRecentFiles();
     }
     appPanel_->setVisible(!appPanel_->isVisible());
     appPanel_->showAbout();

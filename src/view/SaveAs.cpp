@@ -105,15 +105,14 @@ QString saveShownPictureAs(QWidget* parent, const QImage& picture, const QString
                            const FormatDialogs& dialogs, const QString& settingsFile) {
     QString selected = saveAsFilter().split(QStringLiteral(";;")).value(2); // "JPEG" preselected
     core::Dialogs& ask = core::Dialogs::current();
-    const QString typed =
-        ask.saveFileNameFollowingFilter(parent, QCoreApplication::translate("SaveAs", "Save as"),
-                                        saveAsStartName(shownFile, selected),
-                                        saveAsFilter(), &selected, saveAsFileName);
+    const QString typed = ask.saveFileNameFollowingFilter(
+        parent, QCoreApplication::translate("SaveAs", "Save as"), saveAsStartName(shownFile, selected),
+        saveAsFilter(), &selected, saveAsFileName);
     if (typed.isEmpty()) {
         return {};
     }
     // The dialog asked about replacing the name it returned; a name that differs is asked about here.
-    const QString fileName = saveAsFileName(typed, selected);
+    QString fileName = saveAsFileName(typed, selected);
     if (fileName != typed && QFileInfo::exists(fileName) &&
         ask.askYesNo(parent, QCoreApplication::translate("SaveAs", "Save as"),
                      QCoreApplication::translate("SaveAs", "%1 already exists.\nDo you want to replace it?")

@@ -9,12 +9,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
-#include <QLineEdit>
-#include <QTest>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <chrono>
 #include <deque>
@@ -247,8 +247,9 @@ TEST_F(SaveAsCommand, KeepingTheSuggestedNameWritesTheChosenFormatsFile) {
     EXPECT_EQ(saveCancellingOptions(QString(), QStringLiteral("WebP (*.webp)"), &opened,
                                     test::cornerPicture(8, 8), shown),
               QString());
-    EXPECT_EQ(dialogs->questions,
-              QStringList{QStringLiteral("holiday beach 2023.webp already exists.\nDo you want to replace it?")});
+    EXPECT_EQ(
+        dialogs->questions,
+        QStringList{QStringLiteral("holiday beach 2023.webp already exists.\nDo you want to replace it?")});
     EXPECT_EQ(test::readBytes(asWebp), before);
 }
 
@@ -285,11 +286,12 @@ TEST_F(SaveAsCommand, TheRealDialogsNameFollowsTheChosenType) {
         QTest::keyClick(nameEdit, Qt::Key_Return);
     });
     driver.start();
-    const QString written = view::saveShownPictureAs(&owner, test::cornerPicture(40, 30), shown,
-                                                     formatDialogs, cfg());
+    const QString written =
+        view::saveShownPictureAs(&owner, test::cornerPicture(40, 30), shown, formatDialogs, cfg());
     driver.stop();
-    EXPECT_EQ(namesSeen, (QStringList{QStringLiteral("holiday beach 2023.jpg"), QStringLiteral("WebP (*.webp)"),
-                                      QStringLiteral("holiday beach 2023.webp")}));
+    EXPECT_EQ(namesSeen,
+              (QStringList{QStringLiteral("holiday beach 2023.jpg"), QStringLiteral("WebP (*.webp)"),
+                           QStringLiteral("holiday beach 2023.webp")}));
     EXPECT_EQ(written, dir.filePath(QStringLiteral("holiday beach 2023.webp")));
     EXPECT_EQ(test::readBytes(written).mid(8, 4), "WEBP");
 }
