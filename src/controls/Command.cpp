@@ -33,6 +33,7 @@ std::optional<Command> commandForTag(int tag) {
     case Command::CloseWindow:
     case Command::ShowHelp:
     case Command::OpenFileDialog:
+    case Command::ShowRecentFiles:
     case Command::PluginSetSettings:
     case Command::PluginGetSettings:
     case Command::PluginShowAbout:

@@ -41,6 +41,7 @@ enum class Command : int {
     CloseWindow = 310,
     ShowHelp = 311,
     OpenFileDialog = 312,
+    ShowRecentFiles = 313,
     // The plug-in page.
     PluginSetSettings = 350,
     PluginGetSettings = 351,

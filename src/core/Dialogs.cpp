@@ -10,6 +10,7 @@
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QFormLayout>
 #include <QInputDialog>
@@ -52,6 +53,12 @@ void Dialogs::install(std::unique_ptr<Dialogs> dialogs) {
 
 Dialogs::Answer Dialogs::ask(QWidget* parent, const Question& question) {
     return askYesNo(parent, question.title, question.text);
+}
+
+QString Dialogs::saveFileNameFollowingFilter(QWidget* parent, const QString& title, const QString& fileName,
+                                             const QString& filter, QString* selectedFilter,
+                                             const NameForFilter&) {
+    return saveFileName(parent, title, fileName, filter, selectedFilter);
 }
 
 bool Dialogs::printSetup(QWidget*, QPrinter&) {
@@ -121,6 +128,37 @@ QStringList QtDialogs::openFileNames(QWidget* parent, const QString& title, cons
 QString QtDialogs::saveFileName(QWidget* parent, const QString& title, const QString& fileName,
                                 const QString& filter, QString* selectedFilter) {
     return QFileDialog::getSaveFileName(parent, title, fileName, filter, selectedFilter);
+}
+
+QString QtDialogs::saveFileNameFollowingFilter(QWidget* parent, const QString& title, const QString& fileName,
+                                               const QString& filter, QString* selectedFilter,
+                                               const NameForFilter& nameForFilter) {
+    const QFileInfo start(fileName);
+    QFileDialog dialog(parent, title, fileName.isEmpty() ? QString() : start.absolutePath(), filter);
+    dialog.setObjectName(QStringLiteral("saveFileDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    if (selectedFilter && !selectedFilter->isEmpty()) {
+        dialog.selectNameFilter(*selectedFilter);
+    }
+    if (!fileName.isEmpty()) {
+        dialog.selectFile(start.fileName());
+    }
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog, &nameForFilter](const QString& chosen) {
+                         // The name being typed, as the dialog would return it now.
+                         const QFileInfo typed(dialog.selectedFiles().value(0));
+                         if (!typed.fileName().isEmpty() && !typed.isDir()) {
+                             dialog.selectFile(nameForFilter(typed.fileName(), chosen));
+                         }
+                     });
+    if (dialog.exec() != QDialog::Accepted) {
+        return {};
+    }
+    if (selectedFilter) {
+        *selectedFilter = dialog.selectedNameFilter();
+    }
+    return dialog.selectedFiles().value(0);
 }
 
 QString QtDialogs::folderName(QWidget* parent, const QString& title, const QString& folder) {

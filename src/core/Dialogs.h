@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -46,6 +47,13 @@ public:
                                       const QString& filter) = 0;
     virtual QString saveFileName(QWidget* parent, const QString& title, const QString& fileName,
                                  const QString& filter, QString* selectedFilter = nullptr) = 0;
+    // A save dialog whose name follows the filter the user picks: on each choice the name in
+    // the dialog becomes `nameForFilter(name, filter)`. Dialogs that cannot follow the choice
+    // show saveFileName.
+    using NameForFilter = std::function<QString(const QString& name, const QString& filter)>;
+    virtual QString saveFileNameFollowingFilter(QWidget* parent, const QString& title,
+                                                const QString& fileName, const QString& filter,
+                                                QString* selectedFilter, const NameForFilter& nameForFilter);
     virtual QString folderName(QWidget* parent, const QString& title, const QString& folder) = 0;
     virtual std::optional<QFont> chooseFont(QWidget* parent, const QFont& initial) = 0;
     virtual std::optional<QColor> chooseColor(QWidget* parent, const QColor& initial) = 0;

@@ -21,6 +21,9 @@ public:
                               const QString& filter) override;
     QString saveFileName(QWidget* parent, const QString& title, const QString& fileName,
                          const QString& filter, QString* selectedFilter) override;
+    QString saveFileNameFollowingFilter(QWidget* parent, const QString& title, const QString& fileName,
+                                        const QString& filter, QString* selectedFilter,
+                                        const NameForFilter& nameForFilter) override;
     QString folderName(QWidget* parent, const QString& title, const QString& folder) override;
     std::optional<QFont> chooseFont(QWidget* parent, const QFont& initial) override;
     std::optional<QColor> chooseColor(QWidget* parent, const QColor& initial) override;

@@ -2,6 +2,9 @@
 
 #include "core/UserError.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace lumeno::imaging {
 
 namespace {
@@ -55,6 +58,21 @@ constexpr OutputFormat kFormats[] = {
      codecs::writeGif},
     {"pnm", ".ppm", -1, nullptr, 8, "Portable PixMap", nullptr, "Format_PNM", kPnmOptions, codecs::writePnm},
 };
+
+// Other extensions the formats answer to, by the format's name.
+constexpr std::pair<const char*, const char*> kOtherExtensions[] = {
+    {"jpg", ".jpeg"}, {"jpg", ".jpe"}, {"tif", ".tiff"}, {"pnm", ".pnm"}};
+
+// Whether `extension` (with its point) is `format`'s own or one it answers to.
+bool answersTo(const OutputFormat& format, const QString& extension) {
+    if (extension.compare(QLatin1String(format.extension), Qt::CaseInsensitive) == 0) {
+        return true;
+    }
+    return std::ranges::any_of(kOtherExtensions, [&](const auto& other) {
+        return qstrcmp(other.first, format.name) == 0 &&
+               extension.compare(QLatin1String(other.second), Qt::CaseInsensitive) == 0;
+    });
+}
 
 static_assert(kFormats[kBatchFormatCount - 1].batchIndex == kBatchFormatCount - 1 &&
                   kFormats[kBatchFormatCount].batchIndex == -1,
@@ -129,6 +147,27 @@ const OutputFormat* saveAsFormat(int filterIndex) {
         }
     }
     return nullptr;
+}
+
+QString fileNameForFormat(const QString& name, const OutputFormat& format) {
+    if (name.isEmpty()) {
+        return name;
+    }
+    const qsizetype nameStart = name.lastIndexOf(QLatin1Char('/')) + 1;
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    // A leading dot (".hidden") starts a name, not an extension.
+    if (dot > nameStart) {
+        const QString extension = name.mid(dot);
+        if (answersTo(format, extension)) {
+            return name;
+        }
+        const bool ofAnotherFormat = std::ranges::any_of(
+            kFormats, [&](const OutputFormat& other) { return answersTo(other, extension); });
+        if (ofAnotherFormat) {
+            return name.left(dot) + QLatin1String(format.extension);
+        }
+    }
+    return name + QLatin1String(format.extension);
 }
 
 FormatOptions readFormatOptions(const core::IniFile& cfg) {

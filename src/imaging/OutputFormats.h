@@ -61,6 +61,12 @@ const OutputFormat* findOutputFormat(const QString& nameOrIndex);
 // The save dialog's entry for a 1-based filter index; nullptr when out of range.
 const OutputFormat* saveAsFormat(int filterIndex);
 
+// `name` as a file of `format`: the format's extension is added, or it replaces the extension of
+// another output format ("beach.webp" as JPEG is "beach.jpg"). An extension the format answers to
+// stays as typed ("beach.JPEG" as JPEG), and any other dot stays part of the name ("beach 2023.06"
+// as PNG is "beach 2023.06.png"). Only the last part of a path is looked at; empty stays empty.
+QString fileNameForFormat(const QString& name, const OutputFormat& format);
+
 // Every format's options from their settings sections, each missing key with the encoder's
 // default.
 FormatOptions readFormatOptions(const core::IniFile& cfg);

@@ -8,8 +8,13 @@
 #include "controls/Tag.h"
 #include "core/VendorLinks.h"
 
+#include <QApplication>
+#include <QFileInfo>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -90,8 +95,10 @@ AppPanel::AppPanel(QWidget* parent) : QWidget(parent), icons_(panelIcons()) {
     panelPages_->setObjectName(QStringLiteral("panelPages"));
     buildHelpPage();
     buildAboutPage();
+    buildRecentPage();
     panelPages_->addWidget(helpPage_);
     panelPages_->addWidget(aboutPage_);
+    panelPages_->addWidget(recentPage_);
     panelPages_->setCurrentWidget(aboutPage_);
     buildLinkStrip();
 
@@ -115,6 +122,8 @@ void AppPanel::buildCommandColumn() {
     colourise(commandColumn_, kColumn);
     openFileButton_ =
         commandButton("openFileButton", QStringLiteral("Open"), Command::OpenFileDialog, icons, 0, kColumn);
+    recentFilesButton_ =
+        commandButton("recentFilesButton", tr("Recent files"), Command::ShowRecentFiles, icons, 0, kColumn);
     exitButton_ =
         commandButton("exitButton", QStringLiteral("Close"), Command::CloseWindow, icons, 1, kColumn);
     helpButton_ = commandButton("helpButton", QStringLiteral("Help"), Command::ShowHelp, icons, 2, kColumn);
@@ -128,6 +137,7 @@ void AppPanel::buildCommandColumn() {
     column->setContentsMargins(0, 4, 0, 4);
     column->setSpacing(0);
     column->addWidget(openFileButton_);
+    column->addWidget(recentFilesButton_);
     column->addWidget(exitButton_);
     column->addStretch(1);
     column->addWidget(helpButton_);
@@ -190,6 +200,63 @@ void AppPanel::buildAboutPage() {
     about->setRowStretch(row, 1);
 }
 
+void AppPanel::buildRecentPage() {
+    recentPage_ = new QWidget;
+    recentPage_->setObjectName(QStringLiteral("recentPage"));
+    auto* title = label("recentTitleLabel", tr("Recent files"));
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+    noRecentLabel_ = label("noRecentLabel", tr("No file opened yet."));
+    auto* entries = new QWidget;
+    entries->setObjectName(QStringLiteral("recentEntries"));
+    recentList_ = new QVBoxLayout(entries);
+    recentList_->setContentsMargins(0, 0, 0, 0);
+    recentList_->setSpacing(0);
+    recentList_->addStretch(1);
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("recentList"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(entries);
+    colourise(entries, kPanel);
+    auto* page = new QVBoxLayout(recentPage_);
+    page->setContentsMargins(12, 8, 12, 4);
+    page->setSpacing(4);
+    page->addWidget(title);
+    page->addWidget(noRecentLabel_);
+    page->addWidget(scroll, 1);
+}
+
+void AppPanel::setRecentFiles(const QStringList& files) {
+    for (controls::FlatButton* old : recentPage_->findChildren<controls::FlatButton*>()) {
+        // Later, as the list may be refilled from one of its own entries' clicks.
+        old->setParent(nullptr);
+        old->deleteLater();
+    }
+    noRecentLabel_->setVisible(files.isEmpty());
+    for (int number = 1; const QString& path : files) {
+        auto* entry = new controls::FlatButton(QFileInfo(path).fileName());
+        entry->setObjectName(QStringLiteral("recentFile%1").arg(number++));
+        entry->setToolTip(path);
+        entry->setNormalColor(kPanel);
+        entry->setBackgroundColor(kPanel);
+        entry->setHoverColor(kHover);
+        entry->setFixedHeight(20);
+        QPalette pal = entry->palette();
+        pal.setColor(QPalette::WindowText, kText);
+        entry->setPalette(pal);
+        // Above the stretch that keeps the entries at the top.
+        recentList_->insertWidget(recentList_->count() - 1, entry);
+        // A file to open rather than a command of the table, so not through the shared handler.
+        connect(entry, &controls::FlatButton::clicked, this, [this, path] { emit recentFileChosen(path); });
+    }
+}
+
+void AppPanel::showRecentFiles() {
+    panelPages_->setCurrentWidget(recentPage_);
+}
+
 void AppPanel::buildLinkStrip() {
     linkStrip_ = new QWidget(this);
     linkStrip_->setObjectName(QStringLiteral("linkStrip"));
@@ -203,8 +270,9 @@ void AppPanel::buildLinkStrip() {
 }
 
 QList<controls::FlatButton*> AppPanel::commandButtons() const {
-    return {openFileButton_, exitButton_,     helpButton_,    settingsButton_,      batchButton_,
-            updateButton_,   homePageButton_, supportButton_, documentationButton_, historyButton_};
+    return {openFileButton_, recentFilesButton_,   exitButton_,   helpButton_,
+            settingsButton_, batchButton_,         updateButton_, homePageButton_,
+            supportButton_,  documentationButton_, historyButton_};
 }
 
 void AppPanel::setVersion(const QString& version) {
@@ -217,6 +285,50 @@ void AppPanel::showAbout() {
 
 void AppPanel::showHelp() {
     panelPages_->setCurrentWidget(helpPage_);
+}
+
+void AppPanel::showEvent(QShowEvent* event) {
+    // Keys and clicks anywhere in the program, while the panel is open.
+    qApp->installEventFilter(this);
+    QWidget::showEvent(event);
+}
+
+void AppPanel::hideEvent(QHideEvent* event) {
+    qApp->removeEventFilter(this);
+    QWidget::hideEvent(event);
+}
+
+bool AppPanel::hits(const QWidget* area, const QWidget* target, QPointF global) {
+    return area && target->window() == area->window() &&
+           area->rect().contains(area->mapFromGlobal(global).toPoint());
+}
+
+bool AppPanel::eventFilter(QObject* watched, QEvent* event) {
+    auto* target = qobject_cast<QWidget*>(watched);
+    if (!target || !isVisible()) {
+        return QWidget::eventFilter(watched, event);
+    }
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && target->window() == window()) {
+            hide();
+            return true;
+        }
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        // Judged by where the click is, so a click that its widget passes on to the window
+        // behind counts where it happened. The click itself goes on to what it hit.
+        const QPointF global = static_cast<QMouseEvent*>(event)->globalPosition();
+        if (!hits(this, target, global) && !hits(opener_, target, global)) {
+            hide();
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 QList<QLabel*> AppPanel::clickableLabels() const {

@@ -6,6 +6,7 @@
 
 class QLabel;
 class QStackedWidget;
+class QVBoxLayout;
 
 namespace lumeno::controls {
 class FlatButton;
@@ -15,28 +16,47 @@ namespace lumeno::shell {
 
 // The application panel (the "File" menu): commands at the left, the Help links and
 // the About page at the right, the web address at the bottom. Its buttons and labels carry the
-// tags of the main window's shared handler; the window connects them.
+// tags of the main window's shared handler; the window connects them. Like a menu, it closes on
+// Esc and on a click anywhere outside it.
 class AppPanel : public QWidget {
     Q_OBJECT
 public:
     explicit AppPanel(QWidget* parent = nullptr);
 
     void setVersion(const QString& version);
+    // The button that opens and closes the panel: a click on it is left to it.
+    void setOpener(QWidget* opener) { opener_ = opener; }
     void showAbout();
     void showHelp();
+    // The page of the files opened last (newest first), each entry opening its file.
+    void showRecentFiles();
+    void setRecentFiles(const QStringList& files);
 
     // Every button and clickable label of the panel that goes to the shared handler.
     QList<controls::FlatButton*> commandButtons() const;
     QList<QLabel*> clickableLabels() const;
 
+signals:
+    void recentFileChosen(const QString& path);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
 private:
+    // Whether a click at `global` (screen coordinates) on `target` is on `area`.
+    static bool hits(const QWidget* area, const QWidget* target, QPointF global);
     void buildCommandColumn();
     void buildHelpPage();
     void buildAboutPage();
+    void buildRecentPage();
     void buildLinkStrip();
 
+    QWidget* opener_ = nullptr;
     QWidget* commandColumn_ = nullptr;
     controls::FlatButton* openFileButton_ = nullptr;
+    controls::FlatButton* recentFilesButton_ = nullptr;
     controls::FlatButton* exitButton_ = nullptr;
     controls::FlatButton* helpButton_ = nullptr;
     controls::FlatButton* settingsButton_ = nullptr;
@@ -45,6 +65,9 @@ private:
     QStackedWidget* panelPages_ = nullptr;
     QWidget* helpPage_ = nullptr;
     QWidget* aboutPage_ = nullptr;
+    QWidget* recentPage_ = nullptr;
+    QVBoxLayout* recentList_ = nullptr;
+    QLabel* noRecentLabel_ = nullptr;
     controls::FlatButton* homePageButton_ = nullptr;
     controls::FlatButton* supportButton_ = nullptr;
     controls::FlatButton* documentationButton_ = nullptr;

@@ -3,9 +3,11 @@
 #include "AppPanel.h"
 #include "FileOpener.h"
 #include "PageHost.h"
+#include "RecentFiles.h"
 #include "SettingsPage.h"
 #include "TitleBar.h"
 #include "WindowChrome.h"
+#include "WindowPlacement.h"
 #include "controls/Background.h"
 #include "controls/BgrColor.h"
 #include "controls/DarkLook.h"
@@ -20,6 +22,7 @@
 #include "core/UserError.h"
 #include "core/VendorLinks.h"
 #include "explorer/ExplorerPage.h"
+#include "explorer/FilePropertiesDialog.h"
 #include "explorer/OsServices.h"
 #include "explorer/ScreenCapture.h"
 #include "explorer/ShellListView.h"
@@ -31,6 +34,7 @@
 #include "process/ToolRunner.h"
 #include "view/IconViewerPage.h"
 #include "view/ImageViewPage.h"
+#include "view/PictureView.h"
 #include "view/PrintPage.h"
 #include "view/SaveAs.h"
 
@@ -111,11 +115,18 @@ MainWindow::MainWindow(core::AppState& state, QWidget* parent)
         commands_.watchLabel(l);
     }
     connect(titleBar_, &TitleBar::appPanelToggled, this, &MainWindow::toggleAppPanel);
+    appPanel_->setOpener(titleBar_->appPanelButton());
 
     chrome_ = new WindowChrome(*this, *titleBar_);
     connect(chrome_, &WindowChrome::firstShown, this, &MainWindow::showFirstTime);
     connect(chrome_, &WindowChrome::resized, this, &MainWindow::placeOpenWithPanel);
     connect(chrome_, &WindowChrome::filesDropped, this, &MainWindow::openDroppedFiles);
+    const WindowPlacement placement = readWindowPlacement(state_.cfgFile);
+    chrome_->setStoredPlacement(placement.geometry, placement.maximised);
+    connect(appPanel_, &AppPanel::recentFileChosen, this, [this](const QString& path) {
+        hideAppPanel();
+        openReporting(path, controls::OpenMode::View);
+    });
 
     appPanel_->setVersion(fileVersion());
     state_.exifToolPath = core::exifToolPathFor(core::programDir());
@@ -188,8 +199,16 @@ void MainWindow::addOpenWithButton(int pluginId, int number, const QString& capt
             [this, pluginId, number] { core::reportFailures([&] { openWith(pluginId, number); }); });
 }
 
+QStringList MainWindow::openWithTargets() const {
+    if (pages_->currentWidget() == &pages_->imageViewPage()) {
+        const QString shown = pages_->imageViewPage().shownFile();
+        return shown.isEmpty() ? QStringList() : QStringList{shown};
+    }
+    return pages_->explorerPage().selectedPaths();
+}
+
 void MainWindow::openWith(int pluginId, int number) {
-    const QStringList files = pages_->explorerPage().selectedPaths();
+    const QStringList files = openWithTargets();
     if (files.isEmpty()) {
         return; // the panel stays for a file to be selected
     }
@@ -264,6 +283,10 @@ void MainWindow::fillCommandTable() {
     commands_.setHandler(controls::Command::CloseWindow, [this] { close(); });
     commands_.setHandler(controls::Command::ShowHelp, [this] { appPanel_->showHelp(); });
     commands_.setHandler(controls::Command::OpenFileDialog, [this] { showOpenDialog(); });
+    commands_.setHandler(controls::Command::ShowRecentFiles, [this] {
+        refreshRecentFiles();
+        appPanel_->showRecentFiles();
+    });
     commands_.setHandler(controls::Command::ConfigurePlugin,
                          [&settings] { settings.configureSelectedPlugin(); });
     const std::pair<controls::Command, QString> entryPoints[] = {
@@ -335,15 +358,20 @@ void MainWindow::connectPages() {
     connect(&imageView, &view::ImageViewPage::sideBarFileChosen, this,
             [this](const QString& path) { openReporting(path, controls::OpenMode::View); });
     // A picture that cannot be shown is reported like any other open; stepping goes on, past a
-    // video too: the player hands the walk's keys back.
+    // video too: the player hands the walk's keys back. Steps are no files the user picked, so
+    // they stay out of the recent files.
     connect(&imageView, &view::ImageViewPage::openRequested, this, [this, &imageView](const QString& path) {
-        openReporting(path, controls::OpenMode::View);
+        core::reportFailures([&] { fileOpener_->openFile(path, controls::OpenMode::View); });
         media::PlayerPage& player = pages_->playerPage();
         if (player.fileName() == path) {
             player.passKeysTo([&imageView](const QKeyEvent& key) {
                 return imageView.stepByKey(key.key(), key.modifiers());
             });
         }
+    });
+    connect(&imageView, &view::ImageViewPage::propertiesRequested, this, [&imageView](const QString& path) {
+        // Over the window the picture is in, which may be the full screen.
+        explorer::showFileProperties(path, imageView.pictureView()->window());
     });
     connect(&imageView, &view::ImageViewPage::deleteRequested, this, [this, &imageView](const QString& path) {
         if (explorer::confirmAndDeleteFile(path, state_.cfgFile, this) == explorer::DeleteOutcome::Deleted) {
@@ -435,6 +463,31 @@ int MainWindow::maximizeButtonImageIndex() const {
 
 void MainWindow::openFile(const QString& fileName, controls::OpenMode mode) {
     fileOpener_->openFile(fileName, mode);
+    if (mode == controls::OpenMode::View) {
+        rememberOpened(fileName);
+    }
+}
+
+void MainWindow::rememberOpened(const QString& path) {
+    if (state_.cfgDir.isEmpty()) {
+        return; // no settings folder to keep them in
+    }
+    const QString file = QFileInfo(path).absoluteFilePath();
+    try {
+        writeRecentFiles(state_.cfgFile, withRecentFile(readRecentFiles(state_.cfgFile), file));
+    } catch (const core::UserError& error) {
+        // The file is open; only the list misses it, which is no reason for an error box.
+        core::debugTrace(error.message());
+    }
+}
+
+void MainWindow::refreshRecentFiles() {
+    const QStringList stored = readRecentFiles(state_.cfgFile);
+    const QStringList existing = existingFiles(stored);
+    if (existing != stored && !state_.cfgDir.isEmpty()) {
+        core::reportFailures([&] { writeRecentFiles(state_.cfgFile, existing); });
+    }
+    appPanel_->setRecentFiles(existing);
 }
 
 void MainWindow::openReporting(const QString& fileName, controls::OpenMode mode) {
@@ -479,7 +532,17 @@ void MainWindow::showFirstTime() {
     }
 }
 
+void MainWindow::storeWindowPlacement() {
+    if (state_.cfgDir.isEmpty()) {
+        return;
+    }
+    const bool maximised = chrome_->isMaximised();
+    const QByteArray geometry = chrome_->normalGeometryForClosing();
+    writeWindowPlacement(state_.cfgFile, {geometry, maximised});
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
+    core::reportFailures([this] { storeWindowPlacement(); });
     fileOpener_->stopAnimation();
     pages_->playerPage().closePlayer();
     state_.currentPicture = QImage();
@@ -500,6 +563,9 @@ void MainWindow::toggleAppPanel() {
     // A child of the window itself, so it floats over every page.
     if (appPanel_->parentWidget() != this) {
         appPanel_->setParent(this);
+    }
+    if (!appPanel_->isVisible()) {
+        refreshRecentFiles();
     }
     appPanel_->setVisible(!appPanel_->isVisible());
     appPanel_->showAbout();

@@ -97,6 +97,14 @@ private:
     void hideAppPanel();
     void showOpenWithPanel();
     void saveAs();
+    // The files Open With works on: the image view's when it is in front, else the explorer's
+    // selection.
+    QStringList openWithTargets() const;
+    // A file the user opened into the view goes first in the recent files.
+    void rememberOpened(const QString& path);
+    // The panel's recent files, without the ones gone since (the store forgets them too).
+    void refreshRecentFiles();
+    void storeWindowPlacement();
     void addOpenWithButton(int pluginId, int number, const QString& caption, const QString& name);
     // Runs Open With entry n of the plug-in on each file selected in the explorer.
     void openWith(int pluginId, int number);

@@ -25,6 +25,8 @@ public:
     // The maximise button's picture and hint, which say whether it maximises or restores.
     void setMaximizeButton(const QIcon& icon, const QString& hint);
 
+    // The "File" button, which opens and closes the application panel.
+    QToolButton* appPanelButton() const { return appPanelButton_; }
     // The buttons that go to the shared click handler.
     QList<QToolButton*> commandButtons() const;
 

@@ -45,7 +45,13 @@ bool WindowChrome::eventFilter(QObject* watched, QEvent* event) {
         // The first show's steps run once, when the window first appears, not on every restore.
         if (!shownOnce_ && !event->spontaneous()) {
             shownOnce_ = true;
-            centreInWorkArea();
+            // restoreGeometry keeps the place within the screens there are now.
+            if (storedGeometry_.isEmpty() || !window_.restoreGeometry(storedGeometry_)) {
+                centreInWorkArea();
+            }
+            if (storedMaximised_) {
+                maximiseToWorkArea();
+            }
             emit firstShown();
         }
         break;
@@ -78,7 +84,25 @@ bool WindowChrome::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
+void WindowChrome::setStoredPlacement(const QByteArray& geometry, bool maximised) {
+    storedGeometry_ = geometry;
+    storedMaximised_ = maximised;
+}
+
+QByteArray WindowChrome::normalGeometryForClosing() {
+    if (maximised_) {
+        // saveGeometry reads the window as it is; hidden first, so the normal size is not seen.
+        window_.hide();
+        restoreNormalSize();
+    }
+    return window_.saveGeometry();
+}
+
 void WindowChrome::centreInWorkArea() {
+    // Wayland places windows itself and lets no program move one.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        return;
+    }
     // Done by the program itself, so the window is centred also where no window manager places it.
     QScreen* screen = QGuiApplication::screenAt(window_.geometry().center());
     if (!screen) {

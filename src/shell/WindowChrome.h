@@ -2,6 +2,7 @@
 
 #include "controls/ImageList.h"
 
+#include <QByteArray>
 #include <QObject>
 #include <QRect>
 #include <QStringList>
@@ -30,8 +31,16 @@ public:
     void maximiseToWorkArea();
     void restoreNormalSize();
 
+    // The size and place the window had when it was last closed (QWidget::saveGeometry of its
+    // normal size) and whether it was maximised: taken at the first show instead of centring.
+    void setStoredPlacement(const QByteArray& geometry, bool maximised);
+    // The normal size and place as QWidget::saveGeometry gives them, for a window being closed:
+    // a maximised one is hidden and put back to its normal size first.
+    QByteArray normalGeometryForClosing();
+
 signals:
-    // The window appeared for the first time (not on every restore), centred in the work area.
+    // The window appeared for the first time (not on every restore), where it was left last time
+    // or centred in the work area.
     void firstShown();
     void resized();
     void filesDropped(const QStringList& fileNames);
@@ -50,6 +59,8 @@ private:
     bool shownOnce_ = false;
     bool maximised_ = false;
     QRect normalGeometry_;
+    QByteArray storedGeometry_;
+    bool storedMaximised_ = false;
 };
 
 } // namespace lumeno::shell

@@ -3,6 +3,7 @@
 #include "FullScreenWindow.h"
 #include "ImageViewToolBar.h"
 #include "PictureArea.h"
+#include "PictureMenu.h"
 #include "PictureView.h"
 #include "PreloadPlan.h"
 #include "Preloader.h"
@@ -13,14 +14,17 @@
 #include "SlideShow.h"
 #include "SpriteAnimation.h"
 #include "ViewerInput.h"
+#include "ViewerKeysDialog.h"
 #include "controls/Background.h"
 #include "controls/BgrColor.h"
 #include "controls/CommandDispatcher.h"
+#include "core/ErrorReport.h"
 #include "core/FolderWatch.h"
 #include "imaging/DisplayRule.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -57,7 +61,8 @@ ImageViewPage::ImageViewPage(QImage& currentPicture, QWidget* parent)
           sideBarHost_)),
       scrollArea_(new QScrollArea(sideBarHost_)), statusLine_(new QLabel), pictureArea_(new PictureArea),
       slideShow_(new SlideShow(this)), input_(new ViewerInput(pictureArea_->pictureView(), this)),
-      picture_(&currentPicture), folderWatch_(new core::FolderWatch(this)), folderTimer_(new QTimer(this)) {
+      pictureMenu_(new PictureMenu(this)), picture_(&currentPicture),
+      folderWatch_(new core::FolderWatch(this)), folderTimer_(new QTimer(this)) {
     setObjectName(QStringLiteral("imageViewPage"));
     sideBarHost_->setObjectName(QStringLiteral("sideBarHost"));
     scrollArea_->setObjectName(QStringLiteral("scrollArea"));
@@ -71,6 +76,8 @@ ImageViewPage::ImageViewPage(QImage& currentPicture, QWidget* parent)
     // The viewer: keys, wheel and double click on the picture, wherever it is shown.
     connect(input_, &ViewerInput::actionRequested, this, &ImageViewPage::runAction);
     pictureView()->installEventFilter(this);
+    animation()->installEventFilter(this); // its menu over a playing animation too
+    connectPictureMenu();
     connect(pictureView(), &PictureView::zoomChanged, this, &ImageViewPage::updateStatusLine);
     // A slide show goes round.
     connect(slideShow_, &SlideShow::nextDue, this, [this] { goTo(stepTarget(Step::Next, true)); });
@@ -113,8 +120,60 @@ void ImageViewPage::layOut() {
     scrollArea_->setWidget(pictureArea_);
 }
 
+void ImageViewPage::connectPictureMenu() {
+    using controls::Command;
+    // Each entry does what its button or key does: through the window's commands where there is
+    // one, through the viewer's action otherwise.
+    const std::pair<QAction*, std::function<void()>> entries[] = {
+        {pictureMenu_->openWithAction(),
+         [this] {
+             // The choice of programs is on the main window.
+             setFullScreen(false);
+             runCommand(Command::ShowOpenWith);
+         }},
+        {pictureMenu_->copyAction(), [this] { runCommand(Command::CopyPicture); }},
+        {pictureMenu_->rotateLeftAction(), [this] { runCommand(Command::RotateLeft); }},
+        {pictureMenu_->rotateRightAction(), [this] { runCommand(Command::RotateRight); }},
+        {pictureMenu_->deleteAction(), [this] { runAction(ViewerAction::Delete); }},
+        {pictureMenu_->propertiesAction(),
+         [this] {
+             if (!shownFile().isEmpty()) {
+                 emit propertiesRequested(shownFile());
+             }
+         }},
+        {pictureMenu_->fullScreenAction(), [this] { runAction(ViewerAction::ToggleFullScreen); }},
+    };
+    for (const auto& [action, run] : entries) {
+        connect(action, &QAction::triggered, this, [run = run] { core::reportFailures(run); });
+    }
+}
+
+void ImageViewPage::runCommand(controls::Command command) {
+    if (commands_) {
+        commands_->run(command);
+    }
+}
+
+void ImageViewPage::showPictureMenu(QPoint globalPos) {
+    const bool hasPicture = !pictureView()->picture().isNull() || pictureView()->isFirstPaint();
+    pictureMenu_->offerFor(!shownFile().isEmpty(), hasPicture, isFullScreen());
+    pictureMenu_->popup(globalPos);
+}
+
+void ImageViewPage::showKeys() {
+    if (!keysDialog_) {
+        // Over the window the picture is in, the full screen's too (and gone with it).
+        keysDialog_ = new ViewerKeysDialog(pictureView()->window());
+        keysDialog_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    keysDialog_->show();
+    keysDialog_->raise();
+    keysDialog_->activateWindow();
+}
+
 void ImageViewPage::connectCommands(controls::CommandDispatcher& commands) {
     using controls::Command;
+    commands_ = &commands;
     using imaging::ViewTransform;
     const auto relayout = [this] { emit relayoutRequested(); };
     const std::pair<Command, controls::CommandDispatcher::Handler> handlers[] = {
@@ -141,6 +200,10 @@ void ImageViewPage::connectCommands(controls::CommandDispatcher& commands) {
 }
 
 bool ImageViewPage::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ContextMenu && (watched == pictureView() || watched == animation())) {
+        showPictureMenu(static_cast<QContextMenuEvent*>(event)->globalPos());
+        return true;
+    }
     // The view may be on the whole screen.
     if (watched == pictureView() && event->type() == QEvent::Resize) {
         if (preloader_) {
@@ -205,6 +268,9 @@ void ImageViewPage::runAction(ViewerAction action, int times, QPointF anchor) {
         break;
     case ViewerAction::Copy:
         copyPicture();
+        break;
+    case ViewerAction::ShowKeys:
+        showKeys();
         break;
     }
 }

@@ -4,9 +4,11 @@
 #include "SideBarRule.h"
 #include "ViewerKeys.h"
 #include "ViewerSettings.h"
+#include "controls/Command.h"
 #include "imaging/PictureTransform.h"
 
 #include <QImage>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 
@@ -27,6 +29,7 @@ namespace lumeno::view {
 class FullScreenWindow;
 class ImageViewToolBar;
 class PictureArea;
+class PictureMenu;
 class PictureView;
 class Preloader;
 class PrintPage;
@@ -35,6 +38,7 @@ class SideBar;
 class SlideShow;
 class SpriteAnimation;
 class ViewerInput;
+class ViewerKeysDialog;
 
 // The image view page: puts together the tool bar, the side bar, the picture area with its
 // status line, the full screen, the slide show and the viewer's input. It transforms, pastes and
@@ -47,7 +51,8 @@ public:
     explicit ImageViewPage(QImage& currentPicture, QWidget* parent = nullptr);
 
     // Connects the tool bar's buttons to `commands` and puts the handlers of the page's own
-    // buttons in its table; open and save-as are the window's.
+    // buttons in its table; open and save-as are the window's. The picture's context menu runs
+    // its commands through `commands` too.
     void connectCommands(controls::CommandDispatcher& commands);
 
     // Points the side bar's file list at `folder`, showing files with the given extensions
@@ -100,6 +105,10 @@ public:
     void fileDeleted(const QString& path);
     // The status line's text: name, index / count, size in pixels and zoom.
     QString statusText() const;
+    // The picture's context menu, opened at `globalPos` (a right click or the menu key on it).
+    void showPictureMenu(QPoint globalPos);
+    // The list of the viewer's keys (F1 or ?), over the window the picture is in.
+    void showKeys();
 
     // The still picture and the animation shown over it.
     PictureView* pictureView() const;
@@ -116,6 +125,8 @@ signals:
     void openRequested(const QString& path);
     // Delete was pressed on the shown file (the window asks and deletes).
     void deleteRequested(const QString& path);
+    // The properties of the shown file were asked for from the picture's menu.
+    void propertiesRequested(const QString& path);
     // The page wants to be laid out afresh (the window switches away and back).
     void relayoutRequested();
     // The print page was opened (its controls are to be filled) and the preview is to be redrawn.
@@ -137,6 +148,8 @@ private:
     QString stepTarget(Step step, bool wrap);
     // The folder's files changed: the steps follow.
     void followFolder();
+    void connectPictureMenu();
+    void runCommand(controls::Command command);
 
     ImageViewToolBar* toolBar_;
     QWidget* sideBarHost_;
@@ -147,6 +160,9 @@ private:
     FullScreenWindow* fullScreen_ = nullptr;
     SlideShow* slideShow_;
     ViewerInput* input_;
+    PictureMenu* pictureMenu_;
+    QPointer<ViewerKeysDialog> keysDialog_;
+    controls::CommandDispatcher* commands_ = nullptr;
 
     QImage* picture_;
     QString cfgFile_;

@@ -114,9 +114,13 @@ void PictureView::panBy(QPointF delta) {
 
 void PictureView::resizeEvent(QResizeEvent* event) {
     // A fitted picture is placed anew; a user zoom stays.
+    const double before = zoomPan_.zoom();
     syncArea();
     part_ = QImage();
     QWidget::resizeEvent(event);
+    if (zoomPan_.zoom() != before) {
+        emit zoomChanged();
+    }
 }
 
 void PictureView::mousePressEvent(QMouseEvent* event) {

@@ -41,13 +41,19 @@ public:
     void actualSize();
     void fit();
     void panBy(QPointF delta);
-    double zoom() const { return zoomPan_.zoom(); }
+    // The scale drawn at the widget's present size (a fitted picture's follows the size at once,
+    // before the resize event reaches the view).
+    double zoom() const {
+        syncArea();
+        return zoomPan_.zoom();
+    }
     bool isFit() const { return zoomPan_.isFit(); }
 
     // Paints so far (a test and benchmark probe).
     int paintCount() const { return paintCount_; }
 
 signals:
+    // The scale drawn changed: by the user, or by a new size while the picture is fitted.
     void zoomChanged();
 
 protected:

@@ -7,6 +7,7 @@
 #include "core/UserError.h"
 #include "imaging/codecs/Transparency.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageWriter>
@@ -68,12 +69,17 @@ FormatOptionsDialog* saveAsOptionsDialog(int filterIndex, const FormatDialogs& d
     return dialogs.forFormat(imaging::saveAsFormat(filterIndex));
 }
 
-QString saveAsStartName(const QString& shownFile) {
+QString saveAsFileName(const QString& name, const QString& selectedFilter) {
+    const imaging::OutputFormat* format = imaging::saveAsFormat(saveAsFilterIndex(selectedFilter));
+    return format ? imaging::fileNameForFormat(name, *format) : name;
+}
+
+QString saveAsStartName(const QString& shownFile, const QString& selectedFilter) {
     if (shownFile.isEmpty()) {
         return {};
     }
     const QFileInfo file(shownFile);
-    return QDir(file.absolutePath()).filePath(file.completeBaseName());
+    return saveAsFileName(QDir(file.absolutePath()).filePath(file.completeBaseName()), selectedFilter);
 }
 
 void writeSaveAs(int filterIndex, const QImage& picture, const QString& fileName,
@@ -98,9 +104,19 @@ void writeSaveAs(int filterIndex, const QImage& picture, const QString& fileName
 QString saveShownPictureAs(QWidget* parent, const QImage& picture, const QString& shownFile,
                            const FormatDialogs& dialogs, const QString& settingsFile) {
     QString selected = saveAsFilter().split(QStringLiteral(";;")).value(2); // "JPEG" preselected
-    QString fileName = core::Dialogs::current().saveFileName(
-        parent, QStringLiteral("Save as"), saveAsStartName(shownFile), saveAsFilter(), &selected);
-    if (fileName.isEmpty()) {
+    core::Dialogs& ask = core::Dialogs::current();
+    const QString typed = ask.saveFileNameFollowingFilter(
+        parent, QCoreApplication::translate("SaveAs", "Save as"), saveAsStartName(shownFile, selected),
+        saveAsFilter(), &selected, saveAsFileName);
+    if (typed.isEmpty()) {
+        return {};
+    }
+    // The dialog asked about replacing the name it returned; a name that differs is asked about here.
+    QString fileName = saveAsFileName(typed, selected);
+    if (fileName != typed && QFileInfo::exists(fileName) &&
+        ask.askYesNo(parent, QCoreApplication::translate("SaveAs", "Save as"),
+                     QCoreApplication::translate("SaveAs", "%1 already exists.\nDo you want to replace it?")
+                         .arg(QFileInfo(fileName).fileName())) != core::Dialogs::Answer::Yes) {
         return {};
     }
     const int index = saveAsFilterIndex(selected);

@@ -1,65 +1,113 @@
 #include "ViewerKeys.h"
 
+#include <QCoreApplication>
+#include <QKeySequence>
+#include <QStringList>
+#include <algorithm>
 #include <cstdlib>
 
 namespace lumeno::view {
 
-ViewerAction actionForKey(int key, Qt::KeyboardModifiers modifiers) {
-    // The keypad sends the same keys with its own modifier.
-    const Qt::KeyboardModifiers mods = modifiers & ~Qt::KeypadModifier;
-    const bool ctrl = mods & Qt::ControlModifier;
-    if (ctrl) {
-        switch (key) {
-        case Qt::Key_Plus:
-        case Qt::Key_Equal:
-            return ViewerAction::ZoomIn;
-        case Qt::Key_Minus:
-            return ViewerAction::ZoomOut;
-        case Qt::Key_0:
-            return ViewerAction::ActualSize;
-        case Qt::Key_C:
-            return ViewerAction::Copy;
-        default:
-            return ViewerAction::None;
-        }
+namespace {
+
+constexpr ViewerKey kKeys[] = {
+    {Qt::Key_Right, false, ViewerAction::Next},
+    {Qt::Key_Space, false, ViewerAction::Next},
+    {Qt::Key_PageDown, false, ViewerAction::Next},
+    {Qt::Key_Left, false, ViewerAction::Previous},
+    {Qt::Key_Backspace, false, ViewerAction::Previous},
+    {Qt::Key_PageUp, false, ViewerAction::Previous},
+    {Qt::Key_Home, false, ViewerAction::First},
+    {Qt::Key_End, false, ViewerAction::Last},
+    {Qt::Key_Plus, false, ViewerAction::ZoomIn},
+    {Qt::Key_Equal, false, ViewerAction::ZoomIn},
+    {Qt::Key_Plus, true, ViewerAction::ZoomIn},
+    {Qt::Key_Equal, true, ViewerAction::ZoomIn},
+    {Qt::Key_Minus, false, ViewerAction::ZoomOut},
+    {Qt::Key_Minus, true, ViewerAction::ZoomOut},
+    {Qt::Key_1, false, ViewerAction::ActualSize},
+    {Qt::Key_0, true, ViewerAction::ActualSize},
+    {Qt::Key_F, false, ViewerAction::Fit},
+    {Qt::Key_Slash, false, ViewerAction::Fit},
+    {Qt::Key_F11, false, ViewerAction::ToggleFullScreen},
+    {Qt::Key_Escape, false, ViewerAction::LeaveFullScreen},
+    {Qt::Key_S, false, ViewerAction::ToggleSlideShow},
+    {Qt::Key_Delete, false, ViewerAction::Delete},
+    {Qt::Key_C, true, ViewerAction::Copy},
+    {Qt::Key_F1, false, ViewerAction::ShowKeys},
+    {Qt::Key_Question, false, ViewerAction::ShowKeys},
+};
+
+QString described(ViewerAction action) {
+    const char* text = "";
+    switch (action) {
+    case ViewerAction::None:
+        break;
+    case ViewerAction::Next:
+        text = QT_TRANSLATE_NOOP("ViewerKeys", "Next picture");
+        break;
+    case ViewerAction::Previous:
+        text = QT_TRANSLATE_NOOP("ViewerKeys", "Previous picture");
+        break;
+    case ViewerAction::First:
+        text = QT_TRANSLATE_NOOP("ViewerKeys", "First picture of the folder");
+        break;
+    case ViewerAction::Last:
+        text = QT_TRANSLATE_NOOP("ViewerKeys", "Last picture of the folder");
+        break;
+    case ViewerAction::ZoomIn:
+        text = QT_TRANSLATE_NOOP("ViewerKeys", "Zoom in");
+        break;
+    case ViewerAction::ZoomOut:
+        text = QT_TRANSLATE_NOOP("ViewerKeys", "Zoom out");
+        break;
+    case ViewerAction::ActualSize:
+        text = QT_TRANSLATE_NOOP("ViewerKeys", "Actual pixels (100 %)");
+        break;
+    case ViewerAction::Fit:
+        text = QT_TRANSLATE_NOOP("ViewerKeys", "Fit to the window");
+        break;
+    case ViewerAction::ToggleFullScreen:
+        text = QT_TRANSLATE_NOOP("ViewerKeys", "Full screen on or off");
+        break;
+    case ViewerAction::LeaveFullScreen:
+        text = QT_TRANSLATE_NOOP("ViewerKeys", "Leave full screen and the slide show");
+        break;
+    case ViewerAction::ToggleSlideShow:
+        text = QT_TRANSLATE_NOOP("ViewerKeys", "Slide show on or off");
+        break;
+    case ViewerAction::Delete:
+        text = QT_TRANSLATE_NOOP("ViewerKeys", "Delete the file (after asking)");
+        break;
+    case ViewerAction::Copy:
+        text = QT_TRANSLATE_NOOP("ViewerKeys", "Copy the picture");
+        break;
+    case ViewerAction::ShowKeys:
+        text = QT_TRANSLATE_NOOP("ViewerKeys", "This list of keys");
+        break;
     }
+    return QCoreApplication::translate("ViewerKeys", text);
+}
+
+} // namespace
+
+std::span<const ViewerKey> viewerKeys() {
+    return kKeys;
+}
+
+ViewerAction actionForKey(int key, Qt::KeyboardModifiers modifiers) {
+    // The keypad sends the same keys with its own modifier; Shift is how some layouts type + and ?.
+    const Qt::KeyboardModifiers mods = modifiers & ~(Qt::KeypadModifier | Qt::ShiftModifier);
     if (mods & (Qt::AltModifier | Qt::MetaModifier)) {
         return ViewerAction::None;
     }
-    switch (key) {
-    case Qt::Key_Right:
-    case Qt::Key_Space:
-    case Qt::Key_PageDown:
-        return ViewerAction::Next;
-    case Qt::Key_Left:
-    case Qt::Key_Backspace:
-    case Qt::Key_PageUp:
-        return ViewerAction::Previous;
-    case Qt::Key_Home:
-        return ViewerAction::First;
-    case Qt::Key_End:
-        return ViewerAction::Last;
-    case Qt::Key_Plus:
-    case Qt::Key_Equal:
-        return ViewerAction::ZoomIn;
-    case Qt::Key_Minus:
-        return ViewerAction::ZoomOut;
-    case Qt::Key_1:
-        return ViewerAction::ActualSize;
-    case Qt::Key_F:
-    case Qt::Key_Slash:
-        return ViewerAction::Fit;
-    case Qt::Key_F11:
-        return ViewerAction::ToggleFullScreen;
-    case Qt::Key_Escape:
-        return ViewerAction::LeaveFullScreen;
-    case Qt::Key_S:
-        return ViewerAction::ToggleSlideShow;
-    case Qt::Key_Delete:
-        return ViewerAction::Delete;
-    default:
-        return ViewerAction::None;
+    const bool ctrl = mods & Qt::ControlModifier;
+    for (const ViewerKey& k : kKeys) {
+        if (k.key == key && k.ctrl == ctrl) {
+            return k.action;
+        }
     }
+    return ViewerAction::None;
 }
 
 ViewerAction actionForWheel(QPoint angleDelta, Qt::KeyboardModifiers modifiers, int& pending, int& notches) {
@@ -76,6 +124,43 @@ ViewerAction actionForWheel(QPoint angleDelta, Qt::KeyboardModifiers modifiers, 
         return whole > 0 ? ViewerAction::ZoomIn : ViewerAction::ZoomOut;
     }
     return whole > 0 ? ViewerAction::Previous : ViewerAction::Next;
+}
+
+std::vector<ViewerKeyLine> viewerKeyList() {
+    std::vector<ViewerKeyLine> lines;
+    std::vector<ViewerAction> order;
+    std::vector<QStringList> keys;
+    for (const ViewerKey& k : kKeys) {
+        const QKeyCombination combination(k.ctrl ? Qt::ControlModifier : Qt::NoModifier, Qt::Key(k.key));
+        const QString text = QKeySequence(combination).toString(QKeySequence::NativeText);
+        const auto at = std::find(order.begin(), order.end(), k.action);
+        if (at == order.end()) {
+            order.push_back(k.action);
+            keys.push_back({text});
+        } else {
+            keys[at - order.begin()] << text;
+        }
+    }
+    for (size_t i = 0; i < order.size(); ++i) {
+        lines.push_back({keys[i].join(QStringLiteral(", ")), described(order[i])});
+    }
+    // The mouse, as ViewerInput, the view and the page take it.
+    const std::pair<const char*, const char*> mouse[] = {
+        {QT_TRANSLATE_NOOP("ViewerKeys", "Wheel"),
+         QT_TRANSLATE_NOOP("ViewerKeys", "Next or previous picture")},
+        {QT_TRANSLATE_NOOP("ViewerKeys", "Ctrl+Wheel"),
+         QT_TRANSLATE_NOOP("ViewerKeys", "Zoom at the pointer")},
+        {QT_TRANSLATE_NOOP("ViewerKeys", "Double click"),
+         QT_TRANSLATE_NOOP("ViewerKeys", "Full screen on or off")},
+        {QT_TRANSLATE_NOOP("ViewerKeys", "Drag"), QT_TRANSLATE_NOOP("ViewerKeys", "Move a zoomed picture")},
+        {QT_TRANSLATE_NOOP("ViewerKeys", "Right click"),
+         QT_TRANSLATE_NOOP("ViewerKeys", "Menu of the picture")},
+    };
+    for (const auto& [gesture, does] : mouse) {
+        lines.push_back({QCoreApplication::translate("ViewerKeys", gesture),
+                         QCoreApplication::translate("ViewerKeys", does)});
+    }
+    return lines;
 }
 
 } // namespace lumeno::view

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QPoint>
+#include <QString>
 #include <Qt>
+#include <span>
+#include <vector>
 
 namespace lumeno::view {
 
@@ -21,11 +24,23 @@ enum class ViewerAction {
     ToggleSlideShow,
     Delete,
     Copy,
+    ShowKeys,
 };
 
-// The viewer's keys: Right/Space/Page Down next, Left/Backspace/Page Up previous, Home/End
-// first/last; + and − (also with Ctrl, and = for +) zoom; 1 or Ctrl+0 actual pixels; F or /
-// fit; F11 full screen, Esc leaves it; S slide show; Delete; Ctrl+C copy.
+// One key of the viewer: the key with Ctrl or without (Shift and the keypad do not count, so "+"
+// is "+" on every layout), and what it does.
+struct ViewerKey {
+    int key;
+    bool ctrl;
+    ViewerAction action;
+};
+
+// The viewer's keys, the one table they are handled and listed by: Right/Space/Page Down next,
+// Left/Backspace/Page Up previous, Home/End first/last; + and − (also with Ctrl, and = for +)
+// zoom; 1 or Ctrl+0 actual pixels; F or / fit; F11 full screen, Esc leaves it; S slide show;
+// Delete; Ctrl+C copy; F1 or ? the list of keys.
+std::span<const ViewerKey> viewerKeys();
+
 ViewerAction actionForKey(int key, Qt::KeyboardModifiers modifiers);
 
 // The wheel: without Ctrl it steps (towards the user, that is down, is next), with Ctrl it zooms
@@ -33,5 +48,16 @@ ViewerAction actionForKey(int key, Qt::KeyboardModifiers modifiers);
 // 120; `pending` carries the remainder between events. Returns the action and, through
 // `notches`, how many times to do it.
 ViewerAction actionForWheel(QPoint angleDelta, Qt::KeyboardModifiers modifiers, int& pending, int& notches);
+
+// One line of the list of keys: the keys (or mouse gesture) as the user reads them, and what
+// they do.
+struct ViewerKeyLine {
+    QString keys;
+    QString does;
+};
+
+// The list of keys shown to the user: a line per action of viewerKeys, its keys joined in table
+// order, then the mouse's gestures.
+std::vector<ViewerKeyLine> viewerKeyList();
 
 } // namespace lumeno::view

@@ -13,10 +13,12 @@
 #include "view/ViewerSettings.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QDragEnterEvent>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -251,6 +253,52 @@ TEST_F(ShellTest, ApplicationPanelTogglesAndItsCommandsHideIt) {
     EXPECT_FALSE(panel->isVisible());
 }
 
+TEST_F(ShellTest, ApplicationPanelClosesOnEscapeAndAClickOutsideLikeAMenu) {
+    frm->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frm.get()));
+    auto* panel = test::child<shell::AppPanel>(*frm, "appPanel");
+    auto* opener = test::child<QToolButton>(*frm, "appPanelButton");
+    const auto open = [&] {
+        QTest::mouseClick(opener, Qt::LeftButton);
+        return panel->isVisible();
+    };
+
+    ASSERT_TRUE(open());
+    QWidget* focused = QApplication::focusWidget() ? QApplication::focusWidget() : frm.get();
+    QTest::keyClick(focused, Qt::Key_Escape);
+    EXPECT_FALSE(panel->isVisible());
+
+    // Clicks inside it, on its pages and its column, leave it open.
+    ASSERT_TRUE(open());
+    QTest::mouseClick(test::child<QWidget>(*frm, "aboutPage"), Qt::LeftButton);
+    QTest::mouseClick(test::child<QWidget>(*frm, "commandColumn"), Qt::LeftButton, {}, QPoint(100, 200));
+    EXPECT_TRUE(panel->isVisible());
+
+    // A click anywhere else closes it, and goes on to what it hit.
+    const struct {
+        const char* name;
+        QPoint at;
+    } outside[] = {
+        {"statusBar", QPoint(10, 10)},
+        {"centralArea", QPoint(900, 400)}, // right of the panel
+        {"centralArea", QPoint(100, 500)}, // below it
+        {"titleBar", QPoint(700, 18)},
+    };
+    for (const auto& c : outside) {
+        QTest::mouseClick(test::child<QWidget>(*frm, c.name), Qt::LeftButton, {}, c.at);
+        EXPECT_FALSE(panel->isVisible()) << c.name;
+        ASSERT_TRUE(open()) << c.name;
+    }
+    QTest::mouseClick(test::child<QToolButton>(*frm, "imageViewButton"), Qt::LeftButton);
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(currentPage(), QStringLiteral("imageViewPage"));
+
+    // Its own button still closes it.
+    ASSERT_TRUE(open());
+    QTest::mouseClick(opener, Qt::LeftButton);
+    EXPECT_FALSE(panel->isVisible());
+}
+
 TEST_F(ShellTest, OpenDialogOpensTheChosenFileInTheView) {
     const QString file = pngFile(QStringLiteral("chosen.png"), 40, 30);
     press(frm.get(), "appPanelButton");
@@ -274,6 +322,69 @@ TEST_F(ShellTest, OpenDialogOpensTheChosenFileInTheView) {
         shell::MainWindow::openDialogFilter().startsWith(QStringLiteral("All Files (*);;AVIF (*.avif);;")));
     EXPECT_TRUE(shell::MainWindow::openDialogFilter().contains(
         QStringLiteral(";;HEIF (*.heic *.heif *.hif);;JPEG XL (*.jxl);;")));
+}
+
+TEST_F(ShellTest, RecentFilesListTheLastTenOpenedNewestFirstAndForgetMissingOnes) {
+    frm->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frm.get()));
+    auto* panelPages = test::child<QStackedWidget>(*frm, "panelPages");
+    const auto openThroughTheDialog = [&](const QString& file) {
+        press(frm.get(), "appPanelButton");
+        dialogs->fileAnswers.push_back(file);
+        press(frm.get(), "openFileButton");
+    };
+    // The entries' captions in their order, with the panel opened on the recent files.
+    const auto shownEntries = [&] {
+        press(frm.get(), "appPanelButton");
+        press(frm.get(), "recentFilesButton");
+        EXPECT_EQ(panelPages->currentWidget(), test::child<QWidget>(*frm, "recentPage"));
+        QStringList captions;
+        for (int number = 1;
+             auto* entry = frm->findChild<controls::FlatButton*>(QStringLiteral("recentFile%1").arg(number));
+             ++number) {
+            captions << entry->caption();
+        }
+        return captions;
+    };
+
+    EXPECT_EQ(shownEntries(), QStringList());
+    EXPECT_TRUE(test::child<QLabel>(*frm, "noRecentLabel")->isVisible());
+    press(frm.get(), "appPanelButton");
+
+    QStringList files;
+    for (int i = 0; i < 12; ++i) {
+        files << pngFile(QStringLiteral("recent%1.png").arg(i), 10 + i, 10);
+    }
+    openThroughTheDialog(files[0]);
+    EXPECT_EQ(shownEntries(), QStringList{"recent0.png"});
+    EXPECT_EQ(test::child<controls::FlatButton>(*frm, "recentFile1")->toolTip(), files[0]);
+    press(frm.get(), "appPanelButton");
+    for (const QString& file : files.mid(1)) {
+        openThroughTheDialog(file);
+    }
+    // Ten at most, the newest first.
+    QStringList expected;
+    for (int i = 11; i >= 2; --i) {
+        expected << QStringLiteral("recent%1.png").arg(i);
+    }
+    EXPECT_EQ(shownEntries(), expected);
+
+    // An entry opens its file and goes first.
+    QTest::mouseClick(test::child<controls::FlatButton>(*frm, "recentFile5"), Qt::LeftButton);
+    EXPECT_FALSE(test::child<shell::AppPanel>(*frm, "appPanel")->isVisible());
+    EXPECT_EQ(state.currentPictureFile, files[7]);
+    EXPECT_EQ(currentPage(), QStringLiteral("imageViewPage"));
+    expected.move(4, 0);
+    EXPECT_EQ(shownEntries(), expected);
+    press(frm.get(), "appPanelButton");
+
+    // Files gone since are left out, and forgotten by the store too.
+    ASSERT_TRUE(QFile::remove(files[11]));
+    ASSERT_TRUE(QFile::remove(files[3]));
+    expected.removeAll(QStringLiteral("recent11.png"));
+    expected.removeAll(QStringLiteral("recent3.png"));
+    EXPECT_EQ(shownEntries(), expected);
+    EXPECT_FALSE(core::IniFile(state.cfgFile).toText().contains(QStringLiteral("recent11.png")));
 }
 
 TEST_F(ShellTest, CloseEntryClosesTheWindow) {

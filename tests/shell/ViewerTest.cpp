@@ -4,6 +4,7 @@
 #include "ShellFixture.h"
 #include "core/IniFile.h"
 #include "explorer/ExplorerPage.h"
+#include "explorer/FilePropertiesDialog.h"
 #include "explorer/ShellListView.h"
 #include "imaging/DisplayRule.h"
 #include "imaging/codecs/JpegCodec.h"
@@ -18,10 +19,13 @@
 #include <QFile>
 #include <QLabel>
 #include <QListView>
+#include <QMenu>
 #include <QScreen>
+#include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
 #include <QWheelEvent>
+#include <cmath>
 
 namespace lumeno::test {
 
@@ -216,6 +220,140 @@ TEST_F(ViewerTest, FullScreenOnAndOff) {
     QTest::mouseDClick(&view, Qt::LeftButton, {}, QPoint(20, 20));
     EXPECT_FALSE(page().isFullScreen());
     EXPECT_EQ(view.window(), frm.get());
+}
+
+TEST_F(ViewerTest, TheZoomReadoutIsTheScaleDrawnAfterFullScreenAndResizes) {
+    const QString big = folder + QStringLiteral("/big.png");
+    ASSERT_TRUE(cornerPicture(3000, 2000).save(big, "PNG"));
+    frm->openFile(big, controls::OpenMode::View);
+    view::PictureView& view = picture();
+    auto* statusLine = child<QLabel>(page(), "statusLine");
+    const auto readout = [&] { return statusLine->text().section(QStringLiteral("   "), 3, 3); };
+    const auto drawn = [&] {
+        return QStringLiteral("%1 %").arg(std::lrint(view.pictureRect().width() * 1000.0 / 3000) / 10.0);
+    };
+    const QSize windowed = view.size();
+    EXPECT_EQ(readout(), drawn());
+
+    key(Qt::Key_F11);
+    QWidget* full = view.window();
+    ASSERT_TRUE(spinUntil([&] { return view.size() == full->size(); }));
+    EXPECT_EQ(readout(), drawn());
+    const QString onTheWholeScreen = readout();
+    key(Qt::Key_Escape);
+    ASSERT_TRUE(spinUntil([&] { return view.size() == windowed; }));
+    EXPECT_NE(drawn(), onTheWholeScreen);
+    EXPECT_EQ(readout(), drawn());
+
+    // Fitted while the window changes size.
+    frm->resize(frm->width() + 120, frm->height());
+    ASSERT_TRUE(spinUntil([&] { return view.size() != windowed; }));
+    EXPECT_EQ(readout(), drawn());
+}
+
+TEST_F(ViewerTest, RightClickOpensThePictureMenuWhoseEntriesDoWhatTheButtonsDo) {
+    const QStringList files = makePictures(3);
+    frm->openFile(files[0], controls::OpenMode::View);
+    view::PictureView& view = picture();
+    auto* menu = child<QMenu>(page(), "pictureMenu");
+    // A right click as the window system delivers it, so the toolkit makes the menu event.
+    const auto rightClick = [&] {
+        QWidget* window = view.window();
+        QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, view.mapTo(window, QPoint(20, 20)));
+        return spinUntil([&] { return menu->isVisible(); });
+    };
+    const auto choose = [&](const char* entry) {
+        auto* action = menu->findChild<QAction*>(QLatin1String(entry));
+        ASSERT_NE(action, nullptr) << entry;
+        ASSERT_TRUE(action->isEnabled()) << entry;
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+        EXPECT_FALSE(menu->isVisible()) << entry;
+    };
+
+    ASSERT_TRUE(rightClick());
+    QStringList entries;
+    for (QAction* action : menu->actions()) {
+        if (!action->isSeparator()) {
+            entries << action->text();
+        }
+    }
+    EXPECT_EQ(entries, (QStringList{"Open with...", "Copy", "Rotate left", "Rotate right", "Delete",
+                                    "Properties", "Full screen"}));
+
+    // The turns, as the tool bar's buttons turn the picture.
+    const QImage upright = state.currentPicture.copy();
+    choose("rotateRightEntry");
+    EXPECT_EQ(state.currentPicture.size(), QSize(30, 40));
+    EXPECT_EQ(view.picture().size(), QSize(30, 40));
+    EXPECT_EQ(pixelAt(state.currentPicture, 29, 0), pixelAt(upright, 0, 0)) << "clockwise";
+    ASSERT_TRUE(rightClick());
+    choose("rotateLeftEntry");
+    EXPECT_EQ(state.currentPicture, upright);
+
+    ASSERT_TRUE(rightClick());
+    QApplication::clipboard()->clear();
+    choose("copyEntry");
+    EXPECT_EQ(QApplication::clipboard()->image().size(), QSize(40, 30));
+
+    ASSERT_TRUE(rightClick());
+    choose("openWithEntry");
+    EXPECT_TRUE(child<QWidget>(*frm, "openWithPanel")->isVisible());
+    child<QWidget>(*frm, "openWithPanel")->hide();
+
+    ASSERT_TRUE(rightClick());
+    choose("propertiesEntry");
+    auto* properties = frm->findChild<explorer::FilePropertiesDialog*>();
+    ASSERT_NE(properties, nullptr);
+    EXPECT_TRUE(properties->isVisible());
+    properties->close();
+
+    // Full screen, and its menu there, with the entry ticked.
+    ASSERT_TRUE(rightClick());
+    choose("fullScreenEntry");
+    ASSERT_TRUE(page().isFullScreen());
+    ASSERT_TRUE(
+        spinUntil([&] { return view.window()->isVisible() && view.size() == view.window()->size(); }));
+    ASSERT_TRUE(rightClick());
+    EXPECT_TRUE(menu->findChild<QAction*>(QStringLiteral("fullScreenEntry"))->isChecked());
+    choose("fullScreenEntry");
+    EXPECT_FALSE(page().isFullScreen());
+
+    // Delete asks, as the key does, and shows the next picture.
+    ASSERT_TRUE(rightClick());
+    dialogs->answers = {core::Dialogs::Answer::Yes};
+    choose("deleteEntry");
+    EXPECT_FALSE(QFile::exists(files[0]));
+    EXPECT_EQ(shownName(), QStringLiteral("pb.png"));
+}
+
+TEST_F(ViewerTest, F1OrQuestionMarkListsTheKeys) {
+    const QStringList files = makePictures(1);
+    frm->openFile(files[0], controls::OpenMode::View);
+    const auto keysDialog = [&] { return frm->findChild<QDialog*>(QStringLiteral("viewerKeysDialog")); };
+    const auto line = [&](const QString& keys) {
+        auto* table = child<QTableWidget>(*keysDialog(), "keysTable");
+        for (int row = 0; row < table->rowCount(); ++row) {
+            if (table->item(row, 0)->text() == keys) {
+                return table->item(row, 1)->text();
+            }
+        }
+        return QString();
+    };
+    key(Qt::Key_F1);
+    ASSERT_NE(keysDialog(), nullptr);
+    EXPECT_TRUE(keysDialog()->isVisible());
+    EXPECT_EQ(line(QStringLiteral("F1, ?")), QStringLiteral("This list of keys"));
+    EXPECT_EQ(line(QStringLiteral("F11")), QStringLiteral("Full screen on or off"));
+    EXPECT_EQ(line(QStringLiteral("Ctrl+C")), QStringLiteral("Copy the picture"));
+    EXPECT_EQ(line(QStringLiteral("Right, Space, PgDown")), QStringLiteral("Next picture"));
+    EXPECT_EQ(line(QStringLiteral("Right click")), QStringLiteral("Menu of the picture"));
+    QTest::keyClick(keysDialog(), Qt::Key_Escape);
+    ASSERT_TRUE(spinUntil([&] { return !keysDialog() || !keysDialog()->isVisible(); }));
+
+    // "?" is typed with Shift on many layouts.
+    key(Qt::Key_Question, Qt::ShiftModifier);
+    ASSERT_NE(keysDialog(), nullptr);
+    EXPECT_TRUE(keysDialog()->isVisible());
 }
 
 TEST_F(ViewerTest, SlideShowAdvancesAndGoesRound) {

@@ -105,3 +105,34 @@ TEST(AppImageList, WidthFollowsTheScreenDensity) {
     EXPECT_EQ(shell::MainWindow::imageListWidthForPpi(100), 16); // 1600 div 96
     EXPECT_EQ(shell::MainWindow::imageListWidthForPpi(192), 32);
 }
+
+TEST_F(ShellTest, SizePlaceAndMaximisingComeBackAfterARestart) {
+    // A window of the test's own minimum, since the offscreen screen is smaller than the real one.
+    const auto start = [&] {
+        frm = std::make_unique<shell::MainWindow>(state);
+        frm->setMinimumSize(200, 200);
+        frm->show();
+        return QTest::qWaitForWindowExposed(frm.get());
+    };
+    frm->setMinimumSize(200, 200);
+    frm->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frm.get()));
+    EXPECT_EQ(frm->size(), QSize(950, 600)) << "the first start's size";
+    const QRect normal(30, 40, 520, 380);
+    frm->setGeometry(normal);
+    test::child<QToolButton>(*frm, "closeButton")->click();
+
+    ASSERT_TRUE(start());
+    EXPECT_EQ(frm->geometry(), normal);
+    EXPECT_FALSE(frm->isWindowMaximised());
+
+    // Closed maximised: maximised again, and its normal place is the one it had.
+    test::child<QToolButton>(*frm, "maximizeButton")->click();
+    test::child<QToolButton>(*frm, "closeButton")->click();
+    ASSERT_TRUE(start());
+    EXPECT_TRUE(frm->isWindowMaximised());
+    EXPECT_EQ(frm->geometry(), frm->screen()->availableGeometry());
+    EXPECT_EQ(frm->maximizeButtonImageIndex(), 0);
+    test::child<QToolButton>(*frm, "maximizeButton")->click();
+    EXPECT_EQ(frm->geometry(), normal);
+}

@@ -7,10 +7,14 @@
 #include "view/BusyWork.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <chrono>
 #include <deque>
@@ -21,19 +25,26 @@
 namespace lumeno::view {
 namespace {
 
-// Answers the save dialog with a name and a filter, and records the filter offered.
+// Answers the save dialog with a name (or the one it suggested) and a filter, and records the
+// filter offered and the questions asked.
 class SaveDialogs final : public core::Dialogs {
 public:
     QString name;
+    bool keepsOfferedName = false;
     QString filter;
     QString offeredFilter;
     QString offeredName;
     QString preselected;
     QStringList errors;
+    QStringList questions;
+    Answer answer = Answer::No;
 
     void showMessage(QWidget*, const QString&) override {}
     void showError(QWidget*, const QString& text) override { errors << text; }
-    Answer askYesNo(QWidget*, const QString&, const QString&) override { return Answer::No; }
+    Answer askYesNo(QWidget*, const QString&, const QString& text) override {
+        questions << text;
+        return answer;
+    }
     QString openFileName(QWidget*, const QString&, const QString&, const QString&, QString*) override {
         return {};
     }
@@ -48,7 +59,7 @@ public:
         if (selected) {
             *selected = filter;
         }
-        return name;
+        return keepsOfferedName ? startName : name;
     }
     QString folderName(QWidget*, const QString&, const QString&) override { return {}; }
     std::optional<QFont> chooseFont(QWidget*, const QFont&) override { return std::nullopt; }
@@ -123,11 +134,13 @@ protected:
 TEST_F(SaveAsCommand, JpegShowsItsDialogAndUsesTheStoredOptionsAfterCancel) {
     test::writeBytes(cfg(), "[Format_JPEG]\nCompression_Level=30\n");
     QString opened;
-    const QString name = dir.filePath(QStringLiteral("typed-without-extension"));
-    EXPECT_EQ(saveCancellingOptions(name, QStringLiteral("JPEG (*.jpg)"), &opened), name);
+    const QString name = dir.filePath(QStringLiteral("typed-without-extension.jpg"));
+    EXPECT_EQ(saveCancellingOptions(dir.filePath(QStringLiteral("typed-without-extension")),
+                                    QStringLiteral("JPEG (*.jpg)"), &opened),
+              name);
     EXPECT_EQ(dialogs->preselected, QStringLiteral("JPEG (*.jpg)"));
     EXPECT_EQ(opened, QStringLiteral("jpegOptionsDialog"));
-    ASSERT_TRUE(QFileInfo::exists(name)) << "written under the exact name typed";
+    ASSERT_TRUE(QFileInfo::exists(name)) << "written with the format's extension";
     QByteArray out;
     ASSERT_EQ(test::runTool(QStringLiteral("identify"),
                             {QStringLiteral("-format"), QStringLiteral("%m %Q %w %h"), name}, &out),
@@ -137,8 +150,10 @@ TEST_F(SaveAsCommand, JpegShowsItsDialogAndUsesTheStoredOptionsAfterCancel) {
 
 TEST_F(SaveAsCommand, ToolkitPngAndACancelledSaveDialog) {
     QString opened;
-    const QString name = dir.filePath(QStringLiteral("shot"));
-    EXPECT_EQ(saveCancellingOptions(name, QStringLiteral("Portable Network Graphic (*.png)"), &opened), name);
+    const QString name = dir.filePath(QStringLiteral("shot.png"));
+    EXPECT_EQ(saveCancellingOptions(dir.filePath(QStringLiteral("shot")),
+                                    QStringLiteral("Portable Network Graphic (*.png)"), &opened),
+              name);
     EXPECT_TRUE(opened.isEmpty()) << "PNG has no options";
     EXPECT_EQ(QImageReader(name).format(), "png");
     EXPECT_EQ(QImage(name).convertToFormat(QImage::Format_ARGB32).pixel(0, 0), qRgb(255, 0, 0));
@@ -152,8 +167,10 @@ TEST_F(SaveAsCommand, TheDialogStartsBesideTheShownPictureWithItsName) {
         QString startName;
     } cases[] = {
         {QStringLiteral("/home/ann/holiday photos/beach.day.jpg"),
-         QStringLiteral("/home/ann/holiday photos/beach.day")},
-        {QStringLiteral("/pictures/scan.TIFF"), QStringLiteral("/pictures/scan")},
+         QStringLiteral("/home/ann/holiday photos/beach.day.jpg")},
+        // The preselected JPEG's extension in place of the file's own.
+        {QStringLiteral("/pictures/scan.TIFF"), QStringLiteral("/pictures/scan.jpg")},
+        {QStringLiteral("/pictures/phone.heic"), QStringLiteral("/pictures/phone.jpg")},
         {QString(), QString()}, // a picture from no file: the dialog's own start
     };
     for (const auto& c : cases) {
@@ -162,6 +179,121 @@ TEST_F(SaveAsCommand, TheDialogStartsBesideTheShownPictureWithItsName) {
                               c.shownFile);
         EXPECT_EQ(dialogs->offeredName, c.startName) << c.shownFile.toStdString();
     }
+}
+
+TEST(SaveAs, TheNameGetsTheChosenFormatsExtension) {
+    const QString jpeg = QStringLiteral("JPEG (*.jpg)");
+    const QString webp = QStringLiteral("WebP (*.webp)");
+    const QString png = QStringLiteral("Portable Network Graphic (*.png)");
+    const QString tiff = QStringLiteral("Tagged Image File Format (*.tif)");
+    const struct {
+        const char* typed;
+        QString filter;
+        const char* written;
+    } cases[] = {
+        // Without an extension.
+        {"holiday beach 2023", jpeg, "holiday beach 2023.jpg"},
+        {"holiday beach 2023", webp, "holiday beach 2023.webp"},
+        {".hidden", png, ".hidden.png"},
+        // With the chosen format's own, also in another case or spelling.
+        {"holiday beach 2023.jpg", jpeg, "holiday beach 2023.jpg"},
+        {"HOLIDAY.JPG", jpeg, "HOLIDAY.JPG"},
+        {"holiday.jpeg", jpeg, "holiday.jpeg"},
+        {"scan.tiff", tiff, "scan.tiff"},
+        // With another output format's: replaced.
+        {"holiday beach 2023.jpg", webp, "holiday beach 2023.webp"},
+        {"scan.TIF", png, "scan.png"},
+        {"icon.gif", jpeg, "icon.jpg"},
+        // Other dots stay part of the name, also in the folder.
+        {"beach 2023.06.01", png, "beach 2023.06.01.png"},
+        {"v1.2.jpg", webp, "v1.2.webp"},
+        {"phone.heic", jpeg, "phone.heic.jpg"},
+        {"/home/ann/my.photos/holiday", jpeg, "/home/ann/my.photos/holiday.jpg"},
+        // A filter that names no format changes nothing.
+        {"holiday", QStringLiteral("nothing"), "holiday"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(saveAsFileName(QString::fromUtf8(c.typed), c.filter), QString::fromUtf8(c.written))
+            << c.typed << " as " << c.filter.toStdString();
+    }
+}
+
+TEST_F(SaveAsCommand, KeepingTheSuggestedNameWritesTheChosenFormatsFile) {
+    // The shown picture is a PNG; JPEG is preselected, so the suggestion ends in ".jpg".
+    const QString shown = dir.filePath(QStringLiteral("holiday beach 2023.png"));
+    ASSERT_TRUE(test::cornerPicture(40, 30).save(shown, "PNG"));
+    const QString asJpeg = dir.filePath(QStringLiteral("holiday beach 2023.jpg"));
+    const QString asWebp = dir.filePath(QStringLiteral("holiday beach 2023.webp"));
+    dialogs->keepsOfferedName = true;
+    QString opened;
+    EXPECT_EQ(saveCancellingOptions(QString(), QStringLiteral("JPEG (*.jpg)"), &opened,
+                                    test::cornerPicture(40, 30), shown),
+              asJpeg);
+    EXPECT_EQ(dialogs->offeredName, asJpeg);
+    EXPECT_EQ(QImageReader(asJpeg).format(), "jpeg");
+
+    // WebP chosen with the same suggestion: a file of its own, nothing asked about the JPEG.
+    EXPECT_EQ(saveCancellingOptions(QString(), QStringLiteral("WebP (*.webp)"), &opened,
+                                    test::cornerPicture(40, 30), shown),
+              asWebp);
+    EXPECT_EQ(test::readBytes(asWebp).mid(8, 4), "WEBP");
+    EXPECT_EQ(QImageReader(asJpeg).format(), "jpeg");
+    EXPECT_TRUE(dialogs->questions.isEmpty());
+
+    // Once more: now the WebP file exists, and the dialog saw another name, so the replacing is
+    // asked about here; No leaves the file as it was.
+    const QByteArray before = test::readBytes(asWebp);
+    dialogs->answer = core::Dialogs::Answer::No;
+    EXPECT_EQ(saveCancellingOptions(QString(), QStringLiteral("WebP (*.webp)"), &opened,
+                                    test::cornerPicture(8, 8), shown),
+              QString());
+    EXPECT_EQ(
+        dialogs->questions,
+        QStringList{QStringLiteral("holiday beach 2023.webp already exists.\nDo you want to replace it?")});
+    EXPECT_EQ(test::readBytes(asWebp), before);
+}
+
+// The toolkit's save dialog, as a person uses it: the suggested name carries the preselected
+// format's extension, choosing another type in the dialog changes it, and Save writes that file.
+TEST_F(SaveAsCommand, TheRealDialogsNameFollowsTheChosenType) {
+    core::Dialogs::install(nullptr);
+    const QString shown = dir.filePath(QStringLiteral("holiday beach 2023.png"));
+    ASSERT_TRUE(test::cornerPicture(40, 30).save(shown, "PNG"));
+    QStringList namesSeen;
+    QTimer driver;
+    driver.setInterval(20);
+    QObject::connect(&driver, &QTimer::timeout, &owner, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* options = qobject_cast<view::FormatOptionsDialog*>(modal)) {
+            options->reject();
+            return;
+        }
+        auto* fileDialog = qobject_cast<QFileDialog*>(modal);
+        if (!fileDialog || !namesSeen.isEmpty()) {
+            return;
+        }
+        auto* nameEdit = fileDialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        auto* types = fileDialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        if (!nameEdit || !types) {
+            return;
+        }
+        namesSeen << nameEdit->text();
+        // The type list takes the first letters typed: "W" is WebP.
+        types->setFocus();
+        QTest::keyClicks(types, QStringLiteral("W"));
+        namesSeen << types->currentText() << nameEdit->text();
+        nameEdit->setFocus();
+        QTest::keyClick(nameEdit, Qt::Key_Return);
+    });
+    driver.start();
+    const QString written =
+        view::saveShownPictureAs(&owner, test::cornerPicture(40, 30), shown, formatDialogs, cfg());
+    driver.stop();
+    EXPECT_EQ(namesSeen,
+              (QStringList{QStringLiteral("holiday beach 2023.jpg"), QStringLiteral("WebP (*.webp)"),
+                           QStringLiteral("holiday beach 2023.webp")}));
+    EXPECT_EQ(written, dir.filePath(QStringLiteral("holiday beach 2023.webp")));
+    EXPECT_EQ(test::readBytes(written).mid(8, 4), "WEBP");
 }
 
 // The colour type in a PNG's header: 2 is RGB, 6 is RGB with alpha.

@@ -293,6 +293,10 @@ TEST(ViewerInput, KeysAndWheel) {
         {Qt::Key_C, Qt::ControlModifier, ViewerAction::Copy},
         {Qt::Key_C, {}, ViewerAction::None},
         {Qt::Key_Right, Qt::AltModifier, ViewerAction::None},
+        {Qt::Key_F1, {}, ViewerAction::ShowKeys},
+        {Qt::Key_Question, {}, ViewerAction::ShowKeys},
+        {Qt::Key_Question, Qt::ShiftModifier, ViewerAction::ShowKeys},
+        {Qt::Key_Plus, Qt::ShiftModifier, ViewerAction::ZoomIn},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(actionForKey(c.key, c.modifiers), c.action) << c.key << " " << int(c.modifiers);

@@ -1,0 +1,43 @@
+#include "PictureMenu.h"
+
+#include <QKeySequence>
+
+namespace lumeno::view {
+
+PictureMenu::PictureMenu(QWidget* parent)
+    : QMenu(parent), openWith_(entry("openWithEntry", tr("Open with..."))),
+      copy_(entry("copyEntry", tr("Copy"))), rotateLeft_(entry("rotateLeftEntry", tr("Rotate left"))),
+      rotateRight_(entry("rotateRightEntry", tr("Rotate right"))),
+      delete_(entry("deleteEntry", tr("Delete"))), properties_(entry("propertiesEntry", tr("Properties"))),
+      fullScreen_(entry("fullScreenEntry", tr("Full screen"))) {
+    setObjectName(QStringLiteral("pictureMenu"));
+    // The keys that do the same, shown beside the entries (the viewer handles them itself).
+    copy_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    delete_->setShortcut(QKeySequence(Qt::Key_Delete));
+    fullScreen_->setShortcut(QKeySequence(Qt::Key_F11));
+    for (QAction* shown : {copy_, delete_, fullScreen_}) {
+        shown->setShortcutContext(Qt::WidgetShortcut);
+    }
+    fullScreen_->setCheckable(true);
+    insertSeparator(copy_);
+    insertSeparator(delete_);
+    insertSeparator(fullScreen_);
+}
+
+QAction* PictureMenu::entry(const char* name, const QString& text) {
+    QAction* action = addAction(text);
+    action->setObjectName(QLatin1String(name));
+    return action;
+}
+
+void PictureMenu::offerFor(bool hasFile, bool hasPicture, bool fullScreen) {
+    for (QAction* fileEntry : {openWith_, delete_, properties_}) {
+        fileEntry->setEnabled(hasFile);
+    }
+    for (QAction* pictureEntry : {copy_, rotateLeft_, rotateRight_}) {
+        pictureEntry->setEnabled(hasPicture);
+    }
+    fullScreen_->setChecked(fullScreen);
+}
+
+} // namespace lumeno::view
