@@ -506,10 +506,7 @@ void ExplorerPage::deleteSelectedFile() {
     popupPanel_->hide();
     QStringList files = selected;
     if (selected.size() > 1) {
-        files.removeIf([](const QString& path) {
-            const QFileInfo info(path);
-            return info.isDir() && !info.isSymLink();
-        });
+        files.removeIf(isFolderLeftByDelete);
         if (files.isEmpty()) {
             core::Dialogs::current().showError(this, tr("Folders are not deleted."));
             return;

@@ -170,6 +170,11 @@ bool movesDeletedFilesToTrash(const QString& cfgFile) {
                              false, cfgFile);
 }
 
+bool isFolderLeftByDelete(const QString& path) {
+    const QFileInfo info(path);
+    return info.isDir() && !info.isSymLink();
+}
+
 DeleteResult confirmAndDeleteFiles(const QStringList& paths, const QString& cfgFile, QWidget* parent) {
     DeleteResult result;
     if (paths.isEmpty()) {
@@ -195,9 +200,7 @@ DeleteResult confirmAndDeleteFiles(const QStringList& paths, const QString& cfgF
         return result;
     }
     for (const QString& path : paths) {
-        const QFileInfo info(path);
-        const bool folder = info.isDir() && !info.isSymLink(); // folders are not deleted
-        if (folder || !(toTrash ? QFile::moveToTrash(path) : QFile::remove(path))) {
+        if (isFolderLeftByDelete(path) || !(toTrash ? QFile::moveToTrash(path) : QFile::remove(path))) {
             result.failed << path;
         }
     }

@@ -50,6 +50,8 @@ bool movesDeletedFilesToTrash(const QString& cfgFile);
 // folder. No is the default button and Esc answers No, so a stray Return removes nothing. The
 // informative text names the file, or the count of several, and says when they go to the trash.
 enum class DeleteOutcome { Declined, Deleted, Failed };
+// A folder, which Delete leaves alone (a link to one is a file here).
+bool isFolderLeftByDelete(const QString& path);
 struct DeleteResult {
     DeleteOutcome outcome = DeleteOutcome::Declined; // Failed when any file is left after Yes
     QStringList failed;                              // the files left after Yes

@@ -10,6 +10,13 @@ namespace lumeno::view {
 
 namespace {
 
+// One key of the viewer: the key, with Ctrl or without, and what it does.
+struct ViewerKey {
+    int key;
+    bool ctrl;
+    ViewerAction action;
+};
+
 constexpr ViewerKey kKeys[] = {
     {Qt::Key_Right, false, ViewerAction::Next},
     {Qt::Key_Space, false, ViewerAction::Next},
@@ -91,10 +98,6 @@ QString described(ViewerAction action) {
 
 } // namespace
 
-std::span<const ViewerKey> viewerKeys() {
-    return kKeys;
-}
-
 ViewerAction actionForKey(int key, Qt::KeyboardModifiers modifiers) {
     // The keypad sends the same keys with its own modifier; Shift is how some layouts type + and ?.
     const Qt::KeyboardModifiers mods = modifiers & ~(Qt::KeypadModifier | Qt::ShiftModifier);
@@ -127,22 +130,22 @@ ViewerAction actionForWheel(QPoint angleDelta, Qt::KeyboardModifiers modifiers, 
 }
 
 std::vector<ViewerKeyLine> viewerKeyList() {
-    std::vector<ViewerKeyLine> lines;
-    std::vector<ViewerAction> order;
-    std::vector<QStringList> keys;
+    // A line per action, in the order the table first names it; its keys joined in table order.
+    std::vector<std::pair<ViewerAction, QStringList>> byAction;
     for (const ViewerKey& k : kKeys) {
         const QKeyCombination combination(k.ctrl ? Qt::ControlModifier : Qt::NoModifier, Qt::Key(k.key));
         const QString text = QKeySequence(combination).toString(QKeySequence::NativeText);
-        const auto at = std::find(order.begin(), order.end(), k.action);
-        if (at == order.end()) {
-            order.push_back(k.action);
-            keys.push_back({text});
+        const auto at = std::find_if(byAction.begin(), byAction.end(),
+                                     [&k](const auto& line) { return line.first == k.action; });
+        if (at == byAction.end()) {
+            byAction.emplace_back(k.action, QStringList{text});
         } else {
-            keys[at - order.begin()] << text;
+            at->second << text;
         }
     }
-    for (size_t i = 0; i < order.size(); ++i) {
-        lines.push_back({keys[i].join(QStringLiteral(", ")), described(order[i])});
+    std::vector<ViewerKeyLine> lines;
+    for (const auto& [action, keys] : byAction) {
+        lines.push_back({keys.join(QStringLiteral(", ")), described(action)});
     }
     // The mouse, as ViewerInput, the view and the page take it.
     const std::pair<const char*, const char*> mouse[] = {

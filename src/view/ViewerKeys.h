@@ -3,7 +3,6 @@
 #include <QPoint>
 #include <QString>
 #include <Qt>
-#include <span>
 #include <vector>
 
 namespace lumeno::view {
@@ -27,20 +26,11 @@ enum class ViewerAction {
     ShowKeys,
 };
 
-// One key of the viewer: the key with Ctrl or without (Shift and the keypad do not count, so "+"
-// is "+" on every layout), and what it does.
-struct ViewerKey {
-    int key;
-    bool ctrl;
-    ViewerAction action;
-};
-
-// The viewer's keys, the one table they are handled and listed by: Right/Space/Page Down next,
-// Left/Backspace/Page Up previous, Home/End first/last; + and − (also with Ctrl, and = for +)
-// zoom; 1 or Ctrl+0 actual pixels; F or / fit; F11 full screen, Esc leaves it; S slide show;
-// Delete; Ctrl+C copy; F1 or ? the list of keys.
-std::span<const ViewerKey> viewerKeys();
-
+// The viewer's keys, one table (in ViewerKeys.cpp) they are handled and listed by:
+// Right/Space/Page Down next, Left/Backspace/Page Up previous, Home/End first/last; + and − (also
+// with Ctrl, and = for +) zoom; 1 or Ctrl+0 actual pixels; F or / fit; F11 full screen, Esc
+// leaves it; S slide show; Delete; Ctrl+C copy; F1 or ? the list of keys. A key counts with Ctrl
+// or without; Shift and the keypad do not, so "+" is "+" on every layout.
 ViewerAction actionForKey(int key, Qt::KeyboardModifiers modifiers);
 
 // The wheel: without Ctrl it steps (towards the user, that is down, is next), with Ctrl it zooms
