@@ -144,6 +144,7 @@ std::vector<ViewerKeyLine> viewerKeyList() {
         }
     }
     std::vector<ViewerKeyLine> lines;
+    lines.reserve(byAction.size() + 5); // and the mouse's lines below
     for (const auto& [action, keys] : byAction) {
         lines.push_back({keys.join(QStringLiteral(", ")), described(action)});
     }
