@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 namespace lumeno::view {
 
@@ -143,11 +144,6 @@ std::vector<ViewerKeyLine> viewerKeyList() {
             at->second << text;
         }
     }
-    std::vector<ViewerKeyLine> lines;
-    lines.reserve(byAction.size() + 5); // and the mouse's lines below
-    for (const auto& [action, keys] : byAction) {
-        lines.push_back({keys.join(QStringLiteral(", ")), described(action)});
-    }
     // The mouse, as ViewerInput, the view and the page take it.
     const std::pair<const char*, const char*> mouse[] = {
         {QT_TRANSLATE_NOOP("ViewerKeys", "Wheel"),
@@ -160,6 +156,11 @@ std::vector<ViewerKeyLine> viewerKeyList() {
         {QT_TRANSLATE_NOOP("ViewerKeys", "Right click"),
          QT_TRANSLATE_NOOP("ViewerKeys", "Menu of the picture")},
     };
+    std::vector<ViewerKeyLine> lines;
+    lines.reserve(byAction.size() + std::size(mouse));
+    for (const auto& [action, keys] : byAction) {
+        lines.push_back({keys.join(QStringLiteral(", ")), described(action)});
+    }
     for (const auto& [gesture, does] : mouse) {
         lines.push_back({QCoreApplication::translate("ViewerKeys", gesture),
                          QCoreApplication::translate("ViewerKeys", does)});
