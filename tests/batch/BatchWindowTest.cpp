@@ -35,7 +35,9 @@
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
+#include <algorithm>
 #include <deque>
 #include <gtest/gtest.h>
 
@@ -536,10 +538,14 @@ TEST_F(BatchWindowTest, ProgressCancelAndAFolderEntryEndingTheRun) {
     part<QRadioButton>(w, "resizePercent")->setChecked(true);
     part<QSpinBox>(w, "percentWidthBox")->setValue(50);
     part<controls::ToggleSwitch>(w, "keepAspectSwitch")->setChecked(true);
+    // The run converts on every core and lets the entries under way finish after a cancel, so the
+    // list is kept well longer than the cores can take at once.
+    const int count = std::max(16, 2 * QThread::idealThreadCount() + 8);
     QStringList files;
-    for (int i = 0; i < 16; ++i) {
-        files << picture(QStringLiteral("in/p%1.png").arg(i, 2, 10, QLatin1Char('0')), 900, 600,
-                         QStringLiteral("gradient:red-blue"));
+    files << picture(QStringLiteral("in/p00.png"), 900, 600, QStringLiteral("gradient:red-blue"));
+    for (int i = 1; i < count; ++i) {
+        files << dir.filePath(QStringLiteral("in/p%1.png").arg(i, 2, 10, QLatin1Char('0')));
+        ASSERT_TRUE(QFile::copy(files.first(), files.last()));
     }
     w.addFiles(files);
     part<QLineEdit>(w, "outputFolderEdit")->setText(dir.filePath(QStringLiteral("out")));
@@ -551,7 +557,7 @@ TEST_F(BatchWindowTest, ProgressCancelAndAFolderEntryEndingTheRun) {
     });
     clickOn(part<controls::FlatButton>(w, "startButton"));
     EXPECT_FALSE(part<controls::FlatButton>(w, "startButton")->isEnabled());
-    EXPECT_EQ(part<QProgressBar>(w, "progressBar")->maximum(), 16);
+    EXPECT_EQ(part<QProgressBar>(w, "progressBar")->maximum(), count);
     w.waitForRun();
     EXPECT_TRUE(part<controls::FlatButton>(w, "startButton")->isEnabled());
     const QStringList lines = logLines();
@@ -559,7 +565,7 @@ TEST_F(BatchWindowTest, ProgressCancelAndAFolderEntryEndingTheRun) {
     EXPECT_TRUE(lines.last().startsWith(QStringLiteral("Conversion cancelled after ")))
         << lines.last().toStdString();
     const int done = static_cast<int>(lines.size()) - 1;
-    EXPECT_LT(done, 16);
+    EXPECT_LT(done, count);
     EXPECT_EQ(part<QProgressBar>(w, "progressBar")->value(), done);
     const QStringList written =
         QDir(dir.filePath(QStringLiteral("out"))).entryList(QDir::Files | QDir::Hidden);
