@@ -20,6 +20,10 @@ TEST(PlayerVideo, UnderXvfbTheClipsColourFillsTheVideoArea) {
     QProcess probe;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment(); // MPV_HOME included
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    // Mesa's drivers are built without frame pointers and unloaded before the leak report; only
+    // the full unwinder reaches the GL library frames that the suppressions name.
+    environment.insert(QStringLiteral("ASAN_OPTIONS"), environment.value(QStringLiteral("ASAN_OPTIONS")) +
+                                                           QStringLiteral(":fast_unwind_on_malloc=0"));
     probe.setProcessEnvironment(environment);
     probe.setWorkingDirectory(media.path(QString()));
     probe.start(QStringLiteral("xvfb-run"),
