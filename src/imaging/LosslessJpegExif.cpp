@@ -1,6 +1,5 @@
 // The EXIF side of a lossless JPEG transform: orientation 1, pixel dimensions and the thumbnail.
 #include "LosslessJpeg.h"
-
 #include "imaging/FileSegments.h"
 
 #include <QtEndian>
@@ -119,9 +118,10 @@ QByteArray transformThumbnailLosslessly(const QByteArray& thumbnail, LosslessTra
     operation.options = TJXOPT_PERFECT;
     unsigned char* output = nullptr;
     unsigned long size = 0;
-    const bool ok = handle && tjTransform(handle.get(), reinterpret_cast<const unsigned char*>(thumbnail.constData()),
-                                          static_cast<unsigned long>(thumbnail.size()), 1, &output, &size,
-                                          &operation, 0) == 0;
+    const bool ok =
+        handle &&
+        tjTransform(handle.get(), reinterpret_cast<const unsigned char*>(thumbnail.constData()),
+                    static_cast<unsigned long>(thumbnail.size()), 1, &output, &size, &operation, 0) == 0;
     QByteArray result = ownedBytes(output, size);
     return ok ? result : QByteArray();
 }
@@ -137,13 +137,15 @@ QByteArray remakeThumbnail(const QByteArray& thumbnail, LosslessTransform transf
     int colourspace = 0;
     const auto* source = reinterpret_cast<const unsigned char*>(thumbnail.constData());
     const auto sourceSize = static_cast<unsigned long>(thumbnail.size());
-    if (!decoder || tjDecompressHeader3(decoder.get(), source, sourceSize, &width, &height, &subsampling, &colourspace) != 0 ||
+    if (!decoder ||
+        tjDecompressHeader3(decoder.get(), source, sourceSize, &width, &height, &subsampling, &colourspace) !=
+            0 ||
         width <= 0 || height <= 0 || width > 4096 || height > 4096) {
         return {};
     }
     QImage pixels(width, height, QImage::Format_RGBX8888);
-    if (tjDecompress2(decoder.get(), source, sourceSize, pixels.bits(), width, int(pixels.bytesPerLine()), height,
-                      TJPF_RGBX, 0) != 0) {
+    if (tjDecompress2(decoder.get(), source, sourceSize, pixels.bits(), width, int(pixels.bytesPerLine()),
+                      height, TJPF_RGBX, 0) != 0) {
         return {};
     }
     pixels = applyTransform(pixels, transform);
@@ -157,15 +159,17 @@ QByteArray remakeThumbnail(const QByteArray& thumbnail, LosslessTransform transf
     const std::unique_ptr<void, HandleCloser> encoder(tjInitCompress());
     unsigned char* output = nullptr;
     unsigned long size = 0;
-    const bool ok = encoder && tjCompress2(encoder.get(), pixels.constBits(), pixels.width(), int(pixels.bytesPerLine()),
-                                           pixels.height(), TJPF_RGBX, &output, &size, TJSAMP_420, quality, 0) == 0;
+    const bool ok =
+        encoder && tjCompress2(encoder.get(), pixels.constBits(), pixels.width(), int(pixels.bytesPerLine()),
+                               pixels.height(), TJPF_RGBX, &output, &size, TJSAMP_420, quality, 0) == 0;
     QByteArray result = ownedBytes(output, size);
     return ok ? result : QByteArray();
 }
 
 // Puts `thumbnail` in place of the old one (at `offset`, `length` bytes) of the directory at
 // `ifd1`: over the old bytes when they end the block, as they usually do, else after it.
-void replaceThumbnail(TiffBlock& tiff, qsizetype ifd1, quint32 offset, quint32 length, const QByteArray& thumbnail) {
+void replaceThumbnail(TiffBlock& tiff, qsizetype ifd1, quint32 offset, quint32 length,
+                      const QByteArray& thumbnail) {
     QByteArray& data = tiff.data();
     quint32 at = offset;
     if (qsizetype(offset) + qsizetype(length) == data.size()) {
@@ -181,8 +185,8 @@ void replaceThumbnail(TiffBlock& tiff, qsizetype ifd1, quint32 offset, quint32 l
     tiff.setValue(tiff.entry(ifd1, kThumbnailLengthTag), quint32(thumbnail.size()));
 }
 
-void editThumbnail(TiffBlock& tiff, qsizetype ifd0, LosslessTransform transform, const std::optional<QRectF>& crop,
-                   int quality, qsizetype room) {
+void editThumbnail(TiffBlock& tiff, qsizetype ifd0, LosslessTransform transform,
+                   const std::optional<QRectF>& crop, int quality, qsizetype room) {
     const qsizetype ifd1 = tiff.nextDirectory(ifd0);
     const qsizetype offsetEntry = tiff.entry(ifd1, kThumbnailOffsetTag);
     const qsizetype lengthEntry = tiff.entry(ifd1, kThumbnailLengthTag);

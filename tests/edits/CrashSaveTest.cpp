@@ -46,7 +46,8 @@ TEST(CrashSave, ThePhotoIsWholeAfterEachKill) {
         killedMidWay += child.exitStatus() == QProcess::CrashExit ? 1 : 0;
         const QByteArray pixels = test::djpeg(photo);
         ASSERT_FALSE(pixels.isEmpty()) << "the photo is torn or missing";
-        EXPECT_NE(std::find(turns.begin(), turns.end(), pixels), turns.end()) << "the photo is not a turn of the original";
+        EXPECT_NE(std::find(turns.begin(), turns.end(), pixels), turns.end())
+            << "the photo is not a turn of the original";
     }
     EXPECT_GT(killedMidWay, kKills / 2);
     // Whatever the kills left beside the photo is hidden temporaries, never another photo.

@@ -23,19 +23,21 @@ void writePhotoJpeg(const QString& path, int width, int height, const QString& s
 void addCameraMetadata(const QString& path, int orientation) {
     const QTemporaryDir folder;
     const QString thumbnail = folder.filePath(QStringLiteral("thumb.jpg"));
-    ASSERT_EQ(runTool(QStringLiteral("convert"), {path, QStringLiteral("-resize"), QStringLiteral("160x120!"),
-                                                  QStringLiteral("-quality"), QStringLiteral("80"), thumbnail}),
-              0);
+    ASSERT_EQ(
+        runTool(QStringLiteral("convert"), {path, QStringLiteral("-resize"), QStringLiteral("160x120!"),
+                                            QStringLiteral("-quality"), QStringLiteral("80"), thumbnail}),
+        0);
     // Ghostscript's sRGB profile (libgs-common).
     const QString profile = QStringLiteral("/usr/share/color/icc/ghostscript/srgb.icc");
-    ASSERT_EQ(runTool(QStringLiteral("exiftool"),
-                      {QStringLiteral("-q"), QStringLiteral("-overwrite_original"), QStringLiteral("-n"),
-                       QStringLiteral("-Orientation=%1").arg(orientation), QStringLiteral("-Make=Lumeno Test"),
-                       QStringLiteral("-Model=Camera 1"), QStringLiteral("-DateTimeOriginal=2024:05:06 07:08:09"),
-                       QStringLiteral("-ExifImageWidth<ImageWidth"), QStringLiteral("-ExifImageHeight<ImageHeight"),
-                       QStringLiteral("-ThumbnailImage<=") + thumbnail, QStringLiteral("-Comment=a comment kept"),
-                       QStringLiteral("-XMP-dc:Title=Beach"), QStringLiteral("-ICC_Profile<=") + profile, path}),
-              0);
+    ASSERT_EQ(
+        runTool(QStringLiteral("exiftool"),
+                {QStringLiteral("-q"), QStringLiteral("-overwrite_original"), QStringLiteral("-n"),
+                 QStringLiteral("-Orientation=%1").arg(orientation), QStringLiteral("-Make=Lumeno Test"),
+                 QStringLiteral("-Model=Camera 1"), QStringLiteral("-DateTimeOriginal=2024:05:06 07:08:09"),
+                 QStringLiteral("-ExifImageWidth<ImageWidth"), QStringLiteral("-ExifImageHeight<ImageHeight"),
+                 QStringLiteral("-ThumbnailImage<=") + thumbnail, QStringLiteral("-Comment=a comment kept"),
+                 QStringLiteral("-XMP-dc:Title=Beach"), QStringLiteral("-ICC_Profile<=") + profile, path}),
+        0);
 }
 
 QByteArray djpeg(const QString& path) {
@@ -51,8 +53,9 @@ bool jpegtran(const QStringList& arguments, const QString& source, const QString
 
 QMap<QString, QString> exifToolTags(const QString& path) {
     QByteArray out;
-    if (runTool(QStringLiteral("exiftool"), {QStringLiteral("-j"), QStringLiteral("-G1"), QStringLiteral("-n"),
-                                             QStringLiteral("-a"), QStringLiteral("-b"), path},
+    if (runTool(QStringLiteral("exiftool"),
+                {QStringLiteral("-j"), QStringLiteral("-G1"), QStringLiteral("-n"), QStringLiteral("-a"),
+                 QStringLiteral("-b"), path},
                 &out) != 0) {
         return {};
     }
@@ -70,7 +73,8 @@ QMap<QString, QString> exifToolTags(const QString& path) {
 
 QByteArray exifThumbnail(const QString& path) {
     QByteArray out;
-    runTool(QStringLiteral("exiftool"), {QStringLiteral("-b"), QStringLiteral("-ThumbnailImage"), path}, &out);
+    runTool(QStringLiteral("exiftool"), {QStringLiteral("-b"), QStringLiteral("-ThumbnailImage"), path},
+            &out);
     return out;
 }
 

@@ -9,8 +9,8 @@ namespace lumeno::test {
 
 // A photo-like JPEG (ImageMagick's seeded plasma) of the size, chroma subsampling ("2x2" for
 // 4:2:0, "1x1" for 4:4:4 …) and quality at `path`; fails the test when convert fails.
-void writePhotoJpeg(const QString& path, int width, int height, const QString& sampling = QStringLiteral("2x2"),
-                    int quality = 87);
+void writePhotoJpeg(const QString& path, int width, int height,
+                    const QString& sampling = QStringLiteral("2x2"), int quality = 87);
 
 // The photo given the metadata a camera leaves: EXIF orientation, a thumbnail (a 160×120 JPEG
 // of the picture), a comment, an XMP title and an ICC profile (Ghostscript's sRGB), written by ExifTool.

@@ -1,7 +1,8 @@
-#include "EditFixtures.h"
-#include "core/UserError.h"
-#include "core/DesktopTrash.h"
 #include "imaging/InPlaceSave.h"
+
+#include "EditFixtures.h"
+#include "core/DesktopTrash.h"
+#include "core/UserError.h"
 #include "imaging/RasterLoader.h"
 #include "imaging/codecs/Writers.h"
 #include "support/TestFixtures.h"
@@ -120,11 +121,12 @@ TEST(InPlaceSave, OtherFormatsTakeTheirRoute) {
         const QTemporaryDir folder;
         const test::TemporaryDataHome dataHome;
         const QString file = folder.filePath(QString::fromLatin1(c.file));
-        ASSERT_EQ(test::runTool(QStringLiteral("convert"), QStringList{QStringLiteral("-seed"), QStringLiteral("3"),
-                                                                       QStringLiteral("-size"), QStringLiteral("40x30"),
-                                                                       QStringLiteral("plasma:")} +
-                                                               c.makeArguments + QStringList{file}),
-                  0);
+        ASSERT_EQ(
+            test::runTool(QStringLiteral("convert"),
+                          QStringList{QStringLiteral("-seed"), QStringLiteral("3"), QStringLiteral("-size"),
+                                      QStringLiteral("40x30"), QStringLiteral("plasma:")} +
+                              c.makeArguments + QStringList{file}),
+            0);
         const QByteArray original = test::readBytes(file);
         InPlaceRequest request = turnRight(file);
         const InPlacePlan plan = planInPlaceSave(file, request.edits);
@@ -220,14 +222,17 @@ TEST(InPlaceSave, ReadOnlyFolderGivesAClearErrorAndChangesNothing) {
     const QByteArray original = test::readBytes(photo);
     ASSERT_TRUE(QFile::setPermissions(top.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
                                                       QFile::ReadOther | QFile::ExeOther));
-    ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
-    ASSERT_TRUE(QFile::setPermissions(photo, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther));
+    ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
+                                                  QFile::ExeOther));
+    ASSERT_TRUE(QFile::setPermissions(photo, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther |
+                                                 QFile::WriteOther));
 
     QProcess save;
     if (::geteuid() == 0) {
-        save.start(QStringLiteral("setpriv"), {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
-                                               QStringLiteral("--clear-groups"), QStringLiteral(LUMENO_SAVE_CHILD),
-                                               QStringLiteral("once"), photo});
+        save.start(QStringLiteral("setpriv"),
+                   {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                    QStringLiteral("--clear-groups"), QStringLiteral(LUMENO_SAVE_CHILD),
+                    QStringLiteral("once"), photo});
     } else {
         save.start(QStringLiteral(LUMENO_SAVE_CHILD), {QStringLiteral("once"), photo});
     }

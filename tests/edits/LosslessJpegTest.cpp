@@ -1,6 +1,7 @@
+#include "imaging/LosslessJpeg.h"
+
 #include "EditFixtures.h"
 #include "core/UserError.h"
-#include "imaging/LosslessJpeg.h"
 #include "support/TestFixtures.h"
 
 #include <QImage>
@@ -31,7 +32,8 @@ void expectSameAsJpegtran(const QString& source, const LosslessPlan& plan, const
     ASSERT_TRUE(test::jpegtran(arguments, source, theirs)) << arguments.join(' ').toStdString();
     const QByteArray expected = test::djpeg(theirs);
     ASSERT_FALSE(expected.isEmpty());
-    EXPECT_TRUE(test::djpeg(ours) == expected) << "pixels differ from jpegtran " << arguments.join(' ').toStdString();
+    EXPECT_TRUE(test::djpeg(ours) == expected)
+        << "pixels differ from jpegtran " << arguments.join(' ').toStdString();
 }
 
 } // namespace
@@ -42,16 +44,24 @@ TEST(LosslessJpeg, TransformsDecodeAsJpegtransDo) {
     const std::vector<TransformCase> cases = {
         {"right", {PictureEdit::rotateRight()}, {"-rotate", "90", "-perfect"}},
         {"left", {PictureEdit::rotateLeft()}, {"-rotate", "270", "-perfect"}},
-        {"half turn", {PictureEdit::rotateRight(), PictureEdit::rotateRight()}, {"-rotate", "180", "-perfect"}},
+        {"half turn",
+         {PictureEdit::rotateRight(), PictureEdit::rotateRight()},
+         {"-rotate", "180", "-perfect"}},
         {"mirror", {PictureEdit::mirrorHorizontal()}, {"-flip", "horizontal", "-perfect"}},
         {"flip", {PictureEdit::mirrorVertical()}, {"-flip", "vertical", "-perfect"}},
-        {"transpose", {PictureEdit::rotateRight(), PictureEdit::mirrorHorizontal()}, {"-transpose", "-perfect"}},
-        {"transverse", {PictureEdit::rotateLeft(), PictureEdit::mirrorHorizontal()}, {"-transverse", "-perfect"}},
+        {"transpose",
+         {PictureEdit::rotateRight(), PictureEdit::mirrorHorizontal()},
+         {"-transpose", "-perfect"}},
+        {"transverse",
+         {PictureEdit::rotateLeft(), PictureEdit::mirrorHorizontal()},
+         {"-transverse", "-perfect"}},
         {"crop", {PictureEdit::crop(QRect(32, 16, 200, 120))}, {"-crop", "200x120+32+16"}},
-        {"right, crop", {PictureEdit::rotateRight(), PictureEdit::crop(QRect(48, 64, 100, 90))},
+        {"right, crop",
+         {PictureEdit::rotateRight(), PictureEdit::crop(QRect(48, 64, 100, 90))},
          {"-rotate", "90", "-crop", "100x90+48+64"}},
         {"crop, left, mirror",
-         {PictureEdit::crop(QRect(16, 32, 160, 144)), PictureEdit::rotateLeft(), PictureEdit::mirrorHorizontal()},
+         {PictureEdit::crop(QRect(16, 32, 160, 144)), PictureEdit::rotateLeft(),
+          PictureEdit::mirrorHorizontal()},
          {"-transverse", "-crop", "144x160+{x}+{y}"}},
     };
     for (const char* sampling : {"2x2", "1x1"}) {
@@ -64,7 +74,8 @@ TEST(LosslessJpeg, TransformsDecodeAsJpegtransDo) {
                 test::writeBytes(source, test::readBytes(source + ".p.jpg"));
             }
             for (const TransformCase& c : cases) {
-                SCOPED_TRACE(testing::Message() << c.name << " " << sampling << (progressive ? " progressive" : ""));
+                SCOPED_TRACE(testing::Message()
+                             << c.name << " " << sampling << (progressive ? " progressive" : ""));
                 const std::optional<LosslessPlan> plan = losslessPlan(c.edits, QSize(320, 240));
                 ASSERT_TRUE(plan.has_value());
                 QStringList arguments = c.jpegtranArguments;
@@ -105,8 +116,10 @@ TEST(LosslessJpeg, UprightKeepsEveryOtherTagAndTurnsTheThumbnail) {
         before.remove(QString::fromLatin1(key));
         after.remove(QString::fromLatin1(key));
     }
-    EXPECT_EQ(test::exifToolTags(ours).value(QStringLiteral("ExifIFD:ExifImageWidth")), QStringLiteral("240"));
-    EXPECT_EQ(test::exifToolTags(ours).value(QStringLiteral("ExifIFD:ExifImageHeight")), QStringLiteral("320"));
+    EXPECT_EQ(test::exifToolTags(ours).value(QStringLiteral("ExifIFD:ExifImageWidth")),
+              QStringLiteral("240"));
+    EXPECT_EQ(test::exifToolTags(ours).value(QStringLiteral("ExifIFD:ExifImageHeight")),
+              QStringLiteral("320"));
     EXPECT_EQ(before, after);
     EXPECT_TRUE(after.contains(QStringLiteral("ICC_Profile:ProfileDescription")));
     EXPECT_EQ(after.value(QStringLiteral("File:Comment")), QStringLiteral("a comment kept"));
@@ -145,14 +158,24 @@ TEST(LosslessJpeg, PartialEdgeBlocksAreNamedAndTrimmedAsJpegtranDoes) {
     const std::vector<TrimCase> cases = {
         {"right", {PictureEdit::rotateRight()}, 13, 0, {"-rotate", "90", "-trim"}},
         {"left", {PictureEdit::rotateLeft()}, 0, 9, {"-rotate", "270", "-trim"}},
-        {"half turn", {PictureEdit::rotateRight(), PictureEdit::rotateRight()}, 9, 13, {"-rotate", "180", "-trim"}},
+        {"half turn",
+         {PictureEdit::rotateRight(), PictureEdit::rotateRight()},
+         9,
+         13,
+         {"-rotate", "180", "-trim"}},
         {"mirror", {PictureEdit::mirrorHorizontal()}, 9, 0, {"-flip", "horizontal", "-trim"}},
         {"flip", {PictureEdit::mirrorVertical()}, 0, 13, {"-flip", "vertical", "-trim"}},
         {"transpose", {PictureEdit::rotateRight(), PictureEdit::mirrorHorizontal()}, 0, 0, {"-transpose"}},
         // A crop clear of the trimmed edge loses nothing.
-        {"right, crop inside", {PictureEdit::rotateRight(), PictureEdit::crop(QRect(29, 16, 320, 200))}, 0, 0,
+        {"right, crop inside",
+         {PictureEdit::rotateRight(), PictureEdit::crop(QRect(29, 16, 320, 200))},
+         0,
+         0,
          {"-rotate", "90", "-trim", "-crop", "320x200+16+16"}},
-        {"right, crop at the edge", {PictureEdit::rotateRight(), PictureEdit::crop(QRect(5, 16, 320, 200))}, 8, 0,
+        {"right, crop at the edge",
+         {PictureEdit::rotateRight(), PictureEdit::crop(QRect(5, 16, 320, 200))},
+         8,
+         0,
          {"-rotate", "90", "-trim", "-crop", "312x200+0+16"}},
     };
     for (const TrimCase& c : cases) {
@@ -200,7 +223,8 @@ TEST(LosslessJpeg, DamagedFilesAreRefused) {
     const QByteArray bytes = test::readBytes(source);
     EXPECT_THROW(readJpegLayout(QByteArray("\xFF\xD8\xFF\xE0\x00\x10garbage")), core::UserError);
     // A truncated scan is refused rather than written back with its damage made permanent.
-    EXPECT_THROW(transformJpegLosslessly(bytes.left(bytes.size() / 2), LosslessPlan{LosslessTransform::Rotate90, {}}),
-                 core::UserError);
+    EXPECT_THROW(
+        transformJpegLosslessly(bytes.left(bytes.size() / 2), LosslessPlan{LosslessTransform::Rotate90, {}}),
+        core::UserError);
     EXPECT_THROW(transformJpegLosslessly(QByteArray("GIF89a"), LosslessPlan{}), core::UserError);
 }

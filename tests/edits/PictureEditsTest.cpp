@@ -1,5 +1,6 @@
-#include "imaging/ExifOrientation.h"
 #include "imaging/PictureEdits.h"
+
+#include "imaging/ExifOrientation.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -38,34 +39,72 @@ TEST(PictureEdits, LosslessPlanDoesWhatTheEditsShow) {
         {"nothing", 1, {}, LosslessTransform::None, std::nullopt},
         {"right", 1, {PictureEdit::rotateRight()}, LosslessTransform::Rotate90, std::nullopt},
         {"left", 1, {PictureEdit::rotateLeft()}, LosslessTransform::Rotate270, std::nullopt},
-        {"right twice", 1, {PictureEdit::rotateRight(), PictureEdit::rotateRight()}, LosslessTransform::Rotate180,
+        {"right twice",
+         1,
+         {PictureEdit::rotateRight(), PictureEdit::rotateRight()},
+         LosslessTransform::Rotate180,
          std::nullopt},
-        {"right and back", 1, {PictureEdit::rotateRight(), PictureEdit::rotateLeft()}, LosslessTransform::None,
+        {"right and back",
+         1,
+         {PictureEdit::rotateRight(), PictureEdit::rotateLeft()},
+         LosslessTransform::None,
          std::nullopt},
-        {"right then mirror", 1, {PictureEdit::rotateRight(), PictureEdit::mirrorHorizontal()},
-         LosslessTransform::Transpose, std::nullopt},
-        {"left then mirror", 1, {PictureEdit::rotateLeft(), PictureEdit::mirrorHorizontal()},
-         LosslessTransform::Transverse, std::nullopt},
+        {"right then mirror",
+         1,
+         {PictureEdit::rotateRight(), PictureEdit::mirrorHorizontal()},
+         LosslessTransform::Transpose,
+         std::nullopt},
+        {"left then mirror",
+         1,
+         {PictureEdit::rotateLeft(), PictureEdit::mirrorHorizontal()},
+         LosslessTransform::Transverse,
+         std::nullopt},
         {"flip", 1, {PictureEdit::mirrorVertical()}, LosslessTransform::MirrorVertical, std::nullopt},
         {"crop", 1, {PictureEdit::crop(QRect(2, 1, 4, 3))}, LosslessTransform::None, QRect(2, 1, 4, 3)},
-        {"crop then right", 1, {PictureEdit::crop(QRect(2, 1, 4, 3)), PictureEdit::rotateRight()},
-         LosslessTransform::Rotate90, QRect(2, 2, 3, 4)},
-        {"right then crop", 1, {PictureEdit::rotateRight(), PictureEdit::crop(QRect(1, 2, 3, 4))},
-         LosslessTransform::Rotate90, QRect(1, 2, 3, 4)},
-        {"crop of a crop, mirrored", 1,
-         {PictureEdit::crop(QRect(1, 1, 7, 4)), PictureEdit::mirrorHorizontal(), PictureEdit::crop(QRect(1, 1, 3, 2))},
-         LosslessTransform::MirrorHorizontal, QRect(2, 2, 3, 2)},
-        {"crop beyond the edge is clipped", 1, {PictureEdit::crop(QRect(5, 3, 10, 10))}, LosslessTransform::None,
+        {"crop then right",
+         1,
+         {PictureEdit::crop(QRect(2, 1, 4, 3)), PictureEdit::rotateRight()},
+         LosslessTransform::Rotate90,
+         QRect(2, 2, 3, 4)},
+        {"right then crop",
+         1,
+         {PictureEdit::rotateRight(), PictureEdit::crop(QRect(1, 2, 3, 4))},
+         LosslessTransform::Rotate90,
+         QRect(1, 2, 3, 4)},
+        {"crop of a crop, mirrored",
+         1,
+         {PictureEdit::crop(QRect(1, 1, 7, 4)), PictureEdit::mirrorHorizontal(),
+          PictureEdit::crop(QRect(1, 1, 3, 2))},
+         LosslessTransform::MirrorHorizontal,
+         QRect(2, 2, 3, 2)},
+        {"crop beyond the edge is clipped",
+         1,
+         {PictureEdit::crop(QRect(5, 3, 10, 10))},
+         LosslessTransform::None,
          QRect(5, 3, 4, 3)},
         {"upright from 6", 6, {}, LosslessTransform::Rotate90, std::nullopt},
-        {"upright from 8, then right", 8, {PictureEdit::rotateRight()}, LosslessTransform::None, std::nullopt},
+        {"upright from 8, then right",
+         8,
+         {PictureEdit::rotateRight()},
+         LosslessTransform::None,
+         std::nullopt},
         {"upright from 5", 5, {}, LosslessTransform::Transpose, std::nullopt},
         {"upright from 7", 7, {}, LosslessTransform::Transverse, std::nullopt},
-        {"upright from 2, crop", 2, {PictureEdit::crop(QRect(0, 0, 3, 2))}, LosslessTransform::MirrorHorizontal,
+        {"upright from 2, crop",
+         2,
+         {PictureEdit::crop(QRect(0, 0, 3, 2))},
+         LosslessTransform::MirrorHorizontal,
          QRect(0, 0, 3, 2)},
-        {"upright from 3, left, crop", 3, {PictureEdit::rotateLeft(), PictureEdit::crop(QRect(1, 2, 2, 5))},
-         LosslessTransform::Rotate90, QRect(1, 2, 2, 5)},
-        {"upright from 4, right", 4, {PictureEdit::rotateRight()}, LosslessTransform::Transpose, std::nullopt},
+        {"upright from 3, left, crop",
+         3,
+         {PictureEdit::rotateLeft(), PictureEdit::crop(QRect(1, 2, 2, 5))},
+         LosslessTransform::Rotate90,
+         QRect(1, 2, 2, 5)},
+        {"upright from 4, right",
+         4,
+         {PictureEdit::rotateRight()},
+         LosslessTransform::Transpose,
+         std::nullopt},
     };
     const QImage storedPicture = numberedPicture(stored.width(), stored.height());
     for (const PlanCase& c : cases) {
@@ -103,8 +142,10 @@ TEST(PictureEdits, TransformsMatchTheExifOrientations) {
                   applyOrientation(stored, orientation).convertToFormat(QImage::Format_RGB32));
         for (int other = 1; other <= 8; ++other) {
             const LosslessTransform second = transformForOrientation(other);
-            EXPECT_EQ(applyTransform(applyTransform(stored, transform), second).convertToFormat(QImage::Format_RGB32),
-                      applyTransform(stored, combine(transform, second)).convertToFormat(QImage::Format_RGB32));
+            EXPECT_EQ(
+                applyTransform(applyTransform(stored, transform), second)
+                    .convertToFormat(QImage::Format_RGB32),
+                applyTransform(stored, combine(transform, second)).convertToFormat(QImage::Format_RGB32));
         }
     }
 }
