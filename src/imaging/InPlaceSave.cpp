@@ -4,6 +4,7 @@
 #include "core/DesktopTrash.h"
 #include "core/IniFile.h"
 #include "core/UserError.h"
+#include "imaging/DecodeFidelity.h"
 #include "imaging/FileBytes.h"
 #include "imaging/FileSegments.h"
 #include "imaging/PictureMetadata.h"
@@ -79,8 +80,11 @@ bool hasSeveralGifImages(const QByteArray& data) {
     return images > 1;
 }
 
-// A TIFF with a second directory (pages or layers).
-bool hasSeveralTiffPages(const QByteArray& data) {
+// What re-encoding a TIFF would lose: nothing, its other pages (or layers), or samples deeper
+// than the shown picture's eight bits or colours other than RGB and grey (CMYK, Lab, YCbCr).
+enum class TiffContent { Plain, SeveralPages, Deeper };
+
+TiffContent tiffContent(const QByteArray& data) {
     const bool little = data.startsWith("II");
     const auto read32 = [&](qsizetype at) -> quint32 {
         if (at < 0 || at + 4 > data.size()) {
@@ -97,7 +101,21 @@ bool hasSeveralTiffPages(const QByteArray& data) {
         return little ? quint32(p[0] | (p[1] << 8)) : quint32((p[0] << 8) | p[1]);
     };
     const qsizetype first = read32(4);
-    return first >= 8 && read32(first + 2 + 12 * qsizetype(read16(first))) != 0;
+    if (first < 8 || read32(first + 2 + 12 * qsizetype(read16(first))) != 0) {
+        return first < 8 ? TiffContent::Plain : TiffContent::SeveralPages;
+    }
+    for (quint32 i = 0, count = read16(first); i < count; ++i) {
+        const qsizetype entry = first + 2 + 12 * qsizetype(i);
+        const quint32 tag = read16(entry);
+        // The first value of a SHORT entry is where a single one is (several: at their offset,
+        // all alike in practice; the first stands for them).
+        const quint32 values = read32(entry + 4);
+        const quint32 value = values > 2 ? read16(read32(entry + 8)) : read16(entry + 8);
+        if ((tag == 258 && value > 8) || (tag == 262 && value > 3)) {
+            return TiffContent::Deeper;
+        }
+    }
+    return TiffContent::Plain;
 }
 
 // By content for the formats whose variants matter, by extension for the rest. Animated and
@@ -130,10 +148,11 @@ FileFormat fileFormat(const QString& path, const QByteArray& data) {
         return {QStringLiteral("bmp"), Fidelity::Lossless};
     }
     if (data.startsWith(QByteArray("II*\0", 4)) || data.startsWith(QByteArray("MM\0*", 4))) {
-        if (hasSeveralTiffPages(data)) {
+        const TiffContent content = tiffContent(data);
+        if (content == TiffContent::SeveralPages) {
             return {};
         }
-        return {QStringLiteral("tif"), Fidelity::Lossless};
+        return {QStringLiteral("tif"), content == TiffContent::Plain ? Fidelity::Lossless : Fidelity::Lossy};
     }
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == QLatin1String("tga") || suffix == QLatin1String("ppm") || suffix == QLatin1String("pgm") ||
@@ -164,7 +183,9 @@ InPlacePlan planFor(const QString& path, const QByteArray& data, std::span<const
     }
     if (format.name == QLatin1String("jpg")) {
         plan.jpeg = readJpegLayout(data);
-        plan.plan = losslessPlan(edits, plan.jpeg.size, plan.jpeg.exifOrientation);
+        // The edits were made on the picture as the view showed it.
+        const int shownOrientation = decodeFidelity().autoOrient ? plan.jpeg.exifOrientation : 1;
+        plan.plan = losslessPlan(edits, plan.jpeg.size, shownOrientation);
         if (plan.plan) {
             plan.route = InPlaceRoute::LosslessJpeg;
             plan.lossless = checkLosslessPlan(plan.jpeg, *plan.plan);

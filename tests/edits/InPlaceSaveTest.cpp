@@ -108,13 +108,15 @@ TEST(InPlaceSave, OtherFormatsTakeTheirRoute) {
     const std::vector<RouteCase> cases = {
         {"png", "p.png", {"-depth", "8"}, InPlaceRoute::ReencodeLossless},
         {"bmp", "p.bmp", {}, InPlaceRoute::ReencodeLossless},
-        {"tiff", "p.tif", {}, InPlaceRoute::ReencodeLossless},
+        {"tiff", "p.tif", {"-depth", "8"}, InPlaceRoute::ReencodeLossless},
         {"lossless webp", "p.webp", {"-define", "webp:lossless=true"}, InPlaceRoute::ReencodeLossless},
         {"lossy webp", "q.webp", {"-quality", "80"}, InPlaceRoute::ReencodeLossy},
         {"16-bit png", "d.png", {"-depth", "16"}, InPlaceRoute::ReencodeLossy},
         {"gif", "g.gif", {}, InPlaceRoute::ReencodeLossy},
         {"animated gif", "a.gif", {"-duplicate", "1"}, InPlaceRoute::Unsupported},
         {"two-page tiff", "t.tif", {"-duplicate", "1"}, InPlaceRoute::Unsupported},
+        {"16-bit tiff", "d.tif", {"-depth", "16"}, InPlaceRoute::ReencodeLossy},
+        {"cmyk tiff", "c.tif", {"-colorspace", "CMYK"}, InPlaceRoute::ReencodeLossy},
     };
     for (const RouteCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -128,16 +130,16 @@ TEST(InPlaceSave, OtherFormatsTakeTheirRoute) {
                               c.makeArguments + QStringList{file}),
             0);
         const QByteArray original = test::readBytes(file);
-        InPlaceRequest request = turnRight(file);
-        const InPlacePlan plan = planInPlaceSave(file, request.edits);
+        const InPlacePlan plan = planInPlaceSave(file, std::vector{PictureEdit::rotateRight()});
         EXPECT_EQ(plan.route, c.route);
         EXPECT_EQ(plan.needsQuestion(), c.route == InPlaceRoute::ReencodeLossy);
+        if (c.route == InPlaceRoute::ReencodeLossy) {
+            continue;
+        }
+        InPlaceRequest request = turnRight(file);
         if (c.route == InPlaceRoute::Unsupported) {
             EXPECT_THROW(saveInPlace(request), core::UserError);
             EXPECT_EQ(test::readBytes(file), original);
-            continue;
-        }
-        if (c.route != InPlaceRoute::ReencodeLossless) {
             continue;
         }
         const QImage expected = request.shown.convertToFormat(QImage::Format_RGB32);

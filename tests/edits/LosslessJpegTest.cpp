@@ -39,7 +39,7 @@ void expectSameAsJpegtran(const QString& source, const LosslessPlan& plan, const
 } // namespace
 
 // Each edit sequence, saved losslessly, decodes bit for bit as jpegtran's transform of the
-// original, for 4:2:0 and 4:4:4 photos and a progressive one.
+// original, for 4:2:0, 4:2:2 and 4:4:4 photos, baseline and progressive.
 TEST(LosslessJpeg, TransformsDecodeAsJpegtransDo) {
     const std::vector<TransformCase> cases = {
         {"right", {PictureEdit::rotateRight()}, {"-rotate", "90", "-perfect"}},
@@ -64,7 +64,7 @@ TEST(LosslessJpeg, TransformsDecodeAsJpegtransDo) {
           PictureEdit::mirrorHorizontal()},
          {"-transverse", "-crop", "144x160+{x}+{y}"}},
     };
-    for (const char* sampling : {"2x2", "1x1"}) {
+    for (const char* sampling : {"2x2", "2x1", "1x1"}) {
         for (const bool progressive : {false, true}) {
             const QTemporaryDir folder;
             const QString source = path(folder, "photo.jpg");
