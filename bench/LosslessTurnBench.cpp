@@ -39,8 +39,8 @@ void BM_JpegtranProcess(benchmark::State& state) {
     const QString out = saved + QStringLiteral(".jpegtran.jpg");
     for (auto _ : state) {
         QProcess::execute(QStringLiteral("jpegtran"),
-                          {QStringLiteral("-copy"), QStringLiteral("all"), QStringLiteral("-rotate"), QStringLiteral("90"),
-                           QStringLiteral("-outfile"), out, photo});
+                          {QStringLiteral("-copy"), QStringLiteral("all"), QStringLiteral("-rotate"),
+                           QStringLiteral("90"), QStringLiteral("-outfile"), out, photo});
     }
 }
 
