@@ -1,4 +1,5 @@
 #include "core/DesktopTrash.h"
+
 #include "core/UserError.h"
 
 #include <QDir>
@@ -37,7 +38,8 @@ TEST(DesktopTrash, ACopyIsTrashedWhileTheFileStays) {
     EXPECT_EQ(read(photo), "the photo");
     EXPECT_EQ(read(trashed.trashedPath), "the photo");
     EXPECT_TRUE(trashed.trashedPath.endsWith(QStringLiteral("/data/Trash/files/beach été.jpg")));
-    EXPECT_TRUE(read(trashed.infoPath).contains("\nPath=" + QFile::encodeName(folder.path()).replace(' ', "%20")))
+    EXPECT_TRUE(
+        read(trashed.infoPath).contains("\nPath=" + QFile::encodeName(folder.path()).replace(' ', "%20")))
         << read(trashed.infoPath).constData();
     EXPECT_TRUE(read(trashed.infoPath).contains("beach%20%C3%A9t%C3%A9.jpg\n"));
     EXPECT_EQ(trashInfoOriginalPath(trashed.infoPath), photo);
@@ -57,8 +59,8 @@ TEST(DesktopTrash, NotesOfAMountsTrashAreReadRelativeToItsTop) {
         QString original;
     };
     const std::vector<Case> cases = {
-        {root + "/.Trash-1000/info/a.jpg.trashinfo", "[Trash Info]\nPath=photos/a%20b.jpg\nDeletionDate=2027-01-02T10:00:00\n",
-         root + "/photos/a b.jpg"},
+        {root + "/.Trash-1000/info/a.jpg.trashinfo",
+         "[Trash Info]\nPath=photos/a%20b.jpg\nDeletionDate=2027-01-02T10:00:00\n", root + "/photos/a b.jpg"},
         {root + "/.Trash/1000/info/c.jpg.trashinfo", "[Trash Info]\nPath=c.jpg\n", root + "/c.jpg"},
         {root + "/home/info/d.jpg.trashinfo", "[Trash Info]\nPath=/pictures/d.jpg\n", "/pictures/d.jpg"},
         {root + "/other/info/e.jpg.trashinfo", "Path=/pictures/e.jpg\n", QString()},

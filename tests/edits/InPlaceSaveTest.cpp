@@ -3,6 +3,7 @@
 #include "EditFixtures.h"
 #include "core/DesktopTrash.h"
 #include "core/UserError.h"
+#include "imaging/DecodeFidelity.h"
 #include "imaging/RasterLoader.h"
 #include "imaging/codecs/Writers.h"
 #include "support/TestFixtures.h"
@@ -264,4 +265,22 @@ TEST(InPlaceSave, ReadOnlyFolderGivesAClearErrorAndChangesNothing) {
     EXPECT_EQ(test::readBytes(photo), original);
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("beach.jpg")});
     EXPECT_FALSE(QFile::exists(dataHome.trashInfo(QStringLiteral("beach.jpg"))));
+}
+
+// The edits are of the picture as shown: turned upright by its orientation, or as stored when
+// [Picture] AutoOrient is off; the file ends with orientation 1 either way.
+TEST(InPlaceSave, EditsAreOfThePictureAsShown) {
+    const QTemporaryDir folder;
+    const QString photo = folder.filePath(QStringLiteral("sideways.jpg"));
+    test::writePhotoJpeg(photo, 320, 240);
+    test::addCameraMetadata(photo, 6);
+    const std::vector edits{PictureEdit::rotateRight()};
+    EXPECT_EQ(planInPlaceSave(photo, edits).plan->transform, LosslessTransform::Rotate180);
+    const DecodeFidelity before = decodeFidelity();
+    DecodeFidelity asStored = before;
+    asStored.autoOrient = false;
+    setDecodeFidelity(asStored);
+    const InPlacePlan plan = planInPlaceSave(photo, edits);
+    setDecodeFidelity(before);
+    EXPECT_EQ(plan.plan->transform, LosslessTransform::Rotate90);
 }
