@@ -235,3 +235,22 @@ TEST(LosslessJpeg, DamagedFilesAreRefused) {
         core::UserError);
     EXPECT_THROW(transformJpegLosslessly(QByteArray("GIF89a"), LosslessPlan{}), core::UserError);
 }
+
+// A crop cuts the thumbnail alike, so it shows what the picture holds.
+TEST(LosslessJpeg, TheThumbnailFollowsACrop) {
+    const QTemporaryDir folder;
+    const QString source = path(folder, "photo.jpg");
+    test::writePhotoJpeg(source, 320, 240);
+    test::addCameraMetadata(source, 1);
+    const QString cropped = path(folder, "cropped.jpg");
+    test::writeBytes(
+        cropped, transformJpegLosslessly(test::readBytes(source),
+                                         LosslessPlan{LosslessTransform::Rotate90, QRect(0, 0, 240, 160)}));
+    EXPECT_EQ(QImage(cropped).size(), QSize(240, 160));
+    const QImage before = QImage::fromData(test::exifThumbnail(source));
+    const QImage after = QImage::fromData(test::exifThumbnail(cropped));
+    ASSERT_EQ(after.size(), QSize(120, 80)); // the turned 120 × 160, its upper half
+    // Its top left is the turned thumbnail's top left.
+    const QImage expected = applyTransform(before, LosslessTransform::Rotate90);
+    EXPECT_LE(test::channelDistance(expected.pixel(4, 4), after.pixel(4, 4)), 24);
+}
