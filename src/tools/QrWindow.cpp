@@ -8,6 +8,7 @@
 #include "controls/FlatButton.h"
 #include "core/Dialogs.h"
 #include "core/ErrorReport.h"
+#include "core/WindowSystem.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -18,6 +19,7 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QStandardPaths>
+#include <QWindow>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -105,6 +107,13 @@ void QrWindow::showEvent(QShowEvent* event) {
 }
 
 void QrWindow::centreOnMainWindow() {
+    if (core::windowSystemPlacesWindows()) {
+        // The compositor places the window; naming the main window as its parent keeps it beside it.
+        if (centreOn_ && centreOn_->windowHandle() && windowHandle()) {
+            windowHandle()->setTransientParent(centreOn_->windowHandle());
+        }
+        return;
+    }
     QRect over;
     if (centreOn_ && centreOn_->isVisible()) {
         over = centreOn_->frameGeometry();

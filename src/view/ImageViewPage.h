@@ -85,6 +85,9 @@ public:
     void fileShown(const QString& path, const QStringList& extensionKeys, bool decodingShown);
     QString shownFile() const { return sequence_.currentFile(); }
     const FolderSequence& sequence() const { return sequence_; }
+    // Files chosen together (dropped on the window) become what the viewer steps through, once
+    // one of them is shown.
+    void stepThroughFiles(const QStringList& files) { sequence_.setChosenFiles(files); }
     // The size a first paint of a picture of `fullSize` needs: its place by the display rule in
     // the view (the view's size when it is not laid out yet).
     QSize firstPaintTarget(QSize fullSize) const;
