@@ -88,7 +88,8 @@ HandOver handToRunningInstance(const QStringList& paths, int timeoutMs) {
     }
     QDBusMessage call = QDBusMessage::createMethodCall(
         QLatin1String(kInstanceServiceName), QLatin1String(kInstanceObjectPath),
-        QStringLiteral("org.freedesktop.Application"), uris.isEmpty() ? QStringLiteral("Activate") : QStringLiteral("Open"));
+        QStringLiteral("org.freedesktop.Application"),
+        uris.isEmpty() ? QStringLiteral("Activate") : QStringLiteral("Open"));
     if (uris.isEmpty()) {
         call << platformData;
     } else {

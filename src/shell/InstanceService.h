@@ -32,7 +32,8 @@ public slots:
     // "activation-token" (Wayland) or "desktop-startup-id" (X11).
     void Activate(const QVariantMap& platformData);
     void Open(const QStringList& uris, const QVariantMap& platformData);
-    void ActivateAction(const QString& actionName, const QVariantList& parameter, const QVariantMap& platformData);
+    void ActivateAction(const QString& actionName, const QVariantList& parameter,
+                        const QVariantMap& platformData);
 
 signals:
     // Local files to open (the addresses that are not local files are left out), and the token

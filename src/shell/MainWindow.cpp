@@ -527,15 +527,17 @@ void MainWindow::listenForOtherStarts() {
     }
     instanceService_ = new InstanceService(this);
     if (!instanceService_->registerOnSessionBus()) {
-        core::debugTrace(QStringLiteral("Session bus: not listening for other starts (no bus, or a copy runs)"));
+        core::debugTrace(
+            QStringLiteral("Session bus: not listening for other starts (no bus, or a copy runs)"));
     }
     // Queued, so the other start gets its answer before the files are opened.
-    connect(instanceService_, &InstanceService::openRequested, this,
-            [this](const QStringList& paths, const QString& activationToken) {
-                bringToFront(activationToken);
-                openDroppedFiles(paths);
-            },
-            Qt::QueuedConnection);
+    connect(
+        instanceService_, &InstanceService::openRequested, this,
+        [this](const QStringList& paths, const QString& activationToken) {
+            bringToFront(activationToken);
+            openDroppedFiles(paths);
+        },
+        Qt::QueuedConnection);
 }
 
 void MainWindow::bringToFront(const QString& activationToken) {

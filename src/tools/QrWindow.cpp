@@ -19,8 +19,8 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QStandardPaths>
-#include <QWindow>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 
 namespace lumeno::tools {
