@@ -35,6 +35,13 @@ public:
     // them keeps the list; standing on any other file goes back to that file's folder.
     void setChosenFiles(const QStringList& files);
     bool holdsChosenFiles() const { return chosen_; }
+    // Back to folders: the next file stood on lists its folder.
+    void leaveChosenFiles() {
+        if (chosen_) {
+            chosen_ = false;
+            folder_.clear();
+        }
+    }
     // Stands on `path`: lists its folder anew when it is another folder or the file is not in
     // the list (made since the last listing).
     void standOn(const QString& path, const QStringList& extensionKeys);
