@@ -112,6 +112,10 @@ void FolderSequence::standOn(const QString& path, const QStringList& extensionKe
 
 void FolderSequence::refresh() {
     if (chosen_) {
+        // Chosen files have no order by name; a gone one's place is where it stood.
+        if (current_ >= 0) {
+            chosenGap_ = current_;
+        }
         files_.removeIf([](const QString& file) { return !QFileInfo::exists(file); });
     } else if (folder_.isEmpty()) {
         return;
@@ -135,7 +139,7 @@ QString FolderSequence::stepFromGap(Step step, bool wrap) const {
     const auto after = std::find_if(files_.cbegin(), files_.cend(), [&name](const QString& file) {
         return compareSideListNames(QFileInfo(file).fileName(), name) > 0;
     });
-    const auto gap = static_cast<int>(after - files_.cbegin());
+    const int gap = chosen_ ? std::min(chosenGap_, count()) : static_cast<int>(after - files_.cbegin());
     int index = step == Step::Next ? gap : gap - 1;
     if (index < 0 || index >= count()) {
         if (!wrap || files_.isEmpty()) {

@@ -71,6 +71,7 @@ private:
     int current_ = -1;
     QString standing_; // the file stood on, also once it is gone from the list
     bool chosen_ = false;
+    int chosenGap_ = 0; // among chosen files, the place the file stood on had
 };
 
 } // namespace lumeno::view
