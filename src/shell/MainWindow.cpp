@@ -536,6 +536,13 @@ void MainWindow::listenForOtherStarts() {
         [this](const QStringList& paths, const QString& activationToken) {
             bringToFront(activationToken);
             openDroppedFiles(paths);
+            // Lets a launcher or a test see that a file handed over was shown.
+            if (!paths.isEmpty() && !state_.currentPicture.isNull()) {
+                core::debugTrace(QStringLiteral("Handed over: %1 is shown (%2 x %3)")
+                                     .arg(state_.currentPictureFile)
+                                     .arg(state_.currentPicture.width())
+                                     .arg(state_.currentPicture.height()));
+            }
         },
         Qt::QueuedConnection);
 }

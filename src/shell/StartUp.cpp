@@ -71,12 +71,13 @@ std::unique_ptr<MainWindow> startUp(const CommandLineOptions& options, core::App
     // The output format option dialogs, hidden until save-as or the batch window asks.
     mainWindow->formatDialogs();
 
+    // The copy that later `lumeno2 --reuse` starts hand their files to; what they hand over
+    // waits for the event loop, when the window is up.
+    mainWindow->listenForOtherStarts();
     mainWindow->show();
     if (severalFiles) {
         mainWindow->openDroppedFiles(options.files);
     }
-    // The copy that later `lumeno2 --reuse` starts hand their files to.
-    mainWindow->listenForOtherStarts();
     return mainWindow;
 }
 
