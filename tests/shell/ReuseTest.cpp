@@ -1,7 +1,7 @@
 // One window for many files, with the real program (started from its folder, as its launcher
-// does) on a real session bus (dbus-run-session) and compositor: a second `lumeno2 --reuse FILE` hands its file to the running window and
-// ends, and that window shows it; with no window running, or with reuse switched off, the
-// start opens its own window as a plain start does.
+// does) on a real session bus (dbus-run-session) and compositor: a second `lumeno2 --reuse FILE` hands its
+// file to the running window and ends, and that window shows it; with no window running, or with reuse
+// switched off, the start opens its own window as a plain start does.
 #include "RunningProgram.h"
 
 #include <QElapsedTimer>
@@ -41,7 +41,8 @@ protected:
 TEST_F(ReuseTest, ASecondStartHandsItsFileToTheRunningWindow) {
     const QString home = data({});
     RunningProgram first({"-d", "--reuse", file("first.png")}, programDir(), home);
-    ASSERT_TRUE(first.waitForOutput(QStringLiteral("Command line: %1 is shown (64 x 48)").arg(file("first.png"))))
+    ASSERT_TRUE(
+        first.waitForOutput(QStringLiteral("Command line: %1 is shown (64 x 48)").arg(file("first.png"))))
         << first.output().toStdString();
 
     QElapsedTimer timer;
@@ -63,7 +64,8 @@ TEST_F(ReuseTest, WithoutARunningWindowOrWithReuseOffAStartOpensItsOwn) {
     // Nothing runs: the start is the window.
     {
         RunningProgram alone({"-d", "--reuse", file("first.png")}, programDir(), data({}));
-        EXPECT_TRUE(alone.waitForOutput(QStringLiteral("Command line: %1 is shown (64 x 48)").arg(file("first.png"))))
+        EXPECT_TRUE(
+            alone.waitForOutput(QStringLiteral("Command line: %1 is shown (64 x 48)").arg(file("first.png"))))
             << alone.output().toStdString();
     }
     // A window runs, but the settings turn reuse off: a second window shows the file.
@@ -72,7 +74,8 @@ TEST_F(ReuseTest, WithoutARunningWindowOrWithReuseOffAStartOpensItsOwn) {
     ASSERT_TRUE(first.waitForOutput(QStringLiteral("Command line: %1 is shown").arg(file("first.png"))))
         << first.output().toStdString();
     RunningProgram second({"-d", "--reuse", file("second.png")}, programDir(), home);
-    EXPECT_TRUE(second.waitForOutput(QStringLiteral("Command line: %1 is shown (72 x 40)").arg(file("second.png"))))
+    EXPECT_TRUE(
+        second.waitForOutput(QStringLiteral("Command line: %1 is shown (72 x 40)").arg(file("second.png"))))
         << second.output().toStdString();
     EXPECT_EQ(second.process().state(), QProcess::Running);
 }

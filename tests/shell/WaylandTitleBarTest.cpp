@@ -57,7 +57,8 @@ TEST(WaylandTitleBar, DraggingItMovesTheWindowThroughTheCompositor) {
     std::cout << "title bar from (" << start->x() << ", " << start->y() << ") to (" << moved->x() << ", "
               << moved->y() << ")\n";
     const QString protocol = QString::fromLocal8Bit(readBytes(log));
-    EXPECT_TRUE(protocol.contains(QRegularExpression(QStringLiteral(R"(-> xdg_toplevel@\d+\.move\(wl_seat@)"))))
+    EXPECT_TRUE(
+        protocol.contains(QRegularExpression(QStringLiteral(R"(-> xdg_toplevel@\d+\.move\(wl_seat@)"))))
         << "no move request in the protocol log";
 
     // A double click on the bar maximises: the compositor gives the window the whole width.
@@ -71,8 +72,9 @@ TEST(WaylandTitleBar, DraggingItMovesTheWindowThroughTheCompositor) {
         },
         20000);
     EXPECT_TRUE(maximised.has_value()) << "a double click did not maximise the window";
-    EXPECT_TRUE(QString::fromLocal8Bit(readBytes(log)).contains(QRegularExpression(
-        QStringLiteral(R"(-> xdg_toplevel@\d+\.set_maximized\(\))"))));
+    EXPECT_TRUE(
+        QString::fromLocal8Bit(readBytes(log))
+            .contains(QRegularExpression(QStringLiteral(R"(-> xdg_toplevel@\d+\.set_maximized\(\))"))));
 }
 
 } // namespace lumeno::test
