@@ -30,6 +30,8 @@ convert -size 640x480 gradient:navy-gold "$work/first.png"
 convert -size 320x200 xc:seagreen "$work/second.png"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
 now() { date +%s.%N; }
+since() { awk -v a="$(now)" -v b="$1" 'BEGIN { printf "%.3f", a - b }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a / b }'; }
 settings() { # the cfg text
   mkdir -p "$work/data/OKR/Lumeno2"
   printf '[Settings]\r\nStartup=Image\r\n%b' "$1" >"$work/data/OKR/Lumeno2/Lumeno2.cfg"
@@ -45,7 +47,7 @@ until_shown() {
     kill -0 "${pids[-1]}" 2>/dev/null || { echo "the program ended early:" >&2; cat "$log" >&2; exit 1; }
     sleep 0.01
   done
-  took="$(echo "$(now) - $start" | bc)"
+  took="$(since "$start")"
   last_log="$log"
 }
 stop_last() {
@@ -67,16 +69,16 @@ for _ in $(seq 1 "$rounds"); do
   # The window stays; a second start hands its file over.
   start="$(now)"
   (cd "$build/Lumeno2" && XDG_DATA_HOME="$work/data" "$program" --reuse "$work/second.png")
-  handed+=("$(echo "$(now) - $start" | bc)")
+  handed+=("$(since "$start")")
   while ! grep -q "Handed over: $work/second.png is shown" "$last_log"; do sleep 0.01; done
-  shown+=("$(echo "$(now) - $start" | bc)")
+  shown+=("$(since "$start")")
   stop_last
 done
 c="$(best "${cold[@]}")"
-printf 'cold start to the picture:            %6.3f s\n' "$c"
-printf 'without the splash:                   %6.3f s  (%.3f x cold)\n' "$(best "${nosplash[@]}")" \
-  "$(echo "$(best "${nosplash[@]}") / $c" | bc -l)"
-printf -- '--reuse: the second start has ended:  %6.3f s  (%.3f x cold)\n' "$(best "${handed[@]}")" \
-  "$(echo "$(best "${handed[@]}") / $c" | bc -l)"
-printf -- '--reuse: the running window shows it:  %6.3f s  (%.3f x cold)\n' "$(best "${shown[@]}")" \
-  "$(echo "$(best "${shown[@]}") / $c" | bc -l)"
+printf -- '%-38s %6.3f s\n' "cold start to the picture:" "$c"
+for row in "without the splash:|${nosplash[*]}" "--reuse: the second start has ended:|${handed[*]}" \
+           "--reuse: the running window shows it:|${shown[*]}"; do
+  # shellcheck disable=SC2086
+  b="$(best ${row#*|})"
+  printf -- '%-38s %6.3f s  (%s x cold)\n' "${row%%|*}" "$b" "$(ratio "$b" "$c")"
+done
