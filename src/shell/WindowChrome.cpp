@@ -60,6 +60,14 @@ bool WindowChrome::eventFilter(QObject* watched, QEvent* event) {
         updateMaximizeIcon();
         emit resized();
         break;
+    case QEvent::WindowStateChange:
+        // A compositor may maximise or restore the window itself (a drag of a maximised one).
+        if (core::windowSystemPlacesWindows() && maximised_ != window_.isMaximized()) {
+            maximised_ = window_.isMaximized();
+            resizer_->setActive(!maximised_);
+            updateMaximizeIcon();
+        }
+        break;
     case QEvent::DragEnter: {
         auto* enter = static_cast<QDragEnterEvent*>(event);
         if (enter->mimeData()->hasUrls()) {
