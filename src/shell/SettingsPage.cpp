@@ -1,6 +1,7 @@
 #include "SettingsPage.h"
 
 #include "ImageViewSettingsForm.h"
+#include "StartSettings.h"
 #include "controls/BgrColor.h"
 #include "controls/Command.h"
 #include "controls/FlatButton.h"
@@ -118,6 +119,8 @@ SettingsPage::SettingsPage(QWidget* parent) : QWidget(parent) {
     connect(showThumbnailsBox_, &QCheckBox::clicked, this, &SettingsPage::storeThumbnailSettings);
     connect(moveToTrashBox_, &QCheckBox::clicked, this, &SettingsPage::storeDeleteSetting);
     connect(keepReplacedOriginalsBox_, &QCheckBox::clicked, this, &SettingsPage::storeDeleteSetting);
+    connect(showSplashBox_, &QCheckBox::clicked, this, &SettingsPage::storeStartSettings);
+    connect(reuseWindowBox_, &QCheckBox::clicked, this, &SettingsPage::storeStartSettings);
     connect(thumbnailMemoryBox_, &QSpinBox::editingFinished, this, &SettingsPage::storeThumbnailSettings);
     connect(sections_, &QStackedWidget::currentChanged, this, [this](int) {
         if (sections_->currentWidget() == pathsSection_) {
@@ -198,6 +201,15 @@ void SettingsPage::buildStartSection() {
         new QCheckBox(tr("Keep the original in the trash when saving over a picture"));
     keepReplacedOriginalsBox_->setObjectName(QStringLiteral("keepReplacedOriginalsBox"));
     start->addRow(QString(), keepReplacedOriginalsBox_);
+    // How the program starts, stored in [Settings].
+    showSplashBox_ = new QCheckBox(tr("Show the splash screen at start"));
+    showSplashBox_->setObjectName(QStringLiteral("showSplashBox"));
+    showSplashBox_->setChecked(true);
+    start->addRow(QString(), showSplashBox_);
+    reuseWindowBox_ = new QCheckBox(tr("Open files from the desktop in the window already open"));
+    reuseWindowBox_->setObjectName(QStringLiteral("reuseWindowBox"));
+    reuseWindowBox_->setChecked(true);
+    start->addRow(QString(), reuseWindowBox_);
     auto* viewGroup = group(QStringLiteral("Image View"));
     imageViewSettings_ = new ImageViewSettingsForm;
     auto* viewLayout = new QVBoxLayout(viewGroup);
@@ -298,6 +310,9 @@ void SettingsPage::setSettingsFile(const QString& cfgFile) {
     emit thumbnailSettingsChanged(showThumbnailsBox_->isChecked(), thumbnailMemoryBox_->value());
     moveToTrashBox_->setChecked(explorer::movesDeletedFilesToTrash(cfgFile_));
     keepReplacedOriginalsBox_->setChecked(imaging::keepsReplacedOriginals(cfgFile_));
+    const StartSettings start = readStartSettings(cfgFile_);
+    showSplashBox_->setChecked(start.showSplash);
+    reuseWindowBox_->setChecked(start.reuseWindow);
     imageViewSettings_->load(cfgFile_);
 }
 
@@ -320,6 +335,14 @@ void SettingsPage::storeDeleteSetting() {
         core::IniWriteBool(QLatin1String(imaging::kKeepReplacedOriginalsSection),
                            QLatin1String(imaging::kKeepReplacedOriginalsKey),
                            keepReplacedOriginalsBox_->isChecked(), cfgFile_);
+    });
+}
+
+void SettingsPage::storeStartSettings() {
+    const QString section = QStringLiteral("Settings");
+    core::reportFailures([&] {
+        core::IniWriteBool(section, QLatin1String(kShowSplashKey), showSplashBox_->isChecked(), cfgFile_);
+        core::IniWriteBool(section, QLatin1String(kReuseWindowKey), reuseWindowBox_->isChecked(), cfgFile_);
     });
 }
 
