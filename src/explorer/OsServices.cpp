@@ -107,7 +107,8 @@ QString localeString(unsigned localeId, unsigned infoType) {
     if (infoType != kAbbreviatedLanguageName) {
         return {};
     }
-    const QLocale locale = QLocale::system();
+    // The windows' language: the system's unless the settings force another.
+    const QLocale locale;
     if (locale.language() == QLocale::C) {
         return QStringLiteral("ENU");
     }

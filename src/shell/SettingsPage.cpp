@@ -10,6 +10,7 @@
 #include "core/Dialogs.h"
 #include "core/ErrorReport.h"
 #include "core/IniFile.h"
+#include "core/Translation.h"
 #include "explorer/OsServices.h"
 #include "plugins/SettingsProgram.h"
 #include "script/SettingsScript.h"
@@ -116,6 +117,7 @@ SettingsPage::SettingsPage(QWidget* parent) : QWidget(parent) {
     connect(startPageBox_, &QComboBox::activated, this, &SettingsPage::onStartPageChanged);
     connect(showThumbnailsBox_, &QCheckBox::clicked, this, &SettingsPage::storeThumbnailSettings);
     connect(moveToTrashBox_, &QCheckBox::clicked, this, &SettingsPage::storeDeleteSetting);
+    connect(languageBox_, &QComboBox::activated, this, &SettingsPage::storeLanguageSetting);
     connect(thumbnailMemoryBox_, &QSpinBox::editingFinished, this, &SettingsPage::storeThumbnailSettings);
     connect(sections_, &QStackedWidget::currentChanged, this, [this](int) {
         if (sections_->currentWidget() == pathsSection_) {
@@ -191,6 +193,27 @@ void SettingsPage::buildStartSection() {
     moveToTrashBox_ = new QCheckBox(tr("Move deleted files to the trash"));
     moveToTrashBox_->setObjectName(QStringLiteral("moveToTrashBox"));
     start->addRow(QString(), moveToTrashBox_);
+    // The windows' language, stored in [Settings] Language; read at the next start.
+    auto* languageLabel = new QLabel(tr("Language:"));
+    languageLabel->setObjectName(QStringLiteral("languageLabel"));
+    languageBox_ = new QComboBox;
+    languageBox_->setObjectName(QStringLiteral("languageBox"));
+    // Each language by its own name, so a user who cannot read the present one finds theirs.
+    languageBox_->addItem(tr("System"), QLatin1String(core::kSystemLanguage));
+    languageBox_->addItem(QStringLiteral("English"), QStringLiteral("en"));
+    for (const QString& code : core::shippedLanguages()) {
+        const QLocale locale(code);
+        QString name = locale.nativeLanguageName();
+        if (!name.isEmpty()) {
+            name[0] = locale.toUpper(name.left(1))[0];
+        }
+        languageBox_->addItem(name, code);
+    }
+    auto* languageNote = new QLabel(tr("The language changes at the next start."));
+    languageNote->setObjectName(QStringLiteral("languageNote"));
+    languageNote->setWordWrap(true);
+    start->addRow(languageLabel, languageBox_);
+    start->addRow(QString(), languageNote);
     auto* viewGroup = group(QStringLiteral("Image View"));
     imageViewSettings_ = new ImageViewSettingsForm;
     auto* viewLayout = new QVBoxLayout(viewGroup);
@@ -290,6 +313,8 @@ void SettingsPage::setSettingsFile(const QString& cfgFile) {
         core::IniReadInteger(section, QStringLiteral("ThumbnailMemoryMB"), 128, cfgFile_));
     emit thumbnailSettingsChanged(showThumbnailsBox_->isChecked(), thumbnailMemoryBox_->value());
     moveToTrashBox_->setChecked(explorer::movesDeletedFilesToTrash(cfgFile_));
+    const int language = languageBox_->findData(core::languageSetting(cfgFile_), Qt::UserRole, Qt::MatchFixedString);
+    languageBox_->setCurrentIndex(language < 0 ? 0 : language);
     imageViewSettings_->load(cfgFile_);
 }
 
@@ -309,6 +334,13 @@ void SettingsPage::storeDeleteSetting() {
         core::IniWriteBool(QLatin1String(explorer::kSettingsSection),
                            QLatin1String(explorer::kMoveDeletedFilesToTrashKey), moveToTrashBox_->isChecked(),
                            cfgFile_);
+    });
+}
+
+void SettingsPage::storeLanguageSetting() {
+    core::reportFailures([&] {
+        core::IniWriteString(QStringLiteral("Settings"), QLatin1String(core::kLanguageKey),
+                             languageBox_->currentData().toString(), cfgFile_);
     });
 }
 

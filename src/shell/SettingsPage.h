@@ -86,6 +86,7 @@ private:
     void fillPathsList();
     void storeThumbnailSettings();
     void storeDeleteSetting();
+    void storeLanguageSetting();
     // Runs a plug-in's settings script, which builds its controls on the plug-in page; returns
     // whether the page was built.
     bool runScriptSettingsPage(const QString& scriptPath);
@@ -105,6 +106,7 @@ private:
     QCheckBox* showThumbnailsBox_ = nullptr;
     QSpinBox* thumbnailMemoryBox_ = nullptr;
     QCheckBox* moveToTrashBox_ = nullptr;
+    QComboBox* languageBox_ = nullptr;
     ImageViewSettingsForm* imageViewSettings_ = nullptr;
     QTreeWidget* pathsList_ = nullptr;
     QTreeWidget* pluginList_ = nullptr;

@@ -2,8 +2,11 @@
 #include "MainWindow.h"
 #include "StartUp.h"
 #include "core/AppState.h"
+#include "core/Paths.h"
 #include "core/RuntimeFolder.h"
+#include "core/Translation.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <cstdio>
 
@@ -15,6 +18,12 @@ int main(int argc, char** argv) {
     }
     const CommandLineOptions options = parseCommandLine(arguments);
     if (options.help || options.version) {
+        // The help is printed in the windows' language.
+        const QCoreApplication app(argc, argv);
+        lumeno::core::installTranslations(
+            lumeno::core::interfaceLocale(
+                lumeno::core::languageSetting(lumeno::core::configFileFor(lumeno::core::computeCfgDir()))),
+            lumeno::core::translationsFolder(lumeno::core::programDir()));
         const QString text = options.help ? commandLineUsage() : versionLine();
         std::printf("%s\n", text.toLocal8Bit().constData());
         return 0;
