@@ -1,10 +1,20 @@
 #include "UpdateDocument.h"
 
+#include <QCoreApplication>
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <vector>
 
 namespace lumeno::update {
+
+namespace {
+
+// The context of this file's shown texts in the catalogues.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(lumeno::update::UpdateDocument)
+};
+
+} // namespace
 namespace {
 
 // Attribute values in ascending order of attribute name: the document is read by position.
@@ -102,7 +112,7 @@ QString readUpdateDocument(const QByteArray& xml, const QString& product, const 
         }
     }
     if (reader.hasError()) {
-        return QStringLiteral("%1 (line %2, column %3)")
+        return Texts::tr("%1 (line %2, column %3)")
             .arg(reader.errorString())
             .arg(reader.lineNumber())
             .arg(reader.columnNumber());
