@@ -71,4 +71,8 @@ bool installTranslations(const QLocale& locale, const QString& folder) {
     return found;
 }
 
+bool catalogueInstalled() {
+    return programCatalogue != nullptr;
+}
+
 } // namespace lumeno::core

@@ -32,4 +32,8 @@ QString translationsFolder(const QString& programFolder);
 // Needs the application object; may be called again to switch (the old catalogues go).
 bool installTranslations(const QLocale& locale, const QString& folder);
 
+// Whether the program's catalogue is installed: without one the texts are the English sources,
+// whose plural forms the callers pick themselves.
+bool catalogueInstalled();
+
 } // namespace lumeno::core
