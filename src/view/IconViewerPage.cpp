@@ -41,19 +41,19 @@ IconViewerPage::IconViewerPage(QWidget* parent) : QWidget(parent) {
     listColours.setColor(QPalette::Base, controls::fromBgr(0x646464));
     iconList_->setPalette(listColours);
 
-    openIconFileButton_ = new QPushButton(QStringLiteral("Open"));
+    openIconFileButton_ = new QPushButton(tr("Open"));
     openIconFileButton_->setObjectName(QStringLiteral("openIconFileButton"));
-    saveIconButton_ = new QPushButton(QStringLiteral("Save"));
+    saveIconButton_ = new QPushButton(tr("Save"));
     saveIconButton_->setObjectName(QStringLiteral("saveIconButton"));
-    iconCountCaption_ = namedLabel("iconCountCaption", QStringLiteral("Icons in file:"));
+    iconCountCaption_ = namedLabel("iconCountCaption", tr("Icons in file:"));
     iconCountLabel_ = namedLabel("iconCountLabel");
-    iconIndexCaption_ = namedLabel("iconIndexCaption", QStringLiteral("Index:"));
+    iconIndexCaption_ = namedLabel("iconIndexCaption", tr("Index:"));
     iconIndexLabel_ = namedLabel("iconIndexLabel");
-    iconPreviewCaption_ = namedLabel("iconPreviewCaption", QStringLiteral("Preview"));
+    iconPreviewCaption_ = namedLabel("iconPreviewCaption", tr("Preview"));
     iconPreview_ = namedLabel("iconPreview");
     iconPreview_->setFixedSize(90, 90);
     iconPreview_->setAlignment(Qt::AlignLeft | Qt::AlignTop); // shown at its own size, not stretched
-    iconFileCaption_ = namedLabel("iconFileCaption", QStringLiteral("File:"));
+    iconFileCaption_ = namedLabel("iconFileCaption", tr("File:"));
     iconFileLabel_ = namedLabel("iconFileLabel");
     iconFileLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
@@ -88,12 +88,12 @@ IconViewerPage::IconViewerPage(QWidget* parent) : QWidget(parent) {
 }
 
 QString IconViewerPage::openDialogFilter() {
-    return QStringLiteral("Icon (*.ico);;DLL (*.dll);;Applications (*.exe);;Icons library (*.icl);;"
+    return tr("Icon (*.ico);;DLL (*.dll);;Applications (*.exe);;Icons library (*.icl);;"
                           "Control Panel Applet (*.cpl);;All files (*)");
 }
 
 QString IconViewerPage::saveDialogFilter() {
-    return QStringLiteral("Icons (*.ico)");
+    return tr("Icons (*.ico)");
 }
 
 void IconViewerPage::loadIconsFromFile(const QString& path) {
@@ -128,7 +128,7 @@ void IconViewerPage::previewClickedIcon(QListWidgetItem* item) {
 }
 
 void IconViewerPage::openFile() {
-    const QString path = core::Dialogs::current().openFileName(this, QStringLiteral("Open existing File"),
+    const QString path = core::Dialogs::current().openFileName(this, tr("Open existing File"),
                                                                QString(), openDialogFilter());
     if (!path.isEmpty()) {
         loadIconsFromFile(path);
@@ -136,7 +136,7 @@ void IconViewerPage::openFile() {
 }
 
 void IconViewerPage::saveIcon() {
-    const QString path = core::Dialogs::current().saveFileName(this, QStringLiteral("Save to File"),
+    const QString path = core::Dialogs::current().saveFileName(this, tr("Save to File"),
                                                                QString(), saveDialogFilter());
     if (path.isEmpty() || previewedIcon_.isEmpty()) {
         return;
