@@ -1,6 +1,17 @@
 #include "CommandLine.h"
 
+#include <QCoreApplication>
+
 namespace lumeno::shell {
+
+namespace {
+
+// The context of this file's shown texts in the catalogues.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(lumeno::shell::CommandLine)
+};
+
+} // namespace
 
 CommandLineOptions parseCommandLine(const QStringList& arguments) {
     CommandLineOptions options;
@@ -45,7 +56,7 @@ CommandLineOptions parseCommandLine(const QStringList& arguments) {
 }
 
 QString commandLineUsage() {
-    return QStringLiteral("usage: lumeno2 [options] [FILE]\n"
+    return Texts::tr("usage: lumeno2 [options] [FILE]\n"
                           "Shows, organises and converts pictures.\n"
                           "\n"
                           "  FILE                 open this file in the image view\n"

@@ -394,7 +394,7 @@ void MainWindow::buildOpenWithPanel(QWidget* parent) {
     openWithPanel_->setObjectName(QStringLiteral("openWithPanel"));
     openWithPanel_->resize(312, 296);
     controls::fillBackground(openWithPanel_, controls::fromBgr(0x2B2424));
-    openWithHeader_ = new QLabel(QStringLiteral("How do you want to open this file?"));
+    openWithHeader_ = new QLabel(tr("How do you want to open this file?"));
     openWithHeader_->setObjectName(QStringLiteral("openWithHeader"));
     QFont headerFont = openWithHeader_->font();
     headerFont.setBold(true);
@@ -409,7 +409,7 @@ void MainWindow::buildOpenWithPanel(QWidget* parent) {
     listLayout->setContentsMargins(0, 0, 0, 0);
     listLayout->addStretch(1);
     openWithList_->setWidget(list);
-    openWithCancelButton_ = new controls::FlatButton(QStringLiteral("Cancel"));
+    openWithCancelButton_ = new controls::FlatButton(tr("Cancel"));
     openWithCancelButton_->setObjectName(QStringLiteral("openWithCancelButton"));
     controls::setTag(openWithCancelButton_, controls::Command::HideOpenWith);
     openWithCancelButton_->setCaptionCentered(true);
@@ -435,7 +435,7 @@ QString MainWindow::fileVersion() {
 }
 
 QString MainWindow::openDialogFilter() {
-    return QStringLiteral(
+    return tr(
         "All Files (*);;"
         "AVIF (*.avif);;"
         "Bitmap (*.bmp);;"
@@ -577,7 +577,7 @@ void MainWindow::hideAppPanel() {
 }
 
 void MainWindow::showOpenDialog() {
-    const QString file = core::Dialogs::current().openFileName(this, QStringLiteral("Open"), QDir::rootPath(),
+    const QString file = core::Dialogs::current().openFileName(this, tr("Open"), QDir::rootPath(),
                                                                openDialogFilter());
     // The panel is hidden whether or not a file was chosen.
     hideAppPanel();
@@ -588,7 +588,7 @@ void MainWindow::showOpenDialog() {
 }
 
 void MainWindow::openPdfDocument() {
-    const QString file = core::Dialogs::current().openFileName(this, QStringLiteral("Open PDF"), QString(),
+    const QString file = core::Dialogs::current().openFileName(this, tr("Open PDF"), QString(),
                                                                media::PdfReaderPage::openDialogFilter());
     if (!file.isEmpty()) {
         openPdfFile(file);

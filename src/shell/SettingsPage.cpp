@@ -136,12 +136,12 @@ QWidget* SettingsPage::buildSectionColumn() {
     pal.setColor(QPalette::Window, kColumn);
     column->setPalette(pal);
     startSectionButton_ =
-        sectionButton("startSectionButton", QStringLiteral("Start and Exit"), Command::ShowStartSettings);
+        sectionButton("startSectionButton", tr("Start and Exit"), Command::ShowStartSettings);
     pathsSectionButton_ =
-        sectionButton("pathsSectionButton", QStringLiteral("Paths"), Command::ShowPathSettings);
+        sectionButton("pathsSectionButton", tr("Paths"), Command::ShowPathSettings);
     pluginsSectionButton_ =
-        sectionButton("pluginsSectionButton", QStringLiteral("Plugins"), Command::ShowPluginList);
-    otherSectionButton_ = sectionButton("otherSectionButton", QStringLiteral("Other"), std::nullopt);
+        sectionButton("pluginsSectionButton", tr("Plugins"), Command::ShowPluginList);
+    otherSectionButton_ = sectionButton("otherSectionButton", tr("Other"), std::nullopt);
     otherSectionButton_->hide();
     auto* sections = new QVBoxLayout(column);
     sections->setContentsMargins(0, 8, 0, 8);
@@ -157,18 +157,18 @@ QWidget* SettingsPage::buildSectionColumn() {
 void SettingsPage::buildStartSection() {
     // "Start and Exit"
     startSection_ = page("startSection");
-    auto* startGroup = group(QStringLiteral("Start and Exit"));
+    auto* startGroup = group(tr("Start and Exit"));
     auto* start = new QFormLayout(startGroup);
     start->setContentsMargins(10, 10, 10, 10);
     start->setHorizontalSpacing(12);
     start->setVerticalSpacing(10);
-    auto* defaultView = new QLabel(QStringLiteral("Default View:"));
+    auto* defaultView = new QLabel(tr("Default View:"));
     defaultView->setObjectName(QStringLiteral("defaultViewLabel"));
     startPageBox_ = new QComboBox;
     startPageBox_->setObjectName(QStringLiteral("startPageBox"));
-    startPageBox_->addItems({QStringLiteral("Explorer"), QStringLiteral("Image View")});
+    startPageBox_->addItems({tr("Explorer"), tr("Image View")});
     startPageBox_->setCurrentIndex(-1);
-    auto* cfgLabel = new QLabel(QStringLiteral("Configuration File:"));
+    auto* cfgLabel = new QLabel(tr("Configuration File:"));
     cfgLabel->setObjectName(QStringLiteral("configFileLabel"));
     configFileEdit_ = new QLineEdit;
     configFileEdit_->setObjectName(QStringLiteral("configFileEdit"));
@@ -177,10 +177,10 @@ void SettingsPage::buildStartSection() {
     start->addRow(defaultView, startPageBox_);
     start->addRow(cfgLabel, configFileEdit_);
     // The explorer's thumbnails, stored in [Explorer].
-    showThumbnailsBox_ = new QCheckBox(QStringLiteral("Show thumbnails in icon views"));
+    showThumbnailsBox_ = new QCheckBox(tr("Show thumbnails in icon views"));
     showThumbnailsBox_->setObjectName(QStringLiteral("showThumbnailsBox"));
     showThumbnailsBox_->setChecked(true);
-    auto* memoryLabel = new QLabel(QStringLiteral("Thumbnail memory:"));
+    auto* memoryLabel = new QLabel(tr("Thumbnail memory:"));
     memoryLabel->setObjectName(QStringLiteral("thumbnailMemoryLabel"));
     thumbnailMemoryBox_ = new QSpinBox;
     thumbnailMemoryBox_->setObjectName(QStringLiteral("thumbnailMemoryBox"));
@@ -214,7 +214,7 @@ void SettingsPage::buildStartSection() {
     languageNote->setWordWrap(true);
     start->addRow(languageLabel, languageBox_);
     start->addRow(QString(), languageNote);
-    auto* viewGroup = group(QStringLiteral("Image View"));
+    auto* viewGroup = group(tr("Image View"));
     imageViewSettings_ = new ImageViewSettingsForm;
     auto* viewLayout = new QVBoxLayout(viewGroup);
     viewLayout->setContentsMargins(0, 0, 0, 0);
@@ -237,7 +237,7 @@ void SettingsPage::buildPathsSection() {
     pathsList_->setRootIsDecorated(false);
     pathsList_->setColumnWidth(0, 133);
     pathsList_->setColumnWidth(1, 333);
-    auto* pathsGroup = group(QStringLiteral("Paths"));
+    auto* pathsGroup = group(tr("Paths"));
     auto* pathsInner = new QVBoxLayout(pathsGroup);
     pathsInner->setContentsMargins(10, 10, 10, 10);
     pathsInner->addWidget(pathsList_);
@@ -256,11 +256,11 @@ void SettingsPage::buildPluginsSection() {
     pluginList_->setSelectionMode(QAbstractItemView::SingleSelection);
     pluginList_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     pluginList_->setHeaderLabels(
-        {QStringLiteral("ID"), QStringLiteral("Plugin name"), QStringLiteral("Plugin File")});
+        {tr("ID"), tr("Plugin name"), tr("Plugin File")});
     pluginList_->setColumnWidth(0, 50);
     pluginList_->setColumnWidth(1, 250);
-    configurePluginButton_ = pageButton("configurePluginButton", QStringLiteral("Configure"), std::nullopt);
-    auto* plugGroup = group(QStringLiteral("Plugins"));
+    configurePluginButton_ = pageButton("configurePluginButton", tr("Configure"), std::nullopt);
+    auto* plugGroup = group(tr("Plugins"));
     auto* plugInner = new QVBoxLayout(plugGroup);
     plugInner->setContentsMargins(10, 10, 10, 10);
     plugInner->addWidget(pluginList_, 1);
@@ -286,11 +286,11 @@ void SettingsPage::buildPluginSettingsSection() {
     headerFont.setBold(true);
     pluginHeaderTitle_->setFont(headerFont);
     savePluginSettingsButton_ =
-        pageButton("savePluginSettingsButton", QStringLiteral("Save Settings"), Command::PluginSetSettings);
+        pageButton("savePluginSettingsButton", tr("Save Settings"), Command::PluginSetSettings);
     readPluginSettingsButton_ =
-        pageButton("readPluginSettingsButton", QStringLiteral("Read Settings"), Command::PluginGetSettings);
+        pageButton("readPluginSettingsButton", tr("Read Settings"), Command::PluginGetSettings);
     aboutPluginButton_ =
-        pageButton("aboutPluginButton", QStringLiteral("About plugin"), Command::PluginShowAbout);
+        pageButton("aboutPluginButton", tr("About plugin"), Command::PluginShowAbout);
     auto* cfgButtons = new QHBoxLayout;
     cfgButtons->addWidget(savePluginSettingsButton_);
     cfgButtons->addWidget(readPluginSettingsButton_);
@@ -398,7 +398,7 @@ void SettingsPage::setPlugins(std::vector<plugins::PluginDescriptor> plugins, co
 void SettingsPage::configureSelectedPlugin() {
     const QList<QTreeWidgetItem*> selected = pluginList_->selectedItems();
     if (selected.size() != 1) {
-        core::showMessage(QStringLiteral("Select a plugin in the list first."), this);
+        core::showMessage(tr("Select a plugin in the list first."), this);
         return;
     }
     const plugins::PluginDescriptor& plugin =
@@ -413,21 +413,21 @@ void SettingsPage::configureSelectedPlugin() {
     case plugins::SettingsPageKind::PythonProgram:
         // The program changes the configuration file; the window waits for it, still painting.
         if (const std::optional<QString> failure =
-                view::runWhileBusy(this, QStringLiteral("Plugin settings"), [&settingsPage, this] {
+                view::runWhileBusy(this, tr("Plugin settings"), [&settingsPage, this] {
                     plugins::runPythonSettingsPage(settingsPage.path, cfgFile_);
                 })) {
             core::reportError(*failure);
         }
         break;
     case plugins::SettingsPageKind::None:
-        core::showMessage(QStringLiteral("The plugin \"%1\" has no settings.").arg(plugin.displayName), this);
+        core::showMessage(tr("The plugin \"%1\" has no settings.").arg(plugin.displayName), this);
         break;
     }
 }
 
 bool SettingsPage::runScriptSettingsPage(const QString& scriptPath) {
     if (state_ == nullptr) {
-        core::showMessage(QStringLiteral("Script settings pages are not available here."), this);
+        core::showMessage(tr("Script settings pages are not available here."), this);
         return false;
     }
     if (!settingsScript_) {
@@ -441,7 +441,7 @@ bool SettingsPage::runScriptSettingsPage(const QString& scriptPath) {
 
 void SettingsPage::runScriptEntryPoint(const QString& name) {
     if (!settingsScript_) {
-        core::Dialogs::current().showError(this, QStringLiteral("Unknown procedure"));
+        core::Dialogs::current().showError(this, tr("Unknown procedure"));
         return;
     }
     settingsScript_->callEntryPoint(name);
