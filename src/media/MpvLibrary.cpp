@@ -8,9 +8,16 @@
 #include <mutex>
 #include <vector>
 
+#include <QCoreApplication>
+
 namespace lumeno::media {
 
 namespace {
+
+// The context of this file's shown texts in the catalogues.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(lumeno::media::MpvLibrary)
+};
 
 struct Binding {
     core::DynamicLibrary library;
@@ -109,7 +116,7 @@ const MpvFunctions* MpvLibrary::functions() {
     // Outside the lock: the boxes run an event loop.
     for (const QString& name : missing) {
         core::Dialogs::current().showError(
-            nullptr, QStringLiteral("MPV DLL miss function: %1\nMPVLibLoaded()").arg(name));
+            nullptr, Texts::tr("MPV DLL miss function: %1\nMPVLibLoaded()").arg(name));
     }
     return nullptr;
 }
