@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <algorithm>
 
 namespace lumeno::update {
 namespace {
@@ -24,7 +25,7 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, int left, 
 QPushButton* button(QWidget* parent, const char* name, const QString& text, int left) {
     auto* b = place<QPushButton>(parent, name, left, 252);
     b->setText(text);
-    b->resize(75, 25);
+    b->resize(std::max(75, b->sizeHint().width()), 25);
     b->setAutoDefault(false);
     return b;
 }
@@ -54,6 +55,9 @@ UpdateDialog::UpdateDialog(const QString& version, const QString& notes, std::fu
     auto* downloadButton = button(this, "downloadButton", tr("Download"), 24);
     auto* noButton = button(this, "noButton", tr("No"), 320);
     auto* cancelButton = button(this, "cancelButton", tr("Cancel"), 401);
+    // A longer caption widens its button; No and Cancel stay against the right edge.
+    cancelButton->move(476 - cancelButton->width(), cancelButton->y());
+    noButton->move(cancelButton->x() - 6 - noButton->width(), noButton->y());
 
     connect(downloadButton, &QPushButton::clicked, this, [this, download = std::move(download)] {
         if (download) {

@@ -87,7 +87,7 @@ controls::ToggleSwitch* FormatOptionsDialog::addToggle(const QString& caption, c
 }
 
 JpegOptionsDialog::JpegOptionsDialog(QWidget* parent)
-    : FormatOptionsDialog(QStringLiteral("JPEG Settings"), tr("JPEG Settings"),
+    : FormatOptionsDialog(tr("JPEG Settings"), tr("JPEG Settings"),
                           QStringLiteral("Format_JPEG"), parent) {
     setObjectName(QStringLiteral("jpegOptionsDialog"));
     compressionLevelBox_ = addLevel(tr("Compresion level"), "compressionLevelBox");
@@ -125,7 +125,7 @@ void QualityOptionsDialog::store(core::IniFile& cfg) const {
 }
 
 WebpOptionsDialog::WebpOptionsDialog(QWidget* parent)
-    : QualityOptionsDialog(QStringLiteral("WEBP Settings"), tr("WEBP Settings"),
+    : QualityOptionsDialog(tr("WEBP Settings"), tr("WEBP Settings"),
                            QStringLiteral("Format_WEBP"), 100, parent) {
     setObjectName(QStringLiteral("webpOptionsDialog"));
 }
@@ -176,7 +176,7 @@ MngOptionsDialog::MngOptionsDialog(QWidget* parent)
 }
 
 JxlOptionsDialog::JxlOptionsDialog(QWidget* parent)
-    : QualityOptionsDialog(QStringLiteral("JPEG XL Settings"), tr("JPEG XL Settings"),
+    : QualityOptionsDialog(tr("JPEG XL Settings"), tr("JPEG XL Settings"),
                            QStringLiteral("Format_JXL"), 90, parent) {
     setObjectName(QStringLiteral("jxlOptionsDialog"));
     qualityBox_->setRange(1, 100);
@@ -192,7 +192,7 @@ void JxlOptionsDialog::load(const core::IniFile& cfg) {
 }
 
 AvifOptionsDialog::AvifOptionsDialog(QWidget* parent)
-    : FormatOptionsDialog(QStringLiteral("AVIF Settings"), tr("AVIF Settings"),
+    : FormatOptionsDialog(tr("AVIF Settings"), tr("AVIF Settings"),
                           QStringLiteral("Format_AVIF"), parent) {
     setObjectName(QStringLiteral("avifOptionsDialog"));
     body()->layout()->addWidget(new QLabel(tr("AVIF is written without options."), body()));

@@ -67,9 +67,13 @@ IconViewerPage::IconViewerPage(QWidget* parent) : QWidget(parent) {
     side->addWidget(iconPreviewCaption_, 3, 0, 1, 2);
     side->addWidget(iconPreview_, 4, 0, 1, 2);
     side->setRowStretch(5, 1);
+    // The captions take what their text needs, the values the rest.
+    side->setColumnStretch(1, 1);
     auto* sideHost = new QWidget;
     sideHost->setObjectName(QStringLiteral("iconSidePanel"));
-    sideHost->setFixedWidth(200);
+    // 200 pixels wide, or what a longer language's captions need.
+    sideHost->setMinimumWidth(200);
+    sideHost->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     sideHost->setLayout(side);
 
     auto* fileRow = new QHBoxLayout;

@@ -104,6 +104,18 @@ bool staysAsItIs(const QString& text) {
            text.contains(u'@');
 }
 
+// Words the language writes as English does.
+bool sameInLanguage(const QString& language, const QString& text) {
+    static const std::map<QString, std::set<QString>> same = {
+        {QStringLiteral("fr"),
+         {QStringLiteral("Type"), QStringLiteral("Pause"), QStringLiteral("Volume"), QStringLiteral("Image"),
+          QStringLiteral("Position"), QStringLiteral("Conversion"), QStringLiteral("Options")}},
+        {QStringLiteral("de"), {}},
+    };
+    const auto words = same.find(language);
+    return words != same.end() && words->second.count(text) != 0;
+}
+
 class LanguageTest : public testing::TestWithParam<const char*> {
 protected:
     void SetUp() override { test::ScriptedDialogs::install(); }
@@ -139,7 +151,8 @@ TEST_P(LanguageTest, EveryWindowSpeaksTheLanguageAndItsTextsFit) {
         if (shown.widget != nullptr && shown.widget->objectName().endsWith(QLatin1String("Value"))) {
             continue;
         }
-        if (twin != english.end() && twin->second.text == shown.text && !staysAsItIs(shown.text)) {
+        if (twin != english.end() && twin->second.text == shown.text && !staysAsItIs(shown.text) &&
+            !sameInLanguage(language, shown.text)) {
             untranslated << key + QStringLiteral(": \"") + shown.text + u'"';
         }
     }

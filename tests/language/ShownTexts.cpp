@@ -5,6 +5,7 @@
 #include "controls/ToggleSwitch.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
@@ -217,6 +218,16 @@ void measure(const QList<QWidget*>& roots, std::map<QString, QString>& cut) {
         for (QWidget* w : widgets) {
             if (!w->isVisible() || w->width() <= 0) {
                 continue;
+            }
+            // A text whose widget reaches past its parent is cut by the parent's edge.
+            const QWidget* parent = w->parentWidget();
+            if (parent != nullptr && !w->isWindow() && !shownText(*w).isEmpty() &&
+                (qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w)) &&
+                qobject_cast<const QAbstractScrollArea*>(parent->parentWidget()) == nullptr &&
+                w->geometry().right() > parent->width() + 1) {
+                cut[placeOf(*w, root, r)] = QStringLiteral("\"%1\": reaches %2 px past its parent's edge")
+                                                 .arg(shownText(*w))
+                                                 .arg(w->geometry().right() - parent->width());
             }
             if (const int missing = shortfall(*w); missing > 1) {
                 cut[placeOf(*w, root, r)] = QStringLiteral("\"%1\": %2 px short of %3 px")
