@@ -110,7 +110,11 @@ bool sameInLanguage(const QString& language, const QString& text) {
         {QStringLiteral("fr"),
          {QStringLiteral("Type"), QStringLiteral("Pause"), QStringLiteral("Volume"), QStringLiteral("Image"),
           QStringLiteral("Position"), QStringLiteral("Conversion"), QStringLiteral("Options")}},
-        {QStringLiteral("de"), {}},
+        {QStringLiteral("de"),
+         {QStringLiteral("Name"), QStringLiteral("Name:"), QStringLiteral("Details"), QStringLiteral("Copyright"),
+          QStringLiteral("Pause"), QStringLiteral("Plugins"), QStringLiteral("Plugins:"), QStringLiteral("System"),
+          QStringLiteral("Explorer"), QStringLiteral("Index:"), QStringLiteral("Player"), QStringLiteral("Position"),
+          QStringLiteral("Text"), QStringLiteral("Text:"), QStringLiteral("Update"), QStringLiteral("Version:")}},
     };
     const auto words = same.find(language);
     return words != same.end() && words->second.count(text) != 0;
