@@ -165,6 +165,23 @@ TEST_P(LanguageTest, EveryWindowSpeaksTheLanguageAndItsTextsFit) {
     EXPECT_GT(english.size(), 300U) << "the walk found too few texts to be a walk of the program";
 
     windows.showAll();
+    // LUMENO_LANGUAGE_SHOTS=folder keeps a picture of every window for a person to look at.
+    if (const QString shots = qEnvironmentVariable("LUMENO_LANGUAGE_SHOTS"); !shots.isEmpty()) {
+        QDir().mkpath(shots);
+        const QList<QWidget*> roots = windows.roots();
+        for (int i = 0; i < roots.size(); ++i) {
+            roots[i]->grab().save(QStringLiteral("%1/%2-%3-%4.png").arg(shots, language).arg(i).arg(roots[i]->objectName()));
+        }
+        using controls::Command;
+        for (const auto& [command, name] :
+             {std::pair{Command::ShowExplorer, "explorer"}, std::pair{Command::ShowPlayer, "player"},
+              std::pair{Command::ShowPdfReader, "pdf"}, std::pair{Command::ShowSettings, "settings"},
+              std::pair{Command::ShowAlbumCreator, "album"}, std::pair{Command::ShowImageView, "view"}}) {
+            windows.window->commands().run(command);
+            QApplication::processEvents();
+            windows.window->grab().save(QStringLiteral("%1/%2-page-%3.png").arg(shots, language, QLatin1String(name)));
+        }
+    }
     const QStringList cut = test::textsCutOff(windows.roots());
     EXPECT_TRUE(cut.isEmpty()) << cut.size() << " texts cut off:\n" << cut.join(u'\n').toStdString();
     QDir::setCurrent(previous);
