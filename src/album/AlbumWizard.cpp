@@ -60,8 +60,7 @@ AlbumWizard::AlbumWizard(QWidget* parent) : QWidget(parent) {
     auto* captionLabel = named(new QLabel(tr("Caption:"), customizePage_), "captionLabel");
     captionEdit_ = named(new QLineEdit(customizePage_), "captionEdit");
     form->addRow(captionLabel, captionEdit_);
-    auto* descriptionLabel =
-        named(new QLabel(tr("Description:"), customizePage_), "descriptionLabel");
+    auto* descriptionLabel = named(new QLabel(tr("Description:"), customizePage_), "descriptionLabel");
     descriptionEdit_ = named(new QLineEdit(customizePage_), "descriptionEdit");
     form->addRow(descriptionLabel, descriptionEdit_);
     auto* backgroundColourLabel =
@@ -72,8 +71,7 @@ AlbumWizard::AlbumWizard(QWidget* parent) : QWidget(parent) {
     bgRow->addWidget(backgroundColourEdit_, 1);
     bgRow->addWidget(backgroundSwatch_);
     form->addRow(backgroundColourLabel, bgRow);
-    auto* textColourLabel =
-        named(new QLabel(tr("Text color:"), customizePage_), "textColourLabel");
+    auto* textColourLabel = named(new QLabel(tr("Text color:"), customizePage_), "textColourLabel");
     textColourEdit_ = named(new QLineEdit(kText, customizePage_), "textColourEdit");
     textSwatch_ = named(new ColourSwatch(customizePage_), "textSwatch");
     auto* textRow = new QHBoxLayout;
@@ -166,8 +164,7 @@ void AlbumWizard::nextPage() {
 
 void AlbumWizard::addFiles() {
     const QStringList chosen = core::Dialogs::current().openFileNames(
-        this, tr("Add pictures"), QString(),
-        tr("Graphic (*.png *.jpg *.webp *.PNG *.JPG *.WEBP)"));
+        this, tr("Add pictures"), QString(), tr("Graphic (*.png *.jpg *.webp *.PNG *.JPG *.WEBP)"));
     for (const QString& path : chosen) {
         fileList_->addItem(path);
     }

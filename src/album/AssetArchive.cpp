@@ -69,8 +69,7 @@ QStringList extractArchive(const QString& archivePath, const QString& folder) {
         }
         const QString name = QString::fromUtf8(stat.name);
         if (!isSafeEntryName(name)) {
-            refuse(archivePath,
-                   Texts::tr("the entry \"%1\" would be written outside the folder.").arg(name));
+            refuse(archivePath, Texts::tr("the entry \"%1\" would be written outside the folder.").arg(name));
         }
         if ((stat.valid & ZIP_STAT_SIZE) && stat.size > kLargestEntry) {
             refuse(archivePath, Texts::tr("the entry \"%1\" is too large.").arg(name));

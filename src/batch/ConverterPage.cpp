@@ -27,8 +27,8 @@ ConverterPage::ConverterPage(QWidget* parent) : QWidget(parent) {
     layout->addWidget(buildResizePanel());
     QVBoxLayout* metadata = nullptr;
     metadataPanel_ = panel(this, "metadataPanel", tr("Metadata"), metadata);
-    keepMetadataSwitch_ = toggle(metadataPanel_, "keepMetadataSwitch",
-                                 tr("Keep metadata (EXIF, XMP, IPTC, colour profile)"));
+    keepMetadataSwitch_ =
+        toggle(metadataPanel_, "keepMetadataSwitch", tr("Keep metadata (EXIF, XMP, IPTC, colour profile)"));
     keepMetadataSwitch_->setChecked(true);
     metadata->addWidget(keepMetadataSwitch_);
     layout->addWidget(metadataPanel_);
@@ -325,7 +325,7 @@ void ConverterPage::chooseWatermarkImage() {
     const QString file = core::Dialogs::current().openFileName(
         window(), tr("Open"), QFileInfo(watermarkImageEdit_->text()).path(),
         tr("Bitmap Files (*.bmp);;JPEG Files (*.jpeg *.jpg *.jpe *.jfif);;"
-                       "Tagged Image File Format Files (*.tif *.tiff);;Portable Network Graphics (*.png)"),
+           "Tagged Image File Format Files (*.tif *.tiff);;Portable Network Graphics (*.png)"),
         &selected);
     if (!file.isEmpty()) {
         watermarkImageEdit_->setText(file);

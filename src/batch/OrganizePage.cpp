@@ -23,8 +23,7 @@ OrganizePage::OrganizePage(QWidget* parent) : QWidget(parent) {
     row->addWidget(browseInputFolderButton_);
     layout->addLayout(row);
     subfoldersSwitch_ = toggle(this, "subfoldersSwitch", tr("Include files from subfolders"));
-    copyFilesSwitch_ =
-        toggle(this, "copyFilesSwitch", tr("Copy to new Directory(default - move)"));
+    copyFilesSwitch_ = toggle(this, "copyFilesSwitch", tr("Copy to new Directory(default - move)"));
     layout->addWidget(subfoldersSwitch_);
     layout->addWidget(copyFilesSwitch_);
     layout->addStretch();
@@ -52,8 +51,8 @@ void OrganizePage::setSettings(const OrganizeSettings& settings) {
 }
 
 void OrganizePage::browseInputFolder() {
-    const QString folder = core::Dialogs::current().folderName(window(), tr("Select Directory"),
-                                                               inputFolderEdit_->text());
+    const QString folder =
+        core::Dialogs::current().folderName(window(), tr("Select Directory"), inputFolderEdit_->text());
     if (!folder.isEmpty()) {
         inputFolderEdit_->setText(folder);
     }

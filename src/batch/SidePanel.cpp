@@ -47,8 +47,7 @@ SidePanel::SidePanel(QWidget* parent) : QWidget(parent) {
 
     QVBoxLayout* conv = nullptr;
     conversionPanel_ = panel(this, "conversionPanel", tr("Conversion"), conv);
-    outputFormatLabel_ =
-        named(new QLabel(tr("Output format:"), conversionPanel_), "outputFormatLabel");
+    outputFormatLabel_ = named(new QLabel(tr("Output format:"), conversionPanel_), "outputFormatLabel");
     outputFormatBox_ = named(new QComboBox(conversionPanel_), "outputFormatBox");
     for (int i = 0; i < imaging::kBatchFormatCount; ++i) {
         outputFormatBox_->addItem(QString::fromLatin1(imaging::batchFormat(i)->batchCaption));
@@ -65,8 +64,7 @@ SidePanel::SidePanel(QWidget* parent) : QWidget(parent) {
 
     converterPageButton_ = button(this, "converterPageButton", tr("Advanced"), kConverterPageTag);
     renamePageButton_ = button(this, "renamePageButton", tr("Rename Options"), kRenamePageTag);
-    organizePageButton_ =
-        button(this, "organizePageButton", tr("Organize Options"), kOrganizePageTag);
+    organizePageButton_ = button(this, "organizePageButton", tr("Organize Options"), kOrganizePageTag);
     for (controls::FlatButton* b : {converterPageButton_, renamePageButton_, organizePageButton_}) {
         left->addWidget(b);
         connect(b, &controls::FlatButton::clicked, this, [this, b] { emit pageRequested(tagOf(b)); });
@@ -177,8 +175,8 @@ void SidePanel::setCancelEnabled(bool enabled) {
 }
 
 void SidePanel::browseOutputFolder() {
-    const QString folder = core::Dialogs::current().folderName(window(), tr("Select Directory"),
-                                                               outputFolderEdit_->text());
+    const QString folder =
+        core::Dialogs::current().folderName(window(), tr("Select Directory"), outputFolderEdit_->text());
     if (!folder.isEmpty()) {
         outputFolderEdit_->setText(withSeparator(folder));
     }

@@ -241,8 +241,7 @@ int runConvert(const ConvertOptions& options, std::FILE* output, std::FILE* erro
     if (!options.format.isEmpty()) {
         const imaging::OutputFormat* format = imaging::findOutputFormat(options.format);
         if (!format) {
-            print(errors,
-                  Texts::tr("lumeno2-convert: unknown output format \"%1\"").arg(options.format));
+            print(errors, Texts::tr("lumeno2-convert: unknown output format \"%1\"").arg(options.format));
             return kExitBadArguments;
         }
         job.formatName = QString::fromLatin1(format->name);

@@ -199,8 +199,8 @@ bool QtDialogs::print(QWidget* parent, QPrinter& printer, bool pageRange) {
 
 QString QtDialogs::chooseScanner(QWidget* parent, const QStringList& devices) {
     bool ok = false;
-    const QString device = QInputDialog::getItem(parent, Texts::tr("Select source"),
-                                                 Texts::tr("Scanner"), devices, 0, false, &ok);
+    const QString device = QInputDialog::getItem(parent, Texts::tr("Select source"), Texts::tr("Scanner"),
+                                                 devices, 0, false, &ok);
     return ok ? device : QString();
 }
 

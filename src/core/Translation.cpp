@@ -29,8 +29,8 @@ void replace(QPointer<QTranslator>& slot, QTranslator* fresh) {
 } // namespace
 
 QString languageSetting(const QString& cfgFile) {
-    return IniReadString(QStringLiteral("Settings"), QLatin1String(kLanguageKey), QLatin1String(kSystemLanguage),
-                         cfgFile);
+    return IniReadString(QStringLiteral("Settings"), QLatin1String(kLanguageKey),
+                         QLatin1String(kSystemLanguage), cfgFile);
 }
 
 QStringList shippedLanguages() {

@@ -125,8 +125,7 @@ QLayout* ExplorerPage::buildTopBar() {
         Command command;
         int style;
     } styles[] = {{"iconsButton", tr("Icons"), Command::IconsView, ShellListView::Icons},
-                  {"smallIconsButton", tr("Small Icons"), Command::SmallIconsView,
-                   ShellListView::SmallIcons},
+                  {"smallIconsButton", tr("Small Icons"), Command::SmallIconsView, ShellListView::SmallIcons},
                   {"listButton", tr("List"), Command::ListView, ShellListView::List},
                   {"detailsButton", tr("Details"), Command::DetailsView, ShellListView::Details}};
     for (const auto& style : styles) {
@@ -143,8 +142,7 @@ QLayout* ExplorerPage::buildTopBar() {
                        " border-radius: 2px; }"));
     auto* group = new QHBoxLayout(fileButtons_);
     group->setContentsMargins(0, 0, 0, 0);
-    group->addWidget(
-        commandButton(fileButtons_, "openSelectionButton", tr("Open"), Command::OpenSelection));
+    group->addWidget(commandButton(fileButtons_, "openSelectionButton", tr("Open"), Command::OpenSelection));
     group->addWidget(
         commandButton(fileButtons_, "openWithButton", tr("Open with..."), Command::ShowOpenWith));
     group->addWidget(commandButton(fileButtons_, "exifButton", tr("Exif"), Command::ShowExif));

@@ -51,8 +51,7 @@ FilePropertiesDialog::FilePropertiesDialog(const QString& path, QWidget* parent)
     if (!info.isDir()) {
         form->addRow(
             tr("Size:"),
-            value(sizeText(info.size()) + tr(" (%1 bytes)").arg(locale.toString(info.size())),
-                  "sizeValue"));
+            value(sizeText(info.size()) + tr(" (%1 bytes)").arg(locale.toString(info.size())), "sizeValue"));
     }
     auto date = [&locale](const QDateTime& when) {
         return when.isValid() ? locale.toString(when, QLocale::LongFormat) : QString();
@@ -60,8 +59,7 @@ FilePropertiesDialog::FilePropertiesDialog(const QString& path, QWidget* parent)
     form->addRow(tr("Created:"), value(date(info.birthTime()), "createdValue"));
     form->addRow(tr("Modified:"), value(date(info.lastModified()), "modifiedValue"));
     form->addRow(tr("Accessed:"), value(date(info.lastRead()), "accessedValue"));
-    form->addRow(tr("Permissions:"),
-                 value(permissionText(info.permissions()), "permissionsValue"));
+    form->addRow(tr("Permissions:"), value(permissionText(info.permissions()), "permissionsValue"));
     form->addRow(tr("Owner:"), value(info.owner(), "ownerValue"));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);

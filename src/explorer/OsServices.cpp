@@ -97,7 +97,8 @@ QString driveDisplayName(const QString& mountPoint) {
     } else {
         kind = kFixedDriveText;
     }
-    return QCoreApplication::translate("lumeno::explorer::OsServices", kind) + QStringLiteral(" (") + drive + QLatin1Char(')');
+    return QCoreApplication::translate("lumeno::explorer::OsServices", kind) + QStringLiteral(" (") + drive +
+           QLatin1Char(')');
 }
 
 QString localeString(unsigned localeId, unsigned infoType) {

@@ -82,24 +82,30 @@ QString fromTable(const std::map<long, const char*>& table, long value) {
 } // namespace
 
 QString exposureProgramText(long value) {
-    static const std::map<long, const char*> table{{0, QT_TRANSLATE_NOOP("lumeno::explorer::QuickInfo", "Not defined")},
-                                                   {1, QT_TRANSLATE_NOOP("lumeno::explorer::QuickInfo", "Manual")},
-                                                   {2, QT_TRANSLATE_NOOP("lumeno::explorer::QuickInfo", "Program AE")},
-                                                   {3, QT_TRANSLATE_NOOP("lumeno::explorer::QuickInfo", "Aperture-priority AE")},
-                                                   {4, QT_TRANSLATE_NOOP("lumeno::explorer::QuickInfo", "Shutter speed priority AE")},
-                                                   {5, QT_TRANSLATE_NOOP("lumeno::explorer::QuickInfo", "Creative (slow speed)")},
-                                                   {6, QT_TRANSLATE_NOOP("lumeno::explorer::QuickInfo", "Action (high speed)")},
-                                                   {7, QT_TRANSLATE_NOOP("lumeno::explorer::QuickInfo", "Portrait")},
-                                                   {8, QT_TRANSLATE_NOOP("lumeno::explorer::QuickInfo", "Landscape")},
-                                                   {9, QT_TRANSLATE_NOOP("lumeno::explorer::QuickInfo", "Bulb")}};
+    static const std::map<long, const char*> table{
+        {0, QT_TRANSLATE_NOOP("lumeno::explorer::QuickInfo", "Not defined")},
+        {1, QT_TRANSLATE_NOOP("lumeno::explorer::QuickInfo", "Manual")},
+        {2, QT_TRANSLATE_NOOP("lumeno::explorer::QuickInfo", "Program AE")},
+        {3, QT_TRANSLATE_NOOP("lumeno::explorer::QuickInfo", "Aperture-priority AE")},
+        {4, QT_TRANSLATE_NOOP("lumeno::explorer::QuickInfo", "Shutter speed priority AE")},
+        {5, QT_TRANSLATE_NOOP("lumeno::explorer::QuickInfo", "Creative (slow speed)")},
+        {6, QT_TRANSLATE_NOOP("lumeno::explorer::QuickInfo", "Action (high speed)")},
+        {7, QT_TRANSLATE_NOOP("lumeno::explorer::QuickInfo", "Portrait")},
+        {8, QT_TRANSLATE_NOOP("lumeno::explorer::QuickInfo", "Landscape")},
+        {9, QT_TRANSLATE_NOOP("lumeno::explorer::QuickInfo", "Bulb")}};
     return fromTable(table, value);
 }
 
 QString meteringModeText(long value) {
     static const std::map<long, const char*> table{
-        {0, QT_TRANSLATE_NOOP("lumeno::explorer::QuickInfo", "Unknown")}, {1, QT_TRANSLATE_NOOP("lumeno::explorer::QuickInfo", "Average")},    {2, QT_TRANSLATE_NOOP("lumeno::explorer::QuickInfo", "Center-weighted average")},
-        {3, QT_TRANSLATE_NOOP("lumeno::explorer::QuickInfo", "Spot")},    {4, QT_TRANSLATE_NOOP("lumeno::explorer::QuickInfo", "Multi-spot")}, {5, QT_TRANSLATE_NOOP("lumeno::explorer::QuickInfo", "Multi-segment")},
-        {6, QT_TRANSLATE_NOOP("lumeno::explorer::QuickInfo", "Partial")}, {255, QT_TRANSLATE_NOOP("lumeno::explorer::QuickInfo", "Other")}};
+        {0, QT_TRANSLATE_NOOP("lumeno::explorer::QuickInfo", "Unknown")},
+        {1, QT_TRANSLATE_NOOP("lumeno::explorer::QuickInfo", "Average")},
+        {2, QT_TRANSLATE_NOOP("lumeno::explorer::QuickInfo", "Center-weighted average")},
+        {3, QT_TRANSLATE_NOOP("lumeno::explorer::QuickInfo", "Spot")},
+        {4, QT_TRANSLATE_NOOP("lumeno::explorer::QuickInfo", "Multi-spot")},
+        {5, QT_TRANSLATE_NOOP("lumeno::explorer::QuickInfo", "Multi-segment")},
+        {6, QT_TRANSLATE_NOOP("lumeno::explorer::QuickInfo", "Partial")},
+        {255, QT_TRANSLATE_NOOP("lumeno::explorer::QuickInfo", "Other")}};
     return fromTable(table, value);
 }
 
@@ -122,7 +128,8 @@ QString flashText(long value) {
         {32, QT_TRANSLATE_NOOP("lumeno::explorer::QuickInfo", "No flash function")},
         {48, QT_TRANSLATE_NOOP("lumeno::explorer::QuickInfo", "Off, no flash function")},
         {65, QT_TRANSLATE_NOOP("lumeno::explorer::QuickInfo", "Fired; red-eye reduction")},
-        {69, QT_TRANSLATE_NOOP("lumeno::explorer::QuickInfo", "Fired; red-eye reduction; return not detected")},
+        {69,
+         QT_TRANSLATE_NOOP("lumeno::explorer::QuickInfo", "Fired; red-eye reduction; return not detected")},
         {71, QT_TRANSLATE_NOOP("lumeno::explorer::QuickInfo", "Fired; red-eye reduction; return detected")},
         {73, QT_TRANSLATE_NOOP("lumeno::explorer::QuickInfo", "On; red-eye reduction")},
         {77, QT_TRANSLATE_NOOP("lumeno::explorer::QuickInfo", "On; red-eye reduction, return not detected")},
@@ -130,8 +137,10 @@ QString flashText(long value) {
         {80, QT_TRANSLATE_NOOP("lumeno::explorer::QuickInfo", "Off; red-eye reduction")},
         {88, QT_TRANSLATE_NOOP("lumeno::explorer::QuickInfo", "Auto; did not fire; red-eye reduction")},
         {89, QT_TRANSLATE_NOOP("lumeno::explorer::QuickInfo", "Auto; fired; red-eye reduction")},
-        {93, QT_TRANSLATE_NOOP("lumeno::explorer::QuickInfo", "Auto; fired; red-eye reduction; return not detected")},
-        {95, QT_TRANSLATE_NOOP("lumeno::explorer::QuickInfo", "Auto; fired; red-eye reduction, return detected")}};
+        {93, QT_TRANSLATE_NOOP("lumeno::explorer::QuickInfo",
+                               "Auto; fired; red-eye reduction; return not detected")},
+        {95, QT_TRANSLATE_NOOP("lumeno::explorer::QuickInfo",
+                               "Auto; fired; red-eye reduction, return detected")}};
     return fromTable(table, value);
 }
 

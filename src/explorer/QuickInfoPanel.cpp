@@ -78,8 +78,7 @@ QuickInfoPanel::QuickInfoPanel(QWidget* parent)
     }
 
     auto* flashRow = new QHBoxLayout;
-    flashRow->addWidget(
-        iconLabel(this, "flashIcon", tr("Flash mode"), QStyle::SP_DialogYesButton));
+    flashRow->addWidget(iconLabel(this, "flashIcon", tr("Flash mode"), QStyle::SP_DialogYesButton));
     flashRow->addWidget(flashLabel_, 1);
     flashRow->addWidget(
         iconLabel(this, "exposureProgramIcon", tr("Exposure program"), QStyle::SP_ComputerIcon));
@@ -90,8 +89,7 @@ QuickInfoPanel::QuickInfoPanel(QWidget* parent)
     meteringRow->addWidget(
         iconLabel(this, "meteringIcon", tr("Metering mode"), QStyle::SP_FileDialogDetailedView));
     meteringRow->addWidget(meteringLabel_, 1);
-    meteringRow->addWidget(
-        iconLabel(this, "pictureKindIcon", tr("Image Type"), QStyle::SP_FileIcon));
+    meteringRow->addWidget(iconLabel(this, "pictureKindIcon", tr("Image Type"), QStyle::SP_FileIcon));
     meteringRow->addWidget(pictureKindLabel_, 1);
     grid->addLayout(meteringRow, 5, 0, 1, 5);
 

@@ -2,10 +2,9 @@
 
 #include "core/UserError.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <utility>
-
-#include <QCoreApplication>
 
 namespace lumeno::imaging {
 

@@ -4,11 +4,10 @@
 #include "core/DynamicLibrary.h"
 #include "core/Trace.h"
 
+#include <QCoreApplication>
 #include <memory>
 #include <mutex>
 #include <vector>
-
-#include <QCoreApplication>
 
 namespace lumeno::media {
 
@@ -115,8 +114,8 @@ const MpvFunctions* MpvLibrary::functions() {
     }
     // Outside the lock: the boxes run an event loop.
     for (const QString& name : missing) {
-        core::Dialogs::current().showError(
-            nullptr, Texts::tr("MPV DLL miss function: %1\nMPVLibLoaded()").arg(name));
+        core::Dialogs::current().showError(nullptr,
+                                           Texts::tr("MPV DLL miss function: %1\nMPVLibLoaded()").arg(name));
     }
     return nullptr;
 }

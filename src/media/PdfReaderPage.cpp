@@ -30,8 +30,8 @@ PdfReaderPage::PdfReaderPage(QWidget* parent) : QWidget(parent) {
     bar->setContentsMargins(4, 2, 4, 2);
     bar->setSpacing(4);
 
-    openPdfButton_ = addButton("openPdfButton", controls::Command::OpenPdfDocument, tr("Open"),
-                               tr("Open a PDF document"));
+    openPdfButton_ =
+        addButton("openPdfButton", controls::Command::OpenPdfDocument, tr("Open"), tr("Open a PDF document"));
     bar->addWidget(openPdfButton_);
     previousPageButton_ = addButton("previousPageButton", controls::Command::PdfPreviousPage,
                                     QStringLiteral("<"), tr("Previous page"));
@@ -43,14 +43,13 @@ PdfReaderPage::PdfReaderPage(QWidget* parent) : QWidget(parent) {
     pageSelector_->setValue(1);
     pageSelector_->setMinimumWidth(70);
     bar->addWidget(pageSelector_);
-    nextPageButton_ = addButton("nextPageButton", controls::Command::PdfNextPage, QStringLiteral(">"),
-                                tr("Next page"));
+    nextPageButton_ =
+        addButton("nextPageButton", controls::Command::PdfNextPage, QStringLiteral(">"), tr("Next page"));
     bar->addWidget(nextPageButton_);
-    fitModeButton_ = addButton("fitModeButton", controls::Command::PdfNextScaleMode, tr("Fit"),
-                               tr("Next fit mode"));
+    fitModeButton_ =
+        addButton("fitModeButton", controls::Command::PdfNextScaleMode, tr("Fit"), tr("Next fit mode"));
     bar->addWidget(fitModeButton_);
-    printPdfButton_ = addButton("printPdfButton", controls::Command::PdfPrint, tr("Print"),
-                                tr("Print"));
+    printPdfButton_ = addButton("printPdfButton", controls::Command::PdfPrint, tr("Print"), tr("Print"));
     bar->addWidget(printPdfButton_);
     bar->addStretch(1);
 

@@ -37,11 +37,10 @@ PlayerPage::PlayerPage(QWidget* parent) : QWidget(parent), images_(playerImages(
     auto* bar = new QHBoxLayout(controlBar_);
     bar->setContentsMargins(4, 2, 4, 2);
     bar->setSpacing(4);
-    openMediaButton_ = addButton("openMediaButton", Command::PlayerOpenMedia, playerImage::Open,
-                                 tr("Open a media file"));
+    openMediaButton_ =
+        addButton("openMediaButton", Command::PlayerOpenMedia, playerImage::Open, tr("Open a media file"));
     playButton_ = addButton("playButton", Command::PlayerPlay, playerImage::Play, tr("Play"));
-    pauseButton_ =
-        addButton("pauseButton", Command::PlayerPause, playerImage::Pause, tr("Pause"));
+    pauseButton_ = addButton("pauseButton", Command::PlayerPause, playerImage::Pause, tr("Pause"));
     stopButton_ = addButton("stopButton", Command::PlayerStop, playerImage::Stop, tr("Stop"));
     muteButton_ = addButton("muteButton", Command::PlayerMute, playerImage::SoundOn, tr("Mute"));
     currentTimeLabel_ = new QLabel(QStringLiteral("00:00:00"));
@@ -104,9 +103,8 @@ controls::FlatButton* PlayerPage::addButton(const char* name, Command command, i
 }
 
 QString PlayerPage::supportedFormatsFilter() {
-    return tr(
-        "Supported Formats (*.wav *.mid *.mp3 *.avi *.dat *.flv *.mp4 *.mkv *.mov *.mpg *.swf "
-        "*.webm *.wmv *.vob *.flac *.ogg *.oga *.ogv *.opus *.m4a *.m4v *.aac *.mpeg *.3gp)");
+    return tr("Supported Formats (*.wav *.mid *.mp3 *.avi *.dat *.flv *.mp4 *.mkv *.mov *.mpg *.swf "
+              "*.webm *.wmv *.vob *.flac *.ogg *.oga *.ogv *.opus *.m4a *.m4v *.aac *.mpeg *.3gp)");
 }
 
 QString PlayerPage::openDialogFilter() {
@@ -115,8 +113,8 @@ QString PlayerPage::openDialogFilter() {
 
 void PlayerPage::chooseMediaFile() {
     QString selected = supportedFormatsFilter();
-    const QString file = core::Dialogs::current().openFileName(this, tr("Open media file"),
-                                                               QString(), openDialogFilter(), &selected);
+    const QString file = core::Dialogs::current().openFileName(this, tr("Open media file"), QString(),
+                                                               openDialogFilter(), &selected);
     if (file.isEmpty()) {
         return;
     }

@@ -78,9 +78,8 @@ bool SettingsScript::guarded(const std::function<void()>& work) {
         work();
         return true;
     } catch (const RuntimeError& e) {
-        report(e.line() > 0
-                   ? Texts::tr("%1: line %2: %3").arg(scriptName_).arg(e.line()).arg(e.message())
-                   : e.message());
+        report(e.line() > 0 ? Texts::tr("%1: line %2: %3").arg(scriptName_).arg(e.line()).arg(e.message())
+                            : e.message());
     } catch (const ScriptAbort& e) {
         report(Texts::tr("%1: line %2: %3").arg(scriptName_).arg(e.line()).arg(e.message()));
     } catch (const CompileError& e) {

@@ -120,19 +120,17 @@ void AppPanel::buildCommandColumn() {
     commandColumn_->setObjectName(QStringLiteral("commandColumn"));
     commandColumn_->setFixedWidth(210);
     colourise(commandColumn_, kColumn);
-    openFileButton_ =
-        commandButton("openFileButton", tr("Open"), Command::OpenFileDialog, icons, 0, kColumn);
+    openFileButton_ = commandButton("openFileButton", tr("Open"), Command::OpenFileDialog, icons, 0, kColumn);
     recentFilesButton_ =
         commandButton("recentFilesButton", tr("Recent files"), Command::ShowRecentFiles, icons, 0, kColumn);
-    exitButton_ =
-        commandButton("exitButton", tr("Close"), Command::CloseWindow, icons, 1, kColumn);
+    exitButton_ = commandButton("exitButton", tr("Close"), Command::CloseWindow, icons, 1, kColumn);
     helpButton_ = commandButton("helpButton", tr("Help"), Command::ShowHelp, icons, 2, kColumn);
     settingsButton_ =
         commandButton("settingsButton", tr("Settings"), Command::ShowSettings, icons, 3, kColumn);
-    batchButton_ = commandButton("batchButton", tr("Batch Rename/Conversion"),
-                                 Command::OpenBatchWindow, icons, 4, kColumn);
-    updateButton_ = commandButton("updateButton", tr("Check for update"), Command::CheckForUpdate,
-                                  icons, 5, kColumn);
+    batchButton_ = commandButton("batchButton", tr("Batch Rename/Conversion"), Command::OpenBatchWindow,
+                                 icons, 4, kColumn);
+    updateButton_ =
+        commandButton("updateButton", tr("Check for update"), Command::CheckForUpdate, icons, 5, kColumn);
     auto* column = new QVBoxLayout(commandColumn_);
     column->setContentsMargins(0, 4, 0, 4);
     column->setSpacing(0);
@@ -150,14 +148,14 @@ void AppPanel::buildHelpPage() {
     const controls::ImageList* icons = &icons_;
     helpPage_ = new QWidget;
     helpPage_->setObjectName(QStringLiteral("helpPage"));
-    homePageButton_ = commandButton("homePageButton", tr("Lumeno Home Page"),
-                                    Command::OpenHomePage, icons, 6, kPanel);
-    supportButton_ = commandButton("supportButton", tr("Lumeno Help and Support"),
-                                   Command::OpenSupportForum, icons, 6, kPanel);
+    homePageButton_ =
+        commandButton("homePageButton", tr("Lumeno Home Page"), Command::OpenHomePage, icons, 6, kPanel);
+    supportButton_ = commandButton("supportButton", tr("Lumeno Help and Support"), Command::OpenSupportForum,
+                                   icons, 6, kPanel);
     documentationButton_ = commandButton("documentationButton", tr("Lumeno Documentation"),
                                          Command::OpenDocumentation, icons, 6, kPanel);
-    historyButton_ = commandButton("historyButton", tr("Lumeno Revision History"),
-                                   Command::OpenChangeLog, icons, 6, kPanel);
+    historyButton_ = commandButton("historyButton", tr("Lumeno Revision History"), Command::OpenChangeLog,
+                                   icons, 6, kPanel);
     auto* help = new QVBoxLayout(helpPage_);
     help->setContentsMargins(12, 12, 12, 12);
     help->setSpacing(2);

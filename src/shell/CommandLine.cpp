@@ -57,14 +57,14 @@ CommandLineOptions parseCommandLine(const QStringList& arguments) {
 
 QString commandLineUsage() {
     return Texts::tr("usage: lumeno2 [options] [FILE]\n"
-                          "Shows, organises and converts pictures.\n"
-                          "\n"
-                          "  FILE                 open this file in the image view\n"
-                          "  -f FILE, --file=FILE, --filename=FILE\n"
-                          "                       the same; it wins over a bare FILE\n"
-                          "  -d, --debug          print diagnostic lines on standard output\n"
-                          "  -h, --help           show this help and end\n"
-                          "  --version            show the version and end");
+                     "Shows, organises and converts pictures.\n"
+                     "\n"
+                     "  FILE                 open this file in the image view\n"
+                     "  -f FILE, --file=FILE, --filename=FILE\n"
+                     "                       the same; it wins over a bare FILE\n"
+                     "  -d, --debug          print diagnostic lines on standard output\n"
+                     "  -h, --help           show this help and end\n"
+                     "  --version            show the version and end");
 }
 
 QString versionLine() {

@@ -53,8 +53,7 @@ ImageViewSettingsForm::ImageViewSettingsForm(QWidget* parent) : QWidget(parent) 
     form->setHorizontalSpacing(12);
     form->setVerticalSpacing(10);
     form->addRow(QString(), autoOrientBox_);
-    form->addRow(label("slideShowIntervalLabel", Texts::tr("Slide show interval:")),
-                 slideShowIntervalBox_);
+    form->addRow(label("slideShowIntervalLabel", Texts::tr("Slide show interval:")), slideShowIntervalBox_);
     form->addRow(label("preloadMemoryLabel", Texts::tr("Preload memory:")), preloadMemoryBox_);
     form->addRow(QString(), wrapBox_);
 

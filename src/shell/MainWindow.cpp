@@ -435,22 +435,21 @@ QString MainWindow::fileVersion() {
 }
 
 QString MainWindow::openDialogFilter() {
-    return tr(
-        "All Files (*);;"
-        "AVIF (*.avif);;"
-        "Bitmap (*.bmp);;"
-        "JPEG (*.jpeg *.jpg);;"
-        "Portable Network Graphic (*.png);;"
-        "RAW (*.dng *.cr2 *.cr3 *.crw *.nef *.arw *.srf *.sr2 *.pef *.srw *.raf *.erf *.kdc *.mrw "
-        "*.orf *.rw2);;"
-        "Scalable Vector Graphics (*.svg);;"
-        "Tagged Image File Format (*.tif *.tiff);;"
-        "Graphics Interchange Format (*.gif);;"
-        "WebP (*.webp);;"
-        "HEIF (*.heic *.heif *.hif);;"
-        "JPEG XL (*.jxl);;"
-        "Icons Library (*.dll *.exe *.icl *.cpl);;"
-        "Truevision Targa files (*.tga *.targa *.tpic)");
+    return tr("All Files (*);;"
+              "AVIF (*.avif);;"
+              "Bitmap (*.bmp);;"
+              "JPEG (*.jpeg *.jpg);;"
+              "Portable Network Graphic (*.png);;"
+              "RAW (*.dng *.cr2 *.cr3 *.crw *.nef *.arw *.srf *.sr2 *.pef *.srw *.raf *.erf *.kdc *.mrw "
+              "*.orf *.rw2);;"
+              "Scalable Vector Graphics (*.svg);;"
+              "Tagged Image File Format (*.tif *.tiff);;"
+              "Graphics Interchange Format (*.gif);;"
+              "WebP (*.webp);;"
+              "HEIF (*.heic *.heif *.hif);;"
+              "JPEG XL (*.jxl);;"
+              "Icons Library (*.dll *.exe *.icl *.cpl);;"
+              "Truevision Targa files (*.tga *.targa *.tpic)");
 }
 
 bool MainWindow::isWindowMaximised() const {
@@ -577,8 +576,8 @@ void MainWindow::hideAppPanel() {
 }
 
 void MainWindow::showOpenDialog() {
-    const QString file = core::Dialogs::current().openFileName(this, tr("Open"), QDir::rootPath(),
-                                                               openDialogFilter());
+    const QString file =
+        core::Dialogs::current().openFileName(this, tr("Open"), QDir::rootPath(), openDialogFilter());
     // The panel is hidden whether or not a file was chosen.
     hideAppPanel();
     if (!file.isEmpty()) {

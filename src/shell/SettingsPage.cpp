@@ -137,10 +137,8 @@ QWidget* SettingsPage::buildSectionColumn() {
     column->setPalette(pal);
     startSectionButton_ =
         sectionButton("startSectionButton", tr("Start and Exit"), Command::ShowStartSettings);
-    pathsSectionButton_ =
-        sectionButton("pathsSectionButton", tr("Paths"), Command::ShowPathSettings);
-    pluginsSectionButton_ =
-        sectionButton("pluginsSectionButton", tr("Plugins"), Command::ShowPluginList);
+    pathsSectionButton_ = sectionButton("pathsSectionButton", tr("Paths"), Command::ShowPathSettings);
+    pluginsSectionButton_ = sectionButton("pluginsSectionButton", tr("Plugins"), Command::ShowPluginList);
     otherSectionButton_ = sectionButton("otherSectionButton", tr("Other"), std::nullopt);
     otherSectionButton_->hide();
     auto* sections = new QVBoxLayout(column);
@@ -255,8 +253,7 @@ void SettingsPage::buildPluginsSection() {
     pluginList_->setSelectionBehavior(QAbstractItemView::SelectRows);
     pluginList_->setSelectionMode(QAbstractItemView::SingleSelection);
     pluginList_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    pluginList_->setHeaderLabels(
-        {tr("ID"), tr("Plugin name"), tr("Plugin File")});
+    pluginList_->setHeaderLabels({tr("ID"), tr("Plugin name"), tr("Plugin File")});
     pluginList_->setColumnWidth(0, 50);
     pluginList_->setColumnWidth(1, 250);
     configurePluginButton_ = pageButton("configurePluginButton", tr("Configure"), std::nullopt);
@@ -289,8 +286,7 @@ void SettingsPage::buildPluginSettingsSection() {
         pageButton("savePluginSettingsButton", tr("Save Settings"), Command::PluginSetSettings);
     readPluginSettingsButton_ =
         pageButton("readPluginSettingsButton", tr("Read Settings"), Command::PluginGetSettings);
-    aboutPluginButton_ =
-        pageButton("aboutPluginButton", tr("About plugin"), Command::PluginShowAbout);
+    aboutPluginButton_ = pageButton("aboutPluginButton", tr("About plugin"), Command::PluginShowAbout);
     auto* cfgButtons = new QHBoxLayout;
     cfgButtons->addWidget(savePluginSettingsButton_);
     cfgButtons->addWidget(readPluginSettingsButton_);
@@ -313,7 +309,8 @@ void SettingsPage::setSettingsFile(const QString& cfgFile) {
         core::IniReadInteger(section, QStringLiteral("ThumbnailMemoryMB"), 128, cfgFile_));
     emit thumbnailSettingsChanged(showThumbnailsBox_->isChecked(), thumbnailMemoryBox_->value());
     moveToTrashBox_->setChecked(explorer::movesDeletedFilesToTrash(cfgFile_));
-    const int language = languageBox_->findData(core::languageSetting(cfgFile_), Qt::UserRole, Qt::MatchFixedString);
+    const int language =
+        languageBox_->findData(core::languageSetting(cfgFile_), Qt::UserRole, Qt::MatchFixedString);
     languageBox_->setCurrentIndex(language < 0 ? 0 : language);
     imageViewSettings_->load(cfgFile_);
 }

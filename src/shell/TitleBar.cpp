@@ -55,24 +55,21 @@ TitleBar::TitleBar(QWidget* parent) : QWidget(parent) {
 
     using controls::Glyph;
     appPanelButton_ = titleButton("appPanelButton", tr("File"), Glyph::Menu);
-    imageViewButton_ = taggedButton("imageViewButton", controls::Command::ShowImageView,
-                                    tr("Image View"), Glyph::ImageView);
-    explorerButton_ = taggedButton("explorerButton", controls::Command::ShowExplorer,
-                                   tr("Explorer View"), Glyph::Explorer);
-    qrButton_ = taggedButton("qrButton", controls::Command::ShowQrWindow, tr("QR Code Generator"),
-                             Glyph::QrCode);
+    imageViewButton_ =
+        taggedButton("imageViewButton", controls::Command::ShowImageView, tr("Image View"), Glyph::ImageView);
+    explorerButton_ =
+        taggedButton("explorerButton", controls::Command::ShowExplorer, tr("Explorer View"), Glyph::Explorer);
+    qrButton_ =
+        taggedButton("qrButton", controls::Command::ShowQrWindow, tr("QR Code Generator"), Glyph::QrCode);
     printScreenButton_ = taggedButton("printScreenButton", controls::Command::CaptureScreen,
                                       tr("Print Screen"), Glyph::PrintScreen);
-    playerButton_ =
-        taggedButton("playerButton", controls::Command::ShowPlayer, tr("Player"), Glyph::Player);
-    pdfReaderButton_ = taggedButton("pdfReaderButton", controls::Command::ShowPdfReader,
-                                    tr("PDF Reader"), Glyph::Pdf);
+    playerButton_ = taggedButton("playerButton", controls::Command::ShowPlayer, tr("Player"), Glyph::Player);
+    pdfReaderButton_ =
+        taggedButton("pdfReaderButton", controls::Command::ShowPdfReader, tr("PDF Reader"), Glyph::Pdf);
     albumCreatorButton_ = taggedButton("albumCreatorButton", controls::Command::ShowAlbumCreator,
                                        tr("Web Album Creator"), Glyph::Album);
-    minimizeButton_ =
-        taggedButton("minimizeButton", WindowButton::Minimize, tr("Minimize"), Glyph::Minimize);
-    maximizeButton_ =
-        taggedButton("maximizeButton", WindowButton::Maximize, tr("Maximize"), Glyph::Maximize);
+    minimizeButton_ = taggedButton("minimizeButton", WindowButton::Minimize, tr("Minimize"), Glyph::Minimize);
+    maximizeButton_ = taggedButton("maximizeButton", WindowButton::Maximize, tr("Maximize"), Glyph::Maximize);
     closeButton_ = taggedButton("closeButton", WindowButton::Close, tr("Close"), Glyph::Close);
 
     auto* bar = new QHBoxLayout(this);

@@ -20,10 +20,9 @@ int main(int argc, char** argv) {
     if (options.help || options.version) {
         // The help is printed in the windows' language.
         const QCoreApplication app(argc, argv);
-        lumeno::core::installTranslations(
-            lumeno::core::interfaceLocale(
-                lumeno::core::languageSetting(lumeno::core::configFileFor(lumeno::core::computeCfgDir()))),
-            lumeno::core::translationsFolder(lumeno::core::programDir()));
+        lumeno::core::installTranslations(lumeno::core::interfaceLocale(lumeno::core::languageSetting(
+                                              lumeno::core::configFileFor(lumeno::core::computeCfgDir()))),
+                                          lumeno::core::translationsFolder(lumeno::core::programDir()));
         const QString text = options.help ? commandLineUsage() : versionLine();
         std::printf("%s\n", text.toLocal8Bit().constData());
         return 0;

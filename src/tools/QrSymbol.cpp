@@ -2,12 +2,11 @@
 
 #include "core/UserError.h"
 
+#include <QCoreApplication>
 #include <array>
 #include <cerrno>
 #include <memory>
 #include <qrencode.h>
-
-#include <QCoreApplication>
 
 namespace lumeno::tools {
 
@@ -74,7 +73,7 @@ QrSymbol encodeQrBytes(const QByteArray& bytes) {
         if (errno == ERANGE) {
             throw core::UserError(
                 Texts::tr("The text is too long for a QR Code: %1 bytes in UTF-8, more than "
-                               "one QR Code holds (at most %2 bytes of ordinary text).")
+                          "one QR Code holds (at most %2 bytes of ordinary text).")
                     .arg(bytes.size())
                     .arg(kQrMaxBytes));
         }

@@ -5,9 +5,8 @@
 #include "UpdateVersion.h"
 #include "core/Dialogs.h"
 
-#include <memory>
-
 #include <QCoreApplication>
+#include <memory>
 
 namespace lumeno::update {
 

@@ -50,8 +50,7 @@ UpdateDialog::UpdateDialog(const QString& version, const QString& notes, std::fu
     notesBox->setReadOnly(true);
     notesBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     notesBox->setPlainText(notes);
-    label(this, "questionLabel", tr("Would you like to download and install this update?"), 24,
-          216);
+    label(this, "questionLabel", tr("Would you like to download and install this update?"), 24, 216);
     auto* downloadButton = button(this, "downloadButton", tr("Download"), 24);
     auto* noButton = button(this, "noButton", tr("No"), 320);
     auto* cancelButton = button(this, "cancelButton", tr("Cancel"), 401);

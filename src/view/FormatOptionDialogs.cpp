@@ -87,8 +87,7 @@ controls::ToggleSwitch* FormatOptionsDialog::addToggle(const QString& caption, c
 }
 
 JpegOptionsDialog::JpegOptionsDialog(QWidget* parent)
-    : FormatOptionsDialog(tr("JPEG Settings"), tr("JPEG Settings"),
-                          QStringLiteral("Format_JPEG"), parent) {
+    : FormatOptionsDialog(tr("JPEG Settings"), tr("JPEG Settings"), QStringLiteral("Format_JPEG"), parent) {
     setObjectName(QStringLiteral("jpegOptionsDialog"));
     compressionLevelBox_ = addLevel(tr("Compresion level"), "compressionLevelBox");
     grayScaleSwitch_ = addToggle(tr("Save as grayscale"), "grayScaleSwitch");
@@ -125,14 +124,14 @@ void QualityOptionsDialog::store(core::IniFile& cfg) const {
 }
 
 WebpOptionsDialog::WebpOptionsDialog(QWidget* parent)
-    : QualityOptionsDialog(tr("WEBP Settings"), tr("WEBP Settings"),
-                           QStringLiteral("Format_WEBP"), 100, parent) {
+    : QualityOptionsDialog(tr("WEBP Settings"), tr("WEBP Settings"), QStringLiteral("Format_WEBP"), 100,
+                           parent) {
     setObjectName(QStringLiteral("webpOptionsDialog"));
 }
 
 PnmOptionsDialog::PnmOptionsDialog(QWidget* parent)
-    : FormatOptionsDialog(QStringLiteral("Frm_PNM"), tr("PNM Settings"),
-                          QStringLiteral("Format_PNM"), parent) {
+    : FormatOptionsDialog(QStringLiteral("Frm_PNM"), tr("PNM Settings"), QStringLiteral("Format_PNM"),
+                          parent) {
     setObjectName(QStringLiteral("pnmOptionsDialog"));
     binarySwitch_ = addToggle(tr("ASCII / Binary"), "binarySwitch");
 }
@@ -164,20 +163,20 @@ void JpegDataOptionsDialog::store(core::IniFile& cfg) const {
 }
 
 JngOptionsDialog::JngOptionsDialog(QWidget* parent)
-    : JpegDataOptionsDialog(QStringLiteral("FRM_JNG"), tr("JNG Settings"),
-                            QStringLiteral("Format_JNG"), parent) {
+    : JpegDataOptionsDialog(QStringLiteral("FRM_JNG"), tr("JNG Settings"), QStringLiteral("Format_JNG"),
+                            parent) {
     setObjectName(QStringLiteral("jngOptionsDialog"));
 }
 
 MngOptionsDialog::MngOptionsDialog(QWidget* parent)
-    : JpegDataOptionsDialog(QStringLiteral("FRM_MNG"), tr("MNG Settings"),
-                            QStringLiteral("Format_MNG"), parent) {
+    : JpegDataOptionsDialog(QStringLiteral("FRM_MNG"), tr("MNG Settings"), QStringLiteral("Format_MNG"),
+                            parent) {
     setObjectName(QStringLiteral("mngOptionsDialog"));
 }
 
 JxlOptionsDialog::JxlOptionsDialog(QWidget* parent)
-    : QualityOptionsDialog(tr("JPEG XL Settings"), tr("JPEG XL Settings"),
-                           QStringLiteral("Format_JXL"), 90, parent) {
+    : QualityOptionsDialog(tr("JPEG XL Settings"), tr("JPEG XL Settings"), QStringLiteral("Format_JXL"), 90,
+                           parent) {
     setObjectName(QStringLiteral("jxlOptionsDialog"));
     qualityBox_->setRange(1, 100);
     // Lossless keeps every pixel; the quality does not apply then. The switch tells of a click
@@ -192,8 +191,7 @@ void JxlOptionsDialog::load(const core::IniFile& cfg) {
 }
 
 AvifOptionsDialog::AvifOptionsDialog(QWidget* parent)
-    : FormatOptionsDialog(tr("AVIF Settings"), tr("AVIF Settings"),
-                          QStringLiteral("Format_AVIF"), parent) {
+    : FormatOptionsDialog(tr("AVIF Settings"), tr("AVIF Settings"), QStringLiteral("Format_AVIF"), parent) {
     setObjectName(QStringLiteral("avifOptionsDialog"));
     body()->layout()->addWidget(new QLabel(tr("AVIF is written without options."), body()));
 }

@@ -93,7 +93,7 @@ IconViewerPage::IconViewerPage(QWidget* parent) : QWidget(parent) {
 
 QString IconViewerPage::openDialogFilter() {
     return tr("Icon (*.ico);;DLL (*.dll);;Applications (*.exe);;Icons library (*.icl);;"
-                          "Control Panel Applet (*.cpl);;All files (*)");
+              "Control Panel Applet (*.cpl);;All files (*)");
 }
 
 QString IconViewerPage::saveDialogFilter() {
@@ -132,16 +132,16 @@ void IconViewerPage::previewClickedIcon(QListWidgetItem* item) {
 }
 
 void IconViewerPage::openFile() {
-    const QString path = core::Dialogs::current().openFileName(this, tr("Open existing File"),
-                                                               QString(), openDialogFilter());
+    const QString path =
+        core::Dialogs::current().openFileName(this, tr("Open existing File"), QString(), openDialogFilter());
     if (!path.isEmpty()) {
         loadIconsFromFile(path);
     }
 }
 
 void IconViewerPage::saveIcon() {
-    const QString path = core::Dialogs::current().saveFileName(this, tr("Save to File"),
-                                                               QString(), saveDialogFilter());
+    const QString path =
+        core::Dialogs::current().saveFileName(this, tr("Save to File"), QString(), saveDialogFilter());
     if (path.isEmpty() || previewedIcon_.isEmpty()) {
         return;
     }

@@ -39,8 +39,7 @@ ImageViewToolBar::ImageViewToolBar(QWidget* parent) : QWidget(parent) {
     addButton("mirrorButton", Command::MirrorPicture, vectors.icon(5), tr("Mirror"));
     addButton("scanButton", Command::ShowScanSideBar, images.icon(icon::Scan), tr("Scan"));
     addButton("printButton", Command::ShowPrintSideBar, images.icon(icon::Print), tr("Print"));
-    addButton("fileListButton", Command::ShowFileListSideBar, images.icon(icon::FileList),
-              tr("File List"));
+    addButton("fileListButton", Command::ShowFileListSideBar, images.icon(icon::FileList), tr("File List"));
     addButton("pasteButton", Command::PastePicture, images.icon(icon::Paste), tr("Paste"));
     addButton("copyButton", Command::CopyPicture, images.icon(icon::Copy), tr("Copy"));
     bar->addStretch(1);

@@ -86,8 +86,7 @@ PrintPage::PrintPage(std::function<QImage()> shownPicture, QWidget* parent)
                                           "settings (CUPS: http://localhost:631).")),
                             "noPrinterLabel")),
       printSizePanel_(panel("printSizePanel", tr("Print size"))),
-      stretchToPageOption_(
-          option("stretchToPageOption", tr("Stretch to page"), PrintSize::StretchToPage)),
+      stretchToPageOption_(option("stretchToPageOption", tr("Stretch to page"), PrintSize::StretchToPage)),
       originalOption_(option("originalOption", tr("Original"), PrintSize::Original)),
       bestFitOption_(option("bestFitOption", tr("Best fit to page"), PrintSize::BestFit)),
       printSizeOptions_(new QButtonGroup(this)),

@@ -38,8 +38,7 @@ void writeWithToolkit(const QImage& picture, const QString& fileName, const char
     imaging::codecs::writeWithMetadata(fileName, metadata, true, [&](const QString& tempPath) {
         QImageWriter writer(tempPath, format);
         if (!writer.write(written)) {
-            throw core::UserError(
-                Texts::tr("Cannot write \"%1\": %2").arg(fileName, writer.errorString()));
+            throw core::UserError(Texts::tr("Cannot write \"%1\": %2").arg(fileName, writer.errorString()));
         }
     });
 }

@@ -82,9 +82,8 @@ void ScanPage::selectSource() {
     if (!session_) {
         session_ = ScannerSession::create();
         if (!session_) {
-            throw core::UserError(
-                tr("SANE, the scanner interface, is not installed (%1 cannot be loaded).")
-                    .arg(SaneLibrary::libraryName()));
+            throw core::UserError(tr("SANE, the scanner interface, is not installed (%1 cannot be loaded).")
+                                      .arg(SaneLibrary::libraryName()));
         }
     }
     const QStringList devices = session_->deviceNames();

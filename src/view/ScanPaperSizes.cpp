@@ -1,8 +1,7 @@
 #include "ScanPaperSizes.h"
 
-#include <cmath>
-
 #include <QCoreApplication>
+#include <cmath>
 
 namespace lumeno::view {
 

@@ -50,12 +50,13 @@ struct ProgramWindows {
         properties = std::make_unique<explorer::FilePropertiesDialog>(test::programDir() +
                                                                       QStringLiteral("/lqformats.ini"));
         keys = std::make_unique<view::ViewerKeysDialog>();
-        update = std::make_unique<update::UpdateDialog>(QStringLiteral("2.1.0"), QStringLiteral("-"), nullptr);
+        update =
+            std::make_unique<update::UpdateDialog>(QStringLiteral("2.1.0"), QStringLiteral("-"), nullptr);
     }
 
     QList<QWidget*> roots() const {
-        return {window.get(), window->batchWindow(), window->qrWindow(), properties.get(), keys.get(),
-                update.get()};
+        return {window.get(), window->batchWindow(), window->qrWindow(), properties.get(),
+                keys.get(),   update.get()};
     }
 
     // Shows every window at the screen's size or its own, as a user would open them.
@@ -79,15 +80,36 @@ struct ProgramWindows {
 // machine (paths, versions).
 bool staysAsItIs(const QString& text) {
     static const std::set<QString> names = {
-        QStringLiteral("OKR :: Lumeno2"), QStringLiteral("Lumeno2"), QStringLiteral("Lumeno 2"),
-        QStringLiteral("OK"), QStringLiteral("Exif"), QStringLiteral("EXIF"), QStringLiteral("ID"),
-        QStringLiteral("PDF"), QStringLiteral("RGB"), QStringLiteral("SVG"), QStringLiteral("RAW"),
-        QStringLiteral("WWW:"), QStringLiteral("E-Mail:"), QStringLiteral("ShowUI"), QStringLiteral("x"),
-        QStringLiteral("y"), QStringLiteral(" MB"), QStringLiteral(" s"), QStringLiteral(" ms"),
-        QStringLiteral("English"), QStringLiteral("Deutsch"), QStringLiteral("Français"),
-        QStringLiteral("QR Code"), QStringLiteral("Plugin_Name"), QStringLiteral("Webp"), QStringLiteral("Avif"),
+        QStringLiteral("OKR :: Lumeno2"),
+        QStringLiteral("Lumeno2"),
+        QStringLiteral("Lumeno 2"),
+        QStringLiteral("OK"),
+        QStringLiteral("Exif"),
+        QStringLiteral("EXIF"),
+        QStringLiteral("ID"),
+        QStringLiteral("PDF"),
+        QStringLiteral("RGB"),
+        QStringLiteral("SVG"),
+        QStringLiteral("RAW"),
+        QStringLiteral("WWW:"),
+        QStringLiteral("E-Mail:"),
+        QStringLiteral("ShowUI"),
+        QStringLiteral("x"),
+        QStringLiteral("y"),
+        QStringLiteral(" MB"),
+        QStringLiteral(" s"),
+        QStringLiteral(" ms"),
+        QStringLiteral("English"),
+        QStringLiteral("Deutsch"),
+        QStringLiteral("Français"),
+        QStringLiteral("QR Code"),
+        QStringLiteral("Plugin_Name"),
+        QStringLiteral("Webp"),
+        QStringLiteral("Avif"),
         // The format option dialogs' window titles are their form names.
-        QStringLiteral("FRM_JNG"), QStringLiteral("FRM_MNG"), QStringLiteral("Frm_PNM"),
+        QStringLiteral("FRM_JNG"),
+        QStringLiteral("FRM_MNG"),
+        QStringLiteral("Frm_PNM"),
         // The stored watermark font's default value.
         QStringLiteral("Default"),
     };
@@ -100,8 +122,8 @@ bool staysAsItIs(const QString& text) {
     }
     // Output formats by their own names ("JPG - JPEG", "BMP - Windows Bitmap") and file paths.
     static const QRegularExpression formatName(QStringLiteral("^[A-Z0-9]{2,5}( - .*)?$"));
-    return formatName.match(text).hasMatch() || text.startsWith(u'/') || text.contains(QStringLiteral("://")) ||
-           text.contains(u'@');
+    return formatName.match(text).hasMatch() || text.startsWith(u'/') ||
+           text.contains(QStringLiteral("://")) || text.contains(u'@');
 }
 
 // Words the language writes as English does.
@@ -111,10 +133,12 @@ bool sameInLanguage(const QString& language, const QString& text) {
          {QStringLiteral("Type"), QStringLiteral("Pause"), QStringLiteral("Volume"), QStringLiteral("Image"),
           QStringLiteral("Position"), QStringLiteral("Conversion"), QStringLiteral("Options")}},
         {QStringLiteral("de"),
-         {QStringLiteral("Name"), QStringLiteral("Name:"), QStringLiteral("Details"), QStringLiteral("Copyright"),
-          QStringLiteral("Pause"), QStringLiteral("Plugins"), QStringLiteral("Plugins:"), QStringLiteral("System"),
-          QStringLiteral("Explorer"), QStringLiteral("Index:"), QStringLiteral("Player"), QStringLiteral("Position"),
-          QStringLiteral("Text"), QStringLiteral("Text:"), QStringLiteral("Update"), QStringLiteral("Version:")}},
+         {QStringLiteral("Name"), QStringLiteral("Name:"), QStringLiteral("Details"),
+          QStringLiteral("Copyright"), QStringLiteral("Pause"), QStringLiteral("Plugins"),
+          QStringLiteral("Plugins:"), QStringLiteral("System"), QStringLiteral("Explorer"),
+          QStringLiteral("Index:"), QStringLiteral("Player"), QStringLiteral("Position"),
+          QStringLiteral("Text"), QStringLiteral("Text:"), QStringLiteral("Update"),
+          QStringLiteral("Version:")}},
     };
     const auto words = same.find(language);
     return words != same.end() && words->second.count(text) != 0;
@@ -170,7 +194,8 @@ TEST_P(LanguageTest, EveryWindowSpeaksTheLanguageAndItsTextsFit) {
         QDir().mkpath(shots);
         const QList<QWidget*> roots = windows.roots();
         for (int i = 0; i < roots.size(); ++i) {
-            roots[i]->grab().save(QStringLiteral("%1/%2-%3-%4.png").arg(shots, language).arg(i).arg(roots[i]->objectName()));
+            roots[i]->grab().save(
+                QStringLiteral("%1/%2-%3-%4.png").arg(shots, language).arg(i).arg(roots[i]->objectName()));
         }
         using controls::Command;
         for (const auto& [command, name] :
@@ -179,7 +204,8 @@ TEST_P(LanguageTest, EveryWindowSpeaksTheLanguageAndItsTextsFit) {
               std::pair{Command::ShowAlbumCreator, "album"}, std::pair{Command::ShowImageView, "view"}}) {
             windows.window->commands().run(command);
             QApplication::processEvents();
-            windows.window->grab().save(QStringLiteral("%1/%2-page-%3.png").arg(shots, language, QLatin1String(name)));
+            windows.window->grab().save(
+                QStringLiteral("%1/%2-page-%3.png").arg(shots, language, QLatin1String(name)));
         }
     }
     const QStringList cut = test::textsCutOff(windows.roots());
@@ -223,9 +249,11 @@ TEST(DesktopLocale, GermanDesktopGivesGermanWindowsAndScripts) {
         GTEST_SKIP() << "runs under LANG=de_DE.UTF-8 (its own ctest entry)";
     }
     test::ScriptedDialogs::install();
-    ASSERT_TRUE(core::installTranslations(core::interfaceLocale(QStringLiteral("System")), translationsFolder()));
+    ASSERT_TRUE(
+        core::installTranslations(core::interfaceLocale(QStringLiteral("System")), translationsFolder()));
     EXPECT_EQ(QLocale().language(), QLocale::German);
-    const QString language = explorer::localeString(explorer::kSystemDefaultLocale, explorer::kAbbreviatedLanguageName);
+    const QString language =
+        explorer::localeString(explorer::kSystemDefaultLocale, explorer::kAbbreviatedLanguageName);
     EXPECT_EQ(language, QStringLiteral("DEU"));
 
     // The shipped JPEG Optimizer page, run as the settings page runs it.
@@ -245,7 +273,8 @@ TEST(DesktopLocale, GermanDesktopGivesGermanWindowsAndScripts) {
     EXPECT_EQ(header->text(), QStringLiteral("JPEG-Optimierer"));
 
     // A window's text from the catalogue.
-    EXPECT_EQ(QCoreApplication::translate("lumeno::shell::TitleBar", "Explorer View") == QLatin1String("Explorer View"),
+    EXPECT_EQ(QCoreApplication::translate("lumeno::shell::TitleBar", "Explorer View") ==
+                  QLatin1String("Explorer View"),
               false);
     core::installTranslations(QLocale::c(), translationsFolder());
     core::Dialogs::install(nullptr);
@@ -258,7 +287,8 @@ TEST(DesktopLocale, ForcedLanguageAndEnglishWhereNoCatalogueMatches) {
     EXPECT_EQ(core::interfaceLocale(QStringLiteral("zz")), QLocale::system());
     EXPECT_FALSE(core::installTranslations(QLocale(QLocale::Japanese), translationsFolder()));
     EXPECT_FALSE(core::catalogueInstalled());
-    EXPECT_EQ(QCoreApplication::translate("lumeno::shell::TitleBar", "Explorer View"), QStringLiteral("Explorer View"));
+    EXPECT_EQ(QCoreApplication::translate("lumeno::shell::TitleBar", "Explorer View"),
+              QStringLiteral("Explorer View"));
     EXPECT_EQ(explorer::localeString(explorer::kSystemDefaultLocale, explorer::kAbbreviatedLanguageName),
               QStringLiteral("JPN"));
     EXPECT_TRUE(core::installTranslations(QLocale(QStringLiteral("fr_CA")), translationsFolder()));

@@ -5,8 +5,8 @@
 #include "controls/ToggleSwitch.h"
 
 #include <QAbstractButton>
-#include <QAbstractScrollArea>
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -192,7 +192,9 @@ int shortfall(QWidget& w) {
         return panel->caption().isEmpty() ? 0 : std::max(0, 15 + widest(panel->caption()) - w.width());
     }
     if (auto* group = qobject_cast<QGroupBox*>(&w)) {
-        return group->title().isEmpty() ? 0 : std::max(0, widest(withoutMnemonic(group->title())) + 16 - w.width());
+        return group->title().isEmpty()
+                   ? 0
+                   : std::max(0, widest(withoutMnemonic(group->title())) + 16 - w.width());
     }
     return 0;
 }
@@ -226,14 +228,14 @@ void measure(const QList<QWidget*>& roots, std::map<QString, QString>& cut) {
                 qobject_cast<const QAbstractScrollArea*>(parent->parentWidget()) == nullptr &&
                 w->geometry().right() > parent->width() + 1) {
                 cut[placeOf(*w, root, r)] = QStringLiteral("\"%1\": reaches %2 px past its parent's edge")
-                                                 .arg(shownText(*w))
-                                                 .arg(w->geometry().right() - parent->width());
+                                                .arg(shownText(*w))
+                                                .arg(w->geometry().right() - parent->width());
             }
             if (const int missing = shortfall(*w); missing > 1) {
                 cut[placeOf(*w, root, r)] = QStringLiteral("\"%1\": %2 px short of %3 px")
-                                                 .arg(shownText(*w))
-                                                 .arg(missing)
-                                                 .arg(w->width());
+                                                .arg(shownText(*w))
+                                                .arg(missing)
+                                                .arg(w->width());
             }
         }
     }
