@@ -25,7 +25,8 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, int left, 
 QPushButton* button(QWidget* parent, const char* name, const QString& text, int left) {
     auto* b = place<QPushButton>(parent, name, left, 252);
     b->setText(text);
-    b->resize(std::max(75, b->sizeHint().width()), 25);
+    // 75 pixels as designed, wider when a longer caption needs it.
+    b->resize(std::max(75, b->fontMetrics().horizontalAdvance(text) + 16), 25);
     b->setAutoDefault(false);
     return b;
 }
