@@ -272,6 +272,8 @@ TEST(DesktopLocale, GermanDesktopGivesGermanWindowsAndScripts) {
     ASSERT_TRUE(page.run(test::programDir() + QStringLiteral("/plugins/jpegoptim-settings.pas")));
     EXPECT_EQ(header->text(), QStringLiteral("JPEG-Optimierer"));
 
+    // Qt's own texts (the standard dialogs' buttons) follow from its catalogue.
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
     // A window's text from the catalogue.
     EXPECT_EQ(QCoreApplication::translate("lumeno::shell::TitleBar", "Explorer View") ==
                   QLatin1String("Explorer View"),
