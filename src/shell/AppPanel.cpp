@@ -17,6 +17,7 @@
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace lumeno::shell {
 
@@ -142,6 +143,13 @@ void AppPanel::buildCommandColumn() {
     column->addWidget(settingsButton_);
     column->addWidget(batchButton_);
     column->addWidget(updateButton_);
+    // 210 pixels, or what the longest caption of a longer language needs; the panel keeps its size.
+    int width = 210;
+    for (const controls::FlatButton* button : {openFileButton_, recentFilesButton_, exitButton_, helpButton_,
+                                               settingsButton_, batchButton_, updateButton_}) {
+        width = std::max(width, button->captionExtent() + 4);
+    }
+    commandColumn_->setFixedWidth(width);
 }
 
 void AppPanel::buildHelpPage() {

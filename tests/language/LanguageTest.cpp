@@ -54,6 +54,18 @@ struct ProgramWindows {
             std::make_unique<update::UpdateDialog>(QStringLiteral("2.1.0"), QStringLiteral("-"), nullptr);
     }
 
+    // The parts a user opens on demand (the ☰ panel and its pages, the explorer's pop-up, the
+    // Open With panel, the image view's side bar and its pages, the note shown without a
+    // printer), brought out so the walk reaches them.
+    void revealPanels() const {
+        for (const char* name : {"appPanel", "helpPage", "recentPage", "popupPanel", "openWithPanel",
+                                 "sideBar", "printPage", "fileListPage", "scanPage", "noPrinterLabel"}) {
+            for (QWidget* part : window->findChildren<QWidget*>(QLatin1String(name))) {
+                part->setVisible(true);
+            }
+        }
+    }
+
     QList<QWidget*> roots() const {
         return {window.get(), window->batchWindow(), window->qrWindow(), properties.get(),
                 keys.get(),   update.get()};
@@ -112,6 +124,8 @@ bool staysAsItIs(const QString& text) {
         QStringLiteral("Frm_PNM"),
         // The stored watermark font's default value.
         QStringLiteral("Default"),
+        // The author on the About page.
+        QStringLiteral("OKR Software"),
     };
     if (names.count(text) != 0 || !text.contains(QRegularExpression(QStringLiteral("[A-Za-z]{2}")))) {
         return true;
@@ -131,7 +145,8 @@ bool sameInLanguage(const QString& language, const QString& text) {
     static const std::map<QString, std::set<QString>> same = {
         {QStringLiteral("fr"),
          {QStringLiteral("Type"), QStringLiteral("Pause"), QStringLiteral("Volume"), QStringLiteral("Image"),
-          QStringLiteral("Position"), QStringLiteral("Conversion"), QStringLiteral("Options")}},
+          QStringLiteral("Orientation"), QStringLiteral("Portrait"), QStringLiteral("Position"),
+          QStringLiteral("Conversion"), QStringLiteral("Options")}},
         {QStringLiteral("de"),
          {QStringLiteral("Name"), QStringLiteral("Name:"), QStringLiteral("Details"),
           QStringLiteral("Copyright"), QStringLiteral("Pause"), QStringLiteral("Plugins"),
@@ -165,11 +180,13 @@ TEST_P(LanguageTest, EveryWindowSpeaksTheLanguageAndItsTextsFit) {
     std::map<QString, test::ShownText> english;
     {
         const ProgramWindows windows;
+        windows.revealPanels();
         english = test::shownTexts(windows.roots());
     }
     ASSERT_TRUE(core::installTranslations(QLocale(language), translationsFolder()))
         << "no catalogue for " << language.toStdString() << " in " << translationsFolder().toStdString();
     const ProgramWindows windows;
+    windows.revealPanels();
     const std::map<QString, test::ShownText> translated = test::shownTexts(windows.roots());
 
     QStringList untranslated;
@@ -189,6 +206,7 @@ TEST_P(LanguageTest, EveryWindowSpeaksTheLanguageAndItsTextsFit) {
     EXPECT_GT(english.size(), 300U) << "the walk found too few texts to be a walk of the program";
 
     windows.showAll();
+    windows.revealPanels();
     // LUMENO_LANGUAGE_SHOTS=folder keeps a picture of every window for a person to look at.
     if (const QString shots = qEnvironmentVariable("LUMENO_LANGUAGE_SHOTS"); !shots.isEmpty()) {
         QDir().mkpath(shots);
