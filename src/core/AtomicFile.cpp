@@ -79,7 +79,7 @@ mode_t processUmask() {
 }
 
 struct FileMode {
-    mode_t permissions;
+    mode_t permissions = 0;
     std::optional<uid_t> owner;
     std::optional<gid_t> group;
 };
@@ -118,7 +118,7 @@ private:
 QString createTemporary(const QString& target) {
     const QFileInfo info(target);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const QString candidate = info.absolutePath() + QStringLiteral("/.") + info.fileName() +
+        QString candidate = info.absolutePath() + QStringLiteral("/.") + info.fileName() +
                                   QLatin1Char('.') +
                                   QString::number(QRandomGenerator::global()->generate64(), 36);
         const int fd =

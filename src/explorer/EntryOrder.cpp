@@ -23,10 +23,10 @@ QString sizeText(qint64 bytes) {
     if (bytes < 1024) {
         return Texts::tr("%1 bytes").arg(bytes);
     }
-    if (bytes < 1024 * 1024) {
+    if (bytes < qint64{1024} * 1024) {
         return Texts::tr("%1 kB").arg(bytes / 1024);
     }
-    return Texts::tr("%1 MB").arg(bytes / (1024 * 1024));
+    return Texts::tr("%1 MB").arg(bytes / (qint64{1024} * 1024));
 }
 
 namespace {

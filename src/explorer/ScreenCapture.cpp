@@ -63,9 +63,9 @@ QString captureScreen(QWidget* mainWindow, int delayMs) {
     if (folder.isEmpty() || !QDir().mkpath(folder)) {
         throw core::UserError(Texts::tr("The Pictures folder cannot be created."));
     }
-    const QString path = folder + QLatin1Char('/') + screenshotFileName(QDateTime::currentDateTime());
+    QString path = folder + QLatin1Char('/') + screenshotFileName(QDateTime::currentDateTime());
     imaging::codecs::encodeJpeg(shot, path, 100);
-    core::Dialogs::current().showMessage(mainWindow, QString::fromLatin1(kScreenCaptureDescription));
+    core::Dialogs::current().showMessage(mainWindow, Texts::tr(kScreenCaptureDescription));
     return path;
 }
 

@@ -69,6 +69,7 @@ void runTool(const ToolRequest& request, bool captureOutput,
         words.push_back(QFile::encodeName(word));
     }
     std::vector<char*> argv;
+    argv.reserve(words.size() + 1);
     for (QByteArray& word : words) {
         argv.push_back(word.data());
     }

@@ -25,6 +25,7 @@ std::vector<QString> valuesByName(const QXmlStreamAttributes& attributes) {
     }
     std::sort(named.begin(), named.end(), [](const auto& l, const auto& r) { return l.first < r.first; });
     std::vector<QString> values;
+    values.reserve(named.size());
     for (auto& [name, value] : named) {
         values.push_back(value);
     }

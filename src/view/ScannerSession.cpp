@@ -88,7 +88,7 @@ QImage toPicture(const SANE_Parameters& p, const QByteArray& data) {
         }
         if (p.depth == 16) {
             quint16 v;
-            std::memcpy(&v, row + index * 2, 2);
+            std::memcpy(&v, row + static_cast<std::ptrdiff_t>(index) * 2, 2);
             return v >> 8;
         }
         const bool set = (row[index / 8] >> (7 - index % 8)) & 1;
@@ -447,7 +447,7 @@ QImage ScannerSession::scan() {
     if (parameters.lines > 0 && parameters.bytes_per_line > 0) {
         data.reserve(static_cast<qsizetype>(parameters.lines) * parameters.bytes_per_line);
     }
-    QByteArray buffer(64 * 1024, '\0');
+    QByteArray buffer(qsizetype{64} * 1024, '\0');
     for (;;) {
         SANE_Int length = 0;
         status = sane_->read(handle_, reinterpret_cast<SANE_Byte*>(buffer.data()),
