@@ -311,6 +311,13 @@ TEST(DesktopLocale, ForcedLanguageAndEnglishWhereNoCatalogueMatches) {
               QStringLiteral("Explorer View"));
     EXPECT_EQ(explorer::localeString(explorer::kSystemDefaultLocale, explorer::kAbbreviatedLanguageName),
               QStringLiteral("JPN"));
+    // Plural forms where a number is shown: the catalogue picks the form for the count.
+    ASSERT_TRUE(core::installTranslations(QLocale(QStringLiteral("de")), translationsFolder()));
+    const char* leftOut = "%n photos were left out of the album.";
+    EXPECT_EQ(QCoreApplication::translate("lumeno::album::AlbumRun", leftOut, nullptr, 1),
+              QStringLiteral("1 Foto wurde nicht ins Album übernommen."));
+    EXPECT_EQ(QCoreApplication::translate("lumeno::album::AlbumRun", leftOut, nullptr, 3),
+              QStringLiteral("3 Fotos wurden nicht ins Album übernommen."));
     EXPECT_TRUE(core::installTranslations(QLocale(QStringLiteral("fr_CA")), translationsFolder()));
     EXPECT_EQ(explorer::localeString(explorer::kSystemDefaultLocale, explorer::kAbbreviatedLanguageName),
               QStringLiteral("FRC"));
