@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -207,11 +208,27 @@ TEST_P(LanguageTest, EveryWindowSpeaksTheLanguageAndItsTextsFit) {
 
     windows.showAll();
     windows.revealPanels();
+    const QStringList cut = test::textsCutOff(windows.roots());
+    EXPECT_TRUE(cut.isEmpty()) << cut.size() << " texts cut off:\n" << cut.join(u'\n').toStdString();
     // LUMENO_LANGUAGE_SHOTS=folder keeps a picture of every window for a person to look at.
     if (const QString shots = qEnvironmentVariable("LUMENO_LANGUAGE_SHOTS"); !shots.isEmpty()) {
         QDir().mkpath(shots);
         const QList<QWidget*> roots = windows.roots();
         for (int i = 0; i < roots.size(); ++i) {
+            int page = 0;
+            for (QStackedWidget* stack : roots[i]->findChildren<QStackedWidget*>()) {
+                if (!stack->isVisible() || stack->count() < 2) {
+                    continue;
+                }
+                const int front = stack->currentIndex();
+                for (int p = 0; p < stack->count(); ++p) {
+                    stack->setCurrentIndex(p);
+                    QApplication::processEvents();
+                    roots[i]->grab().save(
+                        QStringLiteral("%1/%2-%3-stack-%4.png").arg(shots, language).arg(i).arg(page++));
+                }
+                stack->setCurrentIndex(front);
+            }
             roots[i]->grab().save(
                 QStringLiteral("%1/%2-%3-%4.png").arg(shots, language).arg(i).arg(roots[i]->objectName()));
         }
@@ -226,8 +243,6 @@ TEST_P(LanguageTest, EveryWindowSpeaksTheLanguageAndItsTextsFit) {
                 QStringLiteral("%1/%2-page-%3.png").arg(shots, language, QLatin1String(name)));
         }
     }
-    const QStringList cut = test::textsCutOff(windows.roots());
-    EXPECT_TRUE(cut.isEmpty()) << cut.size() << " texts cut off:\n" << cut.join(u'\n').toStdString();
     QDir::setCurrent(previous);
 }
 
