@@ -118,9 +118,8 @@ private:
 QString createTemporary(const QString& target) {
     const QFileInfo info(target);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        QString candidate = info.absolutePath() + QStringLiteral("/.") + info.fileName() +
-                                  QLatin1Char('.') +
-                                  QString::number(QRandomGenerator::global()->generate64(), 36);
+        QString candidate = info.absolutePath() + QStringLiteral("/.") + info.fileName() + QLatin1Char('.') +
+                            QString::number(QRandomGenerator::global()->generate64(), 36);
         const int fd =
             ::open(nativePath(candidate).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd >= 0) {
