@@ -22,7 +22,9 @@ constexpr std::int64_t kLargestSide = 1'000'000;
 constexpr std::int64_t kBytesPerPixel = 4;
 
 [[noreturn]] void refuseSize(std::int64_t width, std::int64_t height, const char* format) {
-    throw DecodeError(Texts::tr("%1: the picture is too large (%2 × %3 pixels).")
+    // The context named in full: lupdate misreads the digit separators above and loses the namespace.
+    throw DecodeError(QCoreApplication::translate("lumeno::imaging::PictureLimits",
+                                                  "%1: the picture is too large (%2 × %3 pixels).")
                           .arg(QLatin1String(format))
                           .arg(width)
                           .arg(height));
