@@ -11,12 +11,20 @@ const
   ArgumentsKey = 'Arguments';
   DefaultArguments = '--dest={OutputDir}#--overwrite#--force#--preserve#--totals#{FILES}';
   HomePage = 'https://github.com/tjko/jpegoptim';
+  // The page's texts in other languages: one section per language in this file.
+  TranslationFile = 'jpegoptim-settings.lng';
 
 var
   StripBox, ProgressiveBox, PreserveBox: TCheckBox;
   QualityBox: TComboBox;
   TemplateEdit: TEdit;
   Updating: Boolean;
+
+// A caption in the program's language, English where the translation file has none.
+function T(const Text, Id: string): string;
+begin
+  Result := TranslatePluginUI(Text, Id, TranslationFile);
+end;
 
 // The template's arguments, as the batch converter cuts them.
 procedure SplitTemplate(const Text: string; Pieces: TStringList);
@@ -150,17 +158,17 @@ var
   Hint: TLabel;
   q: Integer;
 begin
-  LQP_SetTitle('JPEG Optimizer');
-  Options := LQP_CreateGroupBox('jpegoptim options', 'OptionsPanel', 10, 10, SetScaledSize(480), 154, CfgPanel);
-  StripBox := NewCheckBox('Strip all metadata (EXIF, comments, colour profiles)', 'StripMetadata', 28, Options);
-  ProgressiveBox := NewCheckBox('Save as progressive JPEG', 'Progressive', 56, Options);
-  PreserveBox := NewCheckBox('Keep the file dates', 'PreserveDates', 84, Options);
-  LQP_CreateLabel('Maximum quality:', 116, 14, Options);
+  LQP_SetTitle(T('JPEG Optimizer', 'Title'));
+  Options := LQP_CreateGroupBox(T('jpegoptim options', 'OptionsPanel'), 'OptionsPanel', 10, 10, SetScaledSize(480), 154, CfgPanel);
+  StripBox := NewCheckBox(T('Strip all metadata (EXIF, comments, colour profiles)', 'StripMetadata'), 'StripMetadata', 28, Options);
+  ProgressiveBox := NewCheckBox(T('Save as progressive JPEG', 'Progressive'), 'Progressive', 56, Options);
+  PreserveBox := NewCheckBox(T('Keep the file dates', 'PreserveDates'), 'PreserveDates', 84, Options);
+  LQP_CreateLabel(T('Maximum quality:', 'MaxQualityLabel'), 116, 14, Options);
   QualityBox := TComboBox.Create(Options);
   QualityBox.Parent := Options;
   QualityBox.Name := 'MaxQuality';
   QualityBox.SetBounds(150, 116, 140, 24);
-  QualityBox.Items.Add('No limit (lossless)');
+  QualityBox.Items.Add(T('No limit (lossless)', 'NoLimit'));
   q := 95;
   while q >= 50 do
   begin
@@ -171,21 +179,21 @@ begin
       q := q - 10;
   end;
   QualityBox.ItemIndex := 0;
-  QualityBox.Hint := 'Re-encode files above this quality (lossy)';
+  QualityBox.Hint := T('Re-encode files above this quality (lossy)', 'MaxQualityHint');
   QualityBox.OnChange := @OptionChanged;
 
-  Template := LQP_CreateGroupBox('Arguments passed to jpegoptim', 'TemplatePanel', 174, 10, SetScaledSize(480), 120, CfgPanel);
+  Template := LQP_CreateGroupBox(T('Arguments passed to jpegoptim', 'TemplatePanel'), 'TemplatePanel', 174, 10, SetScaledSize(480), 120, CfgPanel);
   TemplateEdit := TEdit.Create(Template);
   TemplateEdit.Parent := Template;
   TemplateEdit.Name := 'Edit1';
   TemplateEdit.SetBounds(12, 28, SetScaledSize(456), 24);
-  TemplateEdit.Hint := 'Arguments separated by #; {OutputDir} is the output folder, {FILES} the file';
-  Hint := LQP_CreateLabel('# separates arguments; {OutputDir} = output folder, {FILES} = the file', 56, 12, Template);
+  TemplateEdit.Hint := T('Arguments separated by #; {OutputDir} is the output folder, {FILES} the file', 'TemplateEditHint');
+  Hint := LQP_CreateLabel(T('# separates arguments; {OutputDir} = output folder, {FILES} = the file', 'TemplateHint'), 56, 12, Template);
   Hint.Name := 'TemplateHint';
   Button := TButton.Create(Template);
   Button.Parent := Template;
   Button.Name := 'ResetButton';
-  Button.Caption := 'Default arguments';
+  Button.Caption := T('Default arguments', 'ResetButton');
   Button.SetBounds(12, 84, 160, 26);
   Button.OnClick := @ResetClick;
 
@@ -208,11 +216,11 @@ var
 begin
   Tool := GetIniString('Paths', 'jpegoptim', '', CFGFile);
   if Tool = '' then
-    Tool := 'not set in the Paths section'
+    Tool := T('not set in the Paths section', 'AboutNoTool')
   else if not FileExists(Tool) then
-    Tool := Tool + ' (missing)';
-  ShowMessage('JPEG Optimizer plug-in' + #10 +
-    'Optimizes JPEG files with jpegoptim in the batch converter.' + #10 +
+    Tool := Tool + ' ' + T('(missing)', 'AboutMissing');
+  ShowMessage(T('JPEG Optimizer plug-in', 'AboutTitle') + #10 +
+    T('Optimizes JPEG files with jpegoptim in the batch converter.', 'AboutText') + #10 +
     'jpegoptim: ' + Tool + #10 + HomePage);
 end;
 

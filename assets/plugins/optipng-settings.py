@@ -147,12 +147,51 @@ def _with_level(template, level):
     return "#".join(["-o%d" % level] + pieces)
 
 
+# The page's texts in other languages live in optipng-settings.lng beside it, one section per
+# three-letter language name ("Translation_DEU"), as the program's script pages keep theirs.
+_LANGUAGE_NAMES = {"de": "DEU", "fr": "FRA", "en": "ENU"}
+
+
+def _language_name():
+    """The three-letter name of the desktop's language (LC_ALL, LC_MESSAGES, LANG)."""
+    for variable in ("LC_ALL", "LC_MESSAGES", "LANG"):
+        value = os.environ.get(variable, "")
+        if value:
+            code = value.split(".")[0].split("_")[0].lower()
+            return _LANGUAGE_NAMES.get(code, code.upper())
+    return "ENU"
+
+
+def _translations():
+    """The texts of the desktop's language by key; empty where the file has none."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "optipng-settings.lng")
+    wanted = "translation_" + _language_name().lower()
+    texts = {}
+    try:
+        with open(path, encoding="utf-8") as f:
+            section = None
+            for line in f:
+                header = _header(line)
+                if header is not None:
+                    section = header.lower()
+                elif section == wanted and _key(line):
+                    texts[_key(line).lower()] = line[line.find("=") + 1:].strip()
+    except OSError:
+        pass
+    return texts
+
+
 def show_window(path):
     import tkinter as tk
     from tkinter import messagebox, ttk
 
+    texts = _translations()
+
+    def t(text, key):
+        return texts.get(key.lower(), text)
+
     root = tk.Tk()
-    root.title("PNG Optimizer settings")
+    root.title(t("PNG Optimizer settings", "Title"))
     root.resizable(True, False)
     frame = ttk.Frame(root, padding=12)
     frame.grid(sticky="nsew")
@@ -162,30 +201,30 @@ def show_window(path):
     template = tk.StringVar(value=read_value(path))
     level = tk.IntVar(value=_level_of(template.get()) or 2)
 
-    ttk.Label(frame, text="Optimisation level (0 fast … 7 smallest):").grid(row=0, column=0, sticky="w")
+    ttk.Label(frame, text=t("Optimisation level (0 fast … 7 smallest):", "Level")).grid(row=0, column=0, sticky="w")
     spin = ttk.Spinbox(frame, from_=min(LEVELS), to=max(LEVELS), width=4, textvariable=level,
                        command=lambda: template.set(_with_level(template.get(), level.get())))
     spin.grid(row=0, column=1, sticky="w", padx=(8, 0))
-    ttk.Label(frame, text="Arguments (pieces separated by #):").grid(row=1, column=0, columnspan=2,
+    ttk.Label(frame, text=t("Arguments (pieces separated by #):", "Arguments")).grid(row=1, column=0, columnspan=2,
                                                                      sticky="w", pady=(10, 2))
     entry = ttk.Entry(frame, textvariable=template, width=60)
     entry.grid(row=2, column=0, columnspan=2, sticky="ew")
-    ttk.Label(frame, text="{OutputDir}: the output folder   {FILES}: the files of the list",
+    ttk.Label(frame, text=t("{OutputDir}: the output folder   {FILES}: the files of the list", "Hint"),
               foreground="#666").grid(row=3, column=0, columnspan=2, sticky="w", pady=(2, 10))
 
     def save():
         try:
             write_value(path, template.get())
         except OSError as error:
-            messagebox.showerror("PNG Optimizer", "Cannot save the settings:\n%s" % error)
+            messagebox.showerror(t("PNG Optimizer", "ErrorTitle"), t("Cannot save the settings:", "SaveError") + "\n%s" % error)
             return
         root.destroy()
 
     buttons = ttk.Frame(frame)
     buttons.grid(row=4, column=0, columnspan=2, sticky="e")
-    ttk.Button(buttons, text="Default", command=lambda: template.set(DEFAULT)).pack(side="left")
-    ttk.Button(buttons, text="Cancel", command=root.destroy).pack(side="left", padx=6)
-    ttk.Button(buttons, text="Save", command=save).pack(side="left")
+    ttk.Button(buttons, text=t("Default", "Default"), command=lambda: template.set(DEFAULT)).pack(side="left")
+    ttk.Button(buttons, text=t("Cancel", "Cancel"), command=root.destroy).pack(side="left", padx=6)
+    ttk.Button(buttons, text=t("Save", "Save"), command=save).pack(side="left")
     root.bind("<Escape>", lambda _event: root.destroy())
     entry.focus_set()
     root.mainloop()

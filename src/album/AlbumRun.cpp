@@ -5,6 +5,7 @@
 #include "OrderedPipeline.h"
 #include "ReplaceFile.h"
 #include "core/AtomicFile.h"
+#include "core/Translation.h"
 #include "core/UserError.h"
 #include "imaging/Resampler.h"
 #include "imaging/ScaledDecode.h"
@@ -22,6 +23,15 @@
 #include <vector>
 
 namespace lumeno::album {
+
+namespace {
+
+// The context of this file's shown texts in the catalogues.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(lumeno::album::AlbumRun)
+};
+
+} // namespace
 
 QSize thumbnailSizeFor(QSize source) {
     if (source.width() <= 0 || source.height() <= 0) {
@@ -89,7 +99,7 @@ void writeThumbnail(const QImage& thumbnail, const QString& sourceFile, const QS
         return;
     }
     if (thumbFolder.isEmpty()) {
-        throw core::UserError(QStringLiteral("No output folder."));
+        throw core::UserError(Texts::tr("No output folder."));
     }
     const QString path = QDir(thumbFolder).filePath(name);
     if (name.endsWith(QLatin1String(".jpg"))) {
@@ -103,15 +113,13 @@ void writeThumbnail(const QImage& thumbnail, const QString& sourceFile, const QS
 
 namespace {
 
-QString tr(const char* text, int n = -1) {
-    return QCoreApplication::translate("lumeno::album::AlbumRun", text, nullptr, n);
-}
-
-// The closing line of a run that left photos out. No translation file gives English its plural
-// forms, so the English text picks its own; a translation gets the number for its forms.
+// The closing line of a run that left photos out, in the catalogue's plural forms. English has
+// no catalogue to give it its singular, so it picks that itself.
 QString leftOutLine(int count) {
-    return count == 1 ? tr("%n photo was left out of the album.", count)
-                      : tr("%n photos were left out of the album.", count);
+    if (count == 1 && !core::catalogueInstalled()) {
+        return QStringLiteral("1 photo was left out of the album.");
+    }
+    return Texts::tr("%n photos were left out of the album.", nullptr, count);
 }
 
 // A photo's thumbnail, or why it has none.
@@ -133,8 +141,8 @@ bool runAlbum(const AlbumInputs& inputs, const std::function<void(const QString&
         return output.filePath(QStringLiteral("images/") + QFileInfo(inputs.sourceFiles[i]).fileName());
     };
 
-    log(QStringLiteral("Starting..."));
-    log(QStringLiteral("Copy files..."));
+    log(Texts::tr("Starting..."));
+    log(Texts::tr("Copy files..."));
     const QString thumbFolder = haveFolder ? output.filePath(QStringLiteral("thumb")) : QString();
     const int cores =
         inputs.threads > 0 ? inputs.threads : int(std::max(1u, std::thread::hardware_concurrency()));
@@ -166,7 +174,7 @@ bool runAlbum(const AlbumInputs& inputs, const std::function<void(const QString&
                 if (!problem.isEmpty()) {
                     included[size_t(i)] = false;
                     QFile::remove(copyOf(i)); // the album holds only what its page shows
-                    log(tr("Thumbnail: %1 Status: Error (%2), left out of the album")
+                    log(Texts::tr("Thumbnail: %1 Status: Error (%2), left out of the album")
                             .arg(QFileInfo(inputs.sourceFiles[i]).fileName(), problem));
                 }
                 return true;
@@ -178,25 +186,25 @@ bool runAlbum(const AlbumInputs& inputs, const std::function<void(const QString&
                     const QString name = QFileInfo(file).fileName();
                     const QString copy = copyOf(i);
                     const bool ok = haveFolder && copyFileReplacing(file, copy);
-                    QString status = ok ? QStringLiteral(" Status: OK") : QStringLiteral(" Status: Error");
+                    QString status = ok ? Texts::tr(" Status: OK") : Texts::tr(" Status: Error");
                     included[size_t(i)] = ok;
                     if (ok && inputs.removeLocation && !locations.remove(copy)) {
                         QFile::remove(copy); // never published still telling where it was taken
-                        status = QStringLiteral(" Status: Error (location data not removed)");
+                        status = Texts::tr(" Status: Error (location data not removed)");
                         included[size_t(i)] = false;
                     }
-                    log(QStringLiteral("Copy: ") + name + status);
+                    log(Texts::tr("Copy: ") + name + status);
                 }
-                log(QStringLiteral("Create Thumbnails..."));
+                log(Texts::tr("Create Thumbnails..."));
                 if (haveFolder) {
                     output.mkdir(QStringLiteral("thumb")); // a failure shows up as failed writes
                 }
             });
     } catch (const std::exception& error) {
-        log(tr("The album stopped: %1").arg(QString::fromUtf8(error.what())));
+        log(Texts::tr("The album stopped: %1").arg(QString::fromUtf8(error.what())));
         return false;
     }
-    log(QStringLiteral("Thumbnails created..."));
+    log(Texts::tr("Thumbnails created..."));
 
     QStringList shown;
     for (int i = 0; i < count; ++i) {
@@ -209,10 +217,10 @@ bool runAlbum(const AlbumInputs& inputs, const std::function<void(const QString&
             return false;
         }
         extractArchive(inputs.assetArchive, output.absolutePath());
-        log(QStringLiteral("Create HTML..."));
+        log(Texts::tr("Create HTML..."));
         replaceFile(output.filePath(QStringLiteral("index.html")),
                     albumPageBytes(albumPageLines(inputs.page, shown)));
-        log(QStringLiteral("Web Album created! "));
+        log(Texts::tr("Web Album created! "));
     } catch (const std::exception&) {
         return false;
     }

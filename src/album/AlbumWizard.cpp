@@ -44,8 +44,8 @@ AlbumWizard::AlbumWizard(QWidget* parent) : QWidget(parent) {
 
     auto* header = named(new QFrame(this), "header");
     auto* headerRow = new QHBoxLayout(header);
-    headerRow->addWidget(heading(QStringLiteral("Lumeno Web Album Creator"), "headerCaption", header), 1);
-    nextButton_ = named(new QPushButton(QStringLiteral("Next"), header), "nextButton");
+    headerRow->addWidget(heading(tr("Lumeno Web Album Creator"), "headerCaption", header), 1);
+    nextButton_ = named(new QPushButton(tr("Next"), header), "nextButton");
     headerRow->addWidget(nextButton_);
     outer->addWidget(header);
 
@@ -55,25 +55,23 @@ AlbumWizard::AlbumWizard(QWidget* parent) : QWidget(parent) {
     // First page: what the album looks like.
     customizePage_ = named(new QWidget, "customizePage");
     auto* customize = new QVBoxLayout(customizePage_);
-    customize->addWidget(heading(QStringLiteral("Customize"), "customizeHeading", customizePage_));
+    customize->addWidget(heading(tr("Customize"), "customizeHeading", customizePage_));
     auto* form = new QFormLayout;
-    auto* captionLabel = named(new QLabel(QStringLiteral("Caption:"), customizePage_), "captionLabel");
+    auto* captionLabel = named(new QLabel(tr("Caption:"), customizePage_), "captionLabel");
     captionEdit_ = named(new QLineEdit(customizePage_), "captionEdit");
     form->addRow(captionLabel, captionEdit_);
-    auto* descriptionLabel =
-        named(new QLabel(QStringLiteral("Description:"), customizePage_), "descriptionLabel");
+    auto* descriptionLabel = named(new QLabel(tr("Description:"), customizePage_), "descriptionLabel");
     descriptionEdit_ = named(new QLineEdit(customizePage_), "descriptionEdit");
     form->addRow(descriptionLabel, descriptionEdit_);
     auto* backgroundColourLabel =
-        named(new QLabel(QStringLiteral("Background color:"), customizePage_), "backgroundColourLabel");
+        named(new QLabel(tr("Background color:"), customizePage_), "backgroundColourLabel");
     backgroundColourEdit_ = named(new QLineEdit(kBackground, customizePage_), "backgroundColourEdit");
     backgroundSwatch_ = named(new ColourSwatch(customizePage_), "backgroundSwatch");
     auto* bgRow = new QHBoxLayout;
     bgRow->addWidget(backgroundColourEdit_, 1);
     bgRow->addWidget(backgroundSwatch_);
     form->addRow(backgroundColourLabel, bgRow);
-    auto* textColourLabel =
-        named(new QLabel(QStringLiteral("Text color:"), customizePage_), "textColourLabel");
+    auto* textColourLabel = named(new QLabel(tr("Text color:"), customizePage_), "textColourLabel");
     textColourEdit_ = named(new QLineEdit(kText, customizePage_), "textColourEdit");
     textSwatch_ = named(new ColourSwatch(customizePage_), "textSwatch");
     auto* textRow = new QHBoxLayout;
@@ -89,18 +87,18 @@ AlbumWizard::AlbumWizard(QWidget* parent) : QWidget(parent) {
     // Second page: the pictures and where the album goes.
     filesPage_ = named(new QWidget, "filesPage");
     auto* files = new QVBoxLayout(filesPage_);
-    files->addWidget(heading(QStringLiteral("Add files"), "addFilesHeading", filesPage_));
+    files->addWidget(heading(tr("Add files"), "addFilesHeading", filesPage_));
     fileList_ = named(new QListWidget(filesPage_), "fileList");
     files->addWidget(fileList_, 1);
     auto* bottom = new QHBoxLayout;
-    addFilesButton_ = named(new QPushButton(QStringLiteral("Add from disk"), filesPage_), "addFilesButton");
+    addFilesButton_ = named(new QPushButton(tr("Add from disk"), filesPage_), "addFilesButton");
     bottom->addWidget(addFilesButton_);
     outputFolderEdit_ = named(new QLineEdit(defaultOutputFolder(), filesPage_), "outputFolderEdit");
     bottom->addWidget(outputFolderEdit_, 1);
     files->addLayout(bottom);
     // Off unless asked for: the copies are otherwise the photos' exact bytes.
     removeLocationBox_ =
-        named(new QCheckBox(QStringLiteral("Remove location data (GPS) from the copied photos"), filesPage_),
+        named(new QCheckBox(tr("Remove location data (GPS) from the copied photos"), filesPage_),
               "removeLocationBox");
     files->addWidget(removeLocationBox_);
     pages_->addWidget(filesPage_);
@@ -166,8 +164,7 @@ void AlbumWizard::nextPage() {
 
 void AlbumWizard::addFiles() {
     const QStringList chosen = core::Dialogs::current().openFileNames(
-        this, QStringLiteral("Add pictures"), QString(),
-        QStringLiteral("Graphic (*.png *.jpg *.webp *.PNG *.JPG *.WEBP)"));
+        this, tr("Add pictures"), QString(), tr("Graphic (*.png *.jpg *.webp *.PNG *.JPG *.WEBP)"));
     for (const QString& path : chosen) {
         fileList_->addItem(path);
     }

@@ -45,7 +45,7 @@ constexpr QSize kMinimumClientSize(1125, 875);
 BatchWindow::BatchWindow(core::AppState& state, QWidget* parent)
     : QWidget(parent, Qt::Window), state_(state) {
     setObjectName(QStringLiteral("batchWindow"));
-    setWindowTitle(QStringLiteral("OKR :: Lumeno2 :: BatchConverter"));
+    setWindowTitle(tr("OKR :: Lumeno2 :: BatchConverter"));
     setMinimumSize(kMinimumClientSize);
     setAcceptDrops(true);
     // The main window's dark look; set before the controls are made, which take their colours

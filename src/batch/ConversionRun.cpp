@@ -12,6 +12,7 @@
 #include "imaging/OutputFormats.h"
 #include "imaging/PixelMemoryBudget.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -30,6 +31,11 @@
 namespace lumeno::batch {
 
 namespace {
+
+// The context of this file's shown texts in the catalogues.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(lumeno::batch::ConversionRun)
+};
 
 enum class Stage { Waiting, Prepared, Finished, Skipped };
 
@@ -280,7 +286,7 @@ Prepared prepareEntry(const ConversionJob& job, const QString& entry, const imag
     DecodedEntry decoded = decodeForResize(entry, job.resize, registry, reading);
     if (decoded.target.width() <= 0 || decoded.target.height() <= 0) {
         p.convertible = false;
-        p.problem = QStringLiteral("%1: the new size %2 × %3 is not a picture")
+        p.problem = Texts::tr("%1: the new size %2 × %3 is not a picture")
                         .arg(entry)
                         .arg(decoded.target.width())
                         .arg(decoded.target.height());
@@ -327,7 +333,7 @@ Saved saveEntry(const ConversionJob& job, const ConversionEvents& events, const 
     }
     const imaging::OutputFormat* format = p.format;
     if (!format) {
-        tell(events, QStringLiteral("%1: output format %2 does not exist").arg(entry).arg(p.formatIndex));
+        tell(events, Texts::tr("%1: output format %2 does not exist").arg(entry).arg(p.formatIndex));
         return {};
     }
     const QString name = QFileInfo(entry).fileName();
@@ -337,8 +343,8 @@ Saved saveEntry(const ConversionJob& job, const ConversionEvents& events, const 
     const std::optional<FileIdentity> target = identityOf(path);
     if (target && sources.count(*target) > 0) {
         tell(events,
-             QStringLiteral("%1: refused: the output %2 would overwrite a source picture").arg(entry, path));
-        return {false, QStringLiteral("refused: it would overwrite a source picture")};
+             Texts::tr("%1: refused: the output %2 would overwrite a source picture").arg(entry, path));
+        return {false, Texts::tr("refused: it would overwrite a source picture")};
     }
     try {
         if (!p.losslessJpeg.isEmpty()) {
@@ -373,8 +379,8 @@ QString prepareOutputFolder(const QString& outputDir) {
 
 QString conversionLine(const QString& entry, bool ok, const QString& note) {
     const QString noted = note.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(note);
-    return QStringLiteral("Conversion File: ") + QFileInfo(entry).fileName() + noted +
-           (ok ? QStringLiteral(" - OK") : QStringLiteral(" - Error"));
+    return Texts::tr("Conversion File: ") + QFileInfo(entry).fileName() + noted +
+           (ok ? Texts::tr(" - OK") : Texts::tr(" - Error"));
 }
 
 ConversionOutcome runConversion(const ConversionJob& job, const ConversionEvents& events,
@@ -434,7 +440,7 @@ ConversionOutcome runConversion(const ConversionJob& job, const ConversionEvents
     }
     ConversionOutcome outcome = state.outcome();
     if (outcome.cancelled && events.line) {
-        events.line(QStringLiteral("Conversion cancelled after %1 of %2 files.")
+        events.line(Texts::tr("Conversion cancelled after %1 of %2 files.")
                         .arg(outcome.done)
                         .arg(job.entries.size()));
     }

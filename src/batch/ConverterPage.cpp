@@ -26,9 +26,9 @@ ConverterPage::ConverterPage(QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(buildResizePanel());
     QVBoxLayout* metadata = nullptr;
-    metadataPanel_ = panel(this, "metadataPanel", QStringLiteral("Metadata"), metadata);
-    keepMetadataSwitch_ = toggle(metadataPanel_, "keepMetadataSwitch",
-                                 QStringLiteral("Keep metadata (EXIF, XMP, IPTC, colour profile)"));
+    metadataPanel_ = panel(this, "metadataPanel", tr("Metadata"), metadata);
+    keepMetadataSwitch_ =
+        toggle(metadataPanel_, "keepMetadataSwitch", tr("Keep metadata (EXIF, XMP, IPTC, colour profile)"));
     keepMetadataSwitch_->setChecked(true);
     metadata->addWidget(keepMetadataSwitch_);
     turnUprightSwitch_ = toggle(metadataPanel_, "turnUprightSwitch", tr("Turn upright losslessly"));
@@ -42,7 +42,7 @@ ConverterPage::ConverterPage(QWidget* parent) : QWidget(parent) {
     layout->addStretch();
 
     auto* bottom = new QHBoxLayout;
-    backButton_ = button(this, "converterBackButton", QStringLiteral("Back"), kFileListPageTag);
+    backButton_ = button(this, "converterBackButton", tr("Back"), kFileListPageTag);
     okButton_ = button(this, "converterOkButton", QStringLiteral("OK"));
     bottom->addWidget(backButton_);
     bottom->addStretch();
@@ -59,35 +59,35 @@ ConverterPage::ConverterPage(QWidget* parent) : QWidget(parent) {
 
 QWidget* ConverterPage::buildResizePanel() {
     QGridLayout* resize = nullptr;
-    resizePanel_ = panel(this, "resizePanel", QStringLiteral("Resize"), resize);
+    resizePanel_ = panel(this, "resizePanel", tr("Resize"), resize);
     auto option = [&](const char* name, const QString& caption) {
         return named(new QRadioButton(caption, resizePanel_), name);
     };
-    resizeWidthHeight_ = option("resizeWidthHeight", QStringLiteral("Set width and height"));
+    resizeWidthHeight_ = option("resizeWidthHeight", tr("Set width and height"));
     resizeWidthHeight_->setChecked(true);
     widthBox_ = spin(resizePanel_, "widthBox", 0, 100000, 100);
     heightBox_ = spin(resizePanel_, "heightBox", 0, 100000, 100);
-    resizeLongSide_ = option("resizeLongSide", QStringLiteral("Set long side to"));
+    resizeLongSide_ = option("resizeLongSide", tr("Set long side to"));
     longSideBox_ = spin(resizePanel_, "longSideBox", 0, 100000, 100);
-    resizeShortSide_ = option("resizeShortSide", QStringLiteral("Set short side to"));
+    resizeShortSide_ = option("resizeShortSide", tr("Set short side to"));
     shortSideBox_ = spin(resizePanel_, "shortSideBox", 0, 100000, 100);
-    resizePercent_ = option("resizePercent", QStringLiteral("Set new size as percentage"));
+    resizePercent_ = option("resizePercent", tr("Set new size as percentage"));
     percentWidthBox_ = spin(resizePanel_, "percentWidthBox", 0, 100, 100);
     percentHeightBox_ = spin(resizePanel_, "percentHeightBox", 0, 100, 100);
-    keepAspectSwitch_ = toggle(resizePanel_, "keepAspectSwitch", QStringLiteral("Preserve aspect ratio"));
+    keepAspectSwitch_ = toggle(resizePanel_, "keepAspectSwitch", tr("Preserve aspect ratio"));
     resize->addWidget(resizeWidthHeight_, 0, 0);
-    resize->addWidget(new QLabel(QStringLiteral("Width"), resizePanel_), 0, 1);
+    resize->addWidget(new QLabel(tr("Width"), resizePanel_), 0, 1);
     resize->addWidget(widthBox_, 0, 2);
-    resize->addWidget(new QLabel(QStringLiteral("Height"), resizePanel_), 0, 3);
+    resize->addWidget(new QLabel(tr("Height"), resizePanel_), 0, 3);
     resize->addWidget(heightBox_, 0, 4);
     resize->addWidget(resizeLongSide_, 1, 0);
     resize->addWidget(longSideBox_, 1, 2);
     resize->addWidget(resizeShortSide_, 2, 0);
     resize->addWidget(shortSideBox_, 2, 2);
     resize->addWidget(resizePercent_, 3, 0);
-    resize->addWidget(new QLabel(QStringLiteral("Width"), resizePanel_), 3, 1);
+    resize->addWidget(new QLabel(tr("Width"), resizePanel_), 3, 1);
     resize->addWidget(percentWidthBox_, 3, 2);
-    resize->addWidget(new QLabel(QStringLiteral("Height"), resizePanel_), 3, 3);
+    resize->addWidget(new QLabel(tr("Height"), resizePanel_), 3, 3);
     resize->addWidget(percentHeightBox_, 3, 4);
     resize->addWidget(keepAspectSwitch_, 4, 0);
     return resizePanel_;
@@ -95,29 +95,29 @@ QWidget* ConverterPage::buildResizePanel() {
 
 QWidget* ConverterPage::buildWatermarkPanel() {
     QVBoxLayout* mark = nullptr;
-    watermarkPanel_ = panel(this, "watermarkPanel", QStringLiteral("Watermark"), mark);
-    textWatermarkSwitch_ = toggle(watermarkPanel_, "textWatermarkSwitch", QStringLiteral("Text"));
+    watermarkPanel_ = panel(this, "watermarkPanel", tr("Watermark"), mark);
+    textWatermarkSwitch_ = toggle(watermarkPanel_, "textWatermarkSwitch", tr("Text"));
     mark->addWidget(textWatermarkSwitch_);
     QGridLayout* text = nullptr;
-    textWatermarkPanel_ = panel(watermarkPanel_, "textWatermarkPanel", QStringLiteral("Text"), text);
+    textWatermarkPanel_ = panel(watermarkPanel_, "textWatermarkPanel", tr("Text"), text);
     // The boxes take the ranges the settings are read in, so what they show is what a run draws.
     const TextWatermark defaults;
     textXBox_ = spin(textWatermarkPanel_, "textXBox", 0, kMostTextPosition, defaults.x);
     textYBox_ = spin(textWatermarkPanel_, "textYBox", 0, kMostTextPosition, defaults.y);
     fontNameLabel_ = named(new QLabel(defaults.fontName, textWatermarkPanel_), "fontNameLabel");
     fontSizeBox_ = spin(textWatermarkPanel_, "fontSizeBox", kLeastFontSize, kMostFontSize, defaults.size);
-    boldIndicator_ = toggle(textWatermarkPanel_, "boldIndicator", QStringLiteral("Bold"));
-    italicIndicator_ = toggle(textWatermarkPanel_, "italicIndicator", QStringLiteral("Italic"));
-    underlineIndicator_ = toggle(textWatermarkPanel_, "underlineIndicator", QStringLiteral("Underline"));
+    boldIndicator_ = toggle(textWatermarkPanel_, "boldIndicator", tr("Bold"));
+    italicIndicator_ = toggle(textWatermarkPanel_, "italicIndicator", tr("Italic"));
+    underlineIndicator_ = toggle(textWatermarkPanel_, "underlineIndicator", tr("Underline"));
     for (controls::ToggleSwitch* indicator : {boldIndicator_, italicIndicator_, underlineIndicator_}) {
         indicator->setEnabled(false);
     }
     underlineIndicator_->hide();
-    fontButton_ = button(textWatermarkPanel_, "fontButton", QStringLiteral("Font"));
-    textColourButton_ = button(textWatermarkPanel_, "textColourButton", QStringLiteral("Color"));
+    fontButton_ = button(textWatermarkPanel_, "fontButton", tr("Font"));
+    textColourButton_ = button(textWatermarkPanel_, "textColourButton", tr("Color"));
     watermarkTextEdit_ =
         named(new QLineEdit(kDefaultWatermarkText, textWatermarkPanel_), "watermarkTextEdit");
-    text->addWidget(new QLabel(QStringLiteral("Position"), textWatermarkPanel_), 0, 0);
+    text->addWidget(new QLabel(tr("Position"), textWatermarkPanel_), 0, 0);
     text->addWidget(new QLabel(QStringLiteral("x"), textWatermarkPanel_), 0, 1);
     text->addWidget(textXBox_, 0, 2);
     text->addWidget(new QLabel(QStringLiteral("y"), textWatermarkPanel_), 0, 3);
@@ -129,14 +129,14 @@ QWidget* ConverterPage::buildWatermarkPanel() {
     text->addWidget(underlineIndicator_, 1, 5);
     text->addWidget(fontButton_, 2, 0);
     text->addWidget(textColourButton_, 2, 2);
-    text->addWidget(new QLabel(QStringLiteral("Text:"), textWatermarkPanel_), 3, 0);
+    text->addWidget(new QLabel(tr("Text:"), textWatermarkPanel_), 3, 0);
     text->addWidget(watermarkTextEdit_, 3, 1, 1, 5);
     mark->addWidget(textWatermarkPanel_);
 
-    imageWatermarkSwitch_ = toggle(watermarkPanel_, "imageWatermarkSwitch", QStringLiteral("Image"));
+    imageWatermarkSwitch_ = toggle(watermarkPanel_, "imageWatermarkSwitch", tr("Image"));
     mark->addWidget(imageWatermarkSwitch_);
     QGridLayout* image = nullptr;
-    imageWatermarkPanel_ = panel(watermarkPanel_, "imageWatermarkPanel", QStringLiteral("Image"), image);
+    imageWatermarkPanel_ = panel(watermarkPanel_, "imageWatermarkPanel", tr("Image"), image);
     const PictureWatermarkPlacement placement;
     imageXBox_ =
         spin(imageWatermarkPanel_, "imageXBox", -kMostPictureOffset, kMostPictureOffset, placement.x);
@@ -145,15 +145,15 @@ QWidget* ConverterPage::buildWatermarkPanel() {
     auto anchor = [&](const char* name, const QString& caption) {
         return named(new QRadioButton(caption, imageWatermarkPanel_), name);
     };
-    anchorTopLeft_ = anchor("anchorTopLeft", QStringLiteral("Top Left"));
-    anchorBottomLeft_ = anchor("anchorBottomLeft", QStringLiteral("Bottom Left"));
-    anchorTopRight_ = anchor("anchorTopRight", QStringLiteral("Top Right"));
-    anchorBottomRight_ = anchor("anchorBottomRight", QStringLiteral("Bottom Right"));
-    anchorCentre_ = anchor("anchorCentre", QStringLiteral("Center"));
+    anchorTopLeft_ = anchor("anchorTopLeft", tr("Top Left"));
+    anchorBottomLeft_ = anchor("anchorBottomLeft", tr("Bottom Left"));
+    anchorTopRight_ = anchor("anchorTopRight", tr("Top Right"));
+    anchorBottomRight_ = anchor("anchorBottomRight", tr("Bottom Right"));
+    anchorCentre_ = anchor("anchorCentre", tr("Center"));
     watermarkImageEdit_ = named(new QLineEdit(imageWatermarkPanel_), "watermarkImageEdit");
     browseWatermarkImageButton_ =
         button(imageWatermarkPanel_, "browseWatermarkImageButton", QStringLiteral("..."));
-    image->addWidget(new QLabel(QStringLiteral("Position"), imageWatermarkPanel_), 0, 0);
+    image->addWidget(new QLabel(tr("Position"), imageWatermarkPanel_), 0, 0);
     image->addWidget(new QLabel(QStringLiteral("x"), imageWatermarkPanel_), 0, 1);
     image->addWidget(imageXBox_, 0, 2);
     image->addWidget(new QLabel(QStringLiteral("y"), imageWatermarkPanel_), 0, 3);
@@ -163,7 +163,7 @@ QWidget* ConverterPage::buildWatermarkPanel() {
     image->addWidget(anchorCentre_, 2, 1);
     image->addWidget(anchorBottomLeft_, 3, 0);
     image->addWidget(anchorBottomRight_, 3, 2);
-    image->addWidget(new QLabel(QStringLiteral("Path"), imageWatermarkPanel_), 4, 0);
+    image->addWidget(new QLabel(tr("Path"), imageWatermarkPanel_), 4, 0);
     image->addWidget(watermarkImageEdit_, 4, 1, 1, 4);
     image->addWidget(browseWatermarkImageButton_, 4, 5);
     mark->addWidget(imageWatermarkPanel_);
@@ -335,11 +335,11 @@ void ConverterPage::chooseColour() {
 }
 
 void ConverterPage::chooseWatermarkImage() {
-    QString selected = QStringLiteral("Portable Network Graphics (*.png)");
+    QString selected = tr("Portable Network Graphics (*.png)");
     const QString file = core::Dialogs::current().openFileName(
-        window(), QStringLiteral("Open"), QFileInfo(watermarkImageEdit_->text()).path(),
-        QStringLiteral("Bitmap Files (*.bmp);;JPEG Files (*.jpeg *.jpg *.jpe *.jfif);;"
-                       "Tagged Image File Format Files (*.tif *.tiff);;Portable Network Graphics (*.png)"),
+        window(), tr("Open"), QFileInfo(watermarkImageEdit_->text()).path(),
+        tr("Bitmap Files (*.bmp);;JPEG Files (*.jpeg *.jpg *.jpe *.jfif);;"
+           "Tagged Image File Format Files (*.tif *.tiff);;Portable Network Graphics (*.png)"),
         &selected);
     if (!file.isEmpty()) {
         watermarkImageEdit_->setText(file);

@@ -21,13 +21,13 @@ FileListPage::FileListPage(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("fileListPage"));
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
-    top->addWidget(new QLabel(QStringLiteral("Select Drive"), this));
+    top->addWidget(new QLabel(tr("Select Drive"), this));
     driveBox_ = named(new QComboBox(this), "driveBox");
     for (const DriveEntry& drive : driveEntries()) {
         driveBox_->addItem(drive.caption, drive.rootPath);
     }
     top->addWidget(driveBox_, 1);
-    top->addWidget(new QLabel(QStringLiteral("Path:"), this));
+    top->addWidget(new QLabel(tr("Path:"), this));
     folderPathEdit_ = named(new QLineEdit(this), "folderPathEdit");
     folderPathEdit_->setReadOnly(true);
     top->addWidget(folderPathEdit_, 2);
@@ -50,12 +50,12 @@ FileListPage::FileListPage(QWidget* parent) : QWidget(parent) {
     layout->addLayout(browsers, 3);
 
     auto* commands = new QHBoxLayout;
-    fileCountLabel_ = named(new QLabel(QStringLiteral("Files:"), this), "fileCountLabel");
+    fileCountLabel_ = named(new QLabel(tr("Files:"), this), "fileCountLabel");
     fileCount_ = named(new QLabel(QStringLiteral("-"), this), "fileCount");
-    addButton_ = button(this, "addButton", QStringLiteral("Add"), 1);
-    addAllButton_ = button(this, "addAllButton", QStringLiteral("Add All"), 2);
-    removeButton_ = button(this, "removeButton", QStringLiteral("Remove"), 3);
-    removeAllButton_ = button(this, "removeAllButton", QStringLiteral("Remove All"), 4);
+    addButton_ = button(this, "addButton", tr("Add"), 1);
+    addAllButton_ = button(this, "addAllButton", tr("Add All"), 2);
+    removeButton_ = button(this, "removeButton", tr("Remove"), 3);
+    removeAllButton_ = button(this, "removeAllButton", tr("Remove All"), 4);
     commands->addWidget(fileCountLabel_);
     commands->addWidget(fileCount_);
     commands->addStretch();

@@ -14,7 +14,7 @@ LogPage::LogPage(QWidget* parent) : QWidget(parent) {
     log_ = named(new QPlainTextEdit(this), "log");
     log_->setReadOnly(true);
     layout->addWidget(log_);
-    backButton_ = button(this, "logBackButton", QStringLiteral("Back"), kFileListPageTag);
+    backButton_ = button(this, "logBackButton", tr("Back"), kFileListPageTag);
     layout->addWidget(backButton_, 0, Qt::AlignLeft);
     connect(backButton_, &controls::FlatButton::clicked, this, &LogPage::backRequested);
 }

@@ -3,11 +3,17 @@
 #include "core/UserError.h"
 #include "process/ExactToolWord.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace lumeno::batch {
 
 namespace {
+
+// The context of this file's shown texts in the catalogues.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(lumeno::batch::OrganizeArguments)
+};
 
 // The folder pattern goes through the date format, where "%%" is a "%", and then through the
 // tool's file name codes (%d, %f, %e, %c with their modifiers), which have no escape at all: a
@@ -17,7 +23,7 @@ QString literalInDatePattern(const QString& text) {
     const QRegularExpressionMatch code = fileNameCode.match(text);
     if (code.hasMatch()) {
         throw core::UserError(
-            QStringLiteral("The output folder cannot be used for organizing: its name holds \"%1\".")
+            Texts::tr("The output folder cannot be used for organizing: its name holds \"%1\".")
                 .arg(code.captured()));
     }
     QString escaped = text;
@@ -29,7 +35,7 @@ QString literalInDatePattern(const QString& text) {
 
 QStringList organizeArguments(const OrganizeRequest& request) {
     if (request.inputDir.isEmpty()) {
-        throw core::UserError(QStringLiteral("Choose the folder to organize first."));
+        throw core::UserError(Texts::tr("Choose the folder to organize first."));
     }
     QStringList arguments;
     if (request.includeSubDirs) {

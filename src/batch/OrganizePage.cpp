@@ -14,22 +14,21 @@ namespace lumeno::batch {
 OrganizePage::OrganizePage(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("organizePage"));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("File Organize Options"), this));
-    layout->addWidget(new QLabel(QStringLiteral("Input Directory"), this));
+    layout->addWidget(new QLabel(tr("File Organize Options"), this));
+    layout->addWidget(new QLabel(tr("Input Directory"), this));
     auto* row = new QHBoxLayout;
     inputFolderEdit_ = named(new QLineEdit(this), "inputFolderEdit");
     browseInputFolderButton_ = button(this, "browseInputFolderButton", QStringLiteral("..."), 1);
     row->addWidget(inputFolderEdit_);
     row->addWidget(browseInputFolderButton_);
     layout->addLayout(row);
-    subfoldersSwitch_ = toggle(this, "subfoldersSwitch", QStringLiteral("Include files from subfolders"));
-    copyFilesSwitch_ =
-        toggle(this, "copyFilesSwitch", QStringLiteral("Copy to new Directory(default - move)"));
+    subfoldersSwitch_ = toggle(this, "subfoldersSwitch", tr("Include files from subfolders"));
+    copyFilesSwitch_ = toggle(this, "copyFilesSwitch", tr("Copy to new Directory(default - move)"));
     layout->addWidget(subfoldersSwitch_);
     layout->addWidget(copyFilesSwitch_);
     layout->addStretch();
     auto* bottom = new QHBoxLayout;
-    backButton_ = button(this, "organizeBackButton", QStringLiteral("Back"), kFileListPageTag);
+    backButton_ = button(this, "organizeBackButton", tr("Back"), kFileListPageTag);
     okButton_ = button(this, "organizeOkButton", QStringLiteral("OK"));
     bottom->addWidget(backButton_);
     bottom->addStretch();
@@ -52,8 +51,8 @@ void OrganizePage::setSettings(const OrganizeSettings& settings) {
 }
 
 void OrganizePage::browseInputFolder() {
-    const QString folder = core::Dialogs::current().folderName(window(), QStringLiteral("Select Directory"),
-                                                               inputFolderEdit_->text());
+    const QString folder =
+        core::Dialogs::current().folderName(window(), tr("Select Directory"), inputFolderEdit_->text());
     if (!folder.isEmpty()) {
         inputFolderEdit_->setText(folder);
     }

@@ -13,12 +13,18 @@
 #include "imaging/SvgRenderer.h"
 #include "imaging/codecs/JpegCodec.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
 namespace lumeno::batch {
 
 namespace {
+
+// The context of this file's shown texts in the catalogues.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(lumeno::batch::PictureSteps)
+};
 
 // The stored size of a JPEG from the start of the file, without decoding it; invalid for
 // other files or when the header lies further in.
@@ -46,7 +52,7 @@ bool usable(QSize size) {
 
 void refuseFolder(const QString& fileName) {
     if (QFileInfo(fileName).isDir()) {
-        throw imaging::DecodeError(QStringLiteral("\"%1\" is a folder, not a picture.").arg(fileName));
+        throw imaging::DecodeError(Texts::tr("\"%1\" is a folder, not a picture.").arg(fileName));
     }
 }
 
@@ -58,7 +64,7 @@ QImage decodeAnyPicture(const QString& fileName, const imaging::FormatRegistry& 
     if (reading.cameraRaw && kindByName == imaging::FormatKind::CameraRaw) {
         if (!imaging::LibRawLibrary::available()) {
             throw imaging::DecodeError(
-                QStringLiteral("\"%1\" is a camera RAW file and LibRaw (%2) cannot be loaded.")
+                Texts::tr("\"%1\" is a camera RAW file and LibRaw (%2) cannot be loaded.")
                     .arg(fileName, imaging::LibRawLibrary::libraryName()));
         }
         return imaging::LibRawLibrary::decode(fileName).picture.convertToFormat(QImage::Format_ARGB32);

@@ -17,8 +17,8 @@ namespace lumeno::batch {
 RenamePage::RenamePage(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("renamePage"));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("File Rename Options"), this));
-    schemeMethod_ = named(new QRadioButton(QStringLiteral("Scheme"), this), "schemeMethod");
+    layout->addWidget(new QLabel(tr("File Rename Options"), this));
+    schemeMethod_ = named(new QRadioButton(tr("Scheme"), this), "schemeMethod");
     setTag(schemeMethod_, RenameMethod::Scheme);
     schemeMethod_->setChecked(true);
     schemeBox_ = named(new QComboBox(this), "schemeBox");
@@ -26,26 +26,26 @@ RenamePage::RenamePage(QWidget* parent) : QWidget(parent) {
         schemeBox_->addItem(scheme.caption);
     }
     customCommandMethod_ =
-        named(new QRadioButton(QStringLiteral("Custom ExifTool Command"), this), "customCommandMethod");
+        named(new QRadioButton(tr("Custom ExifTool Command"), this), "customCommandMethod");
     setTag(customCommandMethod_, RenameMethod::CustomCommand);
     customCommandMethod_->setEnabled(false);
     customCommandEdit_ = named(new QLineEdit(this), "customCommandEdit");
     customCommandEdit_->setEnabled(false);
-    numericMethod_ = named(new QRadioButton(QStringLiteral("Numeric"), this), "numericMethod");
+    numericMethod_ = named(new QRadioButton(tr("Numeric"), this), "numericMethod");
     setTag(numericMethod_, RenameMethod::Numeric);
     numericMethod_->setEnabled(false);
     numericStartBox_ = spin(this, "numericStartBox", -1000000000, 1000000000, 0);
     numericIncrementBox_ = spin(this, "numericIncrementBox", -1000000000, 1000000000, 1);
-    backButton_ = button(this, "renameBackButton", QStringLiteral("Back"), kFileListPageTag);
+    backButton_ = button(this, "renameBackButton", tr("Back"), kFileListPageTag);
     layout->addWidget(schemeMethod_);
     layout->addWidget(schemeBox_);
     layout->addWidget(customCommandMethod_);
     layout->addWidget(customCommandEdit_);
     layout->addWidget(numericMethod_);
     auto* numbers = new QHBoxLayout;
-    numbers->addWidget(new QLabel(QStringLiteral("Start from"), this));
+    numbers->addWidget(new QLabel(tr("Start from"), this));
     numbers->addWidget(numericStartBox_);
-    numbers->addWidget(new QLabel(QStringLiteral("Increment"), this));
+    numbers->addWidget(new QLabel(tr("Increment"), this));
     numbers->addWidget(numericIncrementBox_);
     layout->addLayout(numbers);
     layout->addStretch();

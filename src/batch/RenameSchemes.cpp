@@ -3,9 +3,16 @@
 #include "core/UserError.h"
 #include "process/ExactToolWord.h"
 
+#include <QCoreApplication>
+
 namespace lumeno::batch {
 
 namespace {
+
+// The context of this file's shown texts in the catalogues.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(lumeno::batch::RenameSchemes)
+};
 
 // For the date schemes the last assignment whose source tag exists wins, so the capture date
 // comes first, then the creation date, then the file's modification date.
@@ -36,7 +43,7 @@ const std::array<RenameScheme, kRenameSchemeCount>& renameSchemes() {
 
 QStringList renameArguments(int scheme, const QString& listFile) {
     if (scheme < 0 || scheme >= kRenameSchemeCount) {
-        throw core::UserError(QStringLiteral("Choose a rename scheme first."));
+        throw core::UserError(Texts::tr("Choose a rename scheme first."));
     }
     return {QStringLiteral("-progress"), renameSchemes()[static_cast<size_t>(scheme)].argument,
             QStringLiteral("-@"), process::exactToolWord(listFile)};

@@ -88,7 +88,7 @@ std::optional<QString> RunControl::start() {
 std::optional<QString> RunControl::runBatchTool() {
     const int index = controls_.side->pluginIndex();
     if (index < 0 || index >= static_cast<int>(batchTools_.size())) {
-        return QStringLiteral("Choose a tool in the \"Plugins:\" list first.");
+        return tr("Choose a tool in the \"Plugins:\" list first.");
     }
     const BatchTool tool = batchTools_[static_cast<size_t>(index)];
     const QString outputDir = controls_.side->outputFolder();
@@ -172,7 +172,7 @@ std::optional<QString> RunControl::startConversion() {
     }
     // An empty box would put every file into the root folder.
     if (controls_.side->outputFolder().trimmed().isEmpty()) {
-        return QStringLiteral("Choose an output folder first.");
+        return tr("Choose an output folder first.");
     }
     ConversionJob job;
     job.outputDir = prepareOutputFolder(controls_.side->outputFolder());

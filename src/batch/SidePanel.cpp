@@ -21,7 +21,7 @@ SidePanel::SidePanel(QWidget* parent) : QWidget(parent) {
     left->setContentsMargins(0, 0, 0, 0);
 
     QVBoxLayout* modes = nullptr;
-    modePanel_ = panel(this, "modePanel", QStringLiteral("Batch Mode"), modes);
+    modePanel_ = panel(this, "modePanel", tr("Batch Mode"), modes);
     auto mode = [&](const char* name, const QString& caption, BatchMode tag) {
         auto* option = named(new QRadioButton(caption, modePanel_), name);
         setTag(option, static_cast<int>(tag));
@@ -33,12 +33,12 @@ SidePanel::SidePanel(QWidget* parent) : QWidget(parent) {
         });
         return option;
     };
-    conversionMode_ = mode("conversionMode", QStringLiteral("Conversion"), BatchMode::Conversion);
-    renameFilesMode_ = mode("renameFilesMode", QStringLiteral("Rename Files"), BatchMode::RenameFiles);
+    conversionMode_ = mode("conversionMode", tr("Conversion"), BatchMode::Conversion);
+    renameFilesMode_ = mode("renameFilesMode", tr("Rename Files"), BatchMode::RenameFiles);
     renameFolderMode_ =
-        mode("renameFolderMode", QStringLiteral("Rename All Files in Directory"), BatchMode::RenameFolder);
-    organizeMode_ = mode("organizeMode", QStringLiteral("Organize Files"), BatchMode::Organize);
-    pluginsMode_ = mode("pluginsMode", QStringLiteral("Plugins:"), BatchMode::Plugins);
+        mode("renameFolderMode", tr("Rename All Files in Directory"), BatchMode::RenameFolder);
+    organizeMode_ = mode("organizeMode", tr("Organize Files"), BatchMode::Organize);
+    pluginsMode_ = mode("pluginsMode", tr("Plugins:"), BatchMode::Plugins);
     QSignalBlocker quiet(renameFilesMode_);
     renameFilesMode_->setChecked(true);
     pluginBox_ = named(new QComboBox(modePanel_), "pluginBox");
@@ -46,15 +46,14 @@ SidePanel::SidePanel(QWidget* parent) : QWidget(parent) {
     left->addWidget(modePanel_);
 
     QVBoxLayout* conv = nullptr;
-    conversionPanel_ = panel(this, "conversionPanel", QStringLiteral("Conversion"), conv);
-    outputFormatLabel_ =
-        named(new QLabel(QStringLiteral("Output format:"), conversionPanel_), "outputFormatLabel");
+    conversionPanel_ = panel(this, "conversionPanel", tr("Conversion"), conv);
+    outputFormatLabel_ = named(new QLabel(tr("Output format:"), conversionPanel_), "outputFormatLabel");
     outputFormatBox_ = named(new QComboBox(conversionPanel_), "outputFormatBox");
     for (int i = 0; i < imaging::kBatchFormatCount; ++i) {
         outputFormatBox_->addItem(QString::fromLatin1(imaging::batchFormat(i)->batchCaption));
     }
     outputFormatBox_->setCurrentIndex(1);
-    formatOptionsButton_ = button(conversionPanel_, "formatOptionsButton", QStringLiteral("Options"));
+    formatOptionsButton_ = button(conversionPanel_, "formatOptionsButton", tr("Options"));
     conv->addWidget(outputFormatLabel_);
     conv->addWidget(outputFormatBox_);
     conv->addWidget(formatOptionsButton_);
@@ -63,16 +62,15 @@ SidePanel::SidePanel(QWidget* parent) : QWidget(parent) {
     conv->addWidget(skipUnreadableBox_);
     left->addWidget(conversionPanel_);
 
-    converterPageButton_ = button(this, "converterPageButton", QStringLiteral("Advanced"), kConverterPageTag);
-    renamePageButton_ = button(this, "renamePageButton", QStringLiteral("Rename Options"), kRenamePageTag);
-    organizePageButton_ =
-        button(this, "organizePageButton", QStringLiteral("Organize Options"), kOrganizePageTag);
+    converterPageButton_ = button(this, "converterPageButton", tr("Advanced"), kConverterPageTag);
+    renamePageButton_ = button(this, "renamePageButton", tr("Rename Options"), kRenamePageTag);
+    organizePageButton_ = button(this, "organizePageButton", tr("Organize Options"), kOrganizePageTag);
     for (controls::FlatButton* b : {converterPageButton_, renamePageButton_, organizePageButton_}) {
         left->addWidget(b);
         connect(b, &controls::FlatButton::clicked, this, [this, b] { emit pageRequested(tagOf(b)); });
     }
 
-    outputFolderLabel_ = named(new QLabel(QStringLiteral("Output Dir:"), this), "outputFolderLabel");
+    outputFolderLabel_ = named(new QLabel(tr("Output Dir:"), this), "outputFolderLabel");
     outputFolderEdit_ = named(new QLineEdit(this), "outputFolderEdit");
     browseOutputFolderButton_ = button(this, "browseOutputFolderButton", QStringLiteral("..."), 0);
     auto* dirRow = new QHBoxLayout;
@@ -90,8 +88,8 @@ SidePanel::SidePanel(QWidget* parent) : QWidget(parent) {
     progressBar_->setValue(0);
     progressBar_->setFormat(QStringLiteral("%v / %m"));
     run->addWidget(progressBar_);
-    startButton_ = button(runBar_, "startButton", QStringLiteral("Start"));
-    cancelButton_ = button(runBar_, "cancelButton", QStringLiteral("Cancel"));
+    startButton_ = button(runBar_, "startButton", tr("Start"));
+    cancelButton_ = button(runBar_, "cancelButton", tr("Cancel"));
     cancelButton_->setEnabled(false);
     auto* runRow = new QHBoxLayout;
     runRow->addWidget(startButton_);
@@ -177,8 +175,8 @@ void SidePanel::setCancelEnabled(bool enabled) {
 }
 
 void SidePanel::browseOutputFolder() {
-    const QString folder = core::Dialogs::current().folderName(window(), QStringLiteral("Select Directory"),
-                                                               outputFolderEdit_->text());
+    const QString folder =
+        core::Dialogs::current().folderName(window(), tr("Select Directory"), outputFolderEdit_->text());
     if (!folder.isEmpty()) {
         outputFolderEdit_->setText(withSeparator(folder));
     }

@@ -2,6 +2,7 @@
 
 #include "core/UserError.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryFile>
@@ -9,6 +10,11 @@
 namespace lumeno::batch {
 
 namespace {
+
+// The context of this file's shown texts in the catalogues.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(lumeno::batch::ToolFileList)
+};
 
 QByteArray listLine(const QString& entry) {
     QString path = entry;
@@ -49,7 +55,7 @@ QByteArray fileListBytes(const QStringList& entries) {
 QString writeFileList(const QString& tempDir, const QStringList& entries) {
     const auto failed = [&tempDir] {
         return core::UserError(
-            QStringLiteral("Cannot write the file list in %1").arg(QDir::toNativeSeparators(tempDir)));
+            Texts::tr("Cannot write the file list in %1").arg(QDir::toNativeSeparators(tempDir)));
     };
     if (!QDir().mkpath(tempDir)) {
         throw failed();

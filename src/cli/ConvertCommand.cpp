@@ -3,11 +3,17 @@
 #include "core/Paths.h"
 #include "imaging/OutputFormats.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace lumeno::cli {
 
 namespace {
+
+// The context of the converter's messages in the catalogues.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(lumeno::cli::ConvertCommand)
+};
 
 void print(std::FILE* stream, const QString& line) {
     const QByteArray bytes = line.toLocal8Bit() + '\n';
@@ -30,13 +36,13 @@ QString parseResize(const QString& text, batch::ResizeOptions& resize) {
     const QString kind = parts.value(0).toLower();
     const int wanted = (kind == QLatin1String("wh") || kind == QLatin1String("percent")) ? 3 : 2;
     if (parts.size() != wanted) {
-        return QStringLiteral("--resize takes wh:W:H, long:N, short:N or percent:P:Q");
+        return Texts::tr("--resize takes wh:W:H, long:N, short:N or percent:P:Q");
     }
     const int most = kind == QLatin1String("percent") ? 100 : 100000;
     std::optional<int> a = number(parts[1], 0, most);
     std::optional<int> b = wanted == 3 ? number(parts[2], 0, most) : std::optional<int>(0);
     if (!a || !b) {
-        return QStringLiteral("--resize: \"%1\" is not a size (0–%2)").arg(text).arg(most);
+        return Texts::tr("--resize: \"%1\" is not a size (0–%2)").arg(text).arg(most);
     }
     if (kind == QLatin1String("wh")) {
         resize.mode = 1;
@@ -53,7 +59,7 @@ QString parseResize(const QString& text, batch::ResizeOptions& resize) {
         resize.percentWidth = *a;
         resize.percentHeight = *b;
     } else {
-        return QStringLiteral("--resize takes wh:W:H, long:N, short:N or percent:P:Q");
+        return Texts::tr("--resize takes wh:W:H, long:N, short:N or percent:P:Q");
     }
     return {};
 }
@@ -68,7 +74,7 @@ ConvertOptions ConvertOptions::programDefaults() {
 }
 
 QString convertUsage() {
-    return QStringLiteral(
+    return Texts::tr(
         "usage: lumeno2-convert [options] FILE...\n"
         "Converts every picture the viewer opens (the raster formats, the fallback library's, camera\n"
         "RAW through LibRaw, SVG) into one output format, with the batch window's resize and\n"
@@ -157,14 +163,14 @@ QString parseConvertArguments(const QStringList& arguments, ConvertOptions& opti
         } else if (!name.startsWith(QLatin1String("--")) ||
                    !kValueOptions.contains(name)) { // NOLINT(bugprone-branch-clone)
             // The last branch says the same; it only guards the list and this chain drifting apart.
-            return QStringLiteral("unknown option %1").arg(name);
+            return Texts::tr("unknown option %1").arg(name);
         } else if (!value(v)) {
-            return QStringLiteral("%1 needs a value").arg(name);
+            return Texts::tr("%1 needs a value").arg(name);
         } else if (name == QLatin1String("--out")) {
             options.outDir = v;
         } else if (name == QLatin1String("--format")) {
             if (!imaging::findOutputFormat(v)) {
-                return QStringLiteral("unknown output format \"%1\"").arg(v);
+                return Texts::tr("unknown output format \"%1\"").arg(v);
             }
             options.format = v;
         } else if (name == QLatin1String("--resize")) {
@@ -177,7 +183,7 @@ QString parseConvertArguments(const QStringList& arguments, ConvertOptions& opti
             const std::optional<int> w = number(parts.value(0), 1, 100000);
             const std::optional<int> h = number(parts.value(1), 1, 100000);
             if (parts.size() != 2 || !w || !h) {
-                return QStringLiteral("--size takes W:H (1–100000 each)");
+                return Texts::tr("--size takes W:H (1–100000 each)");
             }
             options.svgSize = QSize(*w, *h);
         } else if (name == QLatin1String("--text")) {
@@ -187,27 +193,27 @@ QString parseConvertArguments(const QStringList& arguments, ConvertOptions& opti
         } else if (name == QLatin1String("--quality")) {
             options.quality = number(v, 1, 100);
             if (!options.quality) {
-                return QStringLiteral("--quality takes 1–100");
+                return Texts::tr("--quality takes 1–100");
             }
         } else if (name == QLatin1String("--threads")) {
             const std::optional<int> n = number(v, 1, 1024);
             if (!n) {
-                return QStringLiteral("--threads takes a positive number");
+                return Texts::tr("--threads takes a positive number");
             }
             options.threads = *n;
         } else if (name == QLatin1String("--memory")) {
             options.memoryMegabytes = number(v, 1, 1 << 24);
             if (!options.memoryMegabytes) {
-                return QStringLiteral("--memory takes a positive number of megabytes");
+                return Texts::tr("--memory takes a positive number of megabytes");
             }
         } else if (name == QLatin1String("--config")) {
             options.cfgFile = v;
         } else {
-            return QStringLiteral("unknown option %1").arg(name);
+            return Texts::tr("unknown option %1").arg(name);
         }
     }
     if (options.files.isEmpty() && !options.help && !options.version) {
-        return QStringLiteral("no input files");
+        return Texts::tr("no input files");
     }
     return {};
 }
@@ -243,8 +249,7 @@ int runConvert(const ConvertOptions& options, std::FILE* output, std::FILE* erro
     if (!options.format.isEmpty()) {
         const imaging::OutputFormat* format = imaging::findOutputFormat(options.format);
         if (!format) {
-            print(errors,
-                  QStringLiteral("lumeno2-convert: unknown output format \"%1\"").arg(options.format));
+            print(errors, Texts::tr("lumeno2-convert: unknown output format \"%1\"").arg(options.format));
             return kExitBadArguments;
         }
         job.formatName = QString::fromLatin1(format->name);
@@ -264,7 +269,7 @@ int runConvert(const ConvertOptions& options, std::FILE* output, std::FILE* erro
         // One whole line per step: a log, a pipe or a problem reported between two steps reads
         // cleanly, which a line rewritten in place with a carriage return does not.
         events.progress = [&](int done, int total) {
-            print(errors, QStringLiteral("%1 of %2 files").arg(done).arg(total));
+            print(errors, Texts::tr("%1 of %2 files").arg(done).arg(total));
         };
     }
     const batch::ConversionOutcome outcome = batch::runConversion(job, events, cancel);

@@ -1,5 +1,7 @@
 #include "ConvertCommand.h"
+#include "core/Paths.h"
 #include "core/RuntimeFolder.h"
+#include "core/Translation.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -31,6 +33,10 @@ int main(int argc, char** argv) {
     }
     const lumeno::core::RuntimeFolder runtimeFolder;
     QGuiApplication app(argc, argv);
+    // The help and the messages in the desktop's language (or the one the settings force).
+    lumeno::core::installTranslations(lumeno::core::interfaceLocale(lumeno::core::languageSetting(
+                                          lumeno::core::configFileFor(lumeno::core::computeCfgDir()))),
+                                      lumeno::core::translationsFolder(lumeno::core::programDir()));
     lumeno::cli::ConvertOptions options = lumeno::cli::ConvertOptions::programDefaults();
     // The registry of the program folder, wherever the command is started from.
     options.registryFile = QCoreApplication::applicationDirPath() + QStringLiteral("/lqformats.ini");
@@ -38,8 +44,10 @@ int main(int argc, char** argv) {
     options.progress = isatty(STDERR_FILENO) != 0;
     const QString error = lumeno::cli::parseConvertArguments(app.arguments().mid(1), options);
     if (!error.isEmpty()) {
-        std::fprintf(stderr, "lumeno2-convert: %s\nTry lumeno2-convert --help.\n",
-                     error.toLocal8Bit().constData());
+        const QString hint =
+            QCoreApplication::translate("lumeno::cli::ConvertCommand", "Try lumeno2-convert --help.");
+        std::fprintf(stderr, "lumeno2-convert: %s\n%s\n", error.toLocal8Bit().constData(),
+                     hint.toLocal8Bit().constData());
         return lumeno::cli::kExitBadArguments;
     }
     if (options.help || options.version) {

@@ -157,6 +157,24 @@ QImage FlatButton::renderToImage(bool hover) const {
     return image;
 }
 
+int FlatButton::captionExtent() const {
+    const QFontMetrics metrics(font());
+    const int text = metrics.horizontalAdvance(caption_) + 1;
+    if (images_ && imageIndex_ != -1) {
+        const double scale = logicalDpiX() / 96.0;
+        const int listWidth = static_cast<int>(std::nearbyint(scale * images_->designSize().width()));
+        return images_->sizeForWidth(listWidth).width() + 16 + text;
+    }
+    if (captionCentered_) {
+        return text;
+    }
+    return 8 + text;
+}
+
+QSize FlatButton::sizeHint() const {
+    return {std::max(75, captionExtent() + 8), 32};
+}
+
 void FlatButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawImage(0, 0, renderToImage(hover_));

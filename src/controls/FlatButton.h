@@ -66,7 +66,12 @@ public:
     // The whole face as painted, with or without the hover colour.
     QImage renderToImage(bool hover) const;
 
-    QSize sizeHint() const override { return {75, 32}; }
+    // Where the caption's painted text ends, from the left edge: the button shows its whole
+    // caption when this is at most its width.
+    int captionExtent() const;
+
+    // At least the designed 75 × 32, wider when the caption needs it (a longer language).
+    QSize sizeHint() const override;
 
 signals:
     void clicked();

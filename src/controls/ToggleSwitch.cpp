@@ -75,6 +75,23 @@ void ToggleSwitch::setParentBackground(bool value) {
     change(parentBackground_, value);
 }
 
+int ToggleSwitch::captionWidth() const {
+    QFont captionFont = font();
+    const double size = captionFont.pointSizeF() > 0 ? captionFont.pointSizeF() : captionFont.pixelSize();
+    captionFont.setPixelSize(std::max(1, static_cast<int>(std::nearbyint(logicalDpiY() / 96.0 * size))));
+    return QFontMetrics(captionFont).horizontalAdvance(caption_) + 1;
+}
+
+int ToggleSwitch::captionExtent() const {
+    // The switch takes two heights, beside a 5-pixel gap.
+    return 2 * height() + 5 + captionWidth();
+}
+
+QSize ToggleSwitch::sizeHint() const {
+    constexpr int kHeight = 30;
+    return {std::max(60, 2 * kHeight + 5 + captionWidth() + 2), kHeight};
+}
+
 QImage ToggleSwitch::renderToImage() const {
     const int W = width();
     const int H = height();

@@ -47,7 +47,12 @@ public:
 
     QImage renderToImage() const;
 
-    QSize sizeHint() const override { return {60, 30}; }
+    // Where the caption's painted text ends (switch before it) or needs from the left edge
+    // (switch after it): the switch shows its whole caption when this is at most its width.
+    int captionExtent() const;
+
+    // At least the designed 60 × 30, wider when the caption needs it (a longer language).
+    QSize sizeHint() const override;
 
 signals:
     void clicked();
@@ -60,6 +65,7 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
+    int captionWidth() const;
     template <typename T> void change(T& field, const T& value);
 
     QString caption_ = QStringLiteral(" ");

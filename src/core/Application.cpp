@@ -2,9 +2,16 @@
 
 #include "ErrorReport.h"
 
+#include <QCoreApplication>
+
 namespace lumeno::core {
 
 namespace {
+
+// The context of this file's shown texts in the catalogues.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(lumeno::core::Application)
+};
 
 Application::EscapeHandler& escapeHandler() {
     static Application::EscapeHandler handler = [](const QString& message) { reportError(message); };
@@ -21,7 +28,7 @@ bool Application::notify(QObject* receiver, QEvent* event) {
     } catch (const std::exception& error) {
         escapeHandler()(errorText(error));
     } catch (...) {
-        escapeHandler()(QStringLiteral("Unknown error"));
+        escapeHandler()(Texts::tr("Unknown error"));
     }
     return false;
 }

@@ -2,6 +2,7 @@
 
 #include "UserError.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,6 +18,11 @@ namespace lumeno::core {
 
 namespace {
 
+// The context of this file's shown texts in the catalogues.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(lumeno::core::AtomicFile)
+};
+
 QByteArray nativePath(const QString& path) {
     return QFile::encodeName(path);
 }
@@ -26,7 +32,7 @@ QString systemReason() {
 }
 
 [[noreturn]] void fail(const QString& path, const QString& reason) {
-    throw UserError(QStringLiteral("Cannot write \"%1\": %2").arg(path, reason));
+    throw UserError(Texts::tr("Cannot write \"%1\": %2").arg(path, reason));
 }
 
 // The file a write to `path` must replace: symbolic links are followed (even a dangling one, whose
@@ -44,13 +50,13 @@ QString resolveLinks(const QString& path) {
         }
         current = QDir::cleanPath(QFileInfo(current).dir().absoluteFilePath(target));
     }
-    fail(path, QStringLiteral("too many levels of symbolic links"));
+    fail(path, Texts::tr("too many levels of symbolic links"));
 }
 
 void ensureFolder(const QString& path) {
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder)) {
-        throw UserError(QStringLiteral("Cannot create folder \"%1\".").arg(folder));
+        throw UserError(Texts::tr("Cannot create folder \"%1\".").arg(folder));
     }
 }
 
@@ -73,7 +79,7 @@ mode_t processUmask() {
 }
 
 struct FileMode {
-    mode_t permissions;
+    mode_t permissions = 0;
     std::optional<uid_t> owner;
     std::optional<gid_t> group;
 };
@@ -112,9 +118,8 @@ private:
 QString createTemporary(const QString& target) {
     const QFileInfo info(target);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const QString candidate = info.absolutePath() + QStringLiteral("/.") + info.fileName() +
-                                  QLatin1Char('.') +
-                                  QString::number(QRandomGenerator::global()->generate64(), 36);
+        QString candidate = info.absolutePath() + QStringLiteral("/.") + info.fileName() + QLatin1Char('.') +
+                            QString::number(QRandomGenerator::global()->generate64(), 36);
         const int fd =
             ::open(nativePath(candidate).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd >= 0) {
@@ -125,7 +130,7 @@ QString createTemporary(const QString& target) {
             fail(target, systemReason());
         }
     }
-    fail(target, QStringLiteral("no free temporary name"));
+    fail(target, Texts::tr("no free temporary name"));
 }
 
 // Gives the complete temporary file its final permissions and puts its bytes on the disk.
@@ -190,7 +195,7 @@ void writeFileAtomically(const QString& path, const std::function<bool(const QSt
     try {
         // The writer fills the file by its own means (a C library, say); the temporary stays ours.
         if (!write(tempPath)) {
-            fail(path, QStringLiteral("the file could not be written completely"));
+            fail(path, Texts::tr("the file could not be written completely"));
         }
         finishTemporary(path, tempPath, mode);
         if (::rename(nativePath(tempPath).constData(), nativePath(target).constData()) != 0) {

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -26,6 +27,11 @@
 namespace lumeno::core {
 
 namespace {
+
+// The context of this file's shown texts in the catalogues.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(lumeno::core::Dialogs)
+};
 
 std::unique_ptr<Dialogs>& installed() {
     static std::unique_ptr<Dialogs> dialogs;
@@ -193,15 +199,15 @@ bool QtDialogs::print(QWidget* parent, QPrinter& printer, bool pageRange) {
 
 QString QtDialogs::chooseScanner(QWidget* parent, const QStringList& devices) {
     bool ok = false;
-    const QString device = QInputDialog::getItem(parent, QStringLiteral("Select source"),
-                                                 QStringLiteral("Scanner"), devices, 0, false, &ok);
+    const QString device = QInputDialog::getItem(parent, Texts::tr("Select source"), Texts::tr("Scanner"),
+                                                 devices, 0, false, &ok);
     return ok ? device : QString();
 }
 
 bool QtDialogs::editScannerOptions(QWidget* parent, std::vector<ScannerOption>& options) {
     QDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("scannerOptionsDialog"));
-    dialog.setWindowTitle(QStringLiteral("Scanner options"));
+    dialog.setWindowTitle(Texts::tr("Scanner options"));
     auto* fields = new QWidget;
     auto* form = new QFormLayout(fields);
     std::vector<std::function<void()>> readBack;

@@ -1,9 +1,19 @@
 #include "DynamicLibrary.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <dlfcn.h>
 
 namespace lumeno::core {
+
+namespace {
+
+// The context of this file's shown texts in the catalogues.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(lumeno::core::DynamicLibrary)
+};
+
+} // namespace
 
 DynamicLibrary::~DynamicLibrary() {
     if (handle_) {
@@ -18,7 +28,7 @@ bool DynamicLibrary::load(const QString& fileName) {
     handle_ = dlopen(QFile::encodeName(fileName).constData(), RTLD_NOW | RTLD_LOCAL);
     if (!handle_) {
         const char* reason = dlerror();
-        error_ = reason ? QString::fromLocal8Bit(reason) : QStringLiteral("cannot load %1").arg(fileName);
+        error_ = reason ? QString::fromLocal8Bit(reason) : Texts::tr("cannot load %1").arg(fileName);
     }
     return handle_ != nullptr;
 }

@@ -118,9 +118,9 @@ Qt::DropActions EntryListModel::supportedDragActions() const {
 
 QVariant EntryListModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole) {
-        static const char* const titles[] = {"Name", "Size", "Type"};
+        static const char* const titles[] = {QT_TR_NOOP("Name"), QT_TR_NOOP("Size"), QT_TR_NOOP("Type")};
         if (section >= 0 && section < 3) {
-            return QString::fromLatin1(titles[section]);
+            return tr(titles[section]);
         }
     }
     return QSortFilterProxyModel::headerData(section, orientation, role);

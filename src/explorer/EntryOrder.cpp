@@ -1,8 +1,18 @@
 #include "EntryOrder.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace lumeno::explorer {
+
+namespace {
+
+// The context of this file's shown texts in the catalogues.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(lumeno::explorer::EntryOrder)
+};
+
+} // namespace
 
 QString extensionText(const QString& name) {
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
@@ -11,12 +21,12 @@ QString extensionText(const QString& name) {
 
 QString sizeText(qint64 bytes) {
     if (bytes < 1024) {
-        return QStringLiteral("%1 bytes").arg(bytes);
+        return Texts::tr("%1 bytes").arg(bytes);
     }
-    if (bytes < 1024 * 1024) {
-        return QStringLiteral("%1 kB").arg(bytes / 1024);
+    if (bytes < qint64{1024} * 1024) {
+        return Texts::tr("%1 kB").arg(bytes / 1024);
     }
-    return QStringLiteral("%1 MB").arg(bytes / (1024 * 1024));
+    return Texts::tr("%1 MB").arg(bytes / (qint64{1024} * 1024));
 }
 
 namespace {

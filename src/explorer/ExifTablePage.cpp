@@ -10,7 +10,7 @@ ExifTablePage::ExifTablePage(QWidget* parent) : QWidget(parent), table_(new QTre
     setObjectName(QStringLiteral("exifPage"));
     table_->setObjectName(QStringLiteral("table"));
     table_->setColumnCount(2);
-    table_->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Value")});
+    table_->setHeaderLabels({tr("Name"), tr("Value")});
     table_->setColumnWidth(0, 200);
     table_->setColumnWidth(1, 320);
     table_->setRootIsDecorated(false);

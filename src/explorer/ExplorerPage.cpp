@@ -124,11 +124,10 @@ QLayout* ExplorerPage::buildTopBar() {
         QString caption;
         Command command;
         int style;
-    } styles[] = {{"iconsButton", QStringLiteral("Icons"), Command::IconsView, ShellListView::Icons},
-                  {"smallIconsButton", QStringLiteral("Small Icons"), Command::SmallIconsView,
-                   ShellListView::SmallIcons},
-                  {"listButton", QStringLiteral("List"), Command::ListView, ShellListView::List},
-                  {"detailsButton", QStringLiteral("Details"), Command::DetailsView, ShellListView::Details}};
+    } styles[] = {{"iconsButton", tr("Icons"), Command::IconsView, ShellListView::Icons},
+                  {"smallIconsButton", tr("Small Icons"), Command::SmallIconsView, ShellListView::SmallIcons},
+                  {"listButton", tr("List"), Command::ListView, ShellListView::List},
+                  {"detailsButton", tr("Details"), Command::DetailsView, ShellListView::Details}};
     for (const auto& style : styles) {
         QPushButton* button = commandButton(viewButtons_, style.name, style.caption, style.command);
         // The button of the style in use stays down, in the selection colour.
@@ -143,11 +142,10 @@ QLayout* ExplorerPage::buildTopBar() {
                        " border-radius: 2px; }"));
     auto* group = new QHBoxLayout(fileButtons_);
     group->setContentsMargins(0, 0, 0, 0);
+    group->addWidget(commandButton(fileButtons_, "openSelectionButton", tr("Open"), Command::OpenSelection));
     group->addWidget(
-        commandButton(fileButtons_, "openSelectionButton", QStringLiteral("Open"), Command::OpenSelection));
-    group->addWidget(
-        commandButton(fileButtons_, "openWithButton", QStringLiteral("Open with..."), Command::ShowOpenWith));
-    group->addWidget(commandButton(fileButtons_, "exifButton", QStringLiteral("Exif"), Command::ShowExif));
+        commandButton(fileButtons_, "openWithButton", tr("Open with..."), Command::ShowOpenWith));
+    group->addWidget(commandButton(fileButtons_, "exifButton", tr("Exif"), Command::ShowExif));
     auto* topBar = new QHBoxLayout;
     topBar->addWidget(viewButtons_);
     topBar->addStretch(1);
@@ -191,15 +189,15 @@ void ExplorerPage::buildPopupPanel() {
     const auto add = [this, popup](const char* name, const QString& caption, Command command) {
         popup->addWidget(commandButton(popupPanel_, name, caption, command));
     };
-    add("popupOpenButton", QStringLiteral("Open"), Command::OpenSelection);
-    add("popupExifButton", QStringLiteral("Show EXIF Information"), Command::ShowExif);
-    add("popupMediaInfoButton", QStringLiteral("Show Media Information"), Command::ShowMediaInfo);
-    add("popupOpenWithButton", QStringLiteral("Open with..."), Command::ShowOpenWith);
+    add("popupOpenButton", tr("Open"), Command::OpenSelection);
+    add("popupExifButton", tr("Show EXIF Information"), Command::ShowExif);
+    add("popupMediaInfoButton", tr("Show Media Information"), Command::ShowMediaInfo);
+    add("popupOpenWithButton", tr("Open with..."), Command::ShowOpenWith);
     popup->addWidget(separatorLine(popupPanel_));
-    add("popupRenameButton", QStringLiteral("Rename"), Command::RenameSelection);
-    add("popupDeleteButton", QStringLiteral("Delete"), Command::DeleteSelection);
+    add("popupRenameButton", tr("Rename"), Command::RenameSelection);
+    add("popupDeleteButton", tr("Delete"), Command::DeleteSelection);
     popup->addWidget(separatorLine(popupPanel_));
-    add("popupPropertiesButton", QStringLiteral("Properties"), Command::ShowFileProperties);
+    add("popupPropertiesButton", tr("Properties"), Command::ShowFileProperties);
     popupPanel_->adjustSize();
     popupPanel_->hide();
     popupPanel_->installEventFilter(this);
@@ -208,7 +206,7 @@ void ExplorerPage::buildPopupPanel() {
 void ExplorerPage::buildCommandBar() {
     commandIcon_->setPixmap(style()->standardIcon(QStyle::SP_CommandLink).pixmap(16, 16));
     runToolButton_->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
-    runToolButton_->setToolTip(QStringLiteral("Run"));
+    runToolButton_->setToolTip(tr("Run"));
     controls::setTag(runToolButton_, Command::RunCommandBarTool);
     commandButtons_.push_back(runToolButton_);
     auto* commandBar = new QHBoxLayout(commandBar_);

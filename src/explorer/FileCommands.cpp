@@ -1,5 +1,6 @@
 #include "FileCommands.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,24 +9,33 @@
 
 namespace lumeno::explorer {
 
+namespace {
+
+// The context of this file's shown texts in the catalogues.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(lumeno::explorer::FileCommands)
+};
+
+} // namespace
+
 QString renameEntry(const QString& fullPath, const QString& newName) {
     const QFileInfo entry(fullPath);
     if (newName == entry.fileName()) {
         return {};
     }
     if (newName.contains(QLatin1Char('/'))) {
-        return QStringLiteral("A name cannot contain a path separator: %1").arg(newName);
+        return Texts::tr("A name cannot contain a path separator: %1").arg(newName);
     }
     if (newName.isEmpty() || newName == QLatin1String(".") || newName == QLatin1String("..")) {
-        return QStringLiteral("\"%1\" is not a valid name.").arg(newName);
+        return Texts::tr("\"%1\" is not a valid name.").arg(newName);
     }
     const QString target = entry.absolutePath() + QLatin1Char('/') + newName;
     // rename(2) would silently replace an existing file of that name.
     if (QFileInfo::exists(target) || QFileInfo(target).isSymLink()) {
-        return QStringLiteral("Cannot rename \"%1\": \"%2\" already exists.").arg(entry.fileName(), newName);
+        return Texts::tr("Cannot rename \"%1\": \"%2\" already exists.").arg(entry.fileName(), newName);
     }
     if (!QDir().rename(fullPath, target)) {
-        return QStringLiteral("Cannot rename \"%1\" to \"%2\".").arg(entry.fileName(), newName);
+        return Texts::tr("Cannot rename \"%1\" to \"%2\".").arg(entry.fileName(), newName);
     }
     return {};
 }

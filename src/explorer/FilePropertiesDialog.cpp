@@ -41,28 +41,26 @@ QLabel* value(const QString& text, const char* name) {
 FilePropertiesDialog::FilePropertiesDialog(const QString& path, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FilePropertiesDialog"));
     const QFileInfo info(path);
-    setWindowTitle(info.fileName() + QStringLiteral(" Properties"));
+    setWindowTitle(info.fileName() + tr(" Properties"));
     const QLocale locale;
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Name:"), value(info.fileName(), "nameValue"));
-    form->addRow(QStringLiteral("Folder:"), value(info.absolutePath(), "folderValue"));
-    QString type = info.isDir() ? QStringLiteral("Folder") : QMimeDatabase().mimeTypeForFile(info).comment();
-    form->addRow(QStringLiteral("Type:"), value(type, "typeValue"));
+    form->addRow(tr("Name:"), value(info.fileName(), "nameValue"));
+    form->addRow(tr("Folder:"), value(info.absolutePath(), "folderValue"));
+    QString type = info.isDir() ? tr("Folder") : QMimeDatabase().mimeTypeForFile(info).comment();
+    form->addRow(tr("Type:"), value(type, "typeValue"));
     if (!info.isDir()) {
         form->addRow(
-            QStringLiteral("Size:"),
-            value(sizeText(info.size()) + QStringLiteral(" (%1 bytes)").arg(locale.toString(info.size())),
-                  "sizeValue"));
+            tr("Size:"),
+            value(sizeText(info.size()) + tr(" (%1 bytes)").arg(locale.toString(info.size())), "sizeValue"));
     }
     auto date = [&locale](const QDateTime& when) {
         return when.isValid() ? locale.toString(when, QLocale::LongFormat) : QString();
     };
-    form->addRow(QStringLiteral("Created:"), value(date(info.birthTime()), "createdValue"));
-    form->addRow(QStringLiteral("Modified:"), value(date(info.lastModified()), "modifiedValue"));
-    form->addRow(QStringLiteral("Accessed:"), value(date(info.lastRead()), "accessedValue"));
-    form->addRow(QStringLiteral("Permissions:"),
-                 value(permissionText(info.permissions()), "permissionsValue"));
-    form->addRow(QStringLiteral("Owner:"), value(info.owner(), "ownerValue"));
+    form->addRow(tr("Created:"), value(date(info.birthTime()), "createdValue"));
+    form->addRow(tr("Modified:"), value(date(info.lastModified()), "modifiedValue"));
+    form->addRow(tr("Accessed:"), value(date(info.lastRead()), "accessedValue"));
+    form->addRow(tr("Permissions:"), value(permissionText(info.permissions()), "permissionsValue"));
+    form->addRow(tr("Owner:"), value(info.owner(), "ownerValue"));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);

@@ -261,8 +261,8 @@ QVariant FolderEntryModel::data(const QModelIndex& index, int role) const {
 
 QVariant FolderEntryModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < 3) {
-        static const char* const titles[] = {"Name", "Size", "Type"};
-        return QString::fromLatin1(titles[section]);
+        static const char* const titles[] = {QT_TR_NOOP("Name"), QT_TR_NOOP("Size"), QT_TR_NOOP("Type")};
+        return tr(titles[section]);
     }
     return QAbstractTableModel::headerData(section, orientation, role);
 }

@@ -97,7 +97,8 @@ QString driveDisplayName(const QString& mountPoint) {
     } else {
         kind = kFixedDriveText;
     }
-    return QString::fromLatin1(kind) + QStringLiteral(" (") + drive + QLatin1Char(')');
+    return QCoreApplication::translate("lumeno::explorer::OsServices", kind) + QStringLiteral(" (") + drive +
+           QLatin1Char(')');
 }
 
 QString localeString(unsigned localeId, unsigned infoType) {
@@ -107,7 +108,8 @@ QString localeString(unsigned localeId, unsigned infoType) {
     if (infoType != kAbbreviatedLanguageName) {
         return {};
     }
-    const QLocale locale = QLocale::system();
+    // The windows' language: the system's unless the settings force another.
+    const QLocale locale;
     if (locale.language() == QLocale::C) {
         return QStringLiteral("ENU");
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -16,11 +17,14 @@ inline constexpr int kPicturesFolder = 39;
 QString specialFolderPath(int folderId);
 
 // Texts naming a drive by its kind.
-inline const char* const kFixedDriveText = "Local Drive";
-inline const char* const kOpticalDriveText = "Optical Drive";
-inline const char* const kRemovableDriveText = "Removable Drive";
-inline const char* const kNetworkDriveText = "Network Drive";
-inline const char* const kRamDiskText = "Ram Disk";
+inline const char* const kFixedDriveText = QT_TRANSLATE_NOOP("lumeno::explorer::OsServices", "Local Drive");
+inline const char* const kOpticalDriveText =
+    QT_TRANSLATE_NOOP("lumeno::explorer::OsServices", "Optical Drive");
+inline const char* const kRemovableDriveText =
+    QT_TRANSLATE_NOOP("lumeno::explorer::OsServices", "Removable Drive");
+inline const char* const kNetworkDriveText =
+    QT_TRANSLATE_NOOP("lumeno::explorer::OsServices", "Network Drive");
+inline const char* const kRamDiskText = QT_TRANSLATE_NOOP("lumeno::explorer::OsServices", "Ram Disk");
 
 // "LABEL (mount point)" for a labelled volume, else the kind's text and the mount point in
 // parentheses; empty for a path that is no mount point or a volume of no known kind.

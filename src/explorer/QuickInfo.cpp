@@ -1,9 +1,19 @@
 #include "QuickInfo.h"
 
+#include <QCoreApplication>
 #include <cmath>
 #include <map>
 
 namespace lumeno::explorer {
+
+namespace {
+
+// The context of this file's shown texts in the catalogues.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(lumeno::explorer::QuickInfo)
+};
+
+} // namespace
 
 QStringList quickInfoArguments() {
     return {QStringLiteral("-model"),
@@ -64,64 +74,73 @@ namespace {
 QString fromTable(const std::map<long, const char*>& table, long value) {
     const auto found = table.find(value);
     if (found == table.end()) {
-        return QStringLiteral("Unknown (%1)").arg(value);
+        return Texts::tr("Unknown (%1)").arg(value);
     }
-    return QString::fromLatin1(found->second);
+    return Texts::tr(found->second);
 }
 
 } // namespace
 
 QString exposureProgramText(long value) {
-    static const std::map<long, const char*> table{{0, "Not defined"},
-                                                   {1, "Manual"},
-                                                   {2, "Program AE"},
-                                                   {3, "Aperture-priority AE"},
-                                                   {4, "Shutter speed priority AE"},
-                                                   {5, "Creative (slow speed)"},
-                                                   {6, "Action (high speed)"},
-                                                   {7, "Portrait"},
-                                                   {8, "Landscape"},
-                                                   {9, "Bulb"}};
+    static const std::map<long, const char*> table{
+        {0, QT_TRANSLATE_NOOP("lumeno::explorer::QuickInfo", "Not defined")},
+        {1, QT_TRANSLATE_NOOP("lumeno::explorer::QuickInfo", "Manual")},
+        {2, QT_TRANSLATE_NOOP("lumeno::explorer::QuickInfo", "Program AE")},
+        {3, QT_TRANSLATE_NOOP("lumeno::explorer::QuickInfo", "Aperture-priority AE")},
+        {4, QT_TRANSLATE_NOOP("lumeno::explorer::QuickInfo", "Shutter speed priority AE")},
+        {5, QT_TRANSLATE_NOOP("lumeno::explorer::QuickInfo", "Creative (slow speed)")},
+        {6, QT_TRANSLATE_NOOP("lumeno::explorer::QuickInfo", "Action (high speed)")},
+        {7, QT_TRANSLATE_NOOP("lumeno::explorer::QuickInfo", "Portrait")},
+        {8, QT_TRANSLATE_NOOP("lumeno::explorer::QuickInfo", "Landscape")},
+        {9, QT_TRANSLATE_NOOP("lumeno::explorer::QuickInfo", "Bulb")}};
     return fromTable(table, value);
 }
 
 QString meteringModeText(long value) {
     static const std::map<long, const char*> table{
-        {0, "Unknown"}, {1, "Average"},    {2, "Center-weighted average"},
-        {3, "Spot"},    {4, "Multi-spot"}, {5, "Multi-segment"},
-        {6, "Partial"}, {255, "Other"}};
+        {0, QT_TRANSLATE_NOOP("lumeno::explorer::QuickInfo", "Unknown")},
+        {1, QT_TRANSLATE_NOOP("lumeno::explorer::QuickInfo", "Average")},
+        {2, QT_TRANSLATE_NOOP("lumeno::explorer::QuickInfo", "Center-weighted average")},
+        {3, QT_TRANSLATE_NOOP("lumeno::explorer::QuickInfo", "Spot")},
+        {4, QT_TRANSLATE_NOOP("lumeno::explorer::QuickInfo", "Multi-spot")},
+        {5, QT_TRANSLATE_NOOP("lumeno::explorer::QuickInfo", "Multi-segment")},
+        {6, QT_TRANSLATE_NOOP("lumeno::explorer::QuickInfo", "Partial")},
+        {255, QT_TRANSLATE_NOOP("lumeno::explorer::QuickInfo", "Other")}};
     return fromTable(table, value);
 }
 
 QString flashText(long value) {
     static const std::map<long, const char*> table{
-        {0, "No flash"},
-        {1, "Fired"},
-        {5, "Fired; return not detected"},
-        {7, "Fired; return detected"},
-        {8, "On; did not fire"},
-        {9, "On; fired"},
-        {13, "On; return not detected"},
-        {15, "On; return detected"},
-        {16, "Off; did not fire"},
-        {20, "Off; did not fire, return not detected"},
-        {24, "Auto; did not fire"},
-        {25, "Auto; fired"},
-        {29, "Auto; fired; return not detected"},
-        {31, "Auto; fired; return detected"},
-        {32, "No flash function"},
-        {48, "Off, no flash function"},
-        {65, "Fired; red-eye reduction"},
-        {69, "Fired; red-eye reduction; return not detected"},
-        {71, "Fired; red-eye reduction; return detected"},
-        {73, "On; red-eye reduction"},
-        {77, "On; red-eye reduction, return not detected"},
-        {79, "On, red-eye reduction, return detected"},
-        {80, "Off; red-eye reduction"},
-        {88, "Auto; did not fire; red-eye reduction"},
-        {89, "Auto; fired; red-eye reduction"},
-        {93, "Auto; fired; red-eye reduction; return not detected"},
-        {95, "Auto; fired; red-eye reduction, return detected"}};
+        {0, QT_TRANSLATE_NOOP("lumeno::explorer::QuickInfo", "No flash")},
+        {1, QT_TRANSLATE_NOOP("lumeno::explorer::QuickInfo", "Fired")},
+        {5, QT_TRANSLATE_NOOP("lumeno::explorer::QuickInfo", "Fired; return not detected")},
+        {7, QT_TRANSLATE_NOOP("lumeno::explorer::QuickInfo", "Fired; return detected")},
+        {8, QT_TRANSLATE_NOOP("lumeno::explorer::QuickInfo", "On; did not fire")},
+        {9, QT_TRANSLATE_NOOP("lumeno::explorer::QuickInfo", "On; fired")},
+        {13, QT_TRANSLATE_NOOP("lumeno::explorer::QuickInfo", "On; return not detected")},
+        {15, QT_TRANSLATE_NOOP("lumeno::explorer::QuickInfo", "On; return detected")},
+        {16, QT_TRANSLATE_NOOP("lumeno::explorer::QuickInfo", "Off; did not fire")},
+        {20, QT_TRANSLATE_NOOP("lumeno::explorer::QuickInfo", "Off; did not fire, return not detected")},
+        {24, QT_TRANSLATE_NOOP("lumeno::explorer::QuickInfo", "Auto; did not fire")},
+        {25, QT_TRANSLATE_NOOP("lumeno::explorer::QuickInfo", "Auto; fired")},
+        {29, QT_TRANSLATE_NOOP("lumeno::explorer::QuickInfo", "Auto; fired; return not detected")},
+        {31, QT_TRANSLATE_NOOP("lumeno::explorer::QuickInfo", "Auto; fired; return detected")},
+        {32, QT_TRANSLATE_NOOP("lumeno::explorer::QuickInfo", "No flash function")},
+        {48, QT_TRANSLATE_NOOP("lumeno::explorer::QuickInfo", "Off, no flash function")},
+        {65, QT_TRANSLATE_NOOP("lumeno::explorer::QuickInfo", "Fired; red-eye reduction")},
+        {69,
+         QT_TRANSLATE_NOOP("lumeno::explorer::QuickInfo", "Fired; red-eye reduction; return not detected")},
+        {71, QT_TRANSLATE_NOOP("lumeno::explorer::QuickInfo", "Fired; red-eye reduction; return detected")},
+        {73, QT_TRANSLATE_NOOP("lumeno::explorer::QuickInfo", "On; red-eye reduction")},
+        {77, QT_TRANSLATE_NOOP("lumeno::explorer::QuickInfo", "On; red-eye reduction, return not detected")},
+        {79, QT_TRANSLATE_NOOP("lumeno::explorer::QuickInfo", "On, red-eye reduction, return detected")},
+        {80, QT_TRANSLATE_NOOP("lumeno::explorer::QuickInfo", "Off; red-eye reduction")},
+        {88, QT_TRANSLATE_NOOP("lumeno::explorer::QuickInfo", "Auto; did not fire; red-eye reduction")},
+        {89, QT_TRANSLATE_NOOP("lumeno::explorer::QuickInfo", "Auto; fired; red-eye reduction")},
+        {93, QT_TRANSLATE_NOOP("lumeno::explorer::QuickInfo",
+                               "Auto; fired; red-eye reduction; return not detected")},
+        {95, QT_TRANSLATE_NOOP("lumeno::explorer::QuickInfo",
+                               "Auto; fired; red-eye reduction, return detected")}};
     return fromTable(table, value);
 }
 

@@ -32,7 +32,7 @@ QLabel* iconLabel(QWidget* parent, const char* name, const QString& hint, QStyle
 } // namespace
 
 QuickInfoPanel::QuickInfoPanel(QWidget* parent)
-    : QFrame(parent), header_(namedLabel(this, "header", QStringLiteral("Exif"))),
+    : QFrame(parent), header_(namedLabel(this, "header", tr("Exif"))),
       cameraLabel_(namedLabel(this, "cameraLabel")), resolutionLabel_(namedLabel(this, "resolutionLabel")),
       dateLabel_(namedLabel(this, "dateLabel")), isoLabel_(namedLabel(this, "isoLabel")),
       apertureLabel_(namedLabel(this, "apertureLabel")), shutterLabel_(namedLabel(this, "shutterLabel")),
@@ -62,7 +62,7 @@ QuickInfoPanel::QuickInfoPanel(QWidget* parent)
     grid->addWidget(header_, 0, 0, 1, 5);
 
     auto* cameraRow = new QHBoxLayout;
-    cameraRow->addWidget(iconLabel(this, "cameraIcon", QStringLiteral("Camera"), QStyle::SP_DesktopIcon));
+    cameraRow->addWidget(iconLabel(this, "cameraIcon", tr("Camera"), QStyle::SP_DesktopIcon));
     cameraRow->addWidget(cameraLabel_, 1);
     grid->addLayout(cameraRow, 1, 0, 1, 5);
 
@@ -78,25 +78,23 @@ QuickInfoPanel::QuickInfoPanel(QWidget* parent)
     }
 
     auto* flashRow = new QHBoxLayout;
-    flashRow->addWidget(
-        iconLabel(this, "flashIcon", QStringLiteral("Flash mode"), QStyle::SP_DialogYesButton));
+    flashRow->addWidget(iconLabel(this, "flashIcon", tr("Flash mode"), QStyle::SP_DialogYesButton));
     flashRow->addWidget(flashLabel_, 1);
     flashRow->addWidget(
-        iconLabel(this, "exposureProgramIcon", QStringLiteral("Exposure program"), QStyle::SP_ComputerIcon));
+        iconLabel(this, "exposureProgramIcon", tr("Exposure program"), QStyle::SP_ComputerIcon));
     flashRow->addWidget(exposureProgramLabel_, 1);
     grid->addLayout(flashRow, 4, 0, 1, 5);
 
     auto* meteringRow = new QHBoxLayout;
     meteringRow->addWidget(
-        iconLabel(this, "meteringIcon", QStringLiteral("Metering mode"), QStyle::SP_FileDialogDetailedView));
+        iconLabel(this, "meteringIcon", tr("Metering mode"), QStyle::SP_FileDialogDetailedView));
     meteringRow->addWidget(meteringLabel_, 1);
-    meteringRow->addWidget(
-        iconLabel(this, "pictureKindIcon", QStringLiteral("Image Type"), QStyle::SP_FileIcon));
+    meteringRow->addWidget(iconLabel(this, "pictureKindIcon", tr("Image Type"), QStyle::SP_FileIcon));
     meteringRow->addWidget(pictureKindLabel_, 1);
     grid->addLayout(meteringRow, 5, 0, 1, 5);
 
-    auto* author = namedLabel(this, "authorCaption", QStringLiteral("Author"));
-    auto* copyright = namedLabel(this, "copyrightCaption", QStringLiteral("Copyright"));
+    auto* author = namedLabel(this, "authorCaption", tr("Author"));
+    auto* copyright = namedLabel(this, "copyrightCaption", tr("Copyright"));
     auto* people = new QFormLayout;
     people->setContentsMargins(0, 0, 0, 0);
     people->addRow(author, authorEdit_);

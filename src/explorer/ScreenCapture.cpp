@@ -5,6 +5,7 @@
 #include "core/UserError.h"
 #include "imaging/codecs/JpegCodec.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QEventLoop>
@@ -18,6 +19,11 @@ namespace lumeno::explorer {
 
 namespace {
 
+// The context of this file's shown texts in the catalogues.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(lumeno::explorer::ScreenCapture)
+};
+
 // Only a real window system has a screen to copy; elsewhere a grab would be a made-up picture.
 bool screenCanBeGrabbed() {
     return QGuiApplication::platformName() == QLatin1String("xcb") &&
@@ -28,7 +34,7 @@ bool screenCanBeGrabbed() {
 
 QString captureScreen(QWidget* mainWindow, int delayMs) {
     if (!screenCanBeGrabbed()) {
-        core::showMessage(QStringLiteral("The screen cannot be captured on this display."), mainWindow);
+        core::showMessage(Texts::tr("The screen cannot be captured on this display."), mainWindow);
         return {};
     }
     const bool wasVisible = mainWindow != nullptr && mainWindow->isVisible();
@@ -50,16 +56,16 @@ QString captureScreen(QWidget* mainWindow, int delayMs) {
         mainWindow->show();
     }
     if (shot.isNull()) {
-        core::showMessage(QStringLiteral("The screen cannot be captured on this display."), mainWindow);
+        core::showMessage(Texts::tr("The screen cannot be captured on this display."), mainWindow);
         return {};
     }
     const QString folder = specialFolderPath(kPicturesFolder);
     if (folder.isEmpty() || !QDir().mkpath(folder)) {
-        throw core::UserError(QStringLiteral("The Pictures folder cannot be created."));
+        throw core::UserError(Texts::tr("The Pictures folder cannot be created."));
     }
-    const QString path = folder + QLatin1Char('/') + screenshotFileName(QDateTime::currentDateTime());
+    QString path = folder + QLatin1Char('/') + screenshotFileName(QDateTime::currentDateTime());
     imaging::codecs::encodeJpeg(shot, path, 100);
-    core::Dialogs::current().showMessage(mainWindow, QString::fromLatin1(kScreenCaptureDescription));
+    core::Dialogs::current().showMessage(mainWindow, Texts::tr(kScreenCaptureDescription));
     return path;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 class QWidget;
@@ -7,7 +8,8 @@ class QWidget;
 namespace lumeno::explorer {
 
 inline const char* const kScreenCaptureCaption = "Screen Capture";
-inline const char* const kScreenCaptureDescription = "Screen is saved in Pictures directory";
+inline const char* const kScreenCaptureDescription =
+    QT_TRANSLATE_NOOP("lumeno::explorer::ScreenCapture", "Screen is saved in Pictures directory");
 
 // Hides `mainWindow`, waits `delayMs`, grabs the whole screen, saves it as a JPEG of quality 100
 // named screenshot_YYYYMMDDhhnnss.jpg in the Pictures folder (replacing a file of that name),

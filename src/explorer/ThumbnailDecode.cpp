@@ -10,6 +10,7 @@
 #include "imaging/ScaledDecode.h"
 #include "imaging/SvgRenderer.h"
 
+#include <QCoreApplication>
 #include <QImageReader>
 #include <atomic>
 #include <cmath>
@@ -17,6 +18,11 @@
 namespace lumeno::explorer {
 
 namespace {
+
+// The context of this file's shown texts in the catalogues.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(lumeno::explorer::ThumbnailDecode)
+};
 
 imaging::FormatKind kindOf(const QString& path, const imaging::FormatRegistry& registry) {
     return registry.kindFor(imaging::extensionKey(path));
@@ -96,14 +102,14 @@ ThumbnailSource decodeForThumbnail(const QString& path, int side, const imaging:
         break;
     case imaging::FormatKind::CameraRaw:
         if (!imaging::LibRawLibrary::available()) {
-            throw imaging::DecodeError(QStringLiteral("LibRaw (%1) cannot be loaded for \"%2\".")
+            throw imaging::DecodeError(Texts::tr("LibRaw (%1) cannot be loaded for \"%2\".")
                                            .arg(imaging::LibRawLibrary::libraryName(), path));
         }
         source.picture = argb(imaging::LibRawLibrary::decode(path).picture);
         break;
     default:
         throw imaging::DecodeError(
-            QStringLiteral("\"%1\" is not a picture this program makes thumbnails of.").arg(path));
+            Texts::tr("\"%1\" is not a picture this program makes thumbnails of.").arg(path));
     }
     source.fullSize = source.picture.size();
     return source;

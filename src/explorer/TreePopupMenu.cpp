@@ -13,8 +13,7 @@ constexpr int kCaptionX = 2 + 15 + 8;
 
 } // namespace
 
-TreePopupMenu::TreePopupMenu(QWidget* parent)
-    : QMenu(parent), refreshAction_(addAction(QStringLiteral("Refresh"))) {
+TreePopupMenu::TreePopupMenu(QWidget* parent) : QMenu(parent), refreshAction_(addAction(tr("Refresh"))) {
     setObjectName(QStringLiteral("treeMenu"));
     refreshAction_->setObjectName(QStringLiteral("refreshAction"));
     connect(refreshAction_, &QAction::triggered, this, &TreePopupMenu::refreshRequested);

@@ -2,18 +2,28 @@
 
 #include "DecodeError.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace lumeno::imaging {
 
+namespace {
+
+// The context of this file's shown texts in the catalogues.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(lumeno::imaging::FileBytes)
+};
+
+} // namespace
+
 QByteArray readFileBytes(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        throw DecodeError(QStringLiteral("Cannot open \"%1\": %2").arg(path, file.errorString()));
+        throw DecodeError(Texts::tr("Cannot open \"%1\": %2").arg(path, file.errorString()));
     }
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        throw DecodeError(QStringLiteral("Cannot read \"%1\": %2").arg(path, file.errorString()));
+        throw DecodeError(Texts::tr("Cannot read \"%1\": %2").arg(path, file.errorString()));
     }
     return bytes;
 }

@@ -6,6 +6,7 @@
 #include "core/DynamicLibrary.h"
 
 #include <FreeImage.h>
+#include <QCoreApplication>
 #include <QFile>
 #include <cstring>
 #include <memory>
@@ -13,6 +14,11 @@
 namespace lumeno::imaging {
 
 namespace {
+
+// The context of this file's shown texts in the catalogues.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(lumeno::imaging::FreeImageLibrary)
+};
 
 // The Linux build has no working …U (wide-character) entry points; the 8-bit ones take the
 // file system's encoding.
@@ -138,12 +144,12 @@ int FreeImageLibrary::detectFormat(const QString& fileName) {
 FallbackPicture FreeImageLibrary::decode(const QString& fileName) {
     Binding* fi = loaded();
     if (!fi) {
-        throw DecodeError(QStringLiteral("FreeImage library not found"));
+        throw DecodeError(Texts::tr("FreeImage library not found"));
     }
     const int format = detectFormat(fileName);
     if (format == FIF_UNKNOWN) {
         throw DecodeError(
-            QStringLiteral("The file \"%1\" cannot be displayed because does not recognise the file type.")
+            Texts::tr("The file \"%1\" cannot be displayed because does not recognise the file type.")
                 .arg(fileName));
     }
     reserveFromHeader(fi, static_cast<FREE_IMAGE_FORMAT>(format), fileName);
@@ -151,7 +157,7 @@ FallbackPicture FreeImageLibrary::decode(const QString& fileName) {
         fi->Load(static_cast<FREE_IMAGE_FORMAT>(format), QFile::encodeName(fileName).constData(), 0),
         Unloader{fi});
     if (!bitmap) {
-        throw DecodeError(QStringLiteral("The file \"%1\" cannot be decoded.").arg(fileName));
+        throw DecodeError(Texts::tr("The file \"%1\" cannot be decoded.").arg(fileName));
     }
     checkPictureSize(fi->GetWidth(bitmap.get()), fi->GetHeight(bitmap.get()), "FreeImage");
     FallbackPicture result;
@@ -168,7 +174,7 @@ FallbackPicture FreeImageLibrary::decode(const QString& fileName) {
     }
     BitmapPtr converted(fi->ConvertTo32Bits(standard ? standard.get() : bitmap.get()), Unloader{fi});
     if (!converted) {
-        throw DecodeError(QStringLiteral("The file \"%1\" cannot be decoded.").arg(fileName));
+        throw DecodeError(Texts::tr("The file \"%1\" cannot be decoded.").arg(fileName));
     }
     result.picture = copyBottomUp(fi, converted.get());
     // A picture without alpha is opaque, whatever the conversion left in the fourth byte.

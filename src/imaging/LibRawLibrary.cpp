@@ -6,11 +6,21 @@
 #include "core/Trace.h"
 #include "imaging/codecs/JpegCodec.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <libraw/libraw.h>
 #include <memory>
 
 namespace lumeno::imaging {
+
+namespace {
+
+// The context of this file's shown texts in the catalogues.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(lumeno::imaging::LibRawLibrary)
+};
+
+} // namespace
 
 using imaging::DecodeError;
 
@@ -73,7 +83,7 @@ struct ImageFreer {
 using MemoryImage = std::unique_ptr<libraw_processed_image_t, ImageFreer>;
 
 [[noreturn]] void fail(const QString& fileName, const QString& reason) {
-    throw DecodeError(QStringLiteral("The RAW file \"%1\" cannot be displayed: %2").arg(fileName, reason));
+    throw DecodeError(Texts::tr("The RAW file \"%1\" cannot be displayed: %2").arg(fileName, reason));
 }
 
 QString errorText(Binding* lr, int code) {
@@ -85,9 +95,8 @@ QImage pictureFromBitmap(const libraw_processed_image_t& image) {
     const int colours = image.colors;
     const int bytesPerSample = image.bits / 8;
     if ((colours != 1 && colours != 3) || (image.bits != 8 && image.bits != 16)) {
-        throw DecodeError(QStringLiteral("RAW: unsupported image layout (%1 colours of %2 bits).")
-                              .arg(colours)
-                              .arg(image.bits));
+        throw DecodeError(
+            Texts::tr("RAW: unsupported image layout (%1 colours of %2 bits).").arg(colours).arg(image.bits));
     }
     QImage picture = imaging::allocatePicture(image.width, image.height, "RAW");
     const std::int64_t rowSize = std::int64_t(image.width) * colours * bytesPerSample;
@@ -148,11 +157,11 @@ bool LibRawLibrary::available() {
 RawPicture LibRawLibrary::decode(const QString& fileName) {
     Binding* lr = loaded();
     if (!lr) {
-        throw DecodeError(QStringLiteral("LibRaw library not found"));
+        throw DecodeError(Texts::tr("LibRaw library not found"));
     }
     Processor data(lr->init(0), ProcessorCloser{lr});
     if (!data) {
-        fail(fileName, QStringLiteral("LibRaw cannot start."));
+        fail(fileName, Texts::tr("LibRaw cannot start."));
     }
     lr->setNoAutoBright(data.get(), 0);
     core::debugTrace(QStringLiteral("Load RAW file: ") + fileName);

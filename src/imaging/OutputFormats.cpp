@@ -2,12 +2,18 @@
 
 #include "core/UserError.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <utility>
 
 namespace lumeno::imaging {
 
 namespace {
+
+// The context of this file's shown texts in the catalogues.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(lumeno::imaging::OutputFormats)
+};
 
 using F = FormatOptions;
 
@@ -196,7 +202,7 @@ void overrideQuality(FormatOptions& options, const OutputFormat& format, int qua
 void encodeOutputFormat(const OutputFormat& format, const QImage& picture, const QString& path,
                         const FormatOptions& options, const PictureMetadata& metadata) {
     if (picture.isNull()) {
-        throw core::UserError(QStringLiteral("There is no picture to write."));
+        throw core::UserError(Texts::tr("There is no picture to write."));
     }
     format.write(picture, path, options, metadata);
 }
@@ -205,7 +211,7 @@ void encodeByName(const QString& name, const QImage& picture, const QString& pat
                   const FormatOptions& options, const PictureMetadata& metadata) {
     const OutputFormat* format = findOutputFormat(name);
     if (!format) {
-        throw core::UserError(QStringLiteral("\"%1\" is not an output format.").arg(name));
+        throw core::UserError(Texts::tr("\"%1\" is not an output format.").arg(name));
     }
     encodeOutputFormat(*format, picture, path, options, metadata);
 }

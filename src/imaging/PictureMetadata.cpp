@@ -3,6 +3,7 @@
 #include "ColourConversion.h"
 #include "core/UserError.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
 #include <exiv2/exiv2.hpp>
@@ -12,6 +13,11 @@
 namespace lumeno::imaging {
 
 namespace {
+
+// The context of this file's shown texts in the catalogues.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(lumeno::imaging::PictureMetadata)
+};
 
 // The XMP toolkit must be set up once before threads use it.
 void initialiseExiv2() {
@@ -266,7 +272,7 @@ QByteArray webpWithProfile(QByteArray file, const QByteArray& icc, const QByteAr
 
 [[noreturn]] void cannotWrite(const QString& what, const char* why) {
     throw core::UserError(
-        QStringLiteral("The metadata cannot be written into %1: %2").arg(what, QString::fromUtf8(why)));
+        Texts::tr("The metadata cannot be written into %1: %2").arg(what, QString::fromUtf8(why)));
 }
 
 } // namespace
@@ -311,7 +317,7 @@ QByteArray withMetadata(const QByteArray& file, const PictureMetadata& metadata)
     try {
         auto image = Exiv2::ImageFactory::open(raw(file), static_cast<long>(file.size()));
         if (image.get() == nullptr) {
-            cannotWrite(QStringLiteral("the picture"), "unknown format");
+            cannotWrite(Texts::tr("the picture"), "unknown format");
         }
         storeInto(*image, metadata);
         Exiv2::BasicIo& io = image->io();
@@ -320,7 +326,7 @@ QByteArray withMetadata(const QByteArray& file, const PictureMetadata& metadata)
         io.close();
         return withIccProfile(fromBuf(all), metadata);
     } catch (const Exiv2::Error& error) {
-        cannotWrite(QStringLiteral("the picture"), error.what());
+        cannotWrite(Texts::tr("the picture"), error.what());
     }
 }
 

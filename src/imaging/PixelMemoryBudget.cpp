@@ -2,12 +2,18 @@
 
 #include "DecodeError.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <unistd.h>
 
 namespace lumeno::imaging {
 
 namespace {
+
+// The context of this file's shown texts in the catalogues.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(lumeno::imaging::PixelMemoryBudget)
+};
 
 thread_local PixelMemoryBudget::Claim* currentThreadClaim = nullptr;
 
@@ -76,7 +82,7 @@ void PixelMemoryBudget::Claim::reserve(std::int64_t bytes, const char* format) {
     std::unique_lock lock(budget_.mutex_);
     if (bytes < 0 || held_ + bytes > budget_.total_) {
         throw DecodeError(
-            QStringLiteral("%1: the picture needs %2 MB, more than the %3 MB set aside for pictures.")
+            Texts::tr("%1: the picture needs %2 MB, more than the %3 MB set aside for pictures.")
                 .arg(QLatin1String(format), megabytes(held_ + bytes), megabytes(budget_.total_)));
     }
     budget_.released_.wait(

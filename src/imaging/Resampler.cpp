@@ -4,6 +4,7 @@
 #include "ResampleRows.h"
 #include "core/UserError.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cstdint>
 #include <new>
@@ -13,6 +14,11 @@
 namespace lumeno::imaging {
 
 namespace {
+
+// The context of this file's shown texts in the catalogues.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(lumeno::imaging::Resampler)
+};
 
 using resample::AxisWeights;
 using resample::Pixel;
@@ -89,7 +95,7 @@ QImage resampleLanczos3(const QImage& source, int width, int height, int threads
 QImage resampleLanczos3(const QImage& source, int width, int height, int threads,
                         const resample::RowKernels& kernels) {
     if (source.isNull() || width <= 0 || height <= 0) {
-        throw core::UserError(QStringLiteral("Cannot resize the picture to %1 × %2.").arg(width).arg(height));
+        throw core::UserError(Texts::tr("Cannot resize the picture to %1 × %2.").arg(width).arg(height));
     }
     const QImage in =
         source.format() == QImage::Format_ARGB32 ? source : source.convertToFormat(QImage::Format_ARGB32);
@@ -141,7 +147,7 @@ QImage resampleLanczos3(const QImage& source, int width, int height, int threads
         });
     } catch (const std::bad_alloc&) {
         throw core::UserError(
-            QStringLiteral("Not enough memory to resize the picture to %1 × %2.").arg(width).arg(height));
+            Texts::tr("Not enough memory to resize the picture to %1 × %2.").arg(width).arg(height));
     }
     return out;
 }

@@ -3,15 +3,25 @@
 #include "DecodeError.h"
 #include "PictureLimits.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QSvgRenderer>
 
 namespace lumeno::imaging {
 
+namespace {
+
+// The context of this file's shown texts in the catalogues.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(lumeno::imaging::SvgRenderer)
+};
+
+} // namespace
+
 QImage renderSvgFile(const QString& fileName, int width, int height) {
     QSvgRenderer renderer(fileName);
     if (!renderer.isValid()) {
-        throw DecodeError(QStringLiteral("The SVG document \"%1\" cannot be read.").arg(fileName));
+        throw DecodeError(Texts::tr("The SVG document \"%1\" cannot be read.").arg(fileName));
     }
     QImage picture = allocatePicture(width, height, "SVG");
     picture.fill(QColor(192, 192, 192));
@@ -33,12 +43,12 @@ QImage renderSvgFile(const QString& fileName, int width, int height) {
 QImage renderSvgOnTransparent(const QString& fileName, QSize size) {
     QSvgRenderer renderer(fileName);
     if (!renderer.isValid()) {
-        throw DecodeError(QStringLiteral("The SVG document \"%1\" cannot be read.").arg(fileName));
+        throw DecodeError(Texts::tr("The SVG document \"%1\" cannot be read.").arg(fileName));
     }
     const QSize own = renderer.defaultSize();
     const QSize box = size.isValid() ? size : own;
     if (box.isEmpty()) {
-        throw DecodeError(QStringLiteral("The SVG document \"%1\" has no size of its own.").arg(fileName));
+        throw DecodeError(Texts::tr("The SVG document \"%1\" has no size of its own.").arg(fileName));
     }
     QImage picture = allocatePicture(box.width(), box.height(), "SVG");
     picture.fill(Qt::transparent);

@@ -4,6 +4,7 @@
 #include "core/DynamicLibrary.h"
 #include "core/Trace.h"
 
+#include <QCoreApplication>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -11,6 +12,11 @@
 namespace lumeno::media {
 
 namespace {
+
+// The context of this file's shown texts in the catalogues.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(lumeno::media::MpvLibrary)
+};
 
 struct Binding {
     core::DynamicLibrary library;
@@ -108,8 +114,8 @@ const MpvFunctions* MpvLibrary::functions() {
     }
     // Outside the lock: the boxes run an event loop.
     for (const QString& name : missing) {
-        core::Dialogs::current().showError(
-            nullptr, QStringLiteral("MPV DLL miss function: %1\nMPVLibLoaded()").arg(name));
+        core::Dialogs::current().showError(nullptr,
+                                           Texts::tr("MPV DLL miss function: %1\nMPVLibLoaded()").arg(name));
     }
     return nullptr;
 }

@@ -1,27 +1,38 @@
 #include "PdfLoadError.h"
 
+#include <QCoreApplication>
+
 namespace lumeno::media {
+
+namespace {
+
+// The context of this file's shown texts in the catalogues.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(lumeno::media::PdfLoadError)
+};
+
+} // namespace
 
 QString pdfErrorMessage(int engineCode) {
     switch (engineCode) {
     case 0:
-        return QStringLiteral("No error");
+        return Texts::tr("No error");
     case 2:
-        return QStringLiteral("File not found or can't be opened");
+        return Texts::tr("File not found or can't be opened");
     case 3:
-        return QStringLiteral("File is not a PDF document or is corrupted");
+        return Texts::tr("File is not a PDF document or is corrupted");
     case 4:
-        return QStringLiteral("Password required oder invalid password");
+        return Texts::tr("Password required oder invalid password");
     case 5:
-        return QStringLiteral("Security schema is not support");
+        return Texts::tr("Security schema is not support");
     case 6:
-        return QStringLiteral("Page does not exist or data error");
+        return Texts::tr("Page does not exist or data error");
     case 7:
-        return QStringLiteral("Load XFA error");
+        return Texts::tr("Load XFA error");
     case 8:
-        return QStringLiteral("Layout XFA error");
+        return Texts::tr("Layout XFA error");
     default:
-        return QStringLiteral("Unknown error");
+        return Texts::tr("Unknown error");
     }
 }
 

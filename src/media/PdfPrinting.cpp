@@ -2,6 +2,7 @@
 
 #include "core/UserError.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPdfDocument>
 #include <QPrinter>
@@ -11,6 +12,11 @@
 namespace lumeno::media {
 
 namespace {
+
+// The context of this file's shown texts in the catalogues.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(lumeno::media::PdfPrinting)
+};
 
 // Enough for print quality; a finer page of A4 size would take well over 100 MB.
 constexpr int kMaxRenderDpi = 300;
@@ -22,7 +28,7 @@ QRect fittedInto(QSizeF page, QRect paper) {
 }
 
 [[noreturn]] void refused(const QPrinter& printer) {
-    throw core::UserError(QStringLiteral("Printing on \"%1\" failed.").arg(printer.printerName()));
+    throw core::UserError(Texts::tr("Printing on \"%1\" failed.").arg(printer.printerName()));
 }
 
 } // namespace

@@ -30,11 +30,11 @@ PdfReaderPage::PdfReaderPage(QWidget* parent) : QWidget(parent) {
     bar->setContentsMargins(4, 2, 4, 2);
     bar->setSpacing(4);
 
-    openPdfButton_ = addButton("openPdfButton", controls::Command::OpenPdfDocument, QStringLiteral("Open"),
-                               QStringLiteral("Open a PDF document"));
+    openPdfButton_ =
+        addButton("openPdfButton", controls::Command::OpenPdfDocument, tr("Open"), tr("Open a PDF document"));
     bar->addWidget(openPdfButton_);
     previousPageButton_ = addButton("previousPageButton", controls::Command::PdfPreviousPage,
-                                    QStringLiteral("<"), QStringLiteral("Previous page"));
+                                    QStringLiteral("<"), tr("Previous page"));
     bar->addWidget(previousPageButton_);
     pageSelector_ = new QSpinBox;
     pageSelector_->setObjectName(QStringLiteral("pageSelector"));
@@ -43,14 +43,13 @@ PdfReaderPage::PdfReaderPage(QWidget* parent) : QWidget(parent) {
     pageSelector_->setValue(1);
     pageSelector_->setMinimumWidth(70);
     bar->addWidget(pageSelector_);
-    nextPageButton_ = addButton("nextPageButton", controls::Command::PdfNextPage, QStringLiteral(">"),
-                                QStringLiteral("Next page"));
+    nextPageButton_ =
+        addButton("nextPageButton", controls::Command::PdfNextPage, QStringLiteral(">"), tr("Next page"));
     bar->addWidget(nextPageButton_);
-    fitModeButton_ = addButton("fitModeButton", controls::Command::PdfNextScaleMode, QStringLiteral("Fit"),
-                               QStringLiteral("Next fit mode"));
+    fitModeButton_ =
+        addButton("fitModeButton", controls::Command::PdfNextScaleMode, tr("Fit"), tr("Next fit mode"));
     bar->addWidget(fitModeButton_);
-    printPdfButton_ = addButton("printPdfButton", controls::Command::PdfPrint, QStringLiteral("Print"),
-                                QStringLiteral("Print"));
+    printPdfButton_ = addButton("printPdfButton", controls::Command::PdfPrint, tr("Print"), tr("Print"));
     bar->addWidget(printPdfButton_);
     bar->addStretch(1);
 

@@ -37,13 +37,12 @@ PlayerPage::PlayerPage(QWidget* parent) : QWidget(parent), images_(playerImages(
     auto* bar = new QHBoxLayout(controlBar_);
     bar->setContentsMargins(4, 2, 4, 2);
     bar->setSpacing(4);
-    openMediaButton_ = addButton("openMediaButton", Command::PlayerOpenMedia, playerImage::Open,
-                                 QStringLiteral("Open a media file"));
-    playButton_ = addButton("playButton", Command::PlayerPlay, playerImage::Play, QStringLiteral("Play"));
-    pauseButton_ =
-        addButton("pauseButton", Command::PlayerPause, playerImage::Pause, QStringLiteral("Pause"));
-    stopButton_ = addButton("stopButton", Command::PlayerStop, playerImage::Stop, QStringLiteral("Stop"));
-    muteButton_ = addButton("muteButton", Command::PlayerMute, playerImage::SoundOn, QStringLiteral("Mute"));
+    openMediaButton_ =
+        addButton("openMediaButton", Command::PlayerOpenMedia, playerImage::Open, tr("Open a media file"));
+    playButton_ = addButton("playButton", Command::PlayerPlay, playerImage::Play, tr("Play"));
+    pauseButton_ = addButton("pauseButton", Command::PlayerPause, playerImage::Pause, tr("Pause"));
+    stopButton_ = addButton("stopButton", Command::PlayerStop, playerImage::Stop, tr("Stop"));
+    muteButton_ = addButton("muteButton", Command::PlayerMute, playerImage::SoundOn, tr("Mute"));
     currentTimeLabel_ = new QLabel(QStringLiteral("00:00:00"));
     currentTimeLabel_->setObjectName(QStringLiteral("currentTimeLabel"));
     positionSlider_ = new JumpSlider(Qt::Horizontal);
@@ -55,7 +54,7 @@ PlayerPage::PlayerPage(QWidget* parent) : QWidget(parent), images_(playerImages(
     volumeSlider_->setObjectName(QStringLiteral("volumeSlider"));
     volumeSlider_->setRange(0, 100);
     volumeSlider_->setFixedWidth(100);
-    volumeSlider_->setToolTip(QStringLiteral("Volume"));
+    volumeSlider_->setToolTip(tr("Volume"));
     for (QWidget* w : {static_cast<QWidget*>(openMediaButton_), static_cast<QWidget*>(playButton_),
                        static_cast<QWidget*>(pauseButton_), static_cast<QWidget*>(stopButton_)}) {
         bar->addWidget(w);
@@ -104,19 +103,18 @@ controls::FlatButton* PlayerPage::addButton(const char* name, Command command, i
 }
 
 QString PlayerPage::supportedFormatsFilter() {
-    return QStringLiteral(
-        "Supported Formats (*.wav *.mid *.mp3 *.avi *.dat *.flv *.mp4 *.mkv *.mov *.mpg *.swf "
-        "*.webm *.wmv *.vob *.flac *.ogg *.oga *.ogv *.opus *.m4a *.m4v *.aac *.mpeg *.3gp)");
+    return tr("Supported Formats (*.wav *.mid *.mp3 *.avi *.dat *.flv *.mp4 *.mkv *.mov *.mpg *.swf "
+              "*.webm *.wmv *.vob *.flac *.ogg *.oga *.ogv *.opus *.m4a *.m4v *.aac *.mpeg *.3gp)");
 }
 
 QString PlayerPage::openDialogFilter() {
-    return QStringLiteral("All Files (*);;") + supportedFormatsFilter();
+    return tr("All Files (*);;") + supportedFormatsFilter();
 }
 
 void PlayerPage::chooseMediaFile() {
     QString selected = supportedFormatsFilter();
-    const QString file = core::Dialogs::current().openFileName(this, QStringLiteral("Open media file"),
-                                                               QString(), openDialogFilter(), &selected);
+    const QString file = core::Dialogs::current().openFileName(this, tr("Open media file"), QString(),
+                                                               openDialogFilter(), &selected);
     if (file.isEmpty()) {
         return;
     }

@@ -4,9 +4,19 @@
 #include "core/UserError.h"
 #include "process/ToolRunner.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace lumeno::plugins {
+
+namespace {
+
+// The context of this file's shown texts in the catalogues.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(lumeno::plugins::SettingsProgram)
+};
+
+} // namespace
 
 SettingsPageFile settingsPageOf(const PluginDescriptor& plugin, const QString& pluginFolder) {
     const core::IniFile descriptor(plugin.path);
@@ -29,7 +39,7 @@ void runPythonSettingsPage(const QString& script, const QString& cfgFile) {
         process::runTool({python, QString(), {script, cfgFile}, true}, false, {});
     } catch (const process::ToolStartError& error) {
         throw core::UserError(
-            QStringLiteral("Failed to execute \"%1\", error code: %2").arg(python).arg(error.errorCode()));
+            Texts::tr("Failed to execute \"%1\", error code: %2").arg(python).arg(error.errorCode()));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "core/Trace.h"
 #include "core/UiHandOff.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <cerrno>
 #include <fcntl.h>
@@ -18,6 +19,11 @@ extern char** environ;
 namespace lumeno::process {
 
 namespace {
+
+// The context of this file's shown texts in the catalogues.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(lumeno::process::ToolRunner)
+};
 
 const QString kTraceSeparator = QLatin1Char('"') + QString(34, QLatin1Char('='));
 
@@ -51,7 +57,7 @@ struct Fd {
 } // namespace
 
 ToolStartError::ToolStartError(const QString& commandLine, int errorCode)
-    : core::UserError(QStringLiteral("Failed to execute %1 : %2").arg(commandLine).arg(errorCode)),
+    : core::UserError(Texts::tr("Failed to execute %1 : %2").arg(commandLine).arg(errorCode)),
       errorCode_(errorCode) {}
 
 void runTool(const ToolRequest& request, bool captureOutput,
@@ -63,6 +69,7 @@ void runTool(const ToolRequest& request, bool captureOutput,
         words.push_back(QFile::encodeName(word));
     }
     std::vector<char*> argv;
+    argv.reserve(words.size() + 1);
     for (QByteArray& word : words) {
         argv.push_back(word.data());
     }

@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QEvent>
 #include <QGroupBox>
@@ -23,6 +24,11 @@
 namespace lumeno::script {
 
 namespace {
+
+// The context of this file's shown texts in the catalogues.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(lumeno::script::FormControls)
+};
 
 const char* const kClassProperty = "scriptClass";
 
@@ -189,11 +195,11 @@ void FormControls::addClasses(Interpreter& engine) {
         engine.addClass(className, QString::fromLatin1(parent),
                         [this, className](Interpreter& e, std::vector<Value>& args) {
                             if (args.size() > 1) {
-                                e.fail(QStringLiteral("Invalid number of parameters for 'Create'"));
+                                e.fail(Texts::tr("Invalid number of parameters for 'Create'"));
                             }
                             QWidget* w = create(className);
                             if (!w) {
-                                e.fail(QStringLiteral("There is no panel to create a %1 on").arg(className));
+                                e.fail(Texts::tr("There is no panel to create a %1 on").arg(className));
                             }
                             return wrap(w, className).object;
                         });

@@ -26,6 +26,11 @@ namespace lumeno::script {
 
 namespace {
 
+// The context of this file's shown texts in the catalogues.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(lumeno::script::HostRoutines)
+};
+
 using Args = std::vector<Value>;
 
 // A routine as scripts see it, and what it does.
@@ -38,7 +43,7 @@ struct HostRoutine {
 QWidget* widgetOf(Interpreter& engine, const Value& v) {
     auto* control = v.kind == Value::Kind::Object ? dynamic_cast<ControlObject*>(v.object.get()) : nullptr;
     if (!control || !control->widget()) {
-        engine.fail(QStringLiteral("A control is needed"));
+        engine.fail(Texts::tr("A control is needed"));
     }
     return control->widget();
 }
@@ -48,7 +53,7 @@ Value makeControl(Interpreter& e, FormControls& controls, const QString& classNa
     widgetOf(e, parent);
     QWidget* w = controls.create(className);
     if (!w) {
-        e.fail(QStringLiteral("There is no panel to create a %1 on").arg(className));
+        e.fail(Texts::tr("There is no panel to create a %1 on").arg(className));
     }
     Value object = controls.wrap(w, className);
     object.object->setProperty(e, QStringLiteral("Parent"), parent);
@@ -70,7 +75,7 @@ void fillEditOnClick(QToolButton* button, const QString& target, core::Dialogs& 
         if (!guard) {
             return;
         }
-        const QString file = dialogs.openFileName(guard->window(), QStringLiteral("Open"), {}, {});
+        const QString file = dialogs.openFileName(guard->window(), Texts::tr("Open"), {}, {});
         if (file.isEmpty() || !guard->parentWidget()) {
             return;
         }

@@ -10,12 +10,22 @@
 #include "core/IniFile.h"
 #include "core/Paths.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QWidget>
 
 namespace lumeno::script {
+
+namespace {
+
+// The context of this file's shown texts in the catalogues.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(lumeno::script::SettingsScript)
+};
+
+} // namespace
 
 SettingsScript::SettingsScript(QWidget* panel, QLabel* header, core::AppState& state, core::Dialogs& dialogs)
     : state_(state), dialogs_(dialogs), controls_(std::make_unique<FormControls>(panel)),
@@ -56,7 +66,7 @@ void SettingsScript::report(const QString& message) const {
 }
 
 QString SettingsScript::compileErrorText(const CompileError& error) const {
-    return QStringLiteral("%1: line %2, column %3: %4")
+    return Texts::tr("%1: line %2, column %3: %4")
         .arg(scriptName_)
         .arg(error.line())
         .arg(error.column())
@@ -68,11 +78,10 @@ bool SettingsScript::guarded(const std::function<void()>& work) {
         work();
         return true;
     } catch (const RuntimeError& e) {
-        report(e.line() > 0
-                   ? QStringLiteral("%1: line %2: %3").arg(scriptName_).arg(e.line()).arg(e.message())
-                   : e.message());
+        report(e.line() > 0 ? Texts::tr("%1: line %2: %3").arg(scriptName_).arg(e.line()).arg(e.message())
+                            : e.message());
     } catch (const ScriptAbort& e) {
-        report(QStringLiteral("%1: line %2: %3").arg(scriptName_).arg(e.line()).arg(e.message()));
+        report(Texts::tr("%1: line %2: %3").arg(scriptName_).arg(e.line()).arg(e.message()));
     } catch (const CompileError& e) {
         // A host routine whose declaration does not parse: a fault of the program, not the script.
         report(compileErrorText(e));
@@ -89,7 +98,7 @@ bool SettingsScript::run(const QString& scriptPath) {
     scriptName_ = QFileInfo(scriptPath).fileName();
     QFile file(scriptPath);
     if (!file.open(QIODevice::ReadOnly)) {
-        report(QStringLiteral("Cannot open file \"%1\": %2").arg(scriptPath, file.errorString()));
+        report(Texts::tr("Cannot open file \"%1\": %2").arg(scriptPath, file.errorString()));
         return false;
     }
     const QString text = QString::fromUtf8(file.readAll());
@@ -114,7 +123,7 @@ bool SettingsScript::run(const QString& scriptPath) {
 
 bool SettingsScript::callEntryPoint(const QString& name) {
     if (!engine_ || !engine_->compiled()) {
-        report(QStringLiteral("Unknown procedure"));
+        report(Texts::tr("Unknown procedure"));
         return false;
     }
     return guarded([&] { engine_->callRoutine(name); });

@@ -17,6 +17,7 @@
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace lumeno::shell {
 
@@ -120,19 +121,17 @@ void AppPanel::buildCommandColumn() {
     commandColumn_->setObjectName(QStringLiteral("commandColumn"));
     commandColumn_->setFixedWidth(210);
     colourise(commandColumn_, kColumn);
-    openFileButton_ =
-        commandButton("openFileButton", QStringLiteral("Open"), Command::OpenFileDialog, icons, 0, kColumn);
+    openFileButton_ = commandButton("openFileButton", tr("Open"), Command::OpenFileDialog, icons, 0, kColumn);
     recentFilesButton_ =
         commandButton("recentFilesButton", tr("Recent files"), Command::ShowRecentFiles, icons, 0, kColumn);
-    exitButton_ =
-        commandButton("exitButton", QStringLiteral("Close"), Command::CloseWindow, icons, 1, kColumn);
-    helpButton_ = commandButton("helpButton", QStringLiteral("Help"), Command::ShowHelp, icons, 2, kColumn);
+    exitButton_ = commandButton("exitButton", tr("Close"), Command::CloseWindow, icons, 1, kColumn);
+    helpButton_ = commandButton("helpButton", tr("Help"), Command::ShowHelp, icons, 2, kColumn);
     settingsButton_ =
-        commandButton("settingsButton", QStringLiteral("Settings"), Command::ShowSettings, icons, 3, kColumn);
-    batchButton_ = commandButton("batchButton", QStringLiteral("Batch Rename/Conversion"),
-                                 Command::OpenBatchWindow, icons, 4, kColumn);
-    updateButton_ = commandButton("updateButton", QStringLiteral("Check for update"), Command::CheckForUpdate,
-                                  icons, 5, kColumn);
+        commandButton("settingsButton", tr("Settings"), Command::ShowSettings, icons, 3, kColumn);
+    batchButton_ = commandButton("batchButton", tr("Batch Rename/Conversion"), Command::OpenBatchWindow,
+                                 icons, 4, kColumn);
+    updateButton_ =
+        commandButton("updateButton", tr("Check for update"), Command::CheckForUpdate, icons, 5, kColumn);
     auto* column = new QVBoxLayout(commandColumn_);
     column->setContentsMargins(0, 4, 0, 4);
     column->setSpacing(0);
@@ -144,20 +143,27 @@ void AppPanel::buildCommandColumn() {
     column->addWidget(settingsButton_);
     column->addWidget(batchButton_);
     column->addWidget(updateButton_);
+    // 210 pixels, or what the longest caption of a longer language needs; the panel keeps its size.
+    int width = 210;
+    for (const controls::FlatButton* button : {openFileButton_, recentFilesButton_, exitButton_, helpButton_,
+                                               settingsButton_, batchButton_, updateButton_}) {
+        width = std::max(width, button->captionExtent() + 4);
+    }
+    commandColumn_->setFixedWidth(width);
 }
 
 void AppPanel::buildHelpPage() {
     const controls::ImageList* icons = &icons_;
     helpPage_ = new QWidget;
     helpPage_->setObjectName(QStringLiteral("helpPage"));
-    homePageButton_ = commandButton("homePageButton", QStringLiteral("Lumeno Home Page"),
-                                    Command::OpenHomePage, icons, 6, kPanel);
-    supportButton_ = commandButton("supportButton", QStringLiteral("Lumeno Help and Support"),
-                                   Command::OpenSupportForum, icons, 6, kPanel);
-    documentationButton_ = commandButton("documentationButton", QStringLiteral("Lumeno Documentation"),
+    homePageButton_ =
+        commandButton("homePageButton", tr("Lumeno Home Page"), Command::OpenHomePage, icons, 6, kPanel);
+    supportButton_ = commandButton("supportButton", tr("Lumeno Help and Support"), Command::OpenSupportForum,
+                                   icons, 6, kPanel);
+    documentationButton_ = commandButton("documentationButton", tr("Lumeno Documentation"),
                                          Command::OpenDocumentation, icons, 6, kPanel);
-    historyButton_ = commandButton("historyButton", QStringLiteral("Lumeno Revision History"),
-                                   Command::OpenChangeLog, icons, 6, kPanel);
+    historyButton_ = commandButton("historyButton", tr("Lumeno Revision History"), Command::OpenChangeLog,
+                                   icons, 6, kPanel);
     auto* help = new QVBoxLayout(helpPage_);
     help->setContentsMargins(12, 12, 12, 12);
     help->setSpacing(2);
@@ -175,13 +181,13 @@ void AppPanel::buildAboutPage() {
     title.setPointSizeF(title.pointSizeF() * 1.6);
     title.setBold(true);
     aboutTitleLabel_->setFont(title);
-    versionCaptionLabel_ = label("versionCaptionLabel", QStringLiteral("Version:"));
+    versionCaptionLabel_ = label("versionCaptionLabel", tr("Version:"));
     aboutVersionLabel_ = label("aboutVersionLabel", QString());
-    authorCaptionLabel_ = label("authorCaptionLabel", QStringLiteral("Author:"));
+    authorCaptionLabel_ = label("authorCaptionLabel", tr("Author:"));
     authorLabel_ = label("authorLabel", core::vendor::kAuthor);
-    webSiteCaptionLabel_ = label("webSiteCaptionLabel", QStringLiteral("WWW:"));
+    webSiteCaptionLabel_ = label("webSiteCaptionLabel", tr("WWW:"));
     webSiteLabel_ = linkLabel("webSiteLabel", core::vendor::kWebSite, LinkLabel::WebSite);
-    emailCaptionLabel_ = label("emailCaptionLabel", QStringLiteral("E-Mail:"));
+    emailCaptionLabel_ = label("emailCaptionLabel", tr("E-Mail:"));
     emailLabel_ = linkLabel("emailLabel", core::vendor::kEmail, LinkLabel::MailAddress);
     auto* about = new QGridLayout(aboutPage_);
     about->setContentsMargins(16, 14, 16, 12);

@@ -1,6 +1,17 @@
 #include "CommandLine.h"
 
+#include <QCoreApplication>
+
 namespace lumeno::shell {
+
+namespace {
+
+// The context of this file's shown texts in the catalogues.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(lumeno::shell::CommandLine)
+};
+
+} // namespace
 
 CommandLineOptions parseCommandLine(const QStringList& arguments) {
     CommandLineOptions options;
@@ -55,18 +66,18 @@ CommandLineOptions parseCommandLine(const QStringList& arguments) {
 }
 
 QString commandLineUsage() {
-    return QStringLiteral("usage: lumeno2 [options] [FILE]\n"
-                          "       lumeno2 --reuse FILE...\n"
-                          "Shows, organises and converts pictures.\n"
-                          "\n"
-                          "  FILE                 open this file in the image view\n"
-                          "  -f FILE, --file=FILE, --filename=FILE\n"
-                          "                       the same; it wins over a bare FILE\n"
-                          "  --reuse FILE...      hand the files to the window already open, if one\n"
-                          "                       is (and the settings allow it), else open them here\n"
-                          "  -d, --debug          print diagnostic lines on standard output\n"
-                          "  -h, --help           show this help and end\n"
-                          "  --version            show the version and end");
+    return Texts::tr("usage: lumeno2 [options] [FILE]\n"
+                     "       lumeno2 --reuse FILE...\n"
+                     "Shows, organises and converts pictures.\n"
+                     "\n"
+                     "  FILE                 open this file in the image view\n"
+                     "  -f FILE, --file=FILE, --filename=FILE\n"
+                     "                       the same; it wins over a bare FILE\n"
+                     "  --reuse FILE...      hand the files to the window already open, if one\n"
+                     "                       is (and the settings allow it), else open them here\n"
+                     "  -d, --debug          print diagnostic lines on standard output\n"
+                     "  -h, --help           show this help and end\n"
+                     "  --version            show the version and end");
 }
 
 QString versionLine() {

@@ -301,7 +301,7 @@ void FileOpener::applyRasterResult(const RasterResult& result, const QString& fi
 
 void FileOpener::loadWithFallbackDecoder(const QString& fileName, controls::OpenMode mode) {
     if (!FreeImageLibrary::available()) {
-        core::Dialogs::current().showMessage(dialogParent_, QStringLiteral("FreeImage library not found"));
+        core::Dialogs::current().showMessage(dialogParent_, tr("FreeImage library not found"));
         return;
     }
     const FallbackPicture decoded = FreeImageLibrary::decode(fileName);

@@ -6,6 +6,7 @@
 #include "view/ViewerSettings.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -15,6 +16,11 @@
 namespace lumeno::shell {
 
 namespace {
+
+// The context of this file's shown texts in the catalogues.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(lumeno::shell::ImageViewSettingsForm)
+};
 
 QLabel* label(const char* name, const QString& text) {
     auto* l = new QLabel(text);
@@ -26,7 +32,7 @@ QLabel* label(const char* name, const QString& text) {
 
 ImageViewSettingsForm::ImageViewSettingsForm(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("imageViewSettings"));
-    autoOrientBox_ = new QCheckBox(QStringLiteral("Turn photos upright by their EXIF orientation"));
+    autoOrientBox_ = new QCheckBox(Texts::tr("Turn photos upright by their EXIF orientation"));
     autoOrientBox_->setObjectName(QStringLiteral("autoOrientBox"));
     slideShowIntervalBox_ = new QDoubleSpinBox;
     slideShowIntervalBox_->setObjectName(QStringLiteral("slideShowIntervalBox"));
@@ -39,7 +45,7 @@ ImageViewSettingsForm::ImageViewSettingsForm(QWidget* parent) : QWidget(parent) 
     preloadMemoryBox_->setRange(0, 65536);
     preloadMemoryBox_->setSingleStep(64);
     preloadMemoryBox_->setSuffix(QStringLiteral(" MB"));
-    wrapBox_ = new QCheckBox(QStringLiteral("After the last picture of a folder, go on with the first"));
+    wrapBox_ = new QCheckBox(Texts::tr("After the last picture of a folder, go on with the first"));
     wrapBox_->setObjectName(QStringLiteral("wrapBox"));
 
     auto* form = new QFormLayout(this);
@@ -47,9 +53,8 @@ ImageViewSettingsForm::ImageViewSettingsForm(QWidget* parent) : QWidget(parent) 
     form->setHorizontalSpacing(12);
     form->setVerticalSpacing(10);
     form->addRow(QString(), autoOrientBox_);
-    form->addRow(label("slideShowIntervalLabel", QStringLiteral("Slide show interval:")),
-                 slideShowIntervalBox_);
-    form->addRow(label("preloadMemoryLabel", QStringLiteral("Preload memory:")), preloadMemoryBox_);
+    form->addRow(label("slideShowIntervalLabel", Texts::tr("Slide show interval:")), slideShowIntervalBox_);
+    form->addRow(label("preloadMemoryLabel", Texts::tr("Preload memory:")), preloadMemoryBox_);
     form->addRow(QString(), wrapBox_);
 
     connect(autoOrientBox_, &QCheckBox::clicked, this, &ImageViewSettingsForm::store);

@@ -397,7 +397,7 @@ void MainWindow::buildOpenWithPanel(QWidget* parent) {
     openWithPanel_->setObjectName(QStringLiteral("openWithPanel"));
     openWithPanel_->resize(312, 296);
     controls::fillBackground(openWithPanel_, controls::fromBgr(0x2B2424));
-    openWithHeader_ = new QLabel(QStringLiteral("How do you want to open this file?"));
+    openWithHeader_ = new QLabel(tr("How do you want to open this file?"));
     openWithHeader_->setObjectName(QStringLiteral("openWithHeader"));
     QFont headerFont = openWithHeader_->font();
     headerFont.setBold(true);
@@ -412,7 +412,7 @@ void MainWindow::buildOpenWithPanel(QWidget* parent) {
     listLayout->setContentsMargins(0, 0, 0, 0);
     listLayout->addStretch(1);
     openWithList_->setWidget(list);
-    openWithCancelButton_ = new controls::FlatButton(QStringLiteral("Cancel"));
+    openWithCancelButton_ = new controls::FlatButton(tr("Cancel"));
     openWithCancelButton_->setObjectName(QStringLiteral("openWithCancelButton"));
     controls::setTag(openWithCancelButton_, controls::Command::HideOpenWith);
     openWithCancelButton_->setCaptionCentered(true);
@@ -438,22 +438,21 @@ QString MainWindow::fileVersion() {
 }
 
 QString MainWindow::openDialogFilter() {
-    return QStringLiteral(
-        "All Files (*);;"
-        "AVIF (*.avif);;"
-        "Bitmap (*.bmp);;"
-        "JPEG (*.jpeg *.jpg);;"
-        "Portable Network Graphic (*.png);;"
-        "RAW (*.dng *.cr2 *.cr3 *.crw *.nef *.arw *.srf *.sr2 *.pef *.srw *.raf *.erf *.kdc *.mrw "
-        "*.orf *.rw2);;"
-        "Scalable Vector Graphics (*.svg);;"
-        "Tagged Image File Format (*.tif *.tiff);;"
-        "Graphics Interchange Format (*.gif);;"
-        "WebP (*.webp);;"
-        "HEIF (*.heic *.heif *.hif);;"
-        "JPEG XL (*.jxl);;"
-        "Icons Library (*.dll *.exe *.icl *.cpl);;"
-        "Truevision Targa files (*.tga *.targa *.tpic)");
+    return tr("All Files (*);;"
+              "AVIF (*.avif);;"
+              "Bitmap (*.bmp);;"
+              "JPEG (*.jpeg *.jpg);;"
+              "Portable Network Graphic (*.png);;"
+              "RAW (*.dng *.cr2 *.cr3 *.crw *.nef *.arw *.srf *.sr2 *.pef *.srw *.raf *.erf *.kdc *.mrw "
+              "*.orf *.rw2);;"
+              "Scalable Vector Graphics (*.svg);;"
+              "Tagged Image File Format (*.tif *.tiff);;"
+              "Graphics Interchange Format (*.gif);;"
+              "WebP (*.webp);;"
+              "HEIF (*.heic *.heif *.hif);;"
+              "JPEG XL (*.jxl);;"
+              "Icons Library (*.dll *.exe *.icl *.cpl);;"
+              "Truevision Targa files (*.tga *.targa *.tpic)");
 }
 
 bool MainWindow::isWindowMaximised() const {
@@ -630,8 +629,8 @@ void MainWindow::hideAppPanel() {
 }
 
 void MainWindow::showOpenDialog() {
-    const QString file = core::Dialogs::current().openFileName(this, QStringLiteral("Open"), QDir::rootPath(),
-                                                               openDialogFilter());
+    const QString file =
+        core::Dialogs::current().openFileName(this, tr("Open"), QDir::rootPath(), openDialogFilter());
     // The panel is hidden whether or not a file was chosen.
     hideAppPanel();
     if (!file.isEmpty()) {
@@ -641,7 +640,7 @@ void MainWindow::showOpenDialog() {
 }
 
 void MainWindow::openPdfDocument() {
-    const QString file = core::Dialogs::current().openFileName(this, QStringLiteral("Open PDF"), QString(),
+    const QString file = core::Dialogs::current().openFileName(this, tr("Open PDF"), QString(),
                                                                media::PdfReaderPage::openDialogFilter());
     if (!file.isEmpty()) {
         openPdfFile(file);

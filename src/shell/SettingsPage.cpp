@@ -11,6 +11,7 @@
 #include "core/Dialogs.h"
 #include "core/ErrorReport.h"
 #include "core/IniFile.h"
+#include "core/Translation.h"
 #include "explorer/OsServices.h"
 #include "imaging/InPlaceSave.h"
 #include "plugins/SettingsProgram.h"
@@ -121,6 +122,7 @@ SettingsPage::SettingsPage(QWidget* parent) : QWidget(parent) {
     connect(keepReplacedOriginalsBox_, &QCheckBox::clicked, this, &SettingsPage::storeDeleteSetting);
     connect(showSplashBox_, &QCheckBox::clicked, this, &SettingsPage::storeStartSettings);
     connect(reuseWindowBox_, &QCheckBox::clicked, this, &SettingsPage::storeStartSettings);
+    connect(languageBox_, &QComboBox::activated, this, &SettingsPage::storeLanguageSetting);
     connect(thumbnailMemoryBox_, &QSpinBox::editingFinished, this, &SettingsPage::storeThumbnailSettings);
     connect(sections_, &QStackedWidget::currentChanged, this, [this](int) {
         if (sections_->currentWidget() == pathsSection_) {
@@ -139,12 +141,10 @@ QWidget* SettingsPage::buildSectionColumn() {
     pal.setColor(QPalette::Window, kColumn);
     column->setPalette(pal);
     startSectionButton_ =
-        sectionButton("startSectionButton", QStringLiteral("Start and Exit"), Command::ShowStartSettings);
-    pathsSectionButton_ =
-        sectionButton("pathsSectionButton", QStringLiteral("Paths"), Command::ShowPathSettings);
-    pluginsSectionButton_ =
-        sectionButton("pluginsSectionButton", QStringLiteral("Plugins"), Command::ShowPluginList);
-    otherSectionButton_ = sectionButton("otherSectionButton", QStringLiteral("Other"), std::nullopt);
+        sectionButton("startSectionButton", tr("Start and Exit"), Command::ShowStartSettings);
+    pathsSectionButton_ = sectionButton("pathsSectionButton", tr("Paths"), Command::ShowPathSettings);
+    pluginsSectionButton_ = sectionButton("pluginsSectionButton", tr("Plugins"), Command::ShowPluginList);
+    otherSectionButton_ = sectionButton("otherSectionButton", tr("Other"), std::nullopt);
     otherSectionButton_->hide();
     auto* sections = new QVBoxLayout(column);
     sections->setContentsMargins(0, 8, 0, 8);
@@ -160,18 +160,18 @@ QWidget* SettingsPage::buildSectionColumn() {
 void SettingsPage::buildStartSection() {
     // "Start and Exit"
     startSection_ = page("startSection");
-    auto* startGroup = group(QStringLiteral("Start and Exit"));
+    auto* startGroup = group(tr("Start and Exit"));
     auto* start = new QFormLayout(startGroup);
     start->setContentsMargins(10, 10, 10, 10);
     start->setHorizontalSpacing(12);
     start->setVerticalSpacing(10);
-    auto* defaultView = new QLabel(QStringLiteral("Default View:"));
+    auto* defaultView = new QLabel(tr("Default View:"));
     defaultView->setObjectName(QStringLiteral("defaultViewLabel"));
     startPageBox_ = new QComboBox;
     startPageBox_->setObjectName(QStringLiteral("startPageBox"));
-    startPageBox_->addItems({QStringLiteral("Explorer"), QStringLiteral("Image View")});
+    startPageBox_->addItems({tr("Explorer"), tr("Image View")});
     startPageBox_->setCurrentIndex(-1);
-    auto* cfgLabel = new QLabel(QStringLiteral("Configuration File:"));
+    auto* cfgLabel = new QLabel(tr("Configuration File:"));
     cfgLabel->setObjectName(QStringLiteral("configFileLabel"));
     configFileEdit_ = new QLineEdit;
     configFileEdit_->setObjectName(QStringLiteral("configFileEdit"));
@@ -180,10 +180,10 @@ void SettingsPage::buildStartSection() {
     start->addRow(defaultView, startPageBox_);
     start->addRow(cfgLabel, configFileEdit_);
     // The explorer's thumbnails, stored in [Explorer].
-    showThumbnailsBox_ = new QCheckBox(QStringLiteral("Show thumbnails in icon views"));
+    showThumbnailsBox_ = new QCheckBox(tr("Show thumbnails in icon views"));
     showThumbnailsBox_->setObjectName(QStringLiteral("showThumbnailsBox"));
     showThumbnailsBox_->setChecked(true);
-    auto* memoryLabel = new QLabel(QStringLiteral("Thumbnail memory:"));
+    auto* memoryLabel = new QLabel(tr("Thumbnail memory:"));
     memoryLabel->setObjectName(QStringLiteral("thumbnailMemoryLabel"));
     thumbnailMemoryBox_ = new QSpinBox;
     thumbnailMemoryBox_->setObjectName(QStringLiteral("thumbnailMemoryBox"));
@@ -210,7 +210,28 @@ void SettingsPage::buildStartSection() {
     reuseWindowBox_->setObjectName(QStringLiteral("reuseWindowBox"));
     reuseWindowBox_->setChecked(true);
     start->addRow(QString(), reuseWindowBox_);
-    auto* viewGroup = group(QStringLiteral("Image View"));
+    // The windows' language, stored in [Settings] Language; read at the next start.
+    auto* languageLabel = new QLabel(tr("Language:"));
+    languageLabel->setObjectName(QStringLiteral("languageLabel"));
+    languageBox_ = new QComboBox;
+    languageBox_->setObjectName(QStringLiteral("languageBox"));
+    // Each language by its own name, so a user who cannot read the present one finds theirs.
+    languageBox_->addItem(tr("System"), QLatin1String(core::kSystemLanguage));
+    languageBox_->addItem(QStringLiteral("English"), QStringLiteral("en"));
+    for (const QString& code : core::shippedLanguages()) {
+        const QLocale locale(code);
+        QString name = locale.nativeLanguageName();
+        if (!name.isEmpty()) {
+            name[0] = locale.toUpper(name.left(1))[0];
+        }
+        languageBox_->addItem(name, code);
+    }
+    auto* languageNote = new QLabel(tr("The language changes at the next start."));
+    languageNote->setObjectName(QStringLiteral("languageNote"));
+    languageNote->setWordWrap(true);
+    start->addRow(languageLabel, languageBox_);
+    start->addRow(QString(), languageNote);
+    auto* viewGroup = group(tr("Image View"));
     imageViewSettings_ = new ImageViewSettingsForm;
     auto* viewLayout = new QVBoxLayout(viewGroup);
     viewLayout->setContentsMargins(0, 0, 0, 0);
@@ -233,7 +254,7 @@ void SettingsPage::buildPathsSection() {
     pathsList_->setRootIsDecorated(false);
     pathsList_->setColumnWidth(0, 133);
     pathsList_->setColumnWidth(1, 333);
-    auto* pathsGroup = group(QStringLiteral("Paths"));
+    auto* pathsGroup = group(tr("Paths"));
     auto* pathsInner = new QVBoxLayout(pathsGroup);
     pathsInner->setContentsMargins(10, 10, 10, 10);
     pathsInner->addWidget(pathsList_);
@@ -251,12 +272,11 @@ void SettingsPage::buildPluginsSection() {
     pluginList_->setSelectionBehavior(QAbstractItemView::SelectRows);
     pluginList_->setSelectionMode(QAbstractItemView::SingleSelection);
     pluginList_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    pluginList_->setHeaderLabels(
-        {QStringLiteral("ID"), QStringLiteral("Plugin name"), QStringLiteral("Plugin File")});
+    pluginList_->setHeaderLabels({tr("ID"), tr("Plugin name"), tr("Plugin File")});
     pluginList_->setColumnWidth(0, 50);
     pluginList_->setColumnWidth(1, 250);
-    configurePluginButton_ = pageButton("configurePluginButton", QStringLiteral("Configure"), std::nullopt);
-    auto* plugGroup = group(QStringLiteral("Plugins"));
+    configurePluginButton_ = pageButton("configurePluginButton", tr("Configure"), std::nullopt);
+    auto* plugGroup = group(tr("Plugins"));
     auto* plugInner = new QVBoxLayout(plugGroup);
     plugInner->setContentsMargins(10, 10, 10, 10);
     plugInner->addWidget(pluginList_, 1);
@@ -282,11 +302,10 @@ void SettingsPage::buildPluginSettingsSection() {
     headerFont.setBold(true);
     pluginHeaderTitle_->setFont(headerFont);
     savePluginSettingsButton_ =
-        pageButton("savePluginSettingsButton", QStringLiteral("Save Settings"), Command::PluginSetSettings);
+        pageButton("savePluginSettingsButton", tr("Save Settings"), Command::PluginSetSettings);
     readPluginSettingsButton_ =
-        pageButton("readPluginSettingsButton", QStringLiteral("Read Settings"), Command::PluginGetSettings);
-    aboutPluginButton_ =
-        pageButton("aboutPluginButton", QStringLiteral("About plugin"), Command::PluginShowAbout);
+        pageButton("readPluginSettingsButton", tr("Read Settings"), Command::PluginGetSettings);
+    aboutPluginButton_ = pageButton("aboutPluginButton", tr("About plugin"), Command::PluginShowAbout);
     auto* cfgButtons = new QHBoxLayout;
     cfgButtons->addWidget(savePluginSettingsButton_);
     cfgButtons->addWidget(readPluginSettingsButton_);
@@ -313,6 +332,9 @@ void SettingsPage::setSettingsFile(const QString& cfgFile) {
     const StartSettings start = readStartSettings(cfgFile_);
     showSplashBox_->setChecked(start.showSplash);
     reuseWindowBox_->setChecked(start.reuseWindow);
+    const int language =
+        languageBox_->findData(core::languageSetting(cfgFile_), Qt::UserRole, Qt::MatchFixedString);
+    languageBox_->setCurrentIndex(language < 0 ? 0 : language);
     imageViewSettings_->load(cfgFile_);
 }
 
@@ -343,6 +365,13 @@ void SettingsPage::storeStartSettings() {
     core::reportFailures([&] {
         core::IniWriteBool(section, QLatin1String(kShowSplashKey), showSplashBox_->isChecked(), cfgFile_);
         core::IniWriteBool(section, QLatin1String(kReuseWindowKey), reuseWindowBox_->isChecked(), cfgFile_);
+    });
+}
+
+void SettingsPage::storeLanguageSetting() {
+    core::reportFailures([&] {
+        core::IniWriteString(QStringLiteral("Settings"), QLatin1String(core::kLanguageKey),
+                             languageBox_->currentData().toString(), cfgFile_);
     });
 }
 
@@ -400,7 +429,7 @@ void SettingsPage::setPlugins(std::vector<plugins::PluginDescriptor> plugins, co
 void SettingsPage::configureSelectedPlugin() {
     const QList<QTreeWidgetItem*> selected = pluginList_->selectedItems();
     if (selected.size() != 1) {
-        core::showMessage(QStringLiteral("Select a plugin in the list first."), this);
+        core::showMessage(tr("Select a plugin in the list first."), this);
         return;
     }
     const plugins::PluginDescriptor& plugin =
@@ -415,21 +444,21 @@ void SettingsPage::configureSelectedPlugin() {
     case plugins::SettingsPageKind::PythonProgram:
         // The program changes the configuration file; the window waits for it, still painting.
         if (const std::optional<QString> failure =
-                view::runWhileBusy(this, QStringLiteral("Plugin settings"), [&settingsPage, this] {
+                view::runWhileBusy(this, tr("Plugin settings"), [&settingsPage, this] {
                     plugins::runPythonSettingsPage(settingsPage.path, cfgFile_);
                 })) {
             core::reportError(*failure);
         }
         break;
     case plugins::SettingsPageKind::None:
-        core::showMessage(QStringLiteral("The plugin \"%1\" has no settings.").arg(plugin.displayName), this);
+        core::showMessage(tr("The plugin \"%1\" has no settings.").arg(plugin.displayName), this);
         break;
     }
 }
 
 bool SettingsPage::runScriptSettingsPage(const QString& scriptPath) {
     if (state_ == nullptr) {
-        core::showMessage(QStringLiteral("Script settings pages are not available here."), this);
+        core::showMessage(tr("Script settings pages are not available here."), this);
         return false;
     }
     if (!settingsScript_) {
@@ -443,7 +472,7 @@ bool SettingsPage::runScriptSettingsPage(const QString& scriptPath) {
 
 void SettingsPage::runScriptEntryPoint(const QString& name) {
     if (!settingsScript_) {
-        core::Dialogs::current().showError(this, QStringLiteral("Unknown procedure"));
+        core::Dialogs::current().showError(this, tr("Unknown procedure"));
         return;
     }
     settingsScript_->callEntryPoint(name);

@@ -88,6 +88,7 @@ private:
     void storeDeleteSetting();
     // [Settings] ShowSplash and ReuseWindow, as the two boxes say.
     void storeStartSettings();
+    void storeLanguageSetting();
     // Runs a plug-in's settings script, which builds its controls on the plug-in page; returns
     // whether the page was built.
     bool runScriptSettingsPage(const QString& scriptPath);
@@ -110,6 +111,7 @@ private:
     QCheckBox* keepReplacedOriginalsBox_ = nullptr;
     QCheckBox* showSplashBox_ = nullptr;
     QCheckBox* reuseWindowBox_ = nullptr;
+    QComboBox* languageBox_ = nullptr;
     ImageViewSettingsForm* imageViewSettings_ = nullptr;
     QTreeWidget* pathsList_ = nullptr;
     QTreeWidget* pluginList_ = nullptr;

@@ -8,6 +8,7 @@
 #include "core/IniFile.h"
 #include "core/Paths.h"
 #include "core/Trace.h"
+#include "core/Translation.h"
 #include "imaging/DecodeFidelity.h"
 
 #include <QApplication>
@@ -37,6 +38,9 @@ std::unique_ptr<MainWindow> startUp(const CommandLineOptions& options, core::App
     state.fileOption = options.hasFile && !severalFiles ? options.file : QString();
     state.cfgDir = core::computeCfgDir();
     state.cfgFile = core::configFileFor(state.cfgDir);
+    // Before the first window, so every text is made in the chosen language.
+    core::installTranslations(core::interfaceLocale(core::languageSetting(state.cfgFile)),
+                              core::translationsFolder(core::programDir()));
     // Whether pictures are turned by their EXIF orientation everywhere they are decoded.
     imaging::setDecodeFidelity(imaging::readDecodeFidelity(core::IniFile(state.cfgFile)));
     core::debugTrace(

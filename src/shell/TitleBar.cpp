@@ -57,26 +57,23 @@ TitleBar::TitleBar(QWidget* parent) : QWidget(parent) {
     setPalette(pal);
 
     using controls::Glyph;
-    appPanelButton_ = titleButton("appPanelButton", QStringLiteral("File"), Glyph::Menu);
-    imageViewButton_ = taggedButton("imageViewButton", controls::Command::ShowImageView,
-                                    QStringLiteral("Image View"), Glyph::ImageView);
-    explorerButton_ = taggedButton("explorerButton", controls::Command::ShowExplorer,
-                                   QStringLiteral("Explorer View"), Glyph::Explorer);
-    qrButton_ = taggedButton("qrButton", controls::Command::ShowQrWindow, QStringLiteral("QR Code Generator"),
-                             Glyph::QrCode);
+    appPanelButton_ = titleButton("appPanelButton", tr("File"), Glyph::Menu);
+    imageViewButton_ =
+        taggedButton("imageViewButton", controls::Command::ShowImageView, tr("Image View"), Glyph::ImageView);
+    explorerButton_ =
+        taggedButton("explorerButton", controls::Command::ShowExplorer, tr("Explorer View"), Glyph::Explorer);
+    qrButton_ =
+        taggedButton("qrButton", controls::Command::ShowQrWindow, tr("QR Code Generator"), Glyph::QrCode);
     printScreenButton_ = taggedButton("printScreenButton", controls::Command::CaptureScreen,
-                                      QStringLiteral("Print Screen"), Glyph::PrintScreen);
-    playerButton_ =
-        taggedButton("playerButton", controls::Command::ShowPlayer, QStringLiteral("Player"), Glyph::Player);
-    pdfReaderButton_ = taggedButton("pdfReaderButton", controls::Command::ShowPdfReader,
-                                    QStringLiteral("PDF Reader"), Glyph::Pdf);
+                                      tr("Print Screen"), Glyph::PrintScreen);
+    playerButton_ = taggedButton("playerButton", controls::Command::ShowPlayer, tr("Player"), Glyph::Player);
+    pdfReaderButton_ =
+        taggedButton("pdfReaderButton", controls::Command::ShowPdfReader, tr("PDF Reader"), Glyph::Pdf);
     albumCreatorButton_ = taggedButton("albumCreatorButton", controls::Command::ShowAlbumCreator,
-                                       QStringLiteral("Web Album Creator"), Glyph::Album);
-    minimizeButton_ =
-        taggedButton("minimizeButton", WindowButton::Minimize, QStringLiteral("Minimize"), Glyph::Minimize);
-    maximizeButton_ =
-        taggedButton("maximizeButton", WindowButton::Maximize, QStringLiteral("Maximize"), Glyph::Maximize);
-    closeButton_ = taggedButton("closeButton", WindowButton::Close, QStringLiteral("Close"), Glyph::Close);
+                                       tr("Web Album Creator"), Glyph::Album);
+    minimizeButton_ = taggedButton("minimizeButton", WindowButton::Minimize, tr("Minimize"), Glyph::Minimize);
+    maximizeButton_ = taggedButton("maximizeButton", WindowButton::Maximize, tr("Maximize"), Glyph::Maximize);
+    closeButton_ = taggedButton("closeButton", WindowButton::Close, tr("Close"), Glyph::Close);
 
     auto* bar = new QHBoxLayout(this);
     bar->setContentsMargins(0, 0, 0, 0);

@@ -127,7 +127,7 @@ void WindowChrome::centreInWorkArea() {
 
 void WindowChrome::updateMaximizeIcon() {
     titleBar_.setMaximizeButton(windowButtonImages_.icon(maximizeButtonImageIndex()),
-                                maximised_ ? QStringLiteral("Restore") : QStringLiteral("Maximize"));
+                                maximised_ ? tr("Restore") : tr("Maximize"));
 }
 
 void WindowChrome::maximiseToWorkArea() {

@@ -8,7 +8,7 @@
 namespace lumeno::tools {
 
 QrCodeView::QrCodeView(QWidget* parent) : QWidget(parent) {
-    setText(QStringLiteral("QR Code"));
+    setText(tr("QR Code"));
 }
 
 void QrCodeView::setText(const QString& text) {

@@ -2,6 +2,7 @@
 
 #include "core/UserError.h"
 
+#include <QCoreApplication>
 #include <array>
 #include <cerrno>
 #include <memory>
@@ -10,6 +11,11 @@
 namespace lumeno::tools {
 
 namespace {
+
+// The context of this file's shown texts in the catalogues.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(lumeno::tools::QrSymbol)
+};
 
 struct QrcodeFree {
     void operator()(QRcode* code) const { QRcode_free(code); }
@@ -60,18 +66,18 @@ QrSymbol toSymbol(const QRcode& code, QrLevel level) {
 
 QrSymbol encodeQrBytes(const QByteArray& bytes) {
     if (bytes.isEmpty()) {
-        throw core::UserError(QStringLiteral("Type the text for the QR Code first."));
+        throw core::UserError(Texts::tr("Type the text for the QR Code first."));
     }
     QrcodePtr smallest = encodeAt(bytes, 0, QrLevel::L);
     if (!smallest) {
         if (errno == ERANGE) {
             throw core::UserError(
-                QStringLiteral("The text is too long for a QR Code: %1 bytes in UTF-8, more than "
-                               "one QR Code holds (at most %2 bytes of ordinary text).")
+                Texts::tr("The text is too long for a QR Code: %1 bytes in UTF-8, more than "
+                          "one QR Code holds (at most %2 bytes of ordinary text).")
                     .arg(bytes.size())
                     .arg(kQrMaxBytes));
         }
-        throw core::UserError(QStringLiteral("The QR Code could not be made from this text."));
+        throw core::UserError(Texts::tr("The QR Code could not be made from this text."));
     }
     const int version = smallest->version;
     // The strongest error correction that still fits the same symbol size.

@@ -44,11 +44,11 @@ QString picturesFolder() {
 
 QrWindow::QrWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("qrWindow"));
-    setWindowTitle(QStringLiteral("Lumeno QR Generator"));
+    setWindowTitle(tr("Lumeno QR Generator"));
     setPalette(controls::darkPalette());
     setAutoFillBackground(true);
 
-    textLabel_ = new QLabel(QStringLiteral("QR Code Text:"), this);
+    textLabel_ = new QLabel(tr("QR Code Text:"), this);
     textLabel_->setObjectName(QStringLiteral("textLabel"));
     textEdit_ = new QPlainTextEdit(this);
     textEdit_->setObjectName(QStringLiteral("textEdit"));
@@ -57,9 +57,9 @@ QrWindow::QrWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::MSWindows
     codeView_->setObjectName(QStringLiteral("codeView"));
     // Two pixels per module even for the largest symbol (177 modules and the quiet zone).
     codeView_->setFixedSize(386, 386);
-    createButton_ = commandButton(this, "createButton", QStringLiteral("Create QR Code"));
-    saveButton_ = commandButton(this, "saveButton", QStringLiteral("Save QR Code As..."));
-    saveDialog_ = {QStringLiteral("Save QR Code As"), QStringLiteral("SVG (*.svg)"),
+    createButton_ = commandButton(this, "createButton", tr("Create QR Code"));
+    saveButton_ = commandButton(this, "saveButton", tr("Save QR Code As..."));
+    saveDialog_ = {tr("Save QR Code As"), tr("SVG (*.svg)"),
                    picturesFolder() + QStringLiteral("/QRCode.svg")};
 
     auto* layout = new QVBoxLayout(this);

@@ -5,9 +5,19 @@
 #include "UpdateVersion.h"
 #include "core/Dialogs.h"
 
+#include <QCoreApplication>
 #include <memory>
 
 namespace lumeno::update {
+
+namespace {
+
+// The context of this file's shown texts in the catalogues.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(lumeno::update::UpdateCheck)
+};
+
+} // namespace
 
 void runUpdateCheck(QWidget* parent, const UpdateCheck& check) {
     const FetchResult result =
@@ -23,7 +33,7 @@ void runUpdateCheck(QWidget* parent, const UpdateCheck& check) {
     auto download = [parent, address, open = check.openAddress] {
         if (!isWebAddress(QUrl(address))) {
             core::Dialogs::current().showError(
-                parent, QStringLiteral("The download address is not a web address: %1").arg(address));
+                parent, Texts::tr("The download address is not a web address: %1").arg(address));
             return;
         }
         if (open) {

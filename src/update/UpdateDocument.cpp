@@ -1,10 +1,20 @@
 #include "UpdateDocument.h"
 
+#include <QCoreApplication>
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <vector>
 
 namespace lumeno::update {
+
+namespace {
+
+// The context of this file's shown texts in the catalogues.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(lumeno::update::UpdateDocument)
+};
+
+} // namespace
 namespace {
 
 // Attribute values in ascending order of attribute name: the document is read by position.
@@ -15,6 +25,7 @@ std::vector<QString> valuesByName(const QXmlStreamAttributes& attributes) {
     }
     std::sort(named.begin(), named.end(), [](const auto& l, const auto& r) { return l.first < r.first; });
     std::vector<QString> values;
+    values.reserve(named.size());
     for (auto& [name, value] : named) {
         values.push_back(value);
     }
@@ -102,7 +113,7 @@ QString readUpdateDocument(const QByteArray& xml, const QString& product, const 
         }
     }
     if (reader.hasError()) {
-        return QStringLiteral("%1 (line %2, column %3)")
+        return Texts::tr("%1 (line %2, column %3)")
             .arg(reader.errorString())
             .arg(reader.lineNumber())
             .arg(reader.columnNumber());

@@ -4,6 +4,7 @@
 #include "core/Trace.h"
 #include "core/VendorLinks.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -11,6 +12,15 @@
 #include <QTimer>
 
 namespace lumeno::update {
+
+namespace {
+
+// The context of this file's shown texts in the catalogues.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(lumeno::update::UpdateFetch)
+};
+
+} // namespace
 namespace {
 // The update document is a few kilobytes; a body far larger is not it.
 constexpr qint64 kMaxDocumentBytes = 1 << 20;
@@ -35,7 +45,7 @@ bool isWebAddress(const QUrl& address) {
 FetchResult fetchUpdate(const QUrl& address, const QString& product, const QString& platform, int timeoutMs) {
     FetchResult result;
     if (!isWebAddress(address)) {
-        result.error = QStringLiteral("Not a web address: %1").arg(address.toString());
+        result.error = Texts::tr("Not a web address: %1").arg(address.toString());
         core::debugTrace(QStringLiteral("Update - Error"));
         core::debugTrace(result.error);
         return result;
@@ -76,7 +86,7 @@ FetchResult fetchUpdate(const QUrl& address, const QString& product, const QStri
     core::debugTrace(QString::number(result.status));
     if (tooLarge) {
         result.outcome = FetchResult::Outcome::BadDocument;
-        result.error = QStringLiteral("The update document is too large.");
+        result.error = Texts::tr("The update document is too large.");
         return result;
     }
     result.error = readUpdateDocument(body, product, platform, result.info);

@@ -3,6 +3,7 @@
 #include "core/ErrorReport.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QProgressDialog>
 #include <QThread>
@@ -12,6 +13,11 @@
 namespace lumeno::view {
 
 namespace {
+
+// The context of this file's shown texts in the catalogues.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(lumeno::view::BusyWork)
+};
 
 // Short work ends before the window would appear, so it does not flash.
 constexpr int kIndicatorDelayMs = 300;
@@ -26,7 +32,7 @@ std::optional<QString> runWhileBusy(QWidget* parent, const QString& text, std::f
         } catch (const std::exception& error) {
             failure = core::errorText(error);
         } catch (...) {
-            failure = QStringLiteral("Unknown error");
+            failure = Texts::tr("Unknown error");
         }
     }));
     thread->setObjectName(QStringLiteral("busyWork"));

@@ -32,7 +32,7 @@ FormatOptionsDialog::FormatOptionsDialog(const QString& caption, const QString& 
     buttons->addStretch();
     okButton_ = new controls::FlatButton(QStringLiteral("OK"), this);
     okButton_->setObjectName(QStringLiteral("okButton"));
-    cancelButton_ = new controls::FlatButton(QStringLiteral("Cancel"), this);
+    cancelButton_ = new controls::FlatButton(tr("Cancel"), this);
     cancelButton_->setObjectName(QStringLiteral("cancelButton"));
     for (controls::FlatButton* b : {okButton_, cancelButton_}) {
         controls::applyDarkCommandLook(b);
@@ -87,12 +87,11 @@ controls::ToggleSwitch* FormatOptionsDialog::addToggle(const QString& caption, c
 }
 
 JpegOptionsDialog::JpegOptionsDialog(QWidget* parent)
-    : FormatOptionsDialog(QStringLiteral("JPEG Settings"), QStringLiteral("JPEG Settings"),
-                          QStringLiteral("Format_JPEG"), parent) {
+    : FormatOptionsDialog(tr("JPEG Settings"), tr("JPEG Settings"), QStringLiteral("Format_JPEG"), parent) {
     setObjectName(QStringLiteral("jpegOptionsDialog"));
-    compressionLevelBox_ = addLevel(QStringLiteral("Compresion level"), "compressionLevelBox");
-    grayScaleSwitch_ = addToggle(QStringLiteral("Save as grayscale"), "grayScaleSwitch");
-    progressiveSwitch_ = addToggle(QStringLiteral("Save as progressive"), "progressiveSwitch");
+    compressionLevelBox_ = addLevel(tr("Compresion level"), "compressionLevelBox");
+    grayScaleSwitch_ = addToggle(tr("Save as grayscale"), "grayScaleSwitch");
+    progressiveSwitch_ = addToggle(tr("Save as progressive"), "progressiveSwitch");
 }
 
 void JpegOptionsDialog::load(const core::IniFile& cfg) {
@@ -110,8 +109,8 @@ void JpegOptionsDialog::store(core::IniFile& cfg) const {
 QualityOptionsDialog::QualityOptionsDialog(const QString& caption, const QString& panelTitle,
                                            const QString& section, int defaultQuality, QWidget* parent)
     : FormatOptionsDialog(caption, panelTitle, section, parent), defaultQuality_(defaultQuality) {
-    qualityBox_ = addLevel(QStringLiteral("Quality"), "qualityBox");
-    losslessSwitch_ = addToggle(QStringLiteral("Lossless"), "losslessSwitch");
+    qualityBox_ = addLevel(tr("Quality"), "qualityBox");
+    losslessSwitch_ = addToggle(tr("Lossless"), "losslessSwitch");
 }
 
 void QualityOptionsDialog::load(const core::IniFile& cfg) {
@@ -125,16 +124,16 @@ void QualityOptionsDialog::store(core::IniFile& cfg) const {
 }
 
 WebpOptionsDialog::WebpOptionsDialog(QWidget* parent)
-    : QualityOptionsDialog(QStringLiteral("WEBP Settings"), QStringLiteral("WEBP Settings"),
-                           QStringLiteral("Format_WEBP"), 100, parent) {
+    : QualityOptionsDialog(tr("WEBP Settings"), tr("WEBP Settings"), QStringLiteral("Format_WEBP"), 100,
+                           parent) {
     setObjectName(QStringLiteral("webpOptionsDialog"));
 }
 
 PnmOptionsDialog::PnmOptionsDialog(QWidget* parent)
-    : FormatOptionsDialog(QStringLiteral("Frm_PNM"), QStringLiteral("PNM Settings"),
-                          QStringLiteral("Format_PNM"), parent) {
+    : FormatOptionsDialog(QStringLiteral("Frm_PNM"), tr("PNM Settings"), QStringLiteral("Format_PNM"),
+                          parent) {
     setObjectName(QStringLiteral("pnmOptionsDialog"));
-    binarySwitch_ = addToggle(QStringLiteral("ASCII / Binary"), "binarySwitch");
+    binarySwitch_ = addToggle(tr("ASCII / Binary"), "binarySwitch");
 }
 
 void PnmOptionsDialog::load(const core::IniFile& cfg) {
@@ -148,8 +147,8 @@ void PnmOptionsDialog::store(core::IniFile& cfg) const {
 JpegDataOptionsDialog::JpegDataOptionsDialog(const QString& caption, const QString& panelTitle,
                                              const QString& section, QWidget* parent)
     : FormatOptionsDialog(caption, panelTitle, section, parent) {
-    compressionLevelBox_ = addLevel(QStringLiteral("Compresion level"), "compressionLevelBox");
-    progressiveSwitch_ = addToggle(QStringLiteral("Save as progressive"), "progressiveSwitch");
+    compressionLevelBox_ = addLevel(tr("Compresion level"), "compressionLevelBox");
+    progressiveSwitch_ = addToggle(tr("Save as progressive"), "progressiveSwitch");
 }
 
 void JpegDataOptionsDialog::load(const core::IniFile& cfg) {
@@ -164,20 +163,20 @@ void JpegDataOptionsDialog::store(core::IniFile& cfg) const {
 }
 
 JngOptionsDialog::JngOptionsDialog(QWidget* parent)
-    : JpegDataOptionsDialog(QStringLiteral("FRM_JNG"), QStringLiteral("JNG Settings"),
-                            QStringLiteral("Format_JNG"), parent) {
+    : JpegDataOptionsDialog(QStringLiteral("FRM_JNG"), tr("JNG Settings"), QStringLiteral("Format_JNG"),
+                            parent) {
     setObjectName(QStringLiteral("jngOptionsDialog"));
 }
 
 MngOptionsDialog::MngOptionsDialog(QWidget* parent)
-    : JpegDataOptionsDialog(QStringLiteral("FRM_MNG"), QStringLiteral("MNG Settings"),
-                            QStringLiteral("Format_MNG"), parent) {
+    : JpegDataOptionsDialog(QStringLiteral("FRM_MNG"), tr("MNG Settings"), QStringLiteral("Format_MNG"),
+                            parent) {
     setObjectName(QStringLiteral("mngOptionsDialog"));
 }
 
 JxlOptionsDialog::JxlOptionsDialog(QWidget* parent)
-    : QualityOptionsDialog(QStringLiteral("JPEG XL Settings"), QStringLiteral("JPEG XL Settings"),
-                           QStringLiteral("Format_JXL"), 90, parent) {
+    : QualityOptionsDialog(tr("JPEG XL Settings"), tr("JPEG XL Settings"), QStringLiteral("Format_JXL"), 90,
+                           parent) {
     setObjectName(QStringLiteral("jxlOptionsDialog"));
     qualityBox_->setRange(1, 100);
     // Lossless keeps every pixel; the quality does not apply then. The switch tells of a click
@@ -192,10 +191,9 @@ void JxlOptionsDialog::load(const core::IniFile& cfg) {
 }
 
 AvifOptionsDialog::AvifOptionsDialog(QWidget* parent)
-    : FormatOptionsDialog(QStringLiteral("AVIF Settings"), QStringLiteral("AVIF Settings"),
-                          QStringLiteral("Format_AVIF"), parent) {
+    : FormatOptionsDialog(tr("AVIF Settings"), tr("AVIF Settings"), QStringLiteral("Format_AVIF"), parent) {
     setObjectName(QStringLiteral("avifOptionsDialog"));
-    body()->layout()->addWidget(new QLabel(QStringLiteral("AVIF is written without options."), body()));
+    body()->layout()->addWidget(new QLabel(tr("AVIF is written without options."), body()));
 }
 
 FormatDialogs FormatDialogs::create(const QString& settingsFile, QWidget* parent) {

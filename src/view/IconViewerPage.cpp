@@ -41,19 +41,19 @@ IconViewerPage::IconViewerPage(QWidget* parent) : QWidget(parent) {
     listColours.setColor(QPalette::Base, controls::fromBgr(0x646464));
     iconList_->setPalette(listColours);
 
-    openIconFileButton_ = new QPushButton(QStringLiteral("Open"));
+    openIconFileButton_ = new QPushButton(tr("Open"));
     openIconFileButton_->setObjectName(QStringLiteral("openIconFileButton"));
-    saveIconButton_ = new QPushButton(QStringLiteral("Save"));
+    saveIconButton_ = new QPushButton(tr("Save"));
     saveIconButton_->setObjectName(QStringLiteral("saveIconButton"));
-    iconCountCaption_ = namedLabel("iconCountCaption", QStringLiteral("Icons in file:"));
+    iconCountCaption_ = namedLabel("iconCountCaption", tr("Icons in file:"));
     iconCountLabel_ = namedLabel("iconCountLabel");
-    iconIndexCaption_ = namedLabel("iconIndexCaption", QStringLiteral("Index:"));
+    iconIndexCaption_ = namedLabel("iconIndexCaption", tr("Index:"));
     iconIndexLabel_ = namedLabel("iconIndexLabel");
-    iconPreviewCaption_ = namedLabel("iconPreviewCaption", QStringLiteral("Preview"));
+    iconPreviewCaption_ = namedLabel("iconPreviewCaption", tr("Preview"));
     iconPreview_ = namedLabel("iconPreview");
     iconPreview_->setFixedSize(90, 90);
     iconPreview_->setAlignment(Qt::AlignLeft | Qt::AlignTop); // shown at its own size, not stretched
-    iconFileCaption_ = namedLabel("iconFileCaption", QStringLiteral("File:"));
+    iconFileCaption_ = namedLabel("iconFileCaption", tr("File:"));
     iconFileLabel_ = namedLabel("iconFileLabel");
     iconFileLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
@@ -67,9 +67,13 @@ IconViewerPage::IconViewerPage(QWidget* parent) : QWidget(parent) {
     side->addWidget(iconPreviewCaption_, 3, 0, 1, 2);
     side->addWidget(iconPreview_, 4, 0, 1, 2);
     side->setRowStretch(5, 1);
+    // The captions take what their text needs, the values the rest.
+    side->setColumnStretch(1, 1);
     auto* sideHost = new QWidget;
     sideHost->setObjectName(QStringLiteral("iconSidePanel"));
-    sideHost->setFixedWidth(200);
+    // 200 pixels wide, or what a longer language's captions need.
+    sideHost->setMinimumWidth(200);
+    sideHost->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     sideHost->setLayout(side);
 
     auto* fileRow = new QHBoxLayout;
@@ -88,12 +92,12 @@ IconViewerPage::IconViewerPage(QWidget* parent) : QWidget(parent) {
 }
 
 QString IconViewerPage::openDialogFilter() {
-    return QStringLiteral("Icon (*.ico);;DLL (*.dll);;Applications (*.exe);;Icons library (*.icl);;"
-                          "Control Panel Applet (*.cpl);;All files (*)");
+    return tr("Icon (*.ico);;DLL (*.dll);;Applications (*.exe);;Icons library (*.icl);;"
+              "Control Panel Applet (*.cpl);;All files (*)");
 }
 
 QString IconViewerPage::saveDialogFilter() {
-    return QStringLiteral("Icons (*.ico)");
+    return tr("Icons (*.ico)");
 }
 
 void IconViewerPage::loadIconsFromFile(const QString& path) {
@@ -128,16 +132,16 @@ void IconViewerPage::previewClickedIcon(QListWidgetItem* item) {
 }
 
 void IconViewerPage::openFile() {
-    const QString path = core::Dialogs::current().openFileName(this, QStringLiteral("Open existing File"),
-                                                               QString(), openDialogFilter());
+    const QString path =
+        core::Dialogs::current().openFileName(this, tr("Open existing File"), QString(), openDialogFilter());
     if (!path.isEmpty()) {
         loadIconsFromFile(path);
     }
 }
 
 void IconViewerPage::saveIcon() {
-    const QString path = core::Dialogs::current().saveFileName(this, QStringLiteral("Save to File"),
-                                                               QString(), saveDialogFilter());
+    const QString path =
+        core::Dialogs::current().saveFileName(this, tr("Save to File"), QString(), saveDialogFilter());
     if (path.isEmpty() || previewedIcon_.isEmpty()) {
         return;
     }

@@ -402,7 +402,7 @@ QString ImageViewPage::statusText() const {
         parts << QStringLiteral("%1 %").arg(std::lrint(pictureView()->zoom() * 1000) / 10.0);
     }
     if (slideShow_->isRunning()) {
-        parts << QStringLiteral("slide show");
+        parts << tr("slide show");
     }
     return parts.join(QStringLiteral("   "));
 }

@@ -22,8 +22,8 @@ ImageViewToolBar::ImageViewToolBar(QWidget* parent) : QWidget(parent) {
     const controls::ImageList images = controls::appImageList();
     const controls::ImageList vectors = controls::appVectorIcons();
     namespace icon = controls::imageIndex;
-    addButton("openButton", Command::OpenFileDialog, images.icon(icon::Open), QStringLiteral("Open"));
-    addButton("saveAsButton", Command::SaveAs, images.icon(icon::Save), QStringLiteral("Save as"));
+    addButton("openButton", Command::OpenFileDialog, images.icon(icon::Open), tr("Open"));
+    addButton("saveAsButton", Command::SaveAs, images.icon(icon::Save), tr("Save as"));
     // They would only show the page again.
     for (QToolButton* hidden :
          {addButton("showImageViewButton", Command::ImageViewShowAgain, vectors.icon(2), {}),
@@ -32,17 +32,16 @@ ImageViewToolBar::ImageViewToolBar(QWidget* parent) : QWidget(parent) {
         hidden->setEnabled(false);
     }
     addButton("scrollBarsButton", Command::ToggleScrollBars, images.icon(icon::ScrollBars),
-              QStringLiteral("Scroll Bars"));
-    addButton("rotateLeftButton", Command::RotateLeft, vectors.icon(6), QStringLiteral("Rotate Left"));
-    addButton("rotateRightButton", Command::RotateRight, vectors.icon(7), QStringLiteral("Rotate Right"));
-    addButton("flipButton", Command::FlipPicture, vectors.icon(4), QStringLiteral("Flip"));
-    addButton("mirrorButton", Command::MirrorPicture, vectors.icon(5), QStringLiteral("Mirror"));
-    addButton("scanButton", Command::ShowScanSideBar, images.icon(icon::Scan), QStringLiteral("Scan"));
-    addButton("printButton", Command::ShowPrintSideBar, images.icon(icon::Print), QStringLiteral("Print"));
-    addButton("fileListButton", Command::ShowFileListSideBar, images.icon(icon::FileList),
-              QStringLiteral("File List"));
-    addButton("pasteButton", Command::PastePicture, images.icon(icon::Paste), QStringLiteral("Paste"));
-    addButton("copyButton", Command::CopyPicture, images.icon(icon::Copy), QStringLiteral("Copy"));
+              tr("Scroll Bars"));
+    addButton("rotateLeftButton", Command::RotateLeft, vectors.icon(6), tr("Rotate Left"));
+    addButton("rotateRightButton", Command::RotateRight, vectors.icon(7), tr("Rotate Right"));
+    addButton("flipButton", Command::FlipPicture, vectors.icon(4), tr("Flip"));
+    addButton("mirrorButton", Command::MirrorPicture, vectors.icon(5), tr("Mirror"));
+    addButton("scanButton", Command::ShowScanSideBar, images.icon(icon::Scan), tr("Scan"));
+    addButton("printButton", Command::ShowPrintSideBar, images.icon(icon::Print), tr("Print"));
+    addButton("fileListButton", Command::ShowFileListSideBar, images.icon(icon::FileList), tr("File List"));
+    addButton("pasteButton", Command::PastePicture, images.icon(icon::Paste), tr("Paste"));
+    addButton("copyButton", Command::CopyPicture, images.icon(icon::Copy), tr("Copy"));
     bar->addStretch(1);
 }
 

@@ -2,6 +2,7 @@
 
 #include "PreloadPlan.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QThread>
@@ -14,6 +15,11 @@
 namespace lumeno::view {
 
 namespace {
+
+// The context of this file's shown texts in the catalogues.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(lumeno::view::Preloader)
+};
 
 struct FileStamp {
     qint64 size = -1;
@@ -205,7 +211,7 @@ void Preloader::run() {
         } catch (const std::exception& e) {
             failure = QString::fromUtf8(e.what());
         } catch (...) {
-            failure = QStringLiteral("The file cannot be read.");
+            failure = Texts::tr("The file cannot be read.");
         }
 
         lock.lock();
@@ -219,7 +225,7 @@ void Preloader::run() {
             }
             // An estimate may have been short: a neighbour that does not fit after all is dropped.
             if (path == shown_ || used + entry->bytes <= budget_) {
-                held_.insert(path, std::move(*entry));
+                held_.emplace(path, std::move(*entry));
                 announce = true;
             }
         } else if (!entry && !failure.isEmpty() && path == shown_) {

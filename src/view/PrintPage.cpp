@@ -76,28 +76,27 @@ void showText(QComboBox* box, const QString& text) {
 
 PrintPage::PrintPage(std::function<QImage()> shownPicture, QWidget* parent)
     : QWidget(parent), shownPicture_(std::move(shownPicture)), printer_(QPrinter::HighResolution),
-      printHeaderLabel_(named(new QLabel(QStringLiteral("Print")), "printHeaderLabel")),
-      printSetupButton_(makeSideBarButton("printSetupButton", QStringLiteral("Print Setup"))),
-      printerLabel_(named(new QLabel(QStringLiteral("Printer")), "printerLabel")),
+      printHeaderLabel_(named(new QLabel(tr("Print")), "printHeaderLabel")),
+      printSetupButton_(makeSideBarButton("printSetupButton", tr("Print Setup"))),
+      printerLabel_(named(new QLabel(tr("Printer")), "printerLabel")),
       printerList_(named(new QComboBox, "printerList")),
-      paperLabel_(named(new QLabel(QStringLiteral("Paper")), "paperLabel")),
+      paperLabel_(named(new QLabel(tr("Paper")), "paperLabel")),
       paperList_(named(new QComboBox, "paperList")),
       noPrinterLabel_(named(new QLabel(tr("No printer is set up. Add one in your system's printer "
                                           "settings (CUPS: http://localhost:631).")),
                             "noPrinterLabel")),
-      printSizePanel_(panel("printSizePanel", QStringLiteral("Print size"))),
-      stretchToPageOption_(
-          option("stretchToPageOption", QStringLiteral("Stretch to page"), PrintSize::StretchToPage)),
-      originalOption_(option("originalOption", QStringLiteral("Original"), PrintSize::Original)),
-      bestFitOption_(option("bestFitOption", QStringLiteral("Best fit to page"), PrintSize::BestFit)),
+      printSizePanel_(panel("printSizePanel", tr("Print size"))),
+      stretchToPageOption_(option("stretchToPageOption", tr("Stretch to page"), PrintSize::StretchToPage)),
+      originalOption_(option("originalOption", tr("Original"), PrintSize::Original)),
+      bestFitOption_(option("bestFitOption", tr("Best fit to page"), PrintSize::BestFit)),
       printSizeOptions_(new QButtonGroup(this)),
-      orientationPanel_(panel("orientationPanel", QStringLiteral("Orientation"))),
-      landscapeOption_(option("landscapeOption", QStringLiteral("Landscape"), OrientationTag::Landscape)),
-      portraitOption_(option("portraitOption", QStringLiteral("Portrait"), OrientationTag::Portrait)),
-      previewPanel_(panel("previewPanel", QStringLiteral("Print Preview"))),
+      orientationPanel_(panel("orientationPanel", tr("Orientation"))),
+      landscapeOption_(option("landscapeOption", tr("Landscape"), OrientationTag::Landscape)),
+      portraitOption_(option("portraitOption", tr("Portrait"), OrientationTag::Portrait)),
+      previewPanel_(panel("previewPanel", tr("Print Preview"))),
       preview_(named(new PrintPreview(previewPanel_), "preview")),
-      redrawPreviewButton_(makeSideBarButton("redrawPreviewButton", QStringLiteral("Preview"))),
-      printPictureButton_(makeSideBarButton("printPictureButton", QStringLiteral("Print"))) {
+      redrawPreviewButton_(makeSideBarButton("redrawPreviewButton", tr("Preview"))),
+      printPictureButton_(makeSideBarButton("printPictureButton", tr("Print"))) {
     setObjectName(QStringLiteral("printPage"));
     // The whole paper, so the picture's corner is the paper's corner.
     printer_.setFullPage(true);
@@ -295,14 +294,14 @@ void PrintPage::printPicture() {
     const QSize paper = printer_.paperRect(QPrinter::DevicePixel).toRect().size();
     QPainter painter;
     if (!painter.begin(&printer_)) {
-        throw core::UserError(QStringLiteral("Printing on \"%1\" failed.").arg(printer_.printerName()));
+        throw core::UserError(tr("Printing on \"%1\" failed.").arg(printer_.printerName()));
     }
     if (const std::optional<QRect> target = printPlacement(picture.size(), paper, storedPrintSize())) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(*target, picture);
     }
     if (!painter.end()) {
-        throw core::UserError(QStringLiteral("Printing on \"%1\" failed.").arg(printer_.printerName()));
+        throw core::UserError(tr("Printing on \"%1\" failed.").arg(printer_.printerName()));
     }
 }
 

@@ -16,6 +16,11 @@ namespace lumeno::view {
 
 namespace {
 
+// The context of this file's shown texts in the catalogues.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(lumeno::view::SaveAs)
+};
+
 // The picture as the toolkit's writers should see it: without an alpha channel when every pixel
 // is opaque, so an ordinary photo is not written with a fourth channel of 255s.
 QImage withoutUnusedAlpha(const QImage& picture) {
@@ -33,8 +38,7 @@ void writeWithToolkit(const QImage& picture, const QString& fileName, const char
     imaging::codecs::writeWithMetadata(fileName, metadata, true, [&](const QString& tempPath) {
         QImageWriter writer(tempPath, format);
         if (!writer.write(written)) {
-            throw core::UserError(
-                QStringLiteral("Cannot write \"%1\": %2").arg(fileName, writer.errorString()));
+            throw core::UserError(Texts::tr("Cannot write \"%1\": %2").arg(fileName, writer.errorString()));
         }
     });
 }
@@ -85,11 +89,11 @@ QString saveAsStartName(const QString& shownFile, const QString& selectedFilter)
 void writeSaveAs(int filterIndex, const QImage& picture, const QString& fileName,
                  const imaging::FormatOptions& options, const imaging::PictureMetadata& metadata) {
     if (picture.isNull()) {
-        throw core::UserError(QStringLiteral("There is no picture to save."));
+        throw core::UserError(Texts::tr("There is no picture to save."));
     }
     const imaging::OutputFormat* format = imaging::saveAsFormat(filterIndex);
     if (!format) {
-        throw core::UserError(QStringLiteral("Save-as format %1 does not exist.").arg(filterIndex));
+        throw core::UserError(Texts::tr("Save-as format %1 does not exist.").arg(filterIndex));
     }
     if (format->toolkitWriter && QImageWriter::supportedImageFormats().contains(format->toolkitWriter)) {
         // BMP carries no metadata; PNG and TIFF get it through exiv2 as from our own writers.
@@ -133,7 +137,7 @@ QString saveShownPictureAs(QWidget* parent, const QImage& picture, const QString
             ? imaging::PictureMetadata()
             : imaging::metadataForOutput(imaging::readPictureMetadata(shownFile), picture.size(), false);
     const std::optional<QString> failure =
-        runWhileBusy(parent, QStringLiteral("Saving..."), [index, picture, fileName, options, metadata] {
+        runWhileBusy(parent, Texts::tr("Saving..."), [index, picture, fileName, options, metadata] {
             writeSaveAs(index, picture, fileName, options, metadata);
         });
     if (failure) {

@@ -26,22 +26,22 @@ using controls::named;
 
 ScanPage::ScanPage(std::function<void(const QImage&)> showScan, QWidget* parent)
     : QWidget(parent), showScan_(std::move(showScan)),
-      scanHeaderLabel_(named(new QLabel(QStringLiteral("Scan")), "scanHeaderLabel")),
-      selectSourceButton_(makeSideBarButton("selectSourceButton", QStringLiteral("Select source"))),
+      scanHeaderLabel_(named(new QLabel(tr("Scan")), "scanHeaderLabel")),
+      selectSourceButton_(makeSideBarButton("selectSourceButton", tr("Select source"))),
       showUiSwitch_(named(new controls::ToggleSwitch, "showUiSwitch")),
-      paperSizeLabel_(named(new QLabel(QStringLiteral("Paper")), "paperSizeLabel")),
+      paperSizeLabel_(named(new QLabel(tr("Paper")), "paperSizeLabel")),
       paperSizeList_(named(new QComboBox, "paperSizeList")),
-      imageTypeLabel_(named(new QLabel(QStringLiteral("Image type")), "imageTypeLabel")),
+      imageTypeLabel_(named(new QLabel(tr("Image type")), "imageTypeLabel")),
       imageTypeList_(named(new QComboBox, "imageTypeList")),
-      resolutionLabel_(named(new QLabel(QStringLiteral("Resolution")), "resolutionLabel")),
+      resolutionLabel_(named(new QLabel(tr("Resolution")), "resolutionLabel")),
       resolutionList_(named(new QComboBox, "resolutionList")),
-      acquireButton_(makeSideBarButton("acquireButton", QStringLiteral("Acquire"))) {
+      acquireButton_(makeSideBarButton("acquireButton", tr("Acquire"))) {
     setObjectName(QStringLiteral("scanPage"));
     QFont headerFont = scanHeaderLabel_->font();
     headerFont.setBold(true);
     headerFont.setPointSizeF(headerFont.pointSizeF() * 1.5);
     scanHeaderLabel_->setFont(headerFont);
-    showUiSwitch_->setCaption(QStringLiteral("ShowUI"));
+    showUiSwitch_->setCaption(tr("ShowUI"));
     showUiSwitch_->setFixedHeight(26);
 
     auto* page = new QVBoxLayout(this);
@@ -82,14 +82,13 @@ void ScanPage::selectSource() {
     if (!session_) {
         session_ = ScannerSession::create();
         if (!session_) {
-            throw core::UserError(
-                QStringLiteral("SANE, the scanner interface, is not installed (%1 cannot be loaded).")
-                    .arg(SaneLibrary::libraryName()));
+            throw core::UserError(tr("SANE, the scanner interface, is not installed (%1 cannot be loaded).")
+                                      .arg(SaneLibrary::libraryName()));
         }
     }
     const QStringList devices = session_->deviceNames();
     if (devices.isEmpty()) {
-        core::showMessage(QStringLiteral("No scanner was found."), this);
+        core::showMessage(tr("No scanner was found."), this);
         return;
     }
     const QString device = core::Dialogs::current().chooseScanner(this, devices);
@@ -137,7 +136,7 @@ void ScanPage::acquire() {
     }
     QImage scanned;
     if (const std::optional<QString> failure =
-            runWhileBusy(this, QStringLiteral("Scanning..."), [&] { scanned = session->scan(); })) {
+            runWhileBusy(this, tr("Scanning..."), [&] { scanned = session->scan(); })) {
         core::reportError(*failure);
         return;
     }

@@ -1,10 +1,16 @@
 #include "ScanPaperSizes.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace lumeno::view {
 
 namespace {
+
+// The context of this file's shown texts in the catalogues.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(lumeno::view::ScanPaperSizes)
+};
 
 // Sizes of the same code are within a rounding of the standard's millimetres.
 constexpr double kMatchMm = 0.5;
@@ -78,7 +84,7 @@ const ScanPaperSize* scanPaperSize(int code) {
 }
 
 std::vector<PaperEntry> paperEntries(double maxWidthMm, double maxHeightMm) {
-    std::vector<PaperEntry> entries{{0, QStringLiteral("Full Scanner size")}};
+    std::vector<PaperEntry> entries{{0, Texts::tr("Full Scanner size")}};
     for (const ScanPaperSize& size : scanPaperSizes()) {
         if (size.widthCm * 10 > maxWidthMm + kMatchMm || size.heightCm * 10 > maxHeightMm + kMatchMm) {
             continue;

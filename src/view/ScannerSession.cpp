@@ -4,6 +4,7 @@
 #include "core/UserError.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -14,22 +15,27 @@ namespace lumeno::view {
 
 namespace {
 
+// The context of this file's shown texts in the catalogues.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(lumeno::view::ScannerSession)
+};
+
 // The resolutions a scanner with a free range is offered at.
 constexpr double kUsualResolutions[] = {75, 100, 150, 200, 300, 600, 1200, 2400, 4800, 9600};
 
 QString modeText(const QString& mode, int& unknownCount) {
     if (mode == QLatin1String(SANE_VALUE_SCAN_MODE_LINEART)) {
-        return QStringLiteral("Black & White");
+        return Texts::tr("Black & White");
     }
     if (mode == QLatin1String(SANE_VALUE_SCAN_MODE_GRAY)) {
-        return QStringLiteral("Gray scale");
+        return Texts::tr("Gray scale");
     }
     if (mode == QLatin1String(SANE_VALUE_SCAN_MODE_COLOR)) {
-        return QStringLiteral("Color (RGB)");
+        return Texts::tr("Color (RGB)");
     }
     // Modes without a name of their own are told apart by number, the first plain "Unknown".
     const int n = unknownCount++;
-    return n == 0 ? QStringLiteral("Unknown") : QStringLiteral("Unknown%1").arg(n);
+    return n == 0 ? Texts::tr("Unknown") : Texts::tr("Unknown%1").arg(n);
 }
 
 double wordValue(const SANE_Option_Descriptor* d, SANE_Word word) {
@@ -63,15 +69,15 @@ QImage toPicture(const SANE_Parameters& p, const QByteArray& data) {
     const int bpl = p.bytes_per_line;
     const int lines = bpl > 0 ? static_cast<int>(data.size() / bpl) : 0;
     if (width <= 0 || lines <= 0) {
-        throw core::UserError(QStringLiteral("The scanner delivered no picture."));
+        throw core::UserError(Texts::tr("The scanner delivered no picture."));
     }
     const bool colour = p.format == SANE_FRAME_RGB;
     if (!colour && p.format != SANE_FRAME_GRAY) {
-        throw core::UserError(QStringLiteral("The scanner's picture format is not supported."));
+        throw core::UserError(Texts::tr("The scanner's picture format is not supported."));
     }
     if (p.depth != 1 && p.depth != 8 && p.depth != 16) {
         throw core::UserError(
-            QStringLiteral("The scanner's colour depth of %1 bits is not supported.").arg(p.depth));
+            Texts::tr("The scanner's colour depth of %1 bits is not supported.").arg(p.depth));
     }
     const int channels = colour ? 3 : 1;
     // One sample scaled to 8 bits; 16-bit samples come in the machine's byte order. In 1-bit
@@ -82,7 +88,7 @@ QImage toPicture(const SANE_Parameters& p, const QByteArray& data) {
         }
         if (p.depth == 16) {
             quint16 v;
-            std::memcpy(&v, row + index * 2, 2);
+            std::memcpy(&v, row + static_cast<std::ptrdiff_t>(index) * 2, 2);
             return v >> 8;
         }
         const bool set = (row[index / 8] >> (7 - index % 8)) & 1;
@@ -146,7 +152,7 @@ void ScannerSession::open(const QString& name) {
     SANE_Handle handle = nullptr;
     const SANE_Status status = sane_->open(name.toLocal8Bit().constData(), &handle);
     if (status != SANE_STATUS_GOOD) {
-        throw core::UserError(QStringLiteral("The scanner %1 cannot be opened: %2")
+        throw core::UserError(Texts::tr("The scanner %1 cannot be opened: %2")
                                   .arg(name, QString::fromLocal8Bit(sane_->statusText(status))));
     }
     handle_ = handle;
@@ -389,7 +395,7 @@ void ScannerSession::applyOptions(const std::vector<core::ScannerOption>& option
 
 void ScannerSession::applyRequest(const ScanRequest& request) {
     if (handle_ == nullptr) {
-        throw core::UserError(QStringLiteral("No scanner is selected."));
+        throw core::UserError(Texts::tr("No scanner is selected."));
     }
     // What the device rejects keeps its own value; the scan goes on.
     if (!request.mode.isEmpty()) {
@@ -421,12 +427,12 @@ void ScannerSession::applyRequest(const ScanRequest& request) {
 
 QImage ScannerSession::scan() {
     if (handle_ == nullptr) {
-        throw core::UserError(QStringLiteral("No scanner is selected."));
+        throw core::UserError(Texts::tr("No scanner is selected."));
     }
     auto fail = [this](SANE_Status status) {
         sane_->cancel(handle_);
         throw core::UserError(
-            QStringLiteral("The scanner failed: %1").arg(QString::fromLocal8Bit(sane_->statusText(status))));
+            Texts::tr("The scanner failed: %1").arg(QString::fromLocal8Bit(sane_->statusText(status))));
     };
     SANE_Status status = sane_->start(handle_);
     if (status != SANE_STATUS_GOOD) {
@@ -441,7 +447,7 @@ QImage ScannerSession::scan() {
     if (parameters.lines > 0 && parameters.bytes_per_line > 0) {
         data.reserve(static_cast<qsizetype>(parameters.lines) * parameters.bytes_per_line);
     }
-    QByteArray buffer(64 * 1024, '\0');
+    QByteArray buffer(qsizetype{64} * 1024, '\0');
     for (;;) {
         SANE_Int length = 0;
         status = sane_->read(handle_, reinterpret_cast<SANE_Byte*>(buffer.data()),

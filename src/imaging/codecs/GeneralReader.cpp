@@ -24,9 +24,16 @@
 #include "imaging/EmfRenderer.h"
 #include "imaging/WmfRenderer.h"
 
+#include <QCoreApplication>
+
 namespace lumeno::imaging::codecs {
 
 namespace {
+
+// The context of this file's shown texts in the catalogues.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(lumeno::imaging::GeneralReader)
+};
 
 QImage jpeg(const QByteArray& d) {
     return decodeJpeg(d);
@@ -139,7 +146,7 @@ const StillReader& chooseReader(const QByteArray& data, const QString& extension
             }
         }
     }
-    throw DecodeError(QStringLiteral("The file format is not recognised."));
+    throw DecodeError(Texts::tr("The file format is not recognised."));
 }
 
 } // namespace

@@ -1,0 +1,2385 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="en">
+<context>
+    <name>SaveAs</name>
+    <message>
+        <source>Save as</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 ist bereits vorhanden.
+Möchten Sie die Datei ersetzen?</translation>
+    </message>
+</context>
+<context>
+    <name>ViewerKeys</name>
+    <message>
+        <source>Next picture</source>
+        <translation>Nächstes Bild</translation>
+    </message>
+    <message>
+        <source>Previous picture</source>
+        <translation>Vorheriges Bild</translation>
+    </message>
+    <message>
+        <source>First picture of the folder</source>
+        <translation>Erstes Bild des Ordners</translation>
+    </message>
+    <message>
+        <source>Last picture of the folder</source>
+        <translation>Letztes Bild des Ordners</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Actual pixels (100 %)</source>
+        <translation>Originalgröße (100 %)</translation>
+    </message>
+    <message>
+        <source>Fit to the window</source>
+        <translation>An Fenster anpassen</translation>
+    </message>
+    <message>
+        <source>Full screen on or off</source>
+        <translation>Vollbild ein/aus</translation>
+    </message>
+    <message>
+        <source>Leave full screen and the slide show</source>
+        <translation>Vollbild und Diashow beenden</translation>
+    </message>
+    <message>
+        <source>Slide show on or off</source>
+        <translation>Diashow ein/aus</translation>
+    </message>
+    <message>
+        <source>Delete the file (after asking)</source>
+        <translation>Datei löschen (mit Rückfrage)</translation>
+    </message>
+    <message>
+        <source>Copy the picture</source>
+        <translation>Bild kopieren</translation>
+    </message>
+    <message>
+        <source>This list of keys</source>
+        <translation>Diese Tastenübersicht</translation>
+    </message>
+    <message>
+        <source>Wheel</source>
+        <translation>Mausrad</translation>
+    </message>
+    <message>
+        <source>Next or previous picture</source>
+        <translation>Nächstes oder vorheriges Bild</translation>
+    </message>
+    <message>
+        <source>Ctrl+Wheel</source>
+        <translation>Strg+Mausrad</translation>
+    </message>
+    <message>
+        <source>Zoom at the pointer</source>
+        <translation>Am Mauszeiger zoomen</translation>
+    </message>
+    <message>
+        <source>Double click</source>
+        <translation>Doppelklick</translation>
+    </message>
+    <message>
+        <source>Drag</source>
+        <translation>Ziehen</translation>
+    </message>
+    <message>
+        <source>Move a zoomed picture</source>
+        <translation>Vergrößertes Bild verschieben</translation>
+    </message>
+    <message>
+        <source>Right click</source>
+        <translation>Rechtsklick</translation>
+    </message>
+    <message>
+        <source>Menu of the picture</source>
+        <translation>Kontextmenü des Bildes</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::album::AlbumRun</name>
+    <message>
+        <source>No output folder.</source>
+        <translation>Kein Ausgabeordner.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photos were left out of the album.</source>
+        <translation>
+            <numerusform>%n Foto wurde nicht ins Album übernommen.</numerusform>
+            <numerusform>%n Fotos wurden nicht ins Album übernommen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Starting...</source>
+        <translation>Wird gestartet...</translation>
+    </message>
+    <message>
+        <source>Copy files...</source>
+        <translation>Dateien werden kopiert...</translation>
+    </message>
+    <message>
+        <source>Thumbnail: %1 Status: Error (%2), left out of the album</source>
+        <translation>Miniatur: %1 Status: Fehler (%2), nicht ins Album übernommen</translation>
+    </message>
+    <message>
+        <source> Status: OK</source>
+        <translation> Status: OK</translation>
+    </message>
+    <message>
+        <source> Status: Error</source>
+        <translation> Status: Fehler</translation>
+    </message>
+    <message>
+        <source> Status: Error (location data not removed)</source>
+        <translation> Status: Fehler (Standortdaten nicht entfernt)</translation>
+    </message>
+    <message>
+        <source>Copy: </source>
+        <translation>Kopieren: </translation>
+    </message>
+    <message>
+        <source>Create Thumbnails...</source>
+        <translation>Miniaturen werden erstellt...</translation>
+    </message>
+    <message>
+        <source>The album stopped: %1</source>
+        <translation>Albumerstellung abgebrochen: %1</translation>
+    </message>
+    <message>
+        <source>Thumbnails created...</source>
+        <translation>Miniaturen erstellt...</translation>
+    </message>
+    <message>
+        <source>Create HTML...</source>
+        <translation>HTML wird erstellt...</translation>
+    </message>
+    <message>
+        <source>Web Album created! </source>
+        <translation>Webalbum erstellt! </translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::album::AlbumWizard</name>
+    <message>
+        <source>Lumeno Web Album Creator</source>
+        <translation>Lumeno Webalbum-Assistent</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Anpassen</translation>
+    </message>
+    <message>
+        <source>Caption:</source>
+        <translation>Titel:</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Beschreibung:</translation>
+    </message>
+    <message>
+        <source>Background color:</source>
+        <translation>Hintergrundfarbe:</translation>
+    </message>
+    <message>
+        <source>Text color:</source>
+        <translation>Textfarbe:</translation>
+    </message>
+    <message>
+        <source>Add files</source>
+        <translation>Dateien hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add from disk</source>
+        <translation>Vom Datenträger hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove location data (GPS) from the copied photos</source>
+        <translation>Standortdaten (GPS) aus den kopierten Fotos entfernen</translation>
+    </message>
+    <message>
+        <source>Add pictures</source>
+        <translation>Bilder hinzufügen</translation>
+    </message>
+    <message>
+        <source>Graphic (*.png *.jpg *.webp *.PNG *.JPG *.WEBP)</source>
+        <translation>Grafik (*.png *.jpg *.webp *.PNG *.JPG *.WEBP)</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::album::AlbumWorker</name>
+    <message>
+        <source>The album stopped: %1</source>
+        <translation>Albumerstellung abgebrochen: %1</translation>
+    </message>
+    <message>
+        <source>The album stopped.</source>
+        <translation>Albumerstellung abgebrochen.</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::album::AssetArchive</name>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht entpackt werden: %2</translation>
+    </message>
+    <message>
+        <source>it is missing or not a ZIP archive.</source>
+        <translation>die Datei fehlt oder ist kein ZIP-Archiv.</translation>
+    </message>
+    <message>
+        <source>an entry cannot be read.</source>
+        <translation>ein Eintrag kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>the entry &quot;%1&quot; would be written outside the folder.</source>
+        <translation>der Eintrag „%1“ würde außerhalb des Ordners geschrieben.</translation>
+    </message>
+    <message>
+        <source>the entry &quot;%1&quot; is too large.</source>
+        <translation>der Eintrag „%1“ ist zu groß.</translation>
+    </message>
+    <message>
+        <source>cannot create &quot;%1&quot;.</source>
+        <translation>„%1“ kann nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>the entry &quot;%1&quot; cannot be read.</source>
+        <translation>der Eintrag „%1“ kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>the entry &quot;%1&quot; is damaged.</source>
+        <translation>der Eintrag „%1“ ist beschädigt.</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::batch::BatchWindow</name>
+    <message>
+        <source>OKR :: Lumeno2 :: BatchConverter</source>
+        <translation>OKR :: Lumeno2 :: Stapelkonverter</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::batch::ConversionRun</name>
+    <message>
+        <source>%1: the new size %2 × %3 is not a picture</source>
+        <translation>%1: die neue Größe %2 × %3 ergibt kein Bild</translation>
+    </message>
+    <message>
+        <source>%1: output format %2 does not exist</source>
+        <translation>%1: Ausgabeformat %2 existiert nicht</translation>
+    </message>
+    <message>
+        <source>%1: refused: the output %2 would overwrite a source picture</source>
+        <translation>%1: abgelehnt: die Ausgabe %2 würde ein Quellbild überschreiben</translation>
+    </message>
+    <message>
+        <source>refused: it would overwrite a source picture</source>
+        <translation>abgelehnt: ein Quellbild würde überschrieben</translation>
+    </message>
+    <message>
+        <source>Conversion File: </source>
+        <translation>Konvertierung: </translation>
+    </message>
+    <message>
+        <source> - OK</source>
+        <translation> - OK</translation>
+    </message>
+    <message>
+        <source> - Error</source>
+        <translation> - Fehler</translation>
+    </message>
+    <message>
+        <source>Conversion cancelled after %1 of %2 files.</source>
+        <translation>Konvertierung nach %1 von %2 Dateien abgebrochen.</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::batch::ConverterPage</name>
+    <message>
+        <source>Metadata</source>
+        <translation>Metadaten</translation>
+    </message>
+    <message>
+        <source>Keep metadata (EXIF, XMP, IPTC, colour profile)</source>
+        <translation>Metadaten behalten (EXIF, XMP, IPTC, Farbprofil)</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation>Größe ändern</translation>
+    </message>
+    <message>
+        <source>Set width and height</source>
+        <translation>Breite und Höhe festlegen</translation>
+    </message>
+    <message>
+        <source>Set long side to</source>
+        <translation>Lange Seite auf</translation>
+    </message>
+    <message>
+        <source>Set short side to</source>
+        <translation>Kurze Seite auf</translation>
+    </message>
+    <message>
+        <source>Set new size as percentage</source>
+        <translation>Neue Größe in Prozent</translation>
+    </message>
+    <message>
+        <source>Preserve aspect ratio</source>
+        <translation>Seitenverhältnis beibehalten</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>Watermark</source>
+        <translation>Wasserzeichen</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Fett</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Kursiv</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Unterstrichen</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Schriftart</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation>Text:</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Top Left</source>
+        <translation>Oben links</translation>
+    </message>
+    <message>
+        <source>Bottom Left</source>
+        <translation>Unten links</translation>
+    </message>
+    <message>
+        <source>Top Right</source>
+        <translation>Oben rechts</translation>
+    </message>
+    <message>
+        <source>Bottom Right</source>
+        <translation>Unten rechts</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Mitte</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Pfad</translation>
+    </message>
+    <message>
+        <source>Portable Network Graphics (*.png)</source>
+        <translation>Portable Network Graphics (*.png)</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Bitmap Files (*.bmp);;JPEG Files (*.jpeg *.jpg *.jpe *.jfif);;Tagged Image File Format Files (*.tif *.tiff);;Portable Network Graphics (*.png)</source>
+        <translation>Bitmap-Dateien (*.bmp);;JPEG-Dateien (*.jpeg *.jpg *.jpe *.jfif);;Tagged Image File Format (*.tif *.tiff);;Portable Network Graphics (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::batch::FileListPage</name>
+    <message>
+        <source>Select Drive</source>
+        <translation>Laufwerk wählen</translation>
+    </message>
+    <message>
+        <source>Path:</source>
+        <translation>Pfad:</translation>
+    </message>
+    <message>
+        <source>Files:</source>
+        <translation>Dateien:</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add All</source>
+        <translation>Alle hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Remove All</source>
+        <translation>Alle entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::batch::LogPage</name>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::batch::OrganizeArguments</name>
+    <message>
+        <source>The output folder cannot be used for organizing: its name holds &quot;%1&quot;.</source>
+        <translation>Der Ausgabeordner kann nicht zum Ordnen verwendet werden: sein Name enthält „%1“.</translation>
+    </message>
+    <message>
+        <source>Choose the folder to organize first.</source>
+        <translation>Wählen Sie zuerst den Ordner, der geordnet werden soll.</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::batch::OrganizePage</name>
+    <message>
+        <source>File Organize Options</source>
+        <translation>Optionen zum Ordnen</translation>
+    </message>
+    <message>
+        <source>Input Directory</source>
+        <translation>Eingabeordner</translation>
+    </message>
+    <message>
+        <source>Include files from subfolders</source>
+        <translation>Dateien aus Unterordnern einbeziehen</translation>
+    </message>
+    <message>
+        <source>Copy to new Directory(default - move)</source>
+        <translation>In neuen Ordner kopieren (Standard: verschieben)</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Select Directory</source>
+        <translation>Ordner wählen</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::batch::PictureSteps</name>
+    <message>
+        <source>&quot;%1&quot; is a folder, not a picture.</source>
+        <translation>„%1“ ist ein Ordner, kein Bild.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a camera RAW file and LibRaw (%2) cannot be loaded.</source>
+        <translation>„%1“ ist eine Kamera-RAW-Datei, und LibRaw (%2) kann nicht geladen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::batch::RenamePage</name>
+    <message>
+        <source>File Rename Options</source>
+        <translation>Optionen zum Umbenennen</translation>
+    </message>
+    <message>
+        <source>Scheme</source>
+        <translation>Schema</translation>
+    </message>
+    <message>
+        <source>Custom ExifTool Command</source>
+        <translation>Eigener ExifTool-Befehl</translation>
+    </message>
+    <message>
+        <source>Numeric</source>
+        <translation>Nummerierung</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Start from</source>
+        <translation>Beginnen bei</translation>
+    </message>
+    <message>
+        <source>Increment</source>
+        <translation>Schrittweite</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::batch::RenameSchemes</name>
+    <message>
+        <source>Choose a rename scheme first.</source>
+        <translation>Wählen Sie zuerst ein Umbenennungsschema.</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::batch::RunControl</name>
+    <message>
+        <source>The conversion stopped: %1</source>
+        <translation>Die Konvertierung wurde abgebrochen: %1</translation>
+    </message>
+    <message>
+        <source>Conversion stopped at %1, which cannot be read: %2</source>
+        <translation>Konvertierung bei %1 abgebrochen, die Datei kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read:
+%2
+
+The conversion stopped there. To convert the other pictures and log this one as an error, turn on &quot;Skip pictures that cannot be read&quot;.</source>
+        <translation>%1 kann nicht gelesen werden:
+%2
+
+Die Konvertierung wurde dort abgebrochen. Um die übrigen Bilder zu konvertieren und dieses als Fehler zu protokollieren, aktivieren Sie „Nicht lesbare Bilder überspringen“.</translation>
+    </message>
+    <message>
+        <source>Choose a tool in the &quot;Plugins:&quot; list first.</source>
+        <translation>Wählen Sie zuerst ein Werkzeug in der Liste „Plugins:“.</translation>
+    </message>
+    <message>
+        <source>Choose an output folder first.</source>
+        <translation>Wählen Sie zuerst einen Ausgabeordner.</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::batch::SidePanel</name>
+    <message>
+        <source>Skip pictures that cannot be read</source>
+        <translation>Nicht lesbare Bilder überspringen</translation>
+    </message>
+    <message>
+        <source>Batch Mode</source>
+        <translation>Stapelmodus</translation>
+    </message>
+    <message>
+        <source>Conversion</source>
+        <translation>Konvertierung</translation>
+    </message>
+    <message>
+        <source>Rename Files</source>
+        <translation>Dateien umbenennen</translation>
+    </message>
+    <message>
+        <source>Rename All Files in Directory</source>
+        <translation>Alle Dateien im Ordner umbenennen</translation>
+    </message>
+    <message>
+        <source>Organize Files</source>
+        <translation>Dateien ordnen</translation>
+    </message>
+    <message>
+        <source>Plugins:</source>
+        <translation>Plugins:</translation>
+    </message>
+    <message>
+        <source>Output format:</source>
+        <translation>Ausgabeformat:</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Erweitert</translation>
+    </message>
+    <message>
+        <source>Rename Options</source>
+        <translation>Umbenennungsoptionen</translation>
+    </message>
+    <message>
+        <source>Organize Options</source>
+        <translation>Ordnungsoptionen</translation>
+    </message>
+    <message>
+        <source>Output Dir:</source>
+        <translation>Zielordner:</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Select Directory</source>
+        <translation>Ordner wählen</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::batch::ToolFileList</name>
+    <message>
+        <source>Cannot write the file list in %1</source>
+        <translation>Die Dateiliste kann nicht in %1 geschrieben werden</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::cli::ConvertCommand</name>
+    <message>
+        <source>Try lumeno2-convert --help.</source>
+        <translation>Weitere Informationen: lumeno2-convert --help.</translation>
+    </message>
+    <message>
+        <source>--resize takes wh:W:H, long:N, short:N or percent:P:Q</source>
+        <translation>--resize erwartet wh:W:H, long:N, short:N oder percent:P:Q</translation>
+    </message>
+    <message>
+        <source>--resize: &quot;%1&quot; is not a size (0–%2)</source>
+        <translation>--resize: &quot;%1&quot; ist keine Größe (0–%2)</translation>
+    </message>
+    <message>
+        <source>usage: lumeno2-convert [options] FILE...
+Converts every picture the viewer opens (the raster formats, the fallback library&apos;s, camera
+RAW through LibRaw, SVG) into one output format, with the batch window&apos;s resize and
+watermark steps. Outputs are named after the input, with the new extension.
+
+  --out DIR            output folder (default: the current folder)
+  --format NAME|INDEX  bmp jpg png pcx ppm tif tga webp avif pbm pgm mng dds jng jxl, or
+                       0-14;
+                       also gif and pnm (a Netpbm pixmap of the writer&apos;s depth)
+                       (default: the stored ImageFormat_Save)
+  --resize wh:W:H | long:N | short:N | percent:P:Q   (default: keep the size)
+  --keep-aspect        preserve the aspect ratio
+  --size W:H           draw SVG input into W x H, aspect ratio kept (default: its own size);
+                       SVG is drawn on a transparent background
+  --text STRING        draw the text watermark (other values from [Watermark])
+  --watermark FILE     draw the picture watermark (placement from [Watermark])
+  --quality N          the chosen format&apos;s quality instead of the stored one
+  --threads N          threads to use (default: every core)
+  --memory MB          decoded pixels all threads may hold at once (default: the stored
+                       Batch_Memory_MB, else a quarter of the memory, at most 4096)
+  --progress           show progress on standard error (default: only on a terminal)
+  -q, --quiet          print neither the log lines nor progress; errors are still shown
+  --stop-on-error      end the run at a file that cannot be read
+  --strip              write no metadata: EXIF, XMP, IPTC and the colour profile are dropped
+                       (default: kept, as [BatchConverter] Batch_KeepMetadata says)
+  --config FILE        settings file (default: the user&apos;s Lumeno2.cfg)
+  -h, --help           show this help and end
+  --version            show the version and end
+
+Exit status: 0 every file converted, 1 some file failed or the run was stopped,
+2 bad arguments.</source>
+        <translation>Aufruf: lumeno2-convert [Optionen] DATEI...
+Konvertiert jedes Bild, das der Betrachter öffnet (die Rasterformate, die der Ersatzbibliothek,
+Kamera-RAW über LibRaw, SVG), in ein Ausgabeformat, mit den Schritten Größe ändern und
+Wasserzeichen des Stapelfensters. Die Ausgaben heißen wie die Eingaben, mit der neuen Endung.
+
+  --out ORDNER         Ausgabeordner (Standard: der aktuelle Ordner)
+  --format NAME|INDEX  bmp jpg png pcx ppm tif tga webp avif pbm pgm mng dds jng jxl oder
+                       0-14;
+                       außerdem gif und pnm (eine Netpbm-Pixmap in der Tiefe des Schreibers)
+                       (Standard: das gespeicherte ImageFormat_Save)
+  --resize wh:W:H | long:N | short:N | percent:P:Q   (Standard: Größe beibehalten)
+  --keep-aspect        Seitenverhältnis beibehalten
+  --size W:H           SVG-Eingaben in W x H zeichnen, Seitenverhältnis bleibt (Standard:
+                       eigene Größe); SVG wird auf transparentem Hintergrund gezeichnet
+  --text TEXT          Text-Wasserzeichen zeichnen (übrige Werte aus [Watermark])
+  --watermark DATEI    Bild-Wasserzeichen zeichnen (Platzierung aus [Watermark])
+  --quality N          Qualität des gewählten Formats statt der gespeicherten
+  --threads N          zu verwendende Threads (Standard: alle Kerne)
+  --memory MB          dekodierte Pixel, die alle Threads zusammen halten dürfen (Standard:
+                       das gespeicherte Batch_Memory_MB, sonst ein Viertel des Speichers,
+                       höchstens 4096)
+  --progress           Fortschritt auf der Standardfehlerausgabe zeigen (Standard: nur in
+                       einem Terminal)
+  -q, --quiet          weder Protokollzeilen noch Fortschritt ausgeben; Fehler werden
+                       weiterhin gezeigt
+  --stop-on-error      den Lauf bei einer nicht lesbaren Datei beenden
+  --strip              keine Metadaten schreiben: EXIF, XMP, IPTC und Farbprofil entfallen
+                       (Standard: behalten, wie [BatchConverter] Batch_KeepMetadata festlegt)
+  --config DATEI       Einstellungsdatei (Standard: die Lumeno2.cfg des Benutzers)
+  -h, --help           diese Hilfe zeigen und beenden
+  --version            die Version zeigen und beenden
+
+Exit-Status: 0 alle Dateien konvertiert, 1 eine Datei schlug fehl oder der Lauf wurde
+abgebrochen, 2 ungültige Argumente.</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>unbekannte Option %1</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 erwartet einen Wert</translation>
+    </message>
+    <message>
+        <source>unknown output format &quot;%1&quot;</source>
+        <translation>unbekanntes Ausgabeformat &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--size takes W:H (1–100000 each)</source>
+        <translation>--size erwartet W:H (je 1–100000)</translation>
+    </message>
+    <message>
+        <source>--quality takes 1–100</source>
+        <translation>--quality erwartet 1–100</translation>
+    </message>
+    <message>
+        <source>--threads takes a positive number</source>
+        <translation>--threads erwartet eine positive Zahl</translation>
+    </message>
+    <message>
+        <source>--memory takes a positive number of megabytes</source>
+        <translation>--memory erwartet eine positive Anzahl Megabyte</translation>
+    </message>
+    <message>
+        <source>no input files</source>
+        <translation>keine Eingabedateien</translation>
+    </message>
+    <message>
+        <source>lumeno2-convert: unknown output format &quot;%1&quot;</source>
+        <translation>lumeno2-convert: unbekanntes Ausgabeformat &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1 of %2 files</source>
+        <translation>%1 von %2 Dateien</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::core::Application</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Unbekannter Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::core::AtomicFile</name>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>too many levels of symbolic links</source>
+        <translation>zu viele Ebenen symbolischer Verknüpfungen</translation>
+    </message>
+    <message>
+        <source>Cannot create folder &quot;%1&quot;.</source>
+        <translation>Der Ordner „%1“ kann nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>no free temporary name</source>
+        <translation>kein freier temporärer Name</translation>
+    </message>
+    <message>
+        <source>the file could not be written completely</source>
+        <translation>die Datei konnte nicht vollständig geschrieben werden</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::core::Dialogs</name>
+    <message>
+        <source>Select source</source>
+        <translation>Quelle wählen</translation>
+    </message>
+    <message>
+        <source>Scanner</source>
+        <translation>Scanner</translation>
+    </message>
+    <message>
+        <source>Scanner options</source>
+        <translation>Scanner-Optionen</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::core::DynamicLibrary</name>
+    <message>
+        <source>cannot load %1</source>
+        <translation>%1 kann nicht geladen werden</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::explorer::DeleteQuestion</name>
+    <message>
+        <source>It goes to the trash, from where it can be restored.</source>
+        <translation>Sie wird in den Papierkorb verschoben und kann von dort wiederhergestellt werden.</translation>
+    </message>
+    <message>
+        <source>They go to the trash, from where they can be restored.</source>
+        <translation>Sie werden in den Papierkorb verschoben und können von dort wiederhergestellt werden.</translation>
+    </message>
+    <message>
+        <source>Remove File</source>
+        <translation>Datei löschen</translation>
+    </message>
+    <message>
+        <source>Remove File?</source>
+        <translation>Datei löschen?</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::explorer::EntryListModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::explorer::EntryOrder</name>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 Bytes</translation>
+    </message>
+    <message>
+        <source>%1 kB</source>
+        <translation>%1 kB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::explorer::ExifTablePage</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::explorer::ExplorerPage</name>
+    <message>
+        <source>Folders are not deleted.</source>
+        <translation>Ordner werden nicht gelöscht.</translation>
+    </message>
+    <message>
+        <source>Cannot delete %1.</source>
+        <translation>%1 kann nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>Icons</source>
+        <translation>Symbole</translation>
+    </message>
+    <message>
+        <source>Small Icons</source>
+        <translation>Kleine Symbole</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Open with...</source>
+        <translation>Öffnen mit...</translation>
+    </message>
+    <message>
+        <source>Exif</source>
+        <translation>Exif</translation>
+    </message>
+    <message>
+        <source>Show EXIF Information</source>
+        <translation>EXIF-Informationen anzeigen</translation>
+    </message>
+    <message>
+        <source>Show Media Information</source>
+        <translation>Medieninformationen anzeigen</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Eigenschaften</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Ausführen</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::explorer::FileCommands</name>
+    <message>
+        <source>A name cannot contain a path separator: %1</source>
+        <translation>Ein Name darf kein Pfadtrennzeichen enthalten: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a valid name.</source>
+        <translation>„%1“ ist kein gültiger Name.</translation>
+    </message>
+    <message>
+        <source>Cannot rename &quot;%1&quot;: &quot;%2&quot; already exists.</source>
+        <translation>„%1“ kann nicht umbenannt werden: „%2“ ist bereits vorhanden.</translation>
+    </message>
+    <message>
+        <source>Cannot rename &quot;%1&quot; to &quot;%2&quot;.</source>
+        <translation>„%1“ kann nicht in „%2“ umbenannt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::explorer::FilePropertiesDialog</name>
+    <message>
+        <source> Properties</source>
+        <translation> – Eigenschaften</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Folder:</source>
+        <translation>Ordner:</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Typ:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Größe:</translation>
+    </message>
+    <message>
+        <source> (%1 bytes)</source>
+        <translation> (%1 Bytes)</translation>
+    </message>
+    <message>
+        <source>Created:</source>
+        <translation>Erstellt:</translation>
+    </message>
+    <message>
+        <source>Modified:</source>
+        <translation>Geändert:</translation>
+    </message>
+    <message>
+        <source>Accessed:</source>
+        <translation>Letzter Zugriff:</translation>
+    </message>
+    <message>
+        <source>Permissions:</source>
+        <translation>Berechtigungen:</translation>
+    </message>
+    <message>
+        <source>Owner:</source>
+        <translation>Besitzer:</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::explorer::FolderEntryModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::explorer::OsServices</name>
+    <message>
+        <source>Local Drive</source>
+        <translation>Lokales Laufwerk</translation>
+    </message>
+    <message>
+        <source>Optical Drive</source>
+        <translation>Optisches Laufwerk</translation>
+    </message>
+    <message>
+        <source>Removable Drive</source>
+        <translation>Wechseldatenträger</translation>
+    </message>
+    <message>
+        <source>Network Drive</source>
+        <translation>Netzlaufwerk</translation>
+    </message>
+    <message>
+        <source>Ram Disk</source>
+        <translation>RAM-Disk</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::explorer::QuickInfo</name>
+    <message>
+        <source>Unknown (%1)</source>
+        <translation>Unbekannt (%1)</translation>
+    </message>
+    <message>
+        <source>Not defined</source>
+        <translation>Nicht definiert</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuell</translation>
+    </message>
+    <message>
+        <source>Program AE</source>
+        <translation>Programmautomatik</translation>
+    </message>
+    <message>
+        <source>Aperture-priority AE</source>
+        <translation>Blendenvorwahl</translation>
+    </message>
+    <message>
+        <source>Shutter speed priority AE</source>
+        <translation>Zeitvorwahl</translation>
+    </message>
+    <message>
+        <source>Creative (slow speed)</source>
+        <translation>Kreativ (lange Belichtungszeit)</translation>
+    </message>
+    <message>
+        <source>Action (high speed)</source>
+        <translation>Action (kurze Belichtungszeit)</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Porträt</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Landschaft</translation>
+    </message>
+    <message>
+        <source>Bulb</source>
+        <translation>Bulb</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Mittelwert</translation>
+    </message>
+    <message>
+        <source>Center-weighted average</source>
+        <translation>Mittenbetont</translation>
+    </message>
+    <message>
+        <source>Spot</source>
+        <translation>Spot</translation>
+    </message>
+    <message>
+        <source>Multi-spot</source>
+        <translation>Multi-Spot</translation>
+    </message>
+    <message>
+        <source>Multi-segment</source>
+        <translation>Mehrfeld</translation>
+    </message>
+    <message>
+        <source>Partial</source>
+        <translation>Selektiv</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Andere</translation>
+    </message>
+    <message>
+        <source>No flash</source>
+        <translation>Kein Blitz</translation>
+    </message>
+    <message>
+        <source>Fired</source>
+        <translation>Ausgelöst</translation>
+    </message>
+    <message>
+        <source>Fired; return not detected</source>
+        <translation>Ausgelöst; Reflexion nicht erkannt</translation>
+    </message>
+    <message>
+        <source>Fired; return detected</source>
+        <translation>Ausgelöst; Reflexion erkannt</translation>
+    </message>
+    <message>
+        <source>On; did not fire</source>
+        <translation>Ein; nicht ausgelöst</translation>
+    </message>
+    <message>
+        <source>On; fired</source>
+        <translation>Ein; ausgelöst</translation>
+    </message>
+    <message>
+        <source>On; return not detected</source>
+        <translation>Ein; Reflexion nicht erkannt</translation>
+    </message>
+    <message>
+        <source>On; return detected</source>
+        <translation>Ein; Reflexion erkannt</translation>
+    </message>
+    <message>
+        <source>Off; did not fire</source>
+        <translation>Aus; nicht ausgelöst</translation>
+    </message>
+    <message>
+        <source>Off; did not fire, return not detected</source>
+        <translation>Aus; nicht ausgelöst, Reflexion nicht erkannt</translation>
+    </message>
+    <message>
+        <source>Auto; did not fire</source>
+        <translation>Auto; nicht ausgelöst</translation>
+    </message>
+    <message>
+        <source>Auto; fired</source>
+        <translation>Auto; ausgelöst</translation>
+    </message>
+    <message>
+        <source>Auto; fired; return not detected</source>
+        <translation>Auto; ausgelöst; Reflexion nicht erkannt</translation>
+    </message>
+    <message>
+        <source>Auto; fired; return detected</source>
+        <translation>Auto; ausgelöst; Reflexion erkannt</translation>
+    </message>
+    <message>
+        <source>No flash function</source>
+        <translation>Keine Blitzfunktion</translation>
+    </message>
+    <message>
+        <source>Off, no flash function</source>
+        <translation>Aus, keine Blitzfunktion</translation>
+    </message>
+    <message>
+        <source>Fired; red-eye reduction</source>
+        <translation>Ausgelöst; Rote-Augen-Reduktion</translation>
+    </message>
+    <message>
+        <source>Fired; red-eye reduction; return not detected</source>
+        <translation>Ausgelöst; Rote-Augen-Reduktion; Reflexion nicht erkannt</translation>
+    </message>
+    <message>
+        <source>Fired; red-eye reduction; return detected</source>
+        <translation>Ausgelöst; Rote-Augen-Reduktion; Reflexion erkannt</translation>
+    </message>
+    <message>
+        <source>On; red-eye reduction</source>
+        <translation>Ein; Rote-Augen-Reduktion</translation>
+    </message>
+    <message>
+        <source>On; red-eye reduction, return not detected</source>
+        <translation>Ein; Rote-Augen-Reduktion, Reflexion nicht erkannt</translation>
+    </message>
+    <message>
+        <source>On, red-eye reduction, return detected</source>
+        <translation>Ein, Rote-Augen-Reduktion, Reflexion erkannt</translation>
+    </message>
+    <message>
+        <source>Off; red-eye reduction</source>
+        <translation>Aus; Rote-Augen-Reduktion</translation>
+    </message>
+    <message>
+        <source>Auto; did not fire; red-eye reduction</source>
+        <translation>Auto; nicht ausgelöst; Rote-Augen-Reduktion</translation>
+    </message>
+    <message>
+        <source>Auto; fired; red-eye reduction</source>
+        <translation>Auto; ausgelöst; Rote-Augen-Reduktion</translation>
+    </message>
+    <message>
+        <source>Auto; fired; red-eye reduction; return not detected</source>
+        <translation>Auto; ausgelöst; Rote-Augen-Reduktion; Reflexion nicht erkannt</translation>
+    </message>
+    <message>
+        <source>Auto; fired; red-eye reduction, return detected</source>
+        <translation>Auto; ausgelöst; Rote-Augen-Reduktion, Reflexion erkannt</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::explorer::QuickInfoPanel</name>
+    <message>
+        <source>Exif</source>
+        <translation>Exif</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>Flash mode</source>
+        <translation>Blitzmodus</translation>
+    </message>
+    <message>
+        <source>Exposure program</source>
+        <translation>Belichtungsprogramm</translation>
+    </message>
+    <message>
+        <source>Metering mode</source>
+        <translation>Messmethode</translation>
+    </message>
+    <message>
+        <source>Image Type</source>
+        <translation>Bildtyp</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Autor</translation>
+    </message>
+    <message>
+        <source>Copyright</source>
+        <translation>Copyright</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::explorer::ScreenCapture</name>
+    <message>
+        <source>The screen cannot be captured on this display.</source>
+        <translation>Auf dieser Anzeige kann kein Bildschirmfoto aufgenommen werden.</translation>
+    </message>
+    <message>
+        <source>The Pictures folder cannot be created.</source>
+        <translation>Der Ordner „Bilder“ kann nicht erstellt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::explorer::ThumbnailDecode</name>
+    <message>
+        <source>LibRaw (%1) cannot be loaded for &quot;%2&quot;.</source>
+        <translation>LibRaw (%1) kann für „%2“ nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a picture this program makes thumbnails of.</source>
+        <translation>Für „%1“ erstellt dieses Programm keine Miniaturen.</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::explorer::TreePopupMenu</name>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::imaging::OutputFormats</name>
+    <message>
+        <source>There is no picture to write.</source>
+        <translation>Kein Bild zum Schreiben vorhanden.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an output format.</source>
+        <translation>„%1“ ist kein Ausgabeformat.</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::media::MediaInfoRows</name>
+    <message>
+        <source>MediaInfo Status</source>
+        <translation>MediaInfo-Status</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Library version</source>
+        <translation>Bibliotheksversion</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::media::MpvLibrary</name>
+    <message>
+        <source>MPV DLL miss function: %1
+MPVLibLoaded()</source>
+        <translation>In der MPV-DLL fehlt die Funktion: %1
+MPVLibLoaded()</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::media::PdfLoadError</name>
+    <message>
+        <source>No error</source>
+        <translation>Kein Fehler</translation>
+    </message>
+    <message>
+        <source>File not found or can&apos;t be opened</source>
+        <translation>Datei nicht gefunden oder kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>File is not a PDF document or is corrupted</source>
+        <translation>Datei ist kein PDF-Dokument oder ist beschädigt</translation>
+    </message>
+    <message>
+        <source>Password required oder invalid password</source>
+        <translation>Passwort erforderlich oder Passwort ungültig</translation>
+    </message>
+    <message>
+        <source>Security schema is not support</source>
+        <translation>Sicherheitsschema wird nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>Page does not exist or data error</source>
+        <translation>Seite existiert nicht oder Datenfehler</translation>
+    </message>
+    <message>
+        <source>Load XFA error</source>
+        <translation>Fehler beim Laden von XFA</translation>
+    </message>
+    <message>
+        <source>Layout XFA error</source>
+        <translation>Fehler beim XFA-Layout</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Unbekannter Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::media::PdfPrinting</name>
+    <message>
+        <source>Printing on &quot;%1&quot; failed.</source>
+        <translation>Drucken auf „%1“ fehlgeschlagen.</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::media::PdfReaderPage</name>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Open a PDF document</source>
+        <translation>PDF-Dokument öffnen</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Vorherige Seite</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Nächste Seite</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Anpassen</translation>
+    </message>
+    <message>
+        <source>Next fit mode</source>
+        <translation>Nächster Anpassungsmodus</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::media::PlayerPage</name>
+    <message>
+        <source>Open a media file</source>
+        <translation>Mediendatei öffnen</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Wiedergabe</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Stumm</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Lautstärke</translation>
+    </message>
+    <message>
+        <source>Supported Formats (*.wav *.mid *.mp3 *.avi *.dat *.flv *.mp4 *.mkv *.mov *.mpg *.swf *.webm *.wmv *.vob *.flac *.ogg *.oga *.ogv *.opus *.m4a *.m4v *.aac *.mpeg *.3gp)</source>
+        <translation>Unterstützte Formate (*.wav *.mid *.mp3 *.avi *.dat *.flv *.mp4 *.mkv *.mov *.mpg *.swf *.webm *.wmv *.vob *.flac *.ogg *.oga *.ogv *.opus *.m4a *.m4v *.aac *.mpeg *.3gp)</translation>
+    </message>
+    <message>
+        <source>All Files (*);;</source>
+        <translation>Alle Dateien (*);;</translation>
+    </message>
+    <message>
+        <source>Open media file</source>
+        <translation>Mediendatei öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::plugins::SettingsProgram</name>
+    <message>
+        <source>Failed to execute &quot;%1&quot;, error code: %2</source>
+        <translation>„%1“ konnte nicht ausgeführt werden, Fehlercode: %2</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::process::ToolRunner</name>
+    <message>
+        <source>Failed to execute %1 : %2</source>
+        <translation>%1 konnte nicht ausgeführt werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::script::FormControls</name>
+    <message>
+        <source>Invalid number of parameters for &apos;Create&apos;</source>
+        <translation>Ungültige Anzahl von Parametern für „Create“</translation>
+    </message>
+    <message>
+        <source>There is no panel to create a %1 on</source>
+        <translation>Kein Panel vorhanden, auf dem %1 erstellt werden kann</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::script::HostRoutines</name>
+    <message>
+        <source>A control is needed</source>
+        <translation>Ein Steuerelement wird benötigt</translation>
+    </message>
+    <message>
+        <source>There is no panel to create a %1 on</source>
+        <translation>Kein Panel vorhanden, auf dem %1 erstellt werden kann</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::script::SettingsScript</name>
+    <message>
+        <source>%1: line %2, column %3: %4</source>
+        <translation>%1: Zeile %2, Spalte %3: %4</translation>
+    </message>
+    <message>
+        <source>%1: line %2: %3</source>
+        <translation>%1: Zeile %2: %3</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;: %2</source>
+        <translation>Die Datei „%1“ kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>Unknown procedure</source>
+        <translation>Unbekannte Prozedur</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::shell::AppPanel</name>
+    <message>
+        <source>Recent files</source>
+        <translation>Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <source>No file opened yet.</source>
+        <translation>Noch keine Datei geöffnet.</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Batch Rename/Conversion</source>
+        <translation>Stapelverarbeitung</translation>
+    </message>
+    <message>
+        <source>Check for update</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>Lumeno Home Page</source>
+        <translation>Lumeno-Homepage</translation>
+    </message>
+    <message>
+        <source>Lumeno Help and Support</source>
+        <translation>Lumeno-Hilfe und -Support</translation>
+    </message>
+    <message>
+        <source>Lumeno Documentation</source>
+        <translation>Lumeno-Dokumentation</translation>
+    </message>
+    <message>
+        <source>Lumeno Revision History</source>
+        <translation>Lumeno-Versionsgeschichte</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Version:</translation>
+    </message>
+    <message>
+        <source>Author:</source>
+        <translation>Autor:</translation>
+    </message>
+    <message>
+        <source>WWW:</source>
+        <translation>WWW:</translation>
+    </message>
+    <message>
+        <source>E-Mail:</source>
+        <translation>E-Mail:</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::shell::CommandLine</name>
+    <message>
+        <source>usage: lumeno2 [options] [FILE]
+Shows, organises and converts pictures.
+
+  FILE                 open this file in the image view
+  -f FILE, --file=FILE, --filename=FILE
+                       the same; it wins over a bare FILE
+  -d, --debug          print diagnostic lines on standard output
+  -h, --help           show this help and end
+  --version            show the version and end</source>
+        <translation>Aufruf: lumeno2 [Optionen] [DATEI]
+Zeigt, ordnet und konvertiert Bilder.
+
+  DATEI                diese Datei in der Bildansicht öffnen
+  -f DATEI, --file=DATEI, --filename=DATEI
+                       dasselbe; hat Vorrang vor einer bloßen DATEI
+  -d, --debug          Diagnosezeilen auf der Standardausgabe ausgeben
+  -h, --help           diese Hilfe zeigen und beenden
+  --version            die Version zeigen und beenden</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::shell::FileOpener</name>
+    <message>
+        <source>FreeImage library not found</source>
+        <translation>FreeImage-Bibliothek nicht gefunden</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::shell::ImageViewSettingsForm</name>
+    <message>
+        <source>Turn photos upright by their EXIF orientation</source>
+        <translation>Fotos anhand der EXIF-Ausrichtung aufrichten</translation>
+    </message>
+    <message>
+        <source>After the last picture of a folder, go on with the first</source>
+        <translation>Nach dem letzten Bild eines Ordners mit dem ersten fortfahren</translation>
+    </message>
+    <message>
+        <source>Slide show interval:</source>
+        <translation>Diashow-Intervall:</translation>
+    </message>
+    <message>
+        <source>Preload memory:</source>
+        <translation>Speicher zum Vorladen:</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::shell::MainWindow</name>
+    <message>
+        <source>How do you want to open this file?</source>
+        <translation>Wie möchten Sie diese Datei öffnen?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>All Files (*);;AVIF (*.avif);;Bitmap (*.bmp);;JPEG (*.jpeg *.jpg);;Portable Network Graphic (*.png);;RAW (*.dng *.cr2 *.cr3 *.crw *.nef *.arw *.srf *.sr2 *.pef *.srw *.raf *.erf *.kdc *.mrw *.orf *.rw2);;Scalable Vector Graphics (*.svg);;Tagged Image File Format (*.tif *.tiff);;Graphics Interchange Format (*.gif);;WebP (*.webp);;HEIF (*.heic *.heif *.hif);;JPEG XL (*.jxl);;Icons Library (*.dll *.exe *.icl *.cpl);;Truevision Targa files (*.tga *.targa *.tpic)</source>
+        <translation>Alle Dateien (*);;AVIF (*.avif);;Bitmap (*.bmp);;JPEG (*.jpeg *.jpg);;Portable Network Graphic (*.png);;RAW (*.dng *.cr2 *.cr3 *.crw *.nef *.arw *.srf *.sr2 *.pef *.srw *.raf *.erf *.kdc *.mrw *.orf *.rw2);;Scalable Vector Graphics (*.svg);;Tagged Image File Format (*.tif *.tiff);;Graphics Interchange Format (*.gif);;WebP (*.webp);;HEIF (*.heic *.heif *.hif);;JPEG XL (*.jxl);;Symbolbibliotheken (*.dll *.exe *.icl *.cpl);;Truevision-Targa-Dateien (*.tga *.targa *.tpic)</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Open PDF</source>
+        <translation>PDF öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::shell::SettingsPage</name>
+    <message>
+        <source>Move deleted files to the trash</source>
+        <translation>Gelöschte Dateien in den Papierkorb verschieben</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Sprache:</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>The language changes at the next start.</source>
+        <translation>Die Sprache wird beim nächsten Start gewechselt.</translation>
+    </message>
+    <message>
+        <source>Start and Exit</source>
+        <translation>Start und Beenden</translation>
+    </message>
+    <message>
+        <source>Paths</source>
+        <translation>Pfade</translation>
+    </message>
+    <message>
+        <source>Plugins</source>
+        <translation>Plugins</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Sonstiges</translation>
+    </message>
+    <message>
+        <source>Default View:</source>
+        <translation>Standardansicht:</translation>
+    </message>
+    <message>
+        <source>Explorer</source>
+        <translation>Explorer</translation>
+    </message>
+    <message>
+        <source>Image View</source>
+        <translation>Bildansicht</translation>
+    </message>
+    <message>
+        <source>Configuration File:</source>
+        <translation>Konfigurationsdatei:</translation>
+    </message>
+    <message>
+        <source>Show thumbnails in icon views</source>
+        <translation>Miniaturen in Symbolansichten zeigen</translation>
+    </message>
+    <message>
+        <source>Thumbnail memory:</source>
+        <translation>Speicher für Miniaturen:</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Plugin name</source>
+        <translation>Plugin-Name</translation>
+    </message>
+    <message>
+        <source>Plugin File</source>
+        <translation>Plugin-Datei</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Konfigurieren</translation>
+    </message>
+    <message>
+        <source>Save Settings</source>
+        <translation>Einstellungen speichern</translation>
+    </message>
+    <message>
+        <source>Read Settings</source>
+        <translation>Einstellungen laden</translation>
+    </message>
+    <message>
+        <source>About plugin</source>
+        <translation>Über das Plugin</translation>
+    </message>
+    <message>
+        <source>Select a plugin in the list first.</source>
+        <translation>Wählen Sie zuerst ein Plugin in der Liste.</translation>
+    </message>
+    <message>
+        <source>Plugin settings</source>
+        <translation>Plugin-Einstellungen</translation>
+    </message>
+    <message>
+        <source>The plugin &quot;%1&quot; has no settings.</source>
+        <translation>Das Plugin „%1“ hat keine Einstellungen.</translation>
+    </message>
+    <message>
+        <source>Script settings pages are not available here.</source>
+        <translation>Einstellungsseiten aus Skripten sind hier nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Unknown procedure</source>
+        <translation>Unbekannte Prozedur</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::shell::TitleBar</name>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Image View</source>
+        <translation>Bildansicht</translation>
+    </message>
+    <message>
+        <source>Explorer View</source>
+        <translation>Explorer-Ansicht</translation>
+    </message>
+    <message>
+        <source>QR Code Generator</source>
+        <translation>QR Code erstellen</translation>
+    </message>
+    <message>
+        <source>Print Screen</source>
+        <translation>Bildschirmfoto</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Player</translation>
+    </message>
+    <message>
+        <source>PDF Reader</source>
+        <translation>PDF-Betrachter</translation>
+    </message>
+    <message>
+        <source>Web Album Creator</source>
+        <translation>Webalbum erstellen</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimieren</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Maximieren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::shell::WindowChrome</name>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Maximieren</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::tools::QrCodeView</name>
+    <message>
+        <source>QR Code</source>
+        <translation>QR Code</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::tools::QrSymbol</name>
+    <message>
+        <source>Type the text for the QR Code first.</source>
+        <translation>Geben Sie zuerst den Text für den QR Code ein.</translation>
+    </message>
+    <message>
+        <source>The text is too long for a QR Code: %1 bytes in UTF-8, more than one QR Code holds (at most %2 bytes of ordinary text).</source>
+        <translation>Der Text ist zu lang für einen QR Code: %1 Bytes in UTF-8, mehr als ein QR Code fasst (höchstens %2 Bytes gewöhnlicher Text).</translation>
+    </message>
+    <message>
+        <source>The QR Code could not be made from this text.</source>
+        <translation>Aus diesem Text konnte kein QR Code erzeugt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::tools::QrWindow</name>
+    <message>
+        <source>Lumeno QR Generator</source>
+        <translation>Lumeno QR-Generator</translation>
+    </message>
+    <message>
+        <source>QR Code Text:</source>
+        <translation>Text für den QR Code:</translation>
+    </message>
+    <message>
+        <source>Create QR Code</source>
+        <translation>QR Code erstellen</translation>
+    </message>
+    <message>
+        <source>Save QR Code As...</source>
+        <translation>QR Code speichern unter...</translation>
+    </message>
+    <message>
+        <source>Save QR Code As</source>
+        <translation>QR Code speichern unter</translation>
+    </message>
+    <message>
+        <source>SVG (*.svg)</source>
+        <translation>SVG (*.svg)</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::update::UpdateCheck</name>
+    <message>
+        <source>The download address is not a web address: %1</source>
+        <translation>Die Download-Adresse ist keine Webadresse: %1</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::update::UpdateDialog</name>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>An update is available.</source>
+        <translation>Ein Update ist verfügbar.</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Version:</translation>
+    </message>
+    <message>
+        <source>Whats new?</source>
+        <translation>Was ist neu?</translation>
+    </message>
+    <message>
+        <source>Would you like to download and install this update?</source>
+        <translation>Möchten Sie dieses Update herunterladen und installieren?</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Herunterladen</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::update::UpdateDocument</name>
+    <message>
+        <source>%1 (line %2, column %3)</source>
+        <translation>%1 (Zeile %2, Spalte %3)</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::update::UpdateFetch</name>
+    <message>
+        <source>Not a web address: %1</source>
+        <translation>Keine Webadresse: %1</translation>
+    </message>
+    <message>
+        <source>The update document is too large.</source>
+        <translation>Das Update-Dokument ist zu groß.</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::view::AvifOptionsDialog</name>
+    <message>
+        <source>AVIF Settings</source>
+        <translation>AVIF-Einstellungen</translation>
+    </message>
+    <message>
+        <source>AVIF is written without options.</source>
+        <translation>AVIF wird ohne Optionen geschrieben.</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::view::BusyWork</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Unbekannter Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::view::FormatOptionsDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::view::IconViewerPage</name>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Icons in file:</source>
+        <translation>Symbole in der Datei:</translation>
+    </message>
+    <message>
+        <source>Index:</source>
+        <translation>Index:</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>Datei:</translation>
+    </message>
+    <message>
+        <source>Icon (*.ico);;DLL (*.dll);;Applications (*.exe);;Icons library (*.icl);;Control Panel Applet (*.cpl);;All files (*)</source>
+        <translation>Symbol (*.ico);;DLL (*.dll);;Anwendungen (*.exe);;Symbolbibliothek (*.icl);;Systemsteuerungsmodul (*.cpl);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Icons (*.ico)</source>
+        <translation>Symbole (*.ico)</translation>
+    </message>
+    <message>
+        <source>Open existing File</source>
+        <translation>Vorhandene Datei öffnen</translation>
+    </message>
+    <message>
+        <source>Save to File</source>
+        <translation>In Datei speichern</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::view::ImageViewPage</name>
+    <message>
+        <source>slide show</source>
+        <translation>Diashow</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::view::ImageViewToolBar</name>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>Scroll Bars</source>
+        <translation>Bildlaufleisten</translation>
+    </message>
+    <message>
+        <source>Rotate Left</source>
+        <translation>Nach links drehen</translation>
+    </message>
+    <message>
+        <source>Rotate Right</source>
+        <translation>Nach rechts drehen</translation>
+    </message>
+    <message>
+        <source>Flip</source>
+        <translation>Vertikal spiegeln</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>Horizontal spiegeln</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Scannen</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>File List</source>
+        <translation>Dateiliste</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::view::JngOptionsDialog</name>
+    <message>
+        <source>JNG Settings</source>
+        <translation>JNG-Einstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::view::JpegDataOptionsDialog</name>
+    <message>
+        <source>Compresion level</source>
+        <translation>Komprimierungsstufe</translation>
+    </message>
+    <message>
+        <source>Save as progressive</source>
+        <translation>Progressiv speichern</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::view::JpegOptionsDialog</name>
+    <message>
+        <source>JPEG Settings</source>
+        <translation>JPEG-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Compresion level</source>
+        <translation>Komprimierungsstufe</translation>
+    </message>
+    <message>
+        <source>Save as grayscale</source>
+        <translation>In Graustufen speichern</translation>
+    </message>
+    <message>
+        <source>Save as progressive</source>
+        <translation>Progressiv speichern</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::view::JxlOptionsDialog</name>
+    <message>
+        <source>JPEG XL Settings</source>
+        <translation>Einstellungen für JPEG XL</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::view::MngOptionsDialog</name>
+    <message>
+        <source>MNG Settings</source>
+        <translation>MNG-Einstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::view::PictureMenu</name>
+    <message>
+        <source>Open with...</source>
+        <translation>Öffnen mit...</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Rotate left</source>
+        <translation>Nach links drehen</translation>
+    </message>
+    <message>
+        <source>Rotate right</source>
+        <translation>Nach rechts drehen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Eigenschaften</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Vollbild</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::view::PnmOptionsDialog</name>
+    <message>
+        <source>PNM Settings</source>
+        <translation>PNM-Einstellungen</translation>
+    </message>
+    <message>
+        <source>ASCII / Binary</source>
+        <translation>ASCII / Binär</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::view::Preloader</name>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>Die Datei kann nicht gelesen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::view::PrintPage</name>
+    <message>
+        <source>No printer is set up. Add one in your system&apos;s printer settings (CUPS: http://localhost:631).</source>
+        <translation>Es ist kein Drucker eingerichtet. Fügen Sie in den Druckereinstellungen Ihres Systems einen hinzu (CUPS: http://localhost:631).</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Print Setup</source>
+        <translation>Druckeinrichtung</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Drucker</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Papier</translation>
+    </message>
+    <message>
+        <source>Print size</source>
+        <translation>Druckgröße</translation>
+    </message>
+    <message>
+        <source>Stretch to page</source>
+        <translation>Auf Seite strecken</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Originalgröße</translation>
+    </message>
+    <message>
+        <source>Best fit to page</source>
+        <translation>An Seite anpassen</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation>Ausrichtung</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Querformat</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Hochformat</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>Druckvorschau</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Printing on &quot;%1&quot; failed.</source>
+        <translation>Drucken auf „%1“ fehlgeschlagen.</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::view::QualityOptionsDialog</name>
+    <message>
+        <source>Quality</source>
+        <translation>Qualität</translation>
+    </message>
+    <message>
+        <source>Lossless</source>
+        <translation>Verlustfrei</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::view::SaveAs</name>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>There is no picture to save.</source>
+        <translation>Kein Bild zum Speichern vorhanden.</translation>
+    </message>
+    <message>
+        <source>Save-as format %1 does not exist.</source>
+        <translation>Das Speicherformat %1 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>Saving...</source>
+        <translation>Wird gespeichert...</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::view::ScanPage</name>
+    <message>
+        <source>Scan</source>
+        <translation>Scannen</translation>
+    </message>
+    <message>
+        <source>Select source</source>
+        <translation>Quelle wählen</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Papier</translation>
+    </message>
+    <message>
+        <source>Image type</source>
+        <translation>Bildtyp</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Auflösung</translation>
+    </message>
+    <message>
+        <source>Acquire</source>
+        <translation>Einlesen</translation>
+    </message>
+    <message>
+        <source>ShowUI</source>
+        <translation>Dialog anzeigen</translation>
+    </message>
+    <message>
+        <source>SANE, the scanner interface, is not installed (%1 cannot be loaded).</source>
+        <translation>SANE, die Scanner-Schnittstelle, ist nicht installiert (%1 kann nicht geladen werden).</translation>
+    </message>
+    <message>
+        <source>No scanner was found.</source>
+        <translation>Es wurde kein Scanner gefunden.</translation>
+    </message>
+    <message>
+        <source>Scanning...</source>
+        <translation>Wird gescannt...</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::view::ScanPaperSizes</name>
+    <message>
+        <source>Full Scanner size</source>
+        <translation>Gesamte Scanfläche</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::view::ScannerSession</name>
+    <message>
+        <source>Black &amp; White</source>
+        <translation>Schwarzweiß</translation>
+    </message>
+    <message>
+        <source>Gray scale</source>
+        <translation>Graustufen</translation>
+    </message>
+    <message>
+        <source>Color (RGB)</source>
+        <translation>Farbe (RGB)</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>Unknown%1</source>
+        <translation>Unbekannt %1</translation>
+    </message>
+    <message>
+        <source>The scanner delivered no picture.</source>
+        <translation>Der Scanner hat kein Bild geliefert.</translation>
+    </message>
+    <message>
+        <source>The scanner&apos;s picture format is not supported.</source>
+        <translation>Das Bildformat des Scanners wird nicht unterstützt.</translation>
+    </message>
+    <message>
+        <source>The scanner&apos;s colour depth of %1 bits is not supported.</source>
+        <translation>Die Farbtiefe des Scanners von %1 Bit wird nicht unterstützt.</translation>
+    </message>
+    <message>
+        <source>The scanner %1 cannot be opened: %2</source>
+        <translation>Der Scanner %1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>No scanner is selected.</source>
+        <translation>Es ist kein Scanner ausgewählt.</translation>
+    </message>
+    <message>
+        <source>The scanner failed: %1</source>
+        <translation>Fehler des Scanners: %1</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::view::ViewerKeysDialog</name>
+    <message>
+        <source>Keys of the image view</source>
+        <translation>Tasten der Bildansicht</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>Does</source>
+        <translation>Funktion</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::view::WebpOptionsDialog</name>
+    <message>
+        <source>WEBP Settings</source>
+        <translation>WEBP-Einstellungen</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,2385 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR" sourcelanguage="en">
+<context>
+    <name>SaveAs</name>
+    <message>
+        <source>Save as</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 existe déjà.
+Voulez-vous le remplacer ?</translation>
+    </message>
+</context>
+<context>
+    <name>ViewerKeys</name>
+    <message>
+        <source>Next picture</source>
+        <translation>Image suivante</translation>
+    </message>
+    <message>
+        <source>Previous picture</source>
+        <translation>Image précédente</translation>
+    </message>
+    <message>
+        <source>First picture of the folder</source>
+        <translation>Première image du dossier</translation>
+    </message>
+    <message>
+        <source>Last picture of the folder</source>
+        <translation>Dernière image du dossier</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>Actual pixels (100 %)</source>
+        <translation>Taille réelle (100 %)</translation>
+    </message>
+    <message>
+        <source>Fit to the window</source>
+        <translation>Ajuster à la fenêtre</translation>
+    </message>
+    <message>
+        <source>Full screen on or off</source>
+        <translation>Plein écran oui ou non</translation>
+    </message>
+    <message>
+        <source>Leave full screen and the slide show</source>
+        <translation>Quitter le plein écran et le diaporama</translation>
+    </message>
+    <message>
+        <source>Slide show on or off</source>
+        <translation>Diaporama oui ou non</translation>
+    </message>
+    <message>
+        <source>Delete the file (after asking)</source>
+        <translation>Supprimer le fichier (après confirmation)</translation>
+    </message>
+    <message>
+        <source>Copy the picture</source>
+        <translation>Copier l&apos;image</translation>
+    </message>
+    <message>
+        <source>This list of keys</source>
+        <translation>Cette liste des touches</translation>
+    </message>
+    <message>
+        <source>Wheel</source>
+        <translation>Molette</translation>
+    </message>
+    <message>
+        <source>Next or previous picture</source>
+        <translation>Image suivante ou précédente</translation>
+    </message>
+    <message>
+        <source>Ctrl+Wheel</source>
+        <translation>Ctrl+Molette</translation>
+    </message>
+    <message>
+        <source>Zoom at the pointer</source>
+        <translation>Zoom sous le pointeur</translation>
+    </message>
+    <message>
+        <source>Double click</source>
+        <translation>Double clic</translation>
+    </message>
+    <message>
+        <source>Drag</source>
+        <translation>Glisser</translation>
+    </message>
+    <message>
+        <source>Move a zoomed picture</source>
+        <translation>Déplacer une image agrandie</translation>
+    </message>
+    <message>
+        <source>Right click</source>
+        <translation>Clic droit</translation>
+    </message>
+    <message>
+        <source>Menu of the picture</source>
+        <translation>Menu de l&apos;image</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::album::AlbumRun</name>
+    <message>
+        <source>No output folder.</source>
+        <translation>Aucun dossier de sortie.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photos were left out of the album.</source>
+        <translation>
+            <numerusform>%n photo a été exclue de l&apos;album.</numerusform>
+            <numerusform>%n photos ont été exclues de l&apos;album.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Starting...</source>
+        <translation>Démarrage...</translation>
+    </message>
+    <message>
+        <source>Copy files...</source>
+        <translation>Copie des fichiers...</translation>
+    </message>
+    <message>
+        <source>Thumbnail: %1 Status: Error (%2), left out of the album</source>
+        <translation>Vignette : %1 État : Erreur (%2), exclue de l&apos;album</translation>
+    </message>
+    <message>
+        <source> Status: OK</source>
+        <translation> État : OK</translation>
+    </message>
+    <message>
+        <source> Status: Error</source>
+        <translation> État : Erreur</translation>
+    </message>
+    <message>
+        <source> Status: Error (location data not removed)</source>
+        <translation> État : Erreur (données de localisation non supprimées)</translation>
+    </message>
+    <message>
+        <source>Copy: </source>
+        <translation>Copie : </translation>
+    </message>
+    <message>
+        <source>Create Thumbnails...</source>
+        <translation>Création des vignettes...</translation>
+    </message>
+    <message>
+        <source>The album stopped: %1</source>
+        <translation>L&apos;album s&apos;est arrêté : %1</translation>
+    </message>
+    <message>
+        <source>Thumbnails created...</source>
+        <translation>Vignettes créées...</translation>
+    </message>
+    <message>
+        <source>Create HTML...</source>
+        <translation>Création du HTML...</translation>
+    </message>
+    <message>
+        <source>Web Album created! </source>
+        <translation>Album web créé ! </translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::album::AlbumWizard</name>
+    <message>
+        <source>Lumeno Web Album Creator</source>
+        <translation>Lumeno – Créateur d&apos;album web</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Personnaliser</translation>
+    </message>
+    <message>
+        <source>Caption:</source>
+        <translation>Titre :</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Description :</translation>
+    </message>
+    <message>
+        <source>Background color:</source>
+        <translation>Couleur de fond :</translation>
+    </message>
+    <message>
+        <source>Text color:</source>
+        <translation>Couleur du texte :</translation>
+    </message>
+    <message>
+        <source>Add files</source>
+        <translation>Ajouter des fichiers</translation>
+    </message>
+    <message>
+        <source>Add from disk</source>
+        <translation>Ajouter depuis le disque</translation>
+    </message>
+    <message>
+        <source>Remove location data (GPS) from the copied photos</source>
+        <translation>Supprimer les données de localisation (GPS) des photos copiées</translation>
+    </message>
+    <message>
+        <source>Add pictures</source>
+        <translation>Ajouter des images</translation>
+    </message>
+    <message>
+        <source>Graphic (*.png *.jpg *.webp *.PNG *.JPG *.WEBP)</source>
+        <translation>Images (*.png *.jpg *.webp *.PNG *.JPG *.WEBP)</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::album::AlbumWorker</name>
+    <message>
+        <source>The album stopped: %1</source>
+        <translation>L&apos;album s&apos;est arrêté : %1</translation>
+    </message>
+    <message>
+        <source>The album stopped.</source>
+        <translation>L&apos;album s&apos;est arrêté.</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::album::AssetArchive</name>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: %2</source>
+        <translation>Impossible de décompresser « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>it is missing or not a ZIP archive.</source>
+        <translation>il est absent ou n&apos;est pas une archive ZIP.</translation>
+    </message>
+    <message>
+        <source>an entry cannot be read.</source>
+        <translation>une entrée ne peut pas être lue.</translation>
+    </message>
+    <message>
+        <source>the entry &quot;%1&quot; would be written outside the folder.</source>
+        <translation>l&apos;entrée « %1 » serait écrite hors du dossier.</translation>
+    </message>
+    <message>
+        <source>the entry &quot;%1&quot; is too large.</source>
+        <translation>l&apos;entrée « %1 » est trop grande.</translation>
+    </message>
+    <message>
+        <source>cannot create &quot;%1&quot;.</source>
+        <translation>impossible de créer « %1 ».</translation>
+    </message>
+    <message>
+        <source>the entry &quot;%1&quot; cannot be read.</source>
+        <translation>l&apos;entrée « %1 » ne peut pas être lue.</translation>
+    </message>
+    <message>
+        <source>the entry &quot;%1&quot; is damaged.</source>
+        <translation>l&apos;entrée « %1 » est endommagée.</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::batch::BatchWindow</name>
+    <message>
+        <source>OKR :: Lumeno2 :: BatchConverter</source>
+        <translation>OKR :: Lumeno2 :: Convertisseur par lots</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::batch::ConversionRun</name>
+    <message>
+        <source>%1: the new size %2 × %3 is not a picture</source>
+        <translation>%1 : la nouvelle taille %2 × %3 n&apos;est pas une image</translation>
+    </message>
+    <message>
+        <source>%1: output format %2 does not exist</source>
+        <translation>%1 : le format de sortie %2 n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>%1: refused: the output %2 would overwrite a source picture</source>
+        <translation>%1 : refusé : la sortie %2 écraserait une image source</translation>
+    </message>
+    <message>
+        <source>refused: it would overwrite a source picture</source>
+        <translation>refusé : elle écraserait une image source</translation>
+    </message>
+    <message>
+        <source>Conversion File: </source>
+        <translation>Conversion du fichier : </translation>
+    </message>
+    <message>
+        <source> - OK</source>
+        <translation> - OK</translation>
+    </message>
+    <message>
+        <source> - Error</source>
+        <translation> - Erreur</translation>
+    </message>
+    <message>
+        <source>Conversion cancelled after %1 of %2 files.</source>
+        <translation>Conversion annulée après %1 fichiers sur %2.</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::batch::ConverterPage</name>
+    <message>
+        <source>Metadata</source>
+        <translation>Métadonnées</translation>
+    </message>
+    <message>
+        <source>Keep metadata (EXIF, XMP, IPTC, colour profile)</source>
+        <translation>Conserver les métadonnées (EXIF, XMP, IPTC, profil de couleur)</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation>Redimensionner</translation>
+    </message>
+    <message>
+        <source>Set width and height</source>
+        <translation>Largeur et hauteur</translation>
+    </message>
+    <message>
+        <source>Set long side to</source>
+        <translation>Côté long à</translation>
+    </message>
+    <message>
+        <source>Set short side to</source>
+        <translation>Côté court à</translation>
+    </message>
+    <message>
+        <source>Set new size as percentage</source>
+        <translation>Nouvelle taille en pourcentage</translation>
+    </message>
+    <message>
+        <source>Preserve aspect ratio</source>
+        <translation>Conserver les proportions</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Largeur</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Hauteur</translation>
+    </message>
+    <message>
+        <source>Watermark</source>
+        <translation>Filigrane</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Gras</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Italique</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Souligné</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Police</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation>Texte :</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Top Left</source>
+        <translation>En haut à gauche</translation>
+    </message>
+    <message>
+        <source>Bottom Left</source>
+        <translation>En bas à gauche</translation>
+    </message>
+    <message>
+        <source>Top Right</source>
+        <translation>En haut à droite</translation>
+    </message>
+    <message>
+        <source>Bottom Right</source>
+        <translation>En bas à droite</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Chemin</translation>
+    </message>
+    <message>
+        <source>Portable Network Graphics (*.png)</source>
+        <translation>Portable Network Graphics (*.png)</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Bitmap Files (*.bmp);;JPEG Files (*.jpeg *.jpg *.jpe *.jfif);;Tagged Image File Format Files (*.tif *.tiff);;Portable Network Graphics (*.png)</source>
+        <translation>Fichiers bitmap (*.bmp);;Fichiers JPEG (*.jpeg *.jpg *.jpe *.jfif);;Fichiers TIFF (*.tif *.tiff);;Portable Network Graphics (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::batch::FileListPage</name>
+    <message>
+        <source>Select Drive</source>
+        <translation>Choisir un lecteur</translation>
+    </message>
+    <message>
+        <source>Path:</source>
+        <translation>Chemin :</translation>
+    </message>
+    <message>
+        <source>Files:</source>
+        <translation>Fichiers :</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Add All</source>
+        <translation>Tout ajouter</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Remove All</source>
+        <translation>Tout retirer</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::batch::LogPage</name>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::batch::OrganizeArguments</name>
+    <message>
+        <source>The output folder cannot be used for organizing: its name holds &quot;%1&quot;.</source>
+        <translation>Le dossier de sortie ne peut pas servir au classement : son nom contient « %1 ».</translation>
+    </message>
+    <message>
+        <source>Choose the folder to organize first.</source>
+        <translation>Choisissez d&apos;abord le dossier à classer.</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::batch::OrganizePage</name>
+    <message>
+        <source>File Organize Options</source>
+        <translation>Options de classement</translation>
+    </message>
+    <message>
+        <source>Input Directory</source>
+        <translation>Dossier d&apos;entrée</translation>
+    </message>
+    <message>
+        <source>Include files from subfolders</source>
+        <translation>Inclure les fichiers des sous-dossiers</translation>
+    </message>
+    <message>
+        <source>Copy to new Directory(default - move)</source>
+        <translation>Copier dans un nouveau dossier (par défaut : déplacer)</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Select Directory</source>
+        <translation>Choisir un dossier</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::batch::PictureSteps</name>
+    <message>
+        <source>&quot;%1&quot; is a folder, not a picture.</source>
+        <translation>« %1 » est un dossier, pas une image.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a camera RAW file and LibRaw (%2) cannot be loaded.</source>
+        <translation>« %1 » est un fichier RAW d&apos;appareil photo et LibRaw (%2) ne peut pas être chargée.</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::batch::RenamePage</name>
+    <message>
+        <source>File Rename Options</source>
+        <translation>Options de renommage</translation>
+    </message>
+    <message>
+        <source>Scheme</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <source>Custom ExifTool Command</source>
+        <translation>Commande ExifTool personnalisée</translation>
+    </message>
+    <message>
+        <source>Numeric</source>
+        <translation>Numérique</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Start from</source>
+        <translation>Commencer à</translation>
+    </message>
+    <message>
+        <source>Increment</source>
+        <translation>Incrément</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::batch::RenameSchemes</name>
+    <message>
+        <source>Choose a rename scheme first.</source>
+        <translation>Choisissez d&apos;abord un modèle de renommage.</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::batch::RunControl</name>
+    <message>
+        <source>The conversion stopped: %1</source>
+        <translation>La conversion s&apos;est arrêtée : %1</translation>
+    </message>
+    <message>
+        <source>Conversion stopped at %1, which cannot be read: %2</source>
+        <translation>La conversion s&apos;est arrêtée à %1, qui ne peut pas être lu : %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read:
+%2
+
+The conversion stopped there. To convert the other pictures and log this one as an error, turn on &quot;Skip pictures that cannot be read&quot;.</source>
+        <translation>%1 ne peut pas être lu :
+%2
+
+La conversion s&apos;est arrêtée là. Pour convertir les autres images et consigner celle-ci comme erreur, activez « Ignorer les images illisibles ».</translation>
+    </message>
+    <message>
+        <source>Choose a tool in the &quot;Plugins:&quot; list first.</source>
+        <translation>Choisissez d&apos;abord un outil dans la liste « Modules : ».</translation>
+    </message>
+    <message>
+        <source>Choose an output folder first.</source>
+        <translation>Choisissez d&apos;abord un dossier de sortie.</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::batch::SidePanel</name>
+    <message>
+        <source>Skip pictures that cannot be read</source>
+        <translation>Ignorer les images illisibles</translation>
+    </message>
+    <message>
+        <source>Batch Mode</source>
+        <translation>Mode de traitement</translation>
+    </message>
+    <message>
+        <source>Conversion</source>
+        <translation>Conversion</translation>
+    </message>
+    <message>
+        <source>Rename Files</source>
+        <translation>Renommer les fichiers</translation>
+    </message>
+    <message>
+        <source>Rename All Files in Directory</source>
+        <translation>Renommer tous les fichiers du dossier</translation>
+    </message>
+    <message>
+        <source>Organize Files</source>
+        <translation>Classer les fichiers</translation>
+    </message>
+    <message>
+        <source>Plugins:</source>
+        <translation>Modules :</translation>
+    </message>
+    <message>
+        <source>Output format:</source>
+        <translation>Format de sortie :</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Avancé</translation>
+    </message>
+    <message>
+        <source>Rename Options</source>
+        <translation>Options de renommage</translation>
+    </message>
+    <message>
+        <source>Organize Options</source>
+        <translation>Options de classement</translation>
+    </message>
+    <message>
+        <source>Output Dir:</source>
+        <translation>Dossier de sortie :</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Select Directory</source>
+        <translation>Choisir un dossier</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::batch::ToolFileList</name>
+    <message>
+        <source>Cannot write the file list in %1</source>
+        <translation>Impossible d&apos;écrire la liste des fichiers dans %1</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::cli::ConvertCommand</name>
+    <message>
+        <source>Try lumeno2-convert --help.</source>
+        <translation>Essayez lumeno2-convert --help.</translation>
+    </message>
+    <message>
+        <source>--resize takes wh:W:H, long:N, short:N or percent:P:Q</source>
+        <translation>--resize attend wh:W:H, long:N, short:N ou percent:P:Q</translation>
+    </message>
+    <message>
+        <source>--resize: &quot;%1&quot; is not a size (0–%2)</source>
+        <translation>--resize : « %1 » n&apos;est pas une taille (0–%2)</translation>
+    </message>
+    <message>
+        <source>usage: lumeno2-convert [options] FILE...
+Converts every picture the viewer opens (the raster formats, the fallback library&apos;s, camera
+RAW through LibRaw, SVG) into one output format, with the batch window&apos;s resize and
+watermark steps. Outputs are named after the input, with the new extension.
+
+  --out DIR            output folder (default: the current folder)
+  --format NAME|INDEX  bmp jpg png pcx ppm tif tga webp avif pbm pgm mng dds jng jxl, or
+                       0-14;
+                       also gif and pnm (a Netpbm pixmap of the writer&apos;s depth)
+                       (default: the stored ImageFormat_Save)
+  --resize wh:W:H | long:N | short:N | percent:P:Q   (default: keep the size)
+  --keep-aspect        preserve the aspect ratio
+  --size W:H           draw SVG input into W x H, aspect ratio kept (default: its own size);
+                       SVG is drawn on a transparent background
+  --text STRING        draw the text watermark (other values from [Watermark])
+  --watermark FILE     draw the picture watermark (placement from [Watermark])
+  --quality N          the chosen format&apos;s quality instead of the stored one
+  --threads N          threads to use (default: every core)
+  --memory MB          decoded pixels all threads may hold at once (default: the stored
+                       Batch_Memory_MB, else a quarter of the memory, at most 4096)
+  --progress           show progress on standard error (default: only on a terminal)
+  -q, --quiet          print neither the log lines nor progress; errors are still shown
+  --stop-on-error      end the run at a file that cannot be read
+  --strip              write no metadata: EXIF, XMP, IPTC and the colour profile are dropped
+                       (default: kept, as [BatchConverter] Batch_KeepMetadata says)
+  --config FILE        settings file (default: the user&apos;s Lumeno2.cfg)
+  -h, --help           show this help and end
+  --version            show the version and end
+
+Exit status: 0 every file converted, 1 some file failed or the run was stopped,
+2 bad arguments.</source>
+        <translation>utilisation : lumeno2-convert [options] FICHIER...
+Convertit chaque image que la visionneuse ouvre (les formats matriciels, ceux de la bibliothèque
+de secours, les RAW d&apos;appareil photo via LibRaw, SVG) dans un format de sortie, avec les étapes de
+redimensionnement et de filigrane de la fenêtre de traitement par lots. Les sorties portent le nom
+de l&apos;entrée, avec la nouvelle extension.
+
+  --out DOSSIER        dossier de sortie (par défaut : le dossier courant)
+  --format NOM|INDICE  bmp jpg png pcx ppm tif tga webp avif pbm pgm mng dds jng jxl, ou
+                       0-14 ;
+                       aussi gif et pnm (un pixmap Netpbm de la profondeur de l&apos;encodeur)
+                       (par défaut : ImageFormat_Save enregistré)
+  --resize wh:W:H | long:N | short:N | percent:P:Q   (par défaut : garder la taille)
+  --keep-aspect        conserver les proportions
+  --size W:H           dessiner une entrée SVG dans W x H, proportions conservées (par défaut :
+                       sa propre taille) ; le SVG est dessiné sur un fond transparent
+  --text TEXTE         dessiner le filigrane texte (autres valeurs tirées de [Watermark])
+  --watermark FICHIER  dessiner le filigrane image (placement tiré de [Watermark])
+  --quality N          la qualité du format choisi au lieu de celle enregistrée
+  --threads N          nombre de fils d&apos;exécution (par défaut : tous les cœurs)
+  --memory Mo          pixels décodés que tous les fils peuvent garder à la fois (par défaut :
+                       Batch_Memory_MB enregistré, sinon un quart de la mémoire, 4096 au plus)
+  --progress           afficher la progression sur la sortie d&apos;erreur (par défaut : seulement
+                       dans un terminal)
+  -q, --quiet          n&apos;afficher ni les lignes du journal ni la progression ; les erreurs
+                       restent affichées
+  --stop-on-error      arrêter à un fichier qui ne peut pas être lu
+  --strip              n&apos;écrire aucune métadonnée : EXIF, XMP, IPTC et profil de couleur sont
+                       supprimés (par défaut : conservés, selon [BatchConverter] Batch_KeepMetadata)
+  --config FICHIER     fichier de réglages (par défaut : le Lumeno2.cfg de l&apos;utilisateur)
+  -h, --help           afficher cette aide et terminer
+  --version            afficher la version et terminer
+
+Code de sortie : 0 chaque fichier converti, 1 un fichier a échoué ou le traitement a été arrêté,
+2 arguments incorrects.</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>option inconnue %1</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 attend une valeur</translation>
+    </message>
+    <message>
+        <source>unknown output format &quot;%1&quot;</source>
+        <translation>format de sortie inconnu « %1 »</translation>
+    </message>
+    <message>
+        <source>--size takes W:H (1–100000 each)</source>
+        <translation>--size attend W:H (1–100000 chacun)</translation>
+    </message>
+    <message>
+        <source>--quality takes 1–100</source>
+        <translation>--quality attend 1–100</translation>
+    </message>
+    <message>
+        <source>--threads takes a positive number</source>
+        <translation>--threads attend un nombre positif</translation>
+    </message>
+    <message>
+        <source>--memory takes a positive number of megabytes</source>
+        <translation>--memory attend un nombre positif de mégaoctets</translation>
+    </message>
+    <message>
+        <source>no input files</source>
+        <translation>aucun fichier d&apos;entrée</translation>
+    </message>
+    <message>
+        <source>lumeno2-convert: unknown output format &quot;%1&quot;</source>
+        <translation>lumeno2-convert : format de sortie inconnu « %1 »</translation>
+    </message>
+    <message>
+        <source>%1 of %2 files</source>
+        <translation>%1 fichiers sur %2</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::core::Application</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Erreur inconnue</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::core::AtomicFile</name>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>Impossible d&apos;écrire « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>too many levels of symbolic links</source>
+        <translation>trop de niveaux de liens symboliques</translation>
+    </message>
+    <message>
+        <source>Cannot create folder &quot;%1&quot;.</source>
+        <translation>Impossible de créer le dossier « %1 ».</translation>
+    </message>
+    <message>
+        <source>no free temporary name</source>
+        <translation>aucun nom temporaire libre</translation>
+    </message>
+    <message>
+        <source>the file could not be written completely</source>
+        <translation>le fichier n&apos;a pas pu être écrit entièrement</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::core::Dialogs</name>
+    <message>
+        <source>Select source</source>
+        <translation>Choisir la source</translation>
+    </message>
+    <message>
+        <source>Scanner</source>
+        <translation>Scanner</translation>
+    </message>
+    <message>
+        <source>Scanner options</source>
+        <translation>Options du scanner</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::core::DynamicLibrary</name>
+    <message>
+        <source>cannot load %1</source>
+        <translation>impossible de charger %1</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::explorer::DeleteQuestion</name>
+    <message>
+        <source>It goes to the trash, from where it can be restored.</source>
+        <translation>Il va dans la corbeille, d&apos;où il peut être restauré.</translation>
+    </message>
+    <message>
+        <source>They go to the trash, from where they can be restored.</source>
+        <translation>Ils vont dans la corbeille, d&apos;où ils peuvent être restaurés.</translation>
+    </message>
+    <message>
+        <source>Remove File</source>
+        <translation>Supprimer le fichier</translation>
+    </message>
+    <message>
+        <source>Remove File?</source>
+        <translation>Supprimer le fichier ?</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::explorer::EntryListModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::explorer::EntryOrder</name>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 octets</translation>
+    </message>
+    <message>
+        <source>%1 kB</source>
+        <translation>%1 ko</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 Mo</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::explorer::ExifTablePage</name>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::explorer::ExplorerPage</name>
+    <message>
+        <source>Folders are not deleted.</source>
+        <translation>Les dossiers ne sont pas supprimés.</translation>
+    </message>
+    <message>
+        <source>Cannot delete %1.</source>
+        <translation>Impossible de supprimer %1.</translation>
+    </message>
+    <message>
+        <source>Icons</source>
+        <translation>Icônes</translation>
+    </message>
+    <message>
+        <source>Small Icons</source>
+        <translation>Petites icônes</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Détails</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Open with...</source>
+        <translation>Ouvrir avec...</translation>
+    </message>
+    <message>
+        <source>Exif</source>
+        <translation>Exif</translation>
+    </message>
+    <message>
+        <source>Show EXIF Information</source>
+        <translation>Afficher les informations EXIF</translation>
+    </message>
+    <message>
+        <source>Show Media Information</source>
+        <translation>Afficher les informations média</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Propriétés</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Exécuter</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::explorer::FileCommands</name>
+    <message>
+        <source>A name cannot contain a path separator: %1</source>
+        <translation>Un nom ne peut pas contenir de séparateur de chemin : %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a valid name.</source>
+        <translation>« %1 » n&apos;est pas un nom valide.</translation>
+    </message>
+    <message>
+        <source>Cannot rename &quot;%1&quot;: &quot;%2&quot; already exists.</source>
+        <translation>Impossible de renommer « %1 » : « %2 » existe déjà.</translation>
+    </message>
+    <message>
+        <source>Cannot rename &quot;%1&quot; to &quot;%2&quot;.</source>
+        <translation>Impossible de renommer « %1 » en « %2 ».</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::explorer::FilePropertiesDialog</name>
+    <message>
+        <source> Properties</source>
+        <translation> – Propriétés</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>Folder:</source>
+        <translation>Dossier :</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Type :</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Taille :</translation>
+    </message>
+    <message>
+        <source> (%1 bytes)</source>
+        <translation> (%1 octets)</translation>
+    </message>
+    <message>
+        <source>Created:</source>
+        <translation>Créé :</translation>
+    </message>
+    <message>
+        <source>Modified:</source>
+        <translation>Modifié :</translation>
+    </message>
+    <message>
+        <source>Accessed:</source>
+        <translation>Dernier accès :</translation>
+    </message>
+    <message>
+        <source>Permissions:</source>
+        <translation>Droits :</translation>
+    </message>
+    <message>
+        <source>Owner:</source>
+        <translation>Propriétaire :</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::explorer::FolderEntryModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::explorer::OsServices</name>
+    <message>
+        <source>Local Drive</source>
+        <translation>Disque local</translation>
+    </message>
+    <message>
+        <source>Optical Drive</source>
+        <translation>Lecteur optique</translation>
+    </message>
+    <message>
+        <source>Removable Drive</source>
+        <translation>Lecteur amovible</translation>
+    </message>
+    <message>
+        <source>Network Drive</source>
+        <translation>Lecteur réseau</translation>
+    </message>
+    <message>
+        <source>Ram Disk</source>
+        <translation>Disque RAM</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::explorer::QuickInfo</name>
+    <message>
+        <source>Unknown (%1)</source>
+        <translation>Inconnu (%1)</translation>
+    </message>
+    <message>
+        <source>Not defined</source>
+        <translation>Non défini</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuel</translation>
+    </message>
+    <message>
+        <source>Program AE</source>
+        <translation>Programme AE</translation>
+    </message>
+    <message>
+        <source>Aperture-priority AE</source>
+        <translation>Priorité à l&apos;ouverture</translation>
+    </message>
+    <message>
+        <source>Shutter speed priority AE</source>
+        <translation>Priorité à la vitesse</translation>
+    </message>
+    <message>
+        <source>Creative (slow speed)</source>
+        <translation>Créatif (vitesse lente)</translation>
+    </message>
+    <message>
+        <source>Action (high speed)</source>
+        <translation>Action (vitesse rapide)</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Paysage</translation>
+    </message>
+    <message>
+        <source>Bulb</source>
+        <translation>Pose B</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Center-weighted average</source>
+        <translation>Moyenne à prépondérance centrale</translation>
+    </message>
+    <message>
+        <source>Spot</source>
+        <translation>Spot</translation>
+    </message>
+    <message>
+        <source>Multi-spot</source>
+        <translation>Multi-spot</translation>
+    </message>
+    <message>
+        <source>Multi-segment</source>
+        <translation>Multizone</translation>
+    </message>
+    <message>
+        <source>Partial</source>
+        <translation>Partielle</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Autre</translation>
+    </message>
+    <message>
+        <source>No flash</source>
+        <translation>Sans flash</translation>
+    </message>
+    <message>
+        <source>Fired</source>
+        <translation>Déclenché</translation>
+    </message>
+    <message>
+        <source>Fired; return not detected</source>
+        <translation>Déclenché ; retour non détecté</translation>
+    </message>
+    <message>
+        <source>Fired; return detected</source>
+        <translation>Déclenché ; retour détecté</translation>
+    </message>
+    <message>
+        <source>On; did not fire</source>
+        <translation>Activé ; non déclenché</translation>
+    </message>
+    <message>
+        <source>On; fired</source>
+        <translation>Activé ; déclenché</translation>
+    </message>
+    <message>
+        <source>On; return not detected</source>
+        <translation>Activé ; retour non détecté</translation>
+    </message>
+    <message>
+        <source>On; return detected</source>
+        <translation>Activé ; retour détecté</translation>
+    </message>
+    <message>
+        <source>Off; did not fire</source>
+        <translation>Désactivé ; non déclenché</translation>
+    </message>
+    <message>
+        <source>Off; did not fire, return not detected</source>
+        <translation>Désactivé ; non déclenché, retour non détecté</translation>
+    </message>
+    <message>
+        <source>Auto; did not fire</source>
+        <translation>Auto ; non déclenché</translation>
+    </message>
+    <message>
+        <source>Auto; fired</source>
+        <translation>Auto ; déclenché</translation>
+    </message>
+    <message>
+        <source>Auto; fired; return not detected</source>
+        <translation>Auto ; déclenché ; retour non détecté</translation>
+    </message>
+    <message>
+        <source>Auto; fired; return detected</source>
+        <translation>Auto ; déclenché ; retour détecté</translation>
+    </message>
+    <message>
+        <source>No flash function</source>
+        <translation>Pas de fonction flash</translation>
+    </message>
+    <message>
+        <source>Off, no flash function</source>
+        <translation>Désactivé, pas de fonction flash</translation>
+    </message>
+    <message>
+        <source>Fired; red-eye reduction</source>
+        <translation>Déclenché ; anti-yeux rouges</translation>
+    </message>
+    <message>
+        <source>Fired; red-eye reduction; return not detected</source>
+        <translation>Déclenché ; anti-yeux rouges ; retour non détecté</translation>
+    </message>
+    <message>
+        <source>Fired; red-eye reduction; return detected</source>
+        <translation>Déclenché ; anti-yeux rouges ; retour détecté</translation>
+    </message>
+    <message>
+        <source>On; red-eye reduction</source>
+        <translation>Activé ; anti-yeux rouges</translation>
+    </message>
+    <message>
+        <source>On; red-eye reduction, return not detected</source>
+        <translation>Activé ; anti-yeux rouges, retour non détecté</translation>
+    </message>
+    <message>
+        <source>On, red-eye reduction, return detected</source>
+        <translation>Activé, anti-yeux rouges, retour détecté</translation>
+    </message>
+    <message>
+        <source>Off; red-eye reduction</source>
+        <translation>Désactivé ; anti-yeux rouges</translation>
+    </message>
+    <message>
+        <source>Auto; did not fire; red-eye reduction</source>
+        <translation>Auto ; non déclenché ; anti-yeux rouges</translation>
+    </message>
+    <message>
+        <source>Auto; fired; red-eye reduction</source>
+        <translation>Auto ; déclenché ; anti-yeux rouges</translation>
+    </message>
+    <message>
+        <source>Auto; fired; red-eye reduction; return not detected</source>
+        <translation>Auto ; déclenché ; anti-yeux rouges ; retour non détecté</translation>
+    </message>
+    <message>
+        <source>Auto; fired; red-eye reduction, return detected</source>
+        <translation>Auto ; déclenché ; anti-yeux rouges, retour détecté</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::explorer::QuickInfoPanel</name>
+    <message>
+        <source>Exif</source>
+        <translation>Exif</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Appareil</translation>
+    </message>
+    <message>
+        <source>Flash mode</source>
+        <translation>Mode flash</translation>
+    </message>
+    <message>
+        <source>Exposure program</source>
+        <translation>Programme d&apos;exposition</translation>
+    </message>
+    <message>
+        <source>Metering mode</source>
+        <translation>Mode de mesure</translation>
+    </message>
+    <message>
+        <source>Image Type</source>
+        <translation>Type d&apos;image</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Auteur</translation>
+    </message>
+    <message>
+        <source>Copyright</source>
+        <translation>Droits d&apos;auteur</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::explorer::ScreenCapture</name>
+    <message>
+        <source>The screen cannot be captured on this display.</source>
+        <translation>L&apos;écran ne peut pas être capturé sur cet affichage.</translation>
+    </message>
+    <message>
+        <source>The Pictures folder cannot be created.</source>
+        <translation>Le dossier Images ne peut pas être créé.</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::explorer::ThumbnailDecode</name>
+    <message>
+        <source>LibRaw (%1) cannot be loaded for &quot;%2&quot;.</source>
+        <translation>LibRaw (%1) ne peut pas être chargée pour « %2 ».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a picture this program makes thumbnails of.</source>
+        <translation>« %1 » n&apos;est pas une image dont ce programme fait des vignettes.</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::explorer::TreePopupMenu</name>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::imaging::OutputFormats</name>
+    <message>
+        <source>There is no picture to write.</source>
+        <translation>Il n&apos;y a aucune image à écrire.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an output format.</source>
+        <translation>« %1 » n&apos;est pas un format de sortie.</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::media::MediaInfoRows</name>
+    <message>
+        <source>MediaInfo Status</source>
+        <translation>État de MediaInfo</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Library version</source>
+        <translation>Version de la bibliothèque</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::media::MpvLibrary</name>
+    <message>
+        <source>MPV DLL miss function: %1
+MPVLibLoaded()</source>
+        <translation>Fonction manquante dans la bibliothèque MPV : %1
+MPVLibLoaded()</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::media::PdfLoadError</name>
+    <message>
+        <source>No error</source>
+        <translation>Aucune erreur</translation>
+    </message>
+    <message>
+        <source>File not found or can&apos;t be opened</source>
+        <translation>Fichier introuvable ou impossible à ouvrir</translation>
+    </message>
+    <message>
+        <source>File is not a PDF document or is corrupted</source>
+        <translation>Le fichier n&apos;est pas un document PDF ou il est endommagé</translation>
+    </message>
+    <message>
+        <source>Password required oder invalid password</source>
+        <translation>Mot de passe requis ou mot de passe incorrect</translation>
+    </message>
+    <message>
+        <source>Security schema is not support</source>
+        <translation>Schéma de sécurité non pris en charge</translation>
+    </message>
+    <message>
+        <source>Page does not exist or data error</source>
+        <translation>La page n&apos;existe pas ou erreur de données</translation>
+    </message>
+    <message>
+        <source>Load XFA error</source>
+        <translation>Erreur de chargement XFA</translation>
+    </message>
+    <message>
+        <source>Layout XFA error</source>
+        <translation>Erreur de mise en page XFA</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Erreur inconnue</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::media::PdfPrinting</name>
+    <message>
+        <source>Printing on &quot;%1&quot; failed.</source>
+        <translation>L&apos;impression sur « %1 » a échoué.</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::media::PdfReaderPage</name>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Open a PDF document</source>
+        <translation>Ouvrir un document PDF</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Page précédente</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Page suivante</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Ajuster</translation>
+    </message>
+    <message>
+        <source>Next fit mode</source>
+        <translation>Mode d&apos;ajustement suivant</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::media::PlayerPage</name>
+    <message>
+        <source>Open a media file</source>
+        <translation>Ouvrir un fichier média</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Lecture</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Muet</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Supported Formats (*.wav *.mid *.mp3 *.avi *.dat *.flv *.mp4 *.mkv *.mov *.mpg *.swf *.webm *.wmv *.vob *.flac *.ogg *.oga *.ogv *.opus *.m4a *.m4v *.aac *.mpeg *.3gp)</source>
+        <translation>Formats pris en charge (*.wav *.mid *.mp3 *.avi *.dat *.flv *.mp4 *.mkv *.mov *.mpg *.swf *.webm *.wmv *.vob *.flac *.ogg *.oga *.ogv *.opus *.m4a *.m4v *.aac *.mpeg *.3gp)</translation>
+    </message>
+    <message>
+        <source>All Files (*);;</source>
+        <translation>Tous les fichiers (*);;</translation>
+    </message>
+    <message>
+        <source>Open media file</source>
+        <translation>Ouvrir un fichier média</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::plugins::SettingsProgram</name>
+    <message>
+        <source>Failed to execute &quot;%1&quot;, error code: %2</source>
+        <translation>Impossible d&apos;exécuter « %1 », code d&apos;erreur : %2</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::process::ToolRunner</name>
+    <message>
+        <source>Failed to execute %1 : %2</source>
+        <translation>Impossible d&apos;exécuter %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::script::FormControls</name>
+    <message>
+        <source>Invalid number of parameters for &apos;Create&apos;</source>
+        <translation>Nombre de paramètres incorrect pour « Create »</translation>
+    </message>
+    <message>
+        <source>There is no panel to create a %1 on</source>
+        <translation>Aucun panneau sur lequel créer un %1</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::script::HostRoutines</name>
+    <message>
+        <source>A control is needed</source>
+        <translation>Un contrôle est nécessaire</translation>
+    </message>
+    <message>
+        <source>There is no panel to create a %1 on</source>
+        <translation>Aucun panneau sur lequel créer un %1</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::script::SettingsScript</name>
+    <message>
+        <source>%1: line %2, column %3: %4</source>
+        <translation>%1 : ligne %2, colonne %3 : %4</translation>
+    </message>
+    <message>
+        <source>%1: line %2: %3</source>
+        <translation>%1 : ligne %2 : %3</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;: %2</source>
+        <translation>Impossible d&apos;ouvrir le fichier « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Unknown procedure</source>
+        <translation>Procédure inconnue</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::shell::AppPanel</name>
+    <message>
+        <source>Recent files</source>
+        <translation>Fichiers récents</translation>
+    </message>
+    <message>
+        <source>No file opened yet.</source>
+        <translation>Aucun fichier ouvert pour l&apos;instant.</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Batch Rename/Conversion</source>
+        <translation>Renommage/conversion par lots</translation>
+    </message>
+    <message>
+        <source>Check for update</source>
+        <translation>Rechercher une mise à jour</translation>
+    </message>
+    <message>
+        <source>Lumeno Home Page</source>
+        <translation>Site web de Lumeno</translation>
+    </message>
+    <message>
+        <source>Lumeno Help and Support</source>
+        <translation>Aide et assistance Lumeno</translation>
+    </message>
+    <message>
+        <source>Lumeno Documentation</source>
+        <translation>Documentation de Lumeno</translation>
+    </message>
+    <message>
+        <source>Lumeno Revision History</source>
+        <translation>Historique des versions de Lumeno</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Version :</translation>
+    </message>
+    <message>
+        <source>Author:</source>
+        <translation>Auteur :</translation>
+    </message>
+    <message>
+        <source>WWW:</source>
+        <translation>Web :</translation>
+    </message>
+    <message>
+        <source>E-Mail:</source>
+        <translation>Courriel :</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::shell::CommandLine</name>
+    <message>
+        <source>usage: lumeno2 [options] [FILE]
+Shows, organises and converts pictures.
+
+  FILE                 open this file in the image view
+  -f FILE, --file=FILE, --filename=FILE
+                       the same; it wins over a bare FILE
+  -d, --debug          print diagnostic lines on standard output
+  -h, --help           show this help and end
+  --version            show the version and end</source>
+        <translation>utilisation : lumeno2 [options] [FICHIER]
+Affiche, organise et convertit des images.
+
+  FICHIER              ouvrir ce fichier dans la visionneuse
+  -f FICHIER, --file=FICHIER, --filename=FICHIER
+                       la même chose ; l&apos;emporte sur un FICHIER seul
+  -d, --debug          afficher des lignes de diagnostic sur la sortie standard
+  -h, --help           afficher cette aide et terminer
+  --version            afficher la version et terminer</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::shell::FileOpener</name>
+    <message>
+        <source>FreeImage library not found</source>
+        <translation>Bibliothèque FreeImage introuvable</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::shell::ImageViewSettingsForm</name>
+    <message>
+        <source>Turn photos upright by their EXIF orientation</source>
+        <translation>Redresser les photos selon leur orientation EXIF</translation>
+    </message>
+    <message>
+        <source>After the last picture of a folder, go on with the first</source>
+        <translation>Après la dernière image d&apos;un dossier, reprendre à la première</translation>
+    </message>
+    <message>
+        <source>Slide show interval:</source>
+        <translation>Intervalle du diaporama :</translation>
+    </message>
+    <message>
+        <source>Preload memory:</source>
+        <translation>Mémoire de préchargement :</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::shell::MainWindow</name>
+    <message>
+        <source>How do you want to open this file?</source>
+        <translation>Comment voulez-vous ouvrir ce fichier ?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>All Files (*);;AVIF (*.avif);;Bitmap (*.bmp);;JPEG (*.jpeg *.jpg);;Portable Network Graphic (*.png);;RAW (*.dng *.cr2 *.cr3 *.crw *.nef *.arw *.srf *.sr2 *.pef *.srw *.raf *.erf *.kdc *.mrw *.orf *.rw2);;Scalable Vector Graphics (*.svg);;Tagged Image File Format (*.tif *.tiff);;Graphics Interchange Format (*.gif);;WebP (*.webp);;HEIF (*.heic *.heif *.hif);;JPEG XL (*.jxl);;Icons Library (*.dll *.exe *.icl *.cpl);;Truevision Targa files (*.tga *.targa *.tpic)</source>
+        <translation>Tous les fichiers (*);;AVIF (*.avif);;Bitmap (*.bmp);;JPEG (*.jpeg *.jpg);;Portable Network Graphic (*.png);;RAW (*.dng *.cr2 *.cr3 *.crw *.nef *.arw *.srf *.sr2 *.pef *.srw *.raf *.erf *.kdc *.mrw *.orf *.rw2);;Scalable Vector Graphics (*.svg);;Tagged Image File Format (*.tif *.tiff);;Graphics Interchange Format (*.gif);;WebP (*.webp);;HEIF (*.heic *.heif *.hif);;JPEG XL (*.jxl);;Bibliothèques d&apos;icônes (*.dll *.exe *.icl *.cpl);;Fichiers Truevision Targa (*.tga *.targa *.tpic)</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Open PDF</source>
+        <translation>Ouvrir un PDF</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::shell::SettingsPage</name>
+    <message>
+        <source>Move deleted files to the trash</source>
+        <translation>Mettre les fichiers supprimés à la corbeille</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Langue :</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Système</translation>
+    </message>
+    <message>
+        <source>The language changes at the next start.</source>
+        <translation>La langue change au prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>Start and Exit</source>
+        <translation>Démarrage et sortie</translation>
+    </message>
+    <message>
+        <source>Paths</source>
+        <translation>Chemins</translation>
+    </message>
+    <message>
+        <source>Plugins</source>
+        <translation>Modules</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Autres</translation>
+    </message>
+    <message>
+        <source>Default View:</source>
+        <translation>Vue par défaut :</translation>
+    </message>
+    <message>
+        <source>Explorer</source>
+        <translation>Explorateur</translation>
+    </message>
+    <message>
+        <source>Image View</source>
+        <translation>Visionneuse</translation>
+    </message>
+    <message>
+        <source>Configuration File:</source>
+        <translation>Fichier de configuration :</translation>
+    </message>
+    <message>
+        <source>Show thumbnails in icon views</source>
+        <translation>Afficher des vignettes dans les vues en icônes</translation>
+    </message>
+    <message>
+        <source>Thumbnail memory:</source>
+        <translation>Mémoire des vignettes :</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Plugin name</source>
+        <translation>Nom du module</translation>
+    </message>
+    <message>
+        <source>Plugin File</source>
+        <translation>Fichier du module</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Configurer</translation>
+    </message>
+    <message>
+        <source>Save Settings</source>
+        <translation>Enregistrer les réglages</translation>
+    </message>
+    <message>
+        <source>Read Settings</source>
+        <translation>Lire les réglages</translation>
+    </message>
+    <message>
+        <source>About plugin</source>
+        <translation>À propos du module</translation>
+    </message>
+    <message>
+        <source>Select a plugin in the list first.</source>
+        <translation>Choisissez d&apos;abord un module dans la liste.</translation>
+    </message>
+    <message>
+        <source>Plugin settings</source>
+        <translation>Réglages du module</translation>
+    </message>
+    <message>
+        <source>The plugin &quot;%1&quot; has no settings.</source>
+        <translation>Le module « %1 » n&apos;a pas de réglages.</translation>
+    </message>
+    <message>
+        <source>Script settings pages are not available here.</source>
+        <translation>Les pages de réglages par script ne sont pas disponibles ici.</translation>
+    </message>
+    <message>
+        <source>Unknown procedure</source>
+        <translation>Procédure inconnue</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::shell::TitleBar</name>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Image View</source>
+        <translation>Visionneuse</translation>
+    </message>
+    <message>
+        <source>Explorer View</source>
+        <translation>Explorateur</translation>
+    </message>
+    <message>
+        <source>QR Code Generator</source>
+        <translation>Générateur de QR Code</translation>
+    </message>
+    <message>
+        <source>Print Screen</source>
+        <translation>Capture d&apos;écran</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Lecteur</translation>
+    </message>
+    <message>
+        <source>PDF Reader</source>
+        <translation>Lecteur PDF</translation>
+    </message>
+    <message>
+        <source>Web Album Creator</source>
+        <translation>Créateur d&apos;album web</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Réduire</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Agrandir</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::shell::WindowChrome</name>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Agrandir</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::tools::QrCodeView</name>
+    <message>
+        <source>QR Code</source>
+        <translation>QR Code</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::tools::QrSymbol</name>
+    <message>
+        <source>Type the text for the QR Code first.</source>
+        <translation>Saisissez d&apos;abord le texte du QR Code.</translation>
+    </message>
+    <message>
+        <source>The text is too long for a QR Code: %1 bytes in UTF-8, more than one QR Code holds (at most %2 bytes of ordinary text).</source>
+        <translation>Le texte est trop long pour un QR Code : %1 octets en UTF-8, plus que ce que contient un QR Code (au plus %2 octets de texte ordinaire).</translation>
+    </message>
+    <message>
+        <source>The QR Code could not be made from this text.</source>
+        <translation>Le QR Code n&apos;a pas pu être créé à partir de ce texte.</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::tools::QrWindow</name>
+    <message>
+        <source>Lumeno QR Generator</source>
+        <translation>Générateur de QR Code Lumeno</translation>
+    </message>
+    <message>
+        <source>QR Code Text:</source>
+        <translation>Texte du QR Code :</translation>
+    </message>
+    <message>
+        <source>Create QR Code</source>
+        <translation>Créer le QR Code</translation>
+    </message>
+    <message>
+        <source>Save QR Code As...</source>
+        <translation>Enregistrer le QR Code sous...</translation>
+    </message>
+    <message>
+        <source>Save QR Code As</source>
+        <translation>Enregistrer le QR Code sous</translation>
+    </message>
+    <message>
+        <source>SVG (*.svg)</source>
+        <translation>SVG (*.svg)</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::update::UpdateCheck</name>
+    <message>
+        <source>The download address is not a web address: %1</source>
+        <translation>L&apos;adresse de téléchargement n&apos;est pas une adresse web : %1</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::update::UpdateDialog</name>
+    <message>
+        <source>Update</source>
+        <translation>Mise à jour</translation>
+    </message>
+    <message>
+        <source>An update is available.</source>
+        <translation>Une mise à jour est disponible.</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Version :</translation>
+    </message>
+    <message>
+        <source>Whats new?</source>
+        <translation>Quoi de neuf ?</translation>
+    </message>
+    <message>
+        <source>Would you like to download and install this update?</source>
+        <translation>Voulez-vous télécharger et installer cette mise à jour ?</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Télécharger</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::update::UpdateDocument</name>
+    <message>
+        <source>%1 (line %2, column %3)</source>
+        <translation>%1 (ligne %2, colonne %3)</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::update::UpdateFetch</name>
+    <message>
+        <source>Not a web address: %1</source>
+        <translation>Pas une adresse web : %1</translation>
+    </message>
+    <message>
+        <source>The update document is too large.</source>
+        <translation>Le document de mise à jour est trop grand.</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::view::AvifOptionsDialog</name>
+    <message>
+        <source>AVIF Settings</source>
+        <translation>Réglages AVIF</translation>
+    </message>
+    <message>
+        <source>AVIF is written without options.</source>
+        <translation>AVIF s&apos;écrit sans options.</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::view::BusyWork</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Erreur inconnue</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::view::FormatOptionsDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::view::IconViewerPage</name>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Icons in file:</source>
+        <translation>Icônes du fichier :</translation>
+    </message>
+    <message>
+        <source>Index:</source>
+        <translation>Indice :</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>Fichier :</translation>
+    </message>
+    <message>
+        <source>Icon (*.ico);;DLL (*.dll);;Applications (*.exe);;Icons library (*.icl);;Control Panel Applet (*.cpl);;All files (*)</source>
+        <translation>Icône (*.ico);;DLL (*.dll);;Applications (*.exe);;Bibliothèque d&apos;icônes (*.icl);;Module du panneau de configuration (*.cpl);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Icons (*.ico)</source>
+        <translation>Icônes (*.ico)</translation>
+    </message>
+    <message>
+        <source>Open existing File</source>
+        <translation>Ouvrir un fichier existant</translation>
+    </message>
+    <message>
+        <source>Save to File</source>
+        <translation>Enregistrer dans un fichier</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::view::ImageViewPage</name>
+    <message>
+        <source>slide show</source>
+        <translation>diaporama</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::view::ImageViewToolBar</name>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>Scroll Bars</source>
+        <translation>Barres de défilement</translation>
+    </message>
+    <message>
+        <source>Rotate Left</source>
+        <translation>Pivoter à gauche</translation>
+    </message>
+    <message>
+        <source>Rotate Right</source>
+        <translation>Pivoter à droite</translation>
+    </message>
+    <message>
+        <source>Flip</source>
+        <translation>Retourner</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>Miroir</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Numériser</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>File List</source>
+        <translation>Liste des fichiers</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::view::JngOptionsDialog</name>
+    <message>
+        <source>JNG Settings</source>
+        <translation>Réglages JNG</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::view::JpegDataOptionsDialog</name>
+    <message>
+        <source>Compresion level</source>
+        <translation>Niveau de compression</translation>
+    </message>
+    <message>
+        <source>Save as progressive</source>
+        <translation>Enregistrer en progressif</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::view::JpegOptionsDialog</name>
+    <message>
+        <source>JPEG Settings</source>
+        <translation>Réglages JPEG</translation>
+    </message>
+    <message>
+        <source>Compresion level</source>
+        <translation>Niveau de compression</translation>
+    </message>
+    <message>
+        <source>Save as grayscale</source>
+        <translation>Enregistrer en niveaux de gris</translation>
+    </message>
+    <message>
+        <source>Save as progressive</source>
+        <translation>Enregistrer en progressif</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::view::JxlOptionsDialog</name>
+    <message>
+        <source>JPEG XL Settings</source>
+        <translation>Réglages JPEG XL</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::view::MngOptionsDialog</name>
+    <message>
+        <source>MNG Settings</source>
+        <translation>Réglages MNG</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::view::PictureMenu</name>
+    <message>
+        <source>Open with...</source>
+        <translation>Ouvrir avec...</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Rotate left</source>
+        <translation>Pivoter à gauche</translation>
+    </message>
+    <message>
+        <source>Rotate right</source>
+        <translation>Pivoter à droite</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Propriétés</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Plein écran</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::view::PnmOptionsDialog</name>
+    <message>
+        <source>PNM Settings</source>
+        <translation>Réglages PNM</translation>
+    </message>
+    <message>
+        <source>ASCII / Binary</source>
+        <translation>ASCII / binaire</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::view::Preloader</name>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>Le fichier ne peut pas être lu.</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::view::PrintPage</name>
+    <message>
+        <source>No printer is set up. Add one in your system&apos;s printer settings (CUPS: http://localhost:631).</source>
+        <translation>Aucune imprimante n&apos;est configurée. Ajoutez-en une dans les réglages d&apos;impression du système (CUPS : http://localhost:631).</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Print Setup</source>
+        <translation>Configuration de l&apos;impression</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Imprimante</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Papier</translation>
+    </message>
+    <message>
+        <source>Print size</source>
+        <translation>Taille d&apos;impression</translation>
+    </message>
+    <message>
+        <source>Stretch to page</source>
+        <translation>Étirer à la page</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Originale</translation>
+    </message>
+    <message>
+        <source>Best fit to page</source>
+        <translation>Ajuster au mieux à la page</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation>Orientation</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Paysage</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>Aperçu avant impression</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Printing on &quot;%1&quot; failed.</source>
+        <translation>L&apos;impression sur « %1 » a échoué.</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::view::QualityOptionsDialog</name>
+    <message>
+        <source>Quality</source>
+        <translation>Qualité</translation>
+    </message>
+    <message>
+        <source>Lossless</source>
+        <translation>Sans perte</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::view::SaveAs</name>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>Impossible d&apos;écrire « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>There is no picture to save.</source>
+        <translation>Il n&apos;y a aucune image à enregistrer.</translation>
+    </message>
+    <message>
+        <source>Save-as format %1 does not exist.</source>
+        <translation>Le format d&apos;enregistrement %1 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>Saving...</source>
+        <translation>Enregistrement...</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::view::ScanPage</name>
+    <message>
+        <source>Scan</source>
+        <translation>Numériser</translation>
+    </message>
+    <message>
+        <source>Select source</source>
+        <translation>Choisir la source</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Papier</translation>
+    </message>
+    <message>
+        <source>Image type</source>
+        <translation>Type d&apos;image</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Résolution</translation>
+    </message>
+    <message>
+        <source>Acquire</source>
+        <translation>Acquérir</translation>
+    </message>
+    <message>
+        <source>ShowUI</source>
+        <translation>Afficher l&apos;interface</translation>
+    </message>
+    <message>
+        <source>SANE, the scanner interface, is not installed (%1 cannot be loaded).</source>
+        <translation>SANE, l&apos;interface des scanners, n&apos;est pas installé (%1 ne peut pas être chargé).</translation>
+    </message>
+    <message>
+        <source>No scanner was found.</source>
+        <translation>Aucun scanner n&apos;a été trouvé.</translation>
+    </message>
+    <message>
+        <source>Scanning...</source>
+        <translation>Numérisation...</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::view::ScanPaperSizes</name>
+    <message>
+        <source>Full Scanner size</source>
+        <translation>Taille totale du scanner</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::view::ScannerSession</name>
+    <message>
+        <source>Black &amp; White</source>
+        <translation>Noir et blanc</translation>
+    </message>
+    <message>
+        <source>Gray scale</source>
+        <translation>Niveaux de gris</translation>
+    </message>
+    <message>
+        <source>Color (RGB)</source>
+        <translation>Couleur (RVB)</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
+    <message>
+        <source>Unknown%1</source>
+        <translation>Inconnu%1</translation>
+    </message>
+    <message>
+        <source>The scanner delivered no picture.</source>
+        <translation>Le scanner n&apos;a fourni aucune image.</translation>
+    </message>
+    <message>
+        <source>The scanner&apos;s picture format is not supported.</source>
+        <translation>Le format d&apos;image du scanner n&apos;est pas pris en charge.</translation>
+    </message>
+    <message>
+        <source>The scanner&apos;s colour depth of %1 bits is not supported.</source>
+        <translation>La profondeur de couleur de %1 bits du scanner n&apos;est pas prise en charge.</translation>
+    </message>
+    <message>
+        <source>The scanner %1 cannot be opened: %2</source>
+        <translation>Le scanner %1 ne peut pas être ouvert : %2</translation>
+    </message>
+    <message>
+        <source>No scanner is selected.</source>
+        <translation>Aucun scanner n&apos;est sélectionné.</translation>
+    </message>
+    <message>
+        <source>The scanner failed: %1</source>
+        <translation>Le scanner a échoué : %1</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::view::ViewerKeysDialog</name>
+    <message>
+        <source>Keys of the image view</source>
+        <translation>Touches de la visionneuse</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Touches</translation>
+    </message>
+    <message>
+        <source>Does</source>
+        <translation>Action</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::view::WebpOptionsDialog</name>
+    <message>
+        <source>WEBP Settings</source>
+        <translation>Réglages WEBP</translation>
+    </message>
+</context>
+</TS>
