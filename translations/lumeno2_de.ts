@@ -2,6 +2,63 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
+    <name>DesktopTrash</name>
+    <message>
+        <source>Cannot keep a copy of &quot;%1&quot; in the trash: %2</source>
+        <translation>Von „%1“ kann keine Kopie im Papierkorb behalten werden: %2</translation>
+    </message>
+    <message>
+        <source>it is not a file that can be read.</source>
+        <translation>es ist keine lesbare Datei.</translation>
+    </message>
+    <message>
+        <source>no free name in the trash.</source>
+        <translation>im Papierkorb ist kein Name mehr frei.</translation>
+    </message>
+</context>
+<context>
+    <name>InPlaceSave</name>
+    <message>
+        <source>The picture was not saved: %1</source>
+        <translation>Das Bild wurde nicht gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>There is no picture to save.</source>
+        <translation>Es gibt kein Bild zum Speichern.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not saved and is unchanged: %2</source>
+        <translation>„%1“ wurde nicht gespeichert und ist unverändert: %2</translation>
+    </message>
+    <message>
+        <source>this format can only be written by Save as.</source>
+        <translation>dieses Format kann nur über „Speichern unter“ geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>turning it upright losslessly would cut %1 pixel columns and %2 pixel rows from its edge.</source>
+        <translation>verlustfreies Aufrichten würde %1 Pixelspalten und %2 Pixelzeilen vom Rand abschneiden.</translation>
+    </message>
+</context>
+<context>
+    <name>LosslessJpeg</name>
+    <message>
+        <source>This is not a JPEG file that can be transformed losslessly: %1</source>
+        <translation>Dies ist keine JPEG-Datei, die sich verlustfrei umwandeln lässt: %1</translation>
+    </message>
+    <message>
+        <source>The JPEG file&apos;s colour subsampling is not one a lossless transform knows.</source>
+        <translation>Die Farbunterabtastung der JPEG-Datei ist keiner verlustfreien Umwandlung bekannt.</translation>
+    </message>
+    <message>
+        <source>Nothing of the picture would be left.</source>
+        <translation>Vom Bild bliebe nichts übrig.</translation>
+    </message>
+    <message>
+        <source>The JPEG file could not be transformed losslessly: %1</source>
+        <translation>Die JPEG-Datei konnte nicht verlustfrei umgewandelt werden: %1</translation>
+    </message>
+</context>
+<context>
     <name>SaveAs</name>
     <message>
         <source>Save as</source>
@@ -432,6 +489,14 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Bitmap Files (*.bmp);;JPEG Files (*.jpeg *.jpg *.jpe *.jfif);;Tagged Image File Format Files (*.tif *.tiff);;Portable Network Graphics (*.png)</source>
         <translation>Bitmap-Dateien (*.bmp);;JPEG-Dateien (*.jpeg *.jpg *.jpe *.jfif);;Tagged Image File Format (*.tif *.tiff);;Portable Network Graphics (*.png)</translation>
     </message>
+    <message>
+        <source>Turn upright losslessly</source>
+        <translation>Verlustfrei aufrichten</translation>
+    </message>
+    <message>
+        <source>JPEG photos saved as JPEG at their own size (a new size as percentage of 100 × 100) and without watermark are turned as their EXIF orientation says without re-encoding them</source>
+        <translation>JPEG-Fotos, die als JPEG in eigener Größe (neue Größe in Prozent: 100 × 100) und ohne Wasserzeichen gespeichert werden, werden nach ihrer EXIF-Ausrichtung gedreht, ohne sie neu zu kodieren</translation>
+    </message>
 </context>
 <context>
     <name>lumeno::batch::FileListPage</name>
@@ -676,73 +741,6 @@ Die Konvertierung wurde dort abgebrochen. Um die übrigen Bilder zu konvertieren
         <translation>--resize: &quot;%1&quot; ist keine Größe (0–%2)</translation>
     </message>
     <message>
-        <source>usage: lumeno2-convert [options] FILE...
-Converts every picture the viewer opens (the raster formats, the fallback library&apos;s, camera
-RAW through LibRaw, SVG) into one output format, with the batch window&apos;s resize and
-watermark steps. Outputs are named after the input, with the new extension.
-
-  --out DIR            output folder (default: the current folder)
-  --format NAME|INDEX  bmp jpg png pcx ppm tif tga webp avif pbm pgm mng dds jng jxl, or
-                       0-14;
-                       also gif and pnm (a Netpbm pixmap of the writer&apos;s depth)
-                       (default: the stored ImageFormat_Save)
-  --resize wh:W:H | long:N | short:N | percent:P:Q   (default: keep the size)
-  --keep-aspect        preserve the aspect ratio
-  --size W:H           draw SVG input into W x H, aspect ratio kept (default: its own size);
-                       SVG is drawn on a transparent background
-  --text STRING        draw the text watermark (other values from [Watermark])
-  --watermark FILE     draw the picture watermark (placement from [Watermark])
-  --quality N          the chosen format&apos;s quality instead of the stored one
-  --threads N          threads to use (default: every core)
-  --memory MB          decoded pixels all threads may hold at once (default: the stored
-                       Batch_Memory_MB, else a quarter of the memory, at most 4096)
-  --progress           show progress on standard error (default: only on a terminal)
-  -q, --quiet          print neither the log lines nor progress; errors are still shown
-  --stop-on-error      end the run at a file that cannot be read
-  --strip              write no metadata: EXIF, XMP, IPTC and the colour profile are dropped
-                       (default: kept, as [BatchConverter] Batch_KeepMetadata says)
-  --config FILE        settings file (default: the user&apos;s Lumeno2.cfg)
-  -h, --help           show this help and end
-  --version            show the version and end
-
-Exit status: 0 every file converted, 1 some file failed or the run was stopped,
-2 bad arguments.</source>
-        <translation>Aufruf: lumeno2-convert [Optionen] DATEI...
-Konvertiert jedes Bild, das der Betrachter öffnet (die Rasterformate, die der Ersatzbibliothek,
-Kamera-RAW über LibRaw, SVG), in ein Ausgabeformat, mit den Schritten Größe ändern und
-Wasserzeichen des Stapelfensters. Die Ausgaben heißen wie die Eingaben, mit der neuen Endung.
-
-  --out ORDNER         Ausgabeordner (Standard: der aktuelle Ordner)
-  --format NAME|INDEX  bmp jpg png pcx ppm tif tga webp avif pbm pgm mng dds jng jxl oder
-                       0-14;
-                       außerdem gif und pnm (eine Netpbm-Pixmap in der Tiefe des Schreibers)
-                       (Standard: das gespeicherte ImageFormat_Save)
-  --resize wh:W:H | long:N | short:N | percent:P:Q   (Standard: Größe beibehalten)
-  --keep-aspect        Seitenverhältnis beibehalten
-  --size W:H           SVG-Eingaben in W x H zeichnen, Seitenverhältnis bleibt (Standard:
-                       eigene Größe); SVG wird auf transparentem Hintergrund gezeichnet
-  --text TEXT          Text-Wasserzeichen zeichnen (übrige Werte aus [Watermark])
-  --watermark DATEI    Bild-Wasserzeichen zeichnen (Platzierung aus [Watermark])
-  --quality N          Qualität des gewählten Formats statt der gespeicherten
-  --threads N          zu verwendende Threads (Standard: alle Kerne)
-  --memory MB          dekodierte Pixel, die alle Threads zusammen halten dürfen (Standard:
-                       das gespeicherte Batch_Memory_MB, sonst ein Viertel des Speichers,
-                       höchstens 4096)
-  --progress           Fortschritt auf der Standardfehlerausgabe zeigen (Standard: nur in
-                       einem Terminal)
-  -q, --quiet          weder Protokollzeilen noch Fortschritt ausgeben; Fehler werden
-                       weiterhin gezeigt
-  --stop-on-error      den Lauf bei einer nicht lesbaren Datei beenden
-  --strip              keine Metadaten schreiben: EXIF, XMP, IPTC und Farbprofil entfallen
-                       (Standard: behalten, wie [BatchConverter] Batch_KeepMetadata festlegt)
-  --config DATEI       Einstellungsdatei (Standard: die Lumeno2.cfg des Benutzers)
-  -h, --help           diese Hilfe zeigen und beenden
-  --version            die Version zeigen und beenden
-
-Exit-Status: 0 alle Dateien konvertiert, 1 eine Datei schlug fehl oder der Lauf wurde
-abgebrochen, 2 ungültige Argumente.</translation>
-    </message>
-    <message>
         <source>unknown option %1</source>
         <translation>unbekannte Option %1</translation>
     </message>
@@ -781,6 +779,79 @@ abgebrochen, 2 ungültige Argumente.</translation>
     <message>
         <source>%1 of %2 files</source>
         <translation>%1 von %2 Dateien</translation>
+    </message>
+    <message>
+        <source>usage: lumeno2-convert [options] FILE...
+Converts every picture the viewer opens (the raster formats, the fallback library&apos;s, camera
+RAW through LibRaw, SVG) into one output format, with the batch window&apos;s resize and
+watermark steps. Outputs are named after the input, with the new extension.
+
+  --out DIR            output folder (default: the current folder)
+  --format NAME|INDEX  bmp jpg png pcx ppm tif tga webp avif pbm pgm mng dds jng jxl, or
+                       0-14;
+                       also gif and pnm (a Netpbm pixmap of the writer&apos;s depth)
+                       (default: the stored ImageFormat_Save)
+  --resize wh:W:H | long:N | short:N | percent:P:Q   (default: keep the size)
+  --keep-aspect        preserve the aspect ratio
+  --size W:H           draw SVG input into W x H, aspect ratio kept (default: its own size);
+                       SVG is drawn on a transparent background
+  --text STRING        draw the text watermark (other values from [Watermark])
+  --watermark FILE     draw the picture watermark (placement from [Watermark])
+  --quality N          the chosen format&apos;s quality instead of the stored one
+  --threads N          threads to use (default: every core)
+  --memory MB          decoded pixels all threads may hold at once (default: the stored
+                       Batch_Memory_MB, else a quarter of the memory, at most 4096)
+  --progress           show progress on standard error (default: only on a terminal)
+  -q, --quiet          print neither the log lines nor progress; errors are still shown
+  --stop-on-error      end the run at a file that cannot be read
+  --strip              write no metadata: EXIF, XMP, IPTC and the colour profile are dropped
+                       (default: kept, as [BatchConverter] Batch_KeepMetadata says)
+  --upright-losslessly turn JPEG input written as JPEG (no resize, no watermark) upright by
+                       its EXIF orientation without re-encoding it
+                       (default: as [BatchConverter] Batch_TurnUprightLosslessly says)
+  --config FILE        settings file (default: the user&apos;s Lumeno2.cfg)
+  -h, --help           show this help and end
+  --version            show the version and end
+
+Exit status: 0 every file converted, 1 some file failed or the run was stopped,
+2 bad arguments.</source>
+        <translation>Aufruf: lumeno2-convert [Optionen] DATEI...
+Konvertiert jedes Bild, das der Betrachter öffnet (die Rasterformate, die der Ersatzbibliothek,
+Kamera-RAW über LibRaw, SVG), in ein Ausgabeformat, mit den Schritten Größe ändern und
+Wasserzeichen des Stapelfensters. Die Ausgaben heißen wie die Eingaben, mit der neuen Endung.
+
+  --out ORDNER         Ausgabeordner (Standard: der aktuelle Ordner)
+  --format NAME|INDEX  bmp jpg png pcx ppm tif tga webp avif pbm pgm mng dds jng jxl oder
+                       0-14;
+                       außerdem gif und pnm (eine Netpbm-Pixmap in der Tiefe des Schreibers)
+                       (Standard: das gespeicherte ImageFormat_Save)
+  --resize wh:W:H | long:N | short:N | percent:P:Q   (Standard: Größe beibehalten)
+  --keep-aspect        Seitenverhältnis beibehalten
+  --size W:H           SVG-Eingaben in W x H zeichnen, Seitenverhältnis bleibt (Standard:
+                       eigene Größe); SVG wird auf transparentem Hintergrund gezeichnet
+  --text TEXT          Text-Wasserzeichen zeichnen (übrige Werte aus [Watermark])
+  --watermark DATEI    Bild-Wasserzeichen zeichnen (Platzierung aus [Watermark])
+  --quality N          Qualität des gewählten Formats statt der gespeicherten
+  --threads N          zu verwendende Threads (Standard: alle Kerne)
+  --memory MB          dekodierte Pixel, die alle Threads zusammen halten dürfen (Standard:
+                       das gespeicherte Batch_Memory_MB, sonst ein Viertel des Speichers,
+                       höchstens 4096)
+  --progress           Fortschritt auf der Standardfehlerausgabe zeigen (Standard: nur in
+                       einem Terminal)
+  -q, --quiet          weder Protokollzeilen noch Fortschritt ausgeben; Fehler werden
+                       weiterhin gezeigt
+  --stop-on-error      den Lauf bei einer nicht lesbaren Datei beenden
+  --strip              keine Metadaten schreiben: EXIF, XMP, IPTC und Farbprofil entfallen
+                       (Standard: behalten, wie [BatchConverter] Batch_KeepMetadata festlegt)
+  --upright-losslessly JPEG-Eingaben, die als JPEG geschrieben werden (ohne Größenänderung,
+                       ohne Wasserzeichen), verlustfrei nach ihrer EXIF-Ausrichtung aufrichten
+                       (Standard: wie [BatchConverter] Batch_TurnUprightLosslessly festlegt)
+  --config DATEI       Einstellungsdatei (Standard: die Lumeno2.cfg des Benutzers)
+  -h, --help           diese Hilfe zeigen und beenden
+  --version            die Version zeigen und beenden
+
+Exit-Status: 0 alle Dateien konvertiert, 1 eine Datei schlug fehl oder der Lauf wurde
+abgebrochen, 2 ungültige Argumente.</translation>
     </message>
 </context>
 <context>
@@ -1298,6 +1369,10 @@ abgebrochen, 2 ungültige Argumente.</translation>
         <source>The Pictures folder cannot be created.</source>
         <translation>Der Ordner „Bilder“ kann nicht erstellt werden.</translation>
     </message>
+    <message>
+        <source>Screen is saved in Pictures directory</source>
+        <translation>Der Bildschirm wurde im Ordner „Bilder“ gespeichert</translation>
+    </message>
 </context>
 <context>
     <name>lumeno::explorer::ThumbnailDecode</name>
@@ -1318,6 +1393,58 @@ abgebrochen, 2 ungültige Argumente.</translation>
     </message>
 </context>
 <context>
+    <name>lumeno::imaging::FileBytes</name>
+    <message>
+        <source>Cannot open &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::imaging::FreeImageLibrary</name>
+    <message>
+        <source>FreeImage library not found</source>
+        <translation>FreeImage-Bibliothek nicht gefunden</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be displayed because does not recognise the file type.</source>
+        <translation>Die Datei „%1“ kann nicht angezeigt werden, weil der Dateityp nicht erkannt wird.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be decoded.</source>
+        <translation>Die Datei „%1“ kann nicht dekodiert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::imaging::GeneralReader</name>
+    <message>
+        <source>The file format is not recognised.</source>
+        <translation>Das Dateiformat wird nicht erkannt.</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::imaging::LibRawLibrary</name>
+    <message>
+        <source>The RAW file &quot;%1&quot; cannot be displayed: %2</source>
+        <translation>Die RAW-Datei „%1“ kann nicht angezeigt werden: %2</translation>
+    </message>
+    <message>
+        <source>RAW: unsupported image layout (%1 colours of %2 bits).</source>
+        <translation>RAW: nicht unterstützter Bildaufbau (%1 Farben zu %2 Bit).</translation>
+    </message>
+    <message>
+        <source>LibRaw library not found</source>
+        <translation>LibRaw-Bibliothek nicht gefunden</translation>
+    </message>
+    <message>
+        <source>LibRaw cannot start.</source>
+        <translation>LibRaw kann nicht starten.</translation>
+    </message>
+</context>
+<context>
     <name>lumeno::imaging::OutputFormats</name>
     <message>
         <source>There is no picture to write.</source>
@@ -1326,6 +1453,73 @@ abgebrochen, 2 ungültige Argumente.</translation>
     <message>
         <source>&quot;%1&quot; is not an output format.</source>
         <translation>„%1“ ist kein Ausgabeformat.</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::imaging::PictureLimits</name>
+    <message>
+        <source>%1: the picture is too large (%2 × %3 pixels).</source>
+        <translation>%1: das Bild ist zu groß (%2 × %3 Pixel).</translation>
+    </message>
+    <message>
+        <source>%1: the picture has no size (%2 × %3).</source>
+        <translation>%1: das Bild hat keine Größe (%2 × %3).</translation>
+    </message>
+    <message>
+        <source>%1: the picture (%2 × %3 pixels) needs %4 MB, more than the %5 MB set aside for pictures.</source>
+        <translation>%1: das Bild (%2 × %3 Pixel) braucht %4 MB, mehr als die %5 MB, die für Bilder vorgesehen sind.</translation>
+    </message>
+    <message>
+        <source>%1: not enough memory for a %2 × %3 picture.</source>
+        <translation>%1: nicht genug Speicher für ein Bild von %2 × %3.</translation>
+    </message>
+    <message>
+        <source>%1: the picture is too large.</source>
+        <translation>%1: das Bild ist zu groß.</translation>
+    </message>
+    <message>
+        <source>%1: the file is truncated or damaged.</source>
+        <translation>%1: die Datei ist abgeschnitten oder beschädigt.</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::imaging::PictureMetadata</name>
+    <message>
+        <source>The metadata cannot be written into %1: %2</source>
+        <translation>Die Metadaten können nicht in %1 geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>the picture</source>
+        <translation>das Bild</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::imaging::PixelMemoryBudget</name>
+    <message>
+        <source>%1: the picture needs %2 MB, more than the %3 MB set aside for pictures.</source>
+        <translation>%1: das Bild braucht %2 MB, mehr als die %3 MB, die für Bilder vorgesehen sind.</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::imaging::Resampler</name>
+    <message>
+        <source>Cannot resize the picture to %1 × %2.</source>
+        <translation>Die Bildgröße kann nicht auf %1 × %2 geändert werden.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to resize the picture to %1 × %2.</source>
+        <translation>Nicht genug Speicher, um die Bildgröße auf %1 × %2 zu ändern.</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::imaging::SvgRenderer</name>
+    <message>
+        <source>The SVG document &quot;%1&quot; cannot be read.</source>
+        <translation>Das SVG-Dokument „%1“ kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The SVG document &quot;%1&quot; has no size of its own.</source>
+        <translation>Das SVG-Dokument „%1“ hat keine eigene Größe.</translation>
     </message>
 </context>
 <context>
@@ -1602,23 +1796,37 @@ MPVLibLoaded()</translation>
     <name>lumeno::shell::CommandLine</name>
     <message>
         <source>usage: lumeno2 [options] [FILE]
+       lumeno2 --reuse FILE...
 Shows, organises and converts pictures.
 
   FILE                 open this file in the image view
   -f FILE, --file=FILE, --filename=FILE
                        the same; it wins over a bare FILE
+  --reuse FILE...      hand the files to the window already open, if one
+                       is (and the settings allow it), else open them here
   -d, --debug          print diagnostic lines on standard output
   -h, --help           show this help and end
   --version            show the version and end</source>
         <translation>Aufruf: lumeno2 [Optionen] [DATEI]
+       lumeno2 --reuse DATEI...
 Zeigt, ordnet und konvertiert Bilder.
 
   DATEI                diese Datei in der Bildansicht öffnen
   -f DATEI, --file=DATEI, --filename=DATEI
                        dasselbe; hat Vorrang vor einer bloßen DATEI
+  --reuse DATEI...     die Dateien dem bereits offenen Fenster übergeben, wenn es eines
+                       gibt (und die Einstellungen es erlauben), sonst hier öffnen
   -d, --debug          Diagnosezeilen auf der Standardausgabe ausgeben
   -h, --help           diese Hilfe zeigen und beenden
   --version            die Version zeigen und beenden</translation>
+    </message>
+    <message>
+        <source>lumeno2: no display to show windows on (DISPLAY is not set).
+Start it inside a desktop session, or on a virtual one: xvfb-run -a scripts/run
+</source>
+        <translation>lumeno2: keine Anzeige, auf der Fenster erscheinen können (DISPLAY ist nicht gesetzt).
+Starten Sie es in einer Desktop-Sitzung oder auf einer virtuellen: xvfb-run -a scripts/run
+</translation>
     </message>
 </context>
 <context>
@@ -1775,6 +1983,18 @@ Zeigt, ordnet und konvertiert Bilder.
     <message>
         <source>Unknown procedure</source>
         <translation>Unbekannte Prozedur</translation>
+    </message>
+    <message>
+        <source>Keep the original in the trash when saving over a picture</source>
+        <translation>Beim Überschreiben eines Bildes das Original im Papierkorb behalten</translation>
+    </message>
+    <message>
+        <source>Show the splash screen at start</source>
+        <translation>Beim Start den Begrüßungsbildschirm zeigen</translation>
+    </message>
+    <message>
+        <source>Open files from the desktop in the window already open</source>
+        <translation>Dateien vom Desktop im bereits geöffneten Fenster öffnen</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,63 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en">
 <context>
+    <name>DesktopTrash</name>
+    <message>
+        <source>Cannot keep a copy of &quot;%1&quot; in the trash: %2</source>
+        <translation>Impossible de garder une copie de « %1 » dans la corbeille : %2</translation>
+    </message>
+    <message>
+        <source>it is not a file that can be read.</source>
+        <translation>ce n&apos;est pas un fichier lisible.</translation>
+    </message>
+    <message>
+        <source>no free name in the trash.</source>
+        <translation>aucun nom libre dans la corbeille.</translation>
+    </message>
+</context>
+<context>
+    <name>InPlaceSave</name>
+    <message>
+        <source>The picture was not saved: %1</source>
+        <translation>L&apos;image n&apos;a pas été enregistrée : %1</translation>
+    </message>
+    <message>
+        <source>There is no picture to save.</source>
+        <translation>Il n&apos;y a aucune image à enregistrer.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not saved and is unchanged: %2</source>
+        <translation>« %1 » n&apos;a pas été enregistré et reste inchangé : %2</translation>
+    </message>
+    <message>
+        <source>this format can only be written by Save as.</source>
+        <translation>ce format ne peut être écrit que par « Enregistrer sous ».</translation>
+    </message>
+    <message>
+        <source>turning it upright losslessly would cut %1 pixel columns and %2 pixel rows from its edge.</source>
+        <translation>le redresser sans perte couperait %1 colonnes et %2 lignes de pixels sur son bord.</translation>
+    </message>
+</context>
+<context>
+    <name>LosslessJpeg</name>
+    <message>
+        <source>This is not a JPEG file that can be transformed losslessly: %1</source>
+        <translation>Ce n&apos;est pas un fichier JPEG transformable sans perte : %1</translation>
+    </message>
+    <message>
+        <source>The JPEG file&apos;s colour subsampling is not one a lossless transform knows.</source>
+        <translation>Le sous-échantillonnage des couleurs du fichier JPEG n&apos;est connu d&apos;aucune transformation sans perte.</translation>
+    </message>
+    <message>
+        <source>Nothing of the picture would be left.</source>
+        <translation>Il ne resterait rien de l&apos;image.</translation>
+    </message>
+    <message>
+        <source>The JPEG file could not be transformed losslessly: %1</source>
+        <translation>Le fichier JPEG n&apos;a pas pu être transformé sans perte : %1</translation>
+    </message>
+</context>
+<context>
     <name>SaveAs</name>
     <message>
         <source>Save as</source>
@@ -432,6 +489,14 @@ Voulez-vous le remplacer ?</translation>
         <source>Bitmap Files (*.bmp);;JPEG Files (*.jpeg *.jpg *.jpe *.jfif);;Tagged Image File Format Files (*.tif *.tiff);;Portable Network Graphics (*.png)</source>
         <translation>Fichiers bitmap (*.bmp);;Fichiers JPEG (*.jpeg *.jpg *.jpe *.jfif);;Fichiers TIFF (*.tif *.tiff);;Portable Network Graphics (*.png)</translation>
     </message>
+    <message>
+        <source>Turn upright losslessly</source>
+        <translation>Redresser sans perte</translation>
+    </message>
+    <message>
+        <source>JPEG photos saved as JPEG at their own size (a new size as percentage of 100 × 100) and without watermark are turned as their EXIF orientation says without re-encoding them</source>
+        <translation>Les photos JPEG enregistrées en JPEG à leur propre taille (nouvelle taille en pourcentage de 100 × 100) et sans filigrane sont tournées selon leur orientation EXIF sans être réencodées</translation>
+    </message>
 </context>
 <context>
     <name>lumeno::batch::FileListPage</name>
@@ -676,73 +741,6 @@ La conversion s&apos;est arrêtée là. Pour convertir les autres images et cons
         <translation>--resize : « %1 » n&apos;est pas une taille (0–%2)</translation>
     </message>
     <message>
-        <source>usage: lumeno2-convert [options] FILE...
-Converts every picture the viewer opens (the raster formats, the fallback library&apos;s, camera
-RAW through LibRaw, SVG) into one output format, with the batch window&apos;s resize and
-watermark steps. Outputs are named after the input, with the new extension.
-
-  --out DIR            output folder (default: the current folder)
-  --format NAME|INDEX  bmp jpg png pcx ppm tif tga webp avif pbm pgm mng dds jng jxl, or
-                       0-14;
-                       also gif and pnm (a Netpbm pixmap of the writer&apos;s depth)
-                       (default: the stored ImageFormat_Save)
-  --resize wh:W:H | long:N | short:N | percent:P:Q   (default: keep the size)
-  --keep-aspect        preserve the aspect ratio
-  --size W:H           draw SVG input into W x H, aspect ratio kept (default: its own size);
-                       SVG is drawn on a transparent background
-  --text STRING        draw the text watermark (other values from [Watermark])
-  --watermark FILE     draw the picture watermark (placement from [Watermark])
-  --quality N          the chosen format&apos;s quality instead of the stored one
-  --threads N          threads to use (default: every core)
-  --memory MB          decoded pixels all threads may hold at once (default: the stored
-                       Batch_Memory_MB, else a quarter of the memory, at most 4096)
-  --progress           show progress on standard error (default: only on a terminal)
-  -q, --quiet          print neither the log lines nor progress; errors are still shown
-  --stop-on-error      end the run at a file that cannot be read
-  --strip              write no metadata: EXIF, XMP, IPTC and the colour profile are dropped
-                       (default: kept, as [BatchConverter] Batch_KeepMetadata says)
-  --config FILE        settings file (default: the user&apos;s Lumeno2.cfg)
-  -h, --help           show this help and end
-  --version            show the version and end
-
-Exit status: 0 every file converted, 1 some file failed or the run was stopped,
-2 bad arguments.</source>
-        <translation>utilisation : lumeno2-convert [options] FICHIER...
-Convertit chaque image que la visionneuse ouvre (les formats matriciels, ceux de la bibliothèque
-de secours, les RAW d&apos;appareil photo via LibRaw, SVG) dans un format de sortie, avec les étapes de
-redimensionnement et de filigrane de la fenêtre de traitement par lots. Les sorties portent le nom
-de l&apos;entrée, avec la nouvelle extension.
-
-  --out DOSSIER        dossier de sortie (par défaut : le dossier courant)
-  --format NOM|INDICE  bmp jpg png pcx ppm tif tga webp avif pbm pgm mng dds jng jxl, ou
-                       0-14 ;
-                       aussi gif et pnm (un pixmap Netpbm de la profondeur de l&apos;encodeur)
-                       (par défaut : ImageFormat_Save enregistré)
-  --resize wh:W:H | long:N | short:N | percent:P:Q   (par défaut : garder la taille)
-  --keep-aspect        conserver les proportions
-  --size W:H           dessiner une entrée SVG dans W x H, proportions conservées (par défaut :
-                       sa propre taille) ; le SVG est dessiné sur un fond transparent
-  --text TEXTE         dessiner le filigrane texte (autres valeurs tirées de [Watermark])
-  --watermark FICHIER  dessiner le filigrane image (placement tiré de [Watermark])
-  --quality N          la qualité du format choisi au lieu de celle enregistrée
-  --threads N          nombre de fils d&apos;exécution (par défaut : tous les cœurs)
-  --memory Mo          pixels décodés que tous les fils peuvent garder à la fois (par défaut :
-                       Batch_Memory_MB enregistré, sinon un quart de la mémoire, 4096 au plus)
-  --progress           afficher la progression sur la sortie d&apos;erreur (par défaut : seulement
-                       dans un terminal)
-  -q, --quiet          n&apos;afficher ni les lignes du journal ni la progression ; les erreurs
-                       restent affichées
-  --stop-on-error      arrêter à un fichier qui ne peut pas être lu
-  --strip              n&apos;écrire aucune métadonnée : EXIF, XMP, IPTC et profil de couleur sont
-                       supprimés (par défaut : conservés, selon [BatchConverter] Batch_KeepMetadata)
-  --config FICHIER     fichier de réglages (par défaut : le Lumeno2.cfg de l&apos;utilisateur)
-  -h, --help           afficher cette aide et terminer
-  --version            afficher la version et terminer
-
-Code de sortie : 0 chaque fichier converti, 1 un fichier a échoué ou le traitement a été arrêté,
-2 arguments incorrects.</translation>
-    </message>
-    <message>
         <source>unknown option %1</source>
         <translation>option inconnue %1</translation>
     </message>
@@ -781,6 +779,79 @@ Code de sortie : 0 chaque fichier converti, 1 un fichier a échoué ou le traite
     <message>
         <source>%1 of %2 files</source>
         <translation>%1 fichiers sur %2</translation>
+    </message>
+    <message>
+        <source>usage: lumeno2-convert [options] FILE...
+Converts every picture the viewer opens (the raster formats, the fallback library&apos;s, camera
+RAW through LibRaw, SVG) into one output format, with the batch window&apos;s resize and
+watermark steps. Outputs are named after the input, with the new extension.
+
+  --out DIR            output folder (default: the current folder)
+  --format NAME|INDEX  bmp jpg png pcx ppm tif tga webp avif pbm pgm mng dds jng jxl, or
+                       0-14;
+                       also gif and pnm (a Netpbm pixmap of the writer&apos;s depth)
+                       (default: the stored ImageFormat_Save)
+  --resize wh:W:H | long:N | short:N | percent:P:Q   (default: keep the size)
+  --keep-aspect        preserve the aspect ratio
+  --size W:H           draw SVG input into W x H, aspect ratio kept (default: its own size);
+                       SVG is drawn on a transparent background
+  --text STRING        draw the text watermark (other values from [Watermark])
+  --watermark FILE     draw the picture watermark (placement from [Watermark])
+  --quality N          the chosen format&apos;s quality instead of the stored one
+  --threads N          threads to use (default: every core)
+  --memory MB          decoded pixels all threads may hold at once (default: the stored
+                       Batch_Memory_MB, else a quarter of the memory, at most 4096)
+  --progress           show progress on standard error (default: only on a terminal)
+  -q, --quiet          print neither the log lines nor progress; errors are still shown
+  --stop-on-error      end the run at a file that cannot be read
+  --strip              write no metadata: EXIF, XMP, IPTC and the colour profile are dropped
+                       (default: kept, as [BatchConverter] Batch_KeepMetadata says)
+  --upright-losslessly turn JPEG input written as JPEG (no resize, no watermark) upright by
+                       its EXIF orientation without re-encoding it
+                       (default: as [BatchConverter] Batch_TurnUprightLosslessly says)
+  --config FILE        settings file (default: the user&apos;s Lumeno2.cfg)
+  -h, --help           show this help and end
+  --version            show the version and end
+
+Exit status: 0 every file converted, 1 some file failed or the run was stopped,
+2 bad arguments.</source>
+        <translation>utilisation : lumeno2-convert [options] FICHIER...
+Convertit chaque image que la visionneuse ouvre (les formats matriciels, ceux de la bibliothèque
+de secours, les RAW d&apos;appareil photo via LibRaw, SVG) dans un format de sortie, avec les étapes de
+redimensionnement et de filigrane de la fenêtre de traitement par lots. Les sorties portent le nom
+de l&apos;entrée, avec la nouvelle extension.
+
+  --out DOSSIER        dossier de sortie (par défaut : le dossier courant)
+  --format NOM|INDICE  bmp jpg png pcx ppm tif tga webp avif pbm pgm mng dds jng jxl, ou
+                       0-14 ;
+                       aussi gif et pnm (un pixmap Netpbm de la profondeur de l&apos;encodeur)
+                       (par défaut : ImageFormat_Save enregistré)
+  --resize wh:W:H | long:N | short:N | percent:P:Q   (par défaut : garder la taille)
+  --keep-aspect        conserver les proportions
+  --size W:H           dessiner une entrée SVG dans W x H, proportions conservées (par défaut :
+                       sa propre taille) ; le SVG est dessiné sur un fond transparent
+  --text TEXTE         dessiner le filigrane texte (autres valeurs tirées de [Watermark])
+  --watermark FICHIER  dessiner le filigrane image (placement tiré de [Watermark])
+  --quality N          la qualité du format choisi au lieu de celle enregistrée
+  --threads N          nombre de fils d&apos;exécution (par défaut : tous les cœurs)
+  --memory Mo          pixels décodés que tous les fils peuvent garder à la fois (par défaut :
+                       Batch_Memory_MB enregistré, sinon un quart de la mémoire, 4096 au plus)
+  --progress           afficher la progression sur la sortie d&apos;erreur (par défaut : seulement
+                       dans un terminal)
+  -q, --quiet          n&apos;afficher ni les lignes du journal ni la progression ; les erreurs
+                       restent affichées
+  --stop-on-error      arrêter à un fichier qui ne peut pas être lu
+  --strip              n&apos;écrire aucune métadonnée : EXIF, XMP, IPTC et profil de couleur sont
+                       supprimés (par défaut : conservés, selon [BatchConverter] Batch_KeepMetadata)
+  --upright-losslessly redresser sans réencodage, selon leur orientation EXIF, les entrées JPEG
+                       écrites en JPEG (sans redimensionnement ni filigrane)
+                       (par défaut : selon [BatchConverter] Batch_TurnUprightLosslessly)
+  --config FICHIER     fichier de réglages (par défaut : le Lumeno2.cfg de l&apos;utilisateur)
+  -h, --help           afficher cette aide et terminer
+  --version            afficher la version et terminer
+
+Code de sortie : 0 chaque fichier converti, 1 un fichier a échoué ou le traitement a été arrêté,
+2 arguments incorrects.</translation>
     </message>
 </context>
 <context>
@@ -1298,6 +1369,10 @@ Code de sortie : 0 chaque fichier converti, 1 un fichier a échoué ou le traite
         <source>The Pictures folder cannot be created.</source>
         <translation>Le dossier Images ne peut pas être créé.</translation>
     </message>
+    <message>
+        <source>Screen is saved in Pictures directory</source>
+        <translation>L&apos;écran est enregistré dans le dossier Images</translation>
+    </message>
 </context>
 <context>
     <name>lumeno::explorer::ThumbnailDecode</name>
@@ -1318,6 +1393,58 @@ Code de sortie : 0 chaque fichier converti, 1 un fichier a échoué ou le traite
     </message>
 </context>
 <context>
+    <name>lumeno::imaging::FileBytes</name>
+    <message>
+        <source>Cannot open &quot;%1&quot;: %2</source>
+        <translation>Impossible d&apos;ouvrir « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>Impossible de lire « %1 » : %2</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::imaging::FreeImageLibrary</name>
+    <message>
+        <source>FreeImage library not found</source>
+        <translation>Bibliothèque FreeImage introuvable</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be displayed because does not recognise the file type.</source>
+        <translation>Le fichier « %1 » ne peut pas être affiché car son type de fichier n&apos;est pas reconnu.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be decoded.</source>
+        <translation>Le fichier « %1 » ne peut pas être décodé.</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::imaging::GeneralReader</name>
+    <message>
+        <source>The file format is not recognised.</source>
+        <translation>Le format de fichier n&apos;est pas reconnu.</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::imaging::LibRawLibrary</name>
+    <message>
+        <source>The RAW file &quot;%1&quot; cannot be displayed: %2</source>
+        <translation>Le fichier RAW « %1 » ne peut pas être affiché : %2</translation>
+    </message>
+    <message>
+        <source>RAW: unsupported image layout (%1 colours of %2 bits).</source>
+        <translation>RAW : disposition d&apos;image non prise en charge (%1 couleurs de %2 bits).</translation>
+    </message>
+    <message>
+        <source>LibRaw library not found</source>
+        <translation>Bibliothèque LibRaw introuvable</translation>
+    </message>
+    <message>
+        <source>LibRaw cannot start.</source>
+        <translation>LibRaw ne peut pas démarrer.</translation>
+    </message>
+</context>
+<context>
     <name>lumeno::imaging::OutputFormats</name>
     <message>
         <source>There is no picture to write.</source>
@@ -1326,6 +1453,73 @@ Code de sortie : 0 chaque fichier converti, 1 un fichier a échoué ou le traite
     <message>
         <source>&quot;%1&quot; is not an output format.</source>
         <translation>« %1 » n&apos;est pas un format de sortie.</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::imaging::PictureLimits</name>
+    <message>
+        <source>%1: the picture is too large (%2 × %3 pixels).</source>
+        <translation>%1 : l&apos;image est trop grande (%2 × %3 pixels).</translation>
+    </message>
+    <message>
+        <source>%1: the picture has no size (%2 × %3).</source>
+        <translation>%1 : l&apos;image n&apos;a pas de taille (%2 × %3).</translation>
+    </message>
+    <message>
+        <source>%1: the picture (%2 × %3 pixels) needs %4 MB, more than the %5 MB set aside for pictures.</source>
+        <translation>%1 : l&apos;image (%2 × %3 pixels) demande %4 Mo, plus que les %5 Mo réservés aux images.</translation>
+    </message>
+    <message>
+        <source>%1: not enough memory for a %2 × %3 picture.</source>
+        <translation>%1 : pas assez de mémoire pour une image de %2 × %3.</translation>
+    </message>
+    <message>
+        <source>%1: the picture is too large.</source>
+        <translation>%1 : l&apos;image est trop grande.</translation>
+    </message>
+    <message>
+        <source>%1: the file is truncated or damaged.</source>
+        <translation>%1 : le fichier est tronqué ou endommagé.</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::imaging::PictureMetadata</name>
+    <message>
+        <source>The metadata cannot be written into %1: %2</source>
+        <translation>Les métadonnées ne peuvent pas être écrites dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>the picture</source>
+        <translation>l&apos;image</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::imaging::PixelMemoryBudget</name>
+    <message>
+        <source>%1: the picture needs %2 MB, more than the %3 MB set aside for pictures.</source>
+        <translation>%1 : l&apos;image demande %2 Mo, plus que les %3 Mo réservés aux images.</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::imaging::Resampler</name>
+    <message>
+        <source>Cannot resize the picture to %1 × %2.</source>
+        <translation>Impossible de redimensionner l&apos;image en %1 × %2.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to resize the picture to %1 × %2.</source>
+        <translation>Pas assez de mémoire pour redimensionner l&apos;image en %1 × %2.</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::imaging::SvgRenderer</name>
+    <message>
+        <source>The SVG document &quot;%1&quot; cannot be read.</source>
+        <translation>Le document SVG « %1 » ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>The SVG document &quot;%1&quot; has no size of its own.</source>
+        <translation>Le document SVG « %1 » n&apos;a pas de taille propre.</translation>
     </message>
 </context>
 <context>
@@ -1602,23 +1796,37 @@ MPVLibLoaded()</translation>
     <name>lumeno::shell::CommandLine</name>
     <message>
         <source>usage: lumeno2 [options] [FILE]
+       lumeno2 --reuse FILE...
 Shows, organises and converts pictures.
 
   FILE                 open this file in the image view
   -f FILE, --file=FILE, --filename=FILE
                        the same; it wins over a bare FILE
+  --reuse FILE...      hand the files to the window already open, if one
+                       is (and the settings allow it), else open them here
   -d, --debug          print diagnostic lines on standard output
   -h, --help           show this help and end
   --version            show the version and end</source>
         <translation>utilisation : lumeno2 [options] [FICHIER]
+       lumeno2 --reuse FICHIER...
 Affiche, organise et convertit des images.
 
   FICHIER              ouvrir ce fichier dans la visionneuse
   -f FICHIER, --file=FICHIER, --filename=FICHIER
                        la même chose ; l&apos;emporte sur un FICHIER seul
+  --reuse FICHIER...   confier les fichiers à la fenêtre déjà ouverte, s&apos;il y en a une
+                       (et si les réglages le permettent), sinon les ouvrir ici
   -d, --debug          afficher des lignes de diagnostic sur la sortie standard
   -h, --help           afficher cette aide et terminer
   --version            afficher la version et terminer</translation>
+    </message>
+    <message>
+        <source>lumeno2: no display to show windows on (DISPLAY is not set).
+Start it inside a desktop session, or on a virtual one: xvfb-run -a scripts/run
+</source>
+        <translation>lumeno2 : aucun affichage pour montrer des fenêtres (DISPLAY n&apos;est pas défini).
+Lancez-le dans une session de bureau, ou dans une session virtuelle : xvfb-run -a scripts/run
+</translation>
     </message>
 </context>
 <context>
@@ -1775,6 +1983,18 @@ Affiche, organise et convertit des images.
     <message>
         <source>Unknown procedure</source>
         <translation>Procédure inconnue</translation>
+    </message>
+    <message>
+        <source>Keep the original in the trash when saving over a picture</source>
+        <translation>Garder l&apos;original dans la corbeille en enregistrant par-dessus une image</translation>
+    </message>
+    <message>
+        <source>Show the splash screen at start</source>
+        <translation>Afficher l&apos;écran d&apos;accueil au démarrage</translation>
+    </message>
+    <message>
+        <source>Open files from the desktop in the window already open</source>
+        <translation>Ouvrir les fichiers du bureau dans la fenêtre déjà ouverte</translation>
     </message>
 </context>
 <context>
