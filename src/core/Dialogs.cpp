@@ -87,7 +87,10 @@ void QtDialogs::showError(QWidget* parent, const QString& text) {
 }
 
 Dialogs::Answer QtDialogs::askYesNo(QWidget* parent, const QString& title, const QString& text) {
-    return ask(parent, Question{title, text, {}, Answer::Yes, Answer::No});
+    Question question;
+    question.title = title;
+    question.text = text;
+    return ask(parent, question);
 }
 
 Dialogs::Answer QtDialogs::ask(QWidget* parent, const Question& question) {

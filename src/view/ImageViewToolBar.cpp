@@ -6,11 +6,32 @@
 #include "controls/Tag.h"
 
 #include <QHBoxLayout>
+#include <QPainter>
 #include <QToolButton>
 
 namespace lumeno::view {
 
 using controls::Command;
+
+namespace {
+
+// An icon drawn from a symbol of the font, in the light grey of the bar's other icons.
+QIcon symbolIcon(const QString& symbol) {
+    QPixmap pixmap(44, 44);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    QFont font = painter.font();
+    font.setPixelSize(34);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(QColor(0xE0, 0xE0, 0xE0));
+    painter.drawText(pixmap.rect(), Qt::AlignCenter, symbol);
+    painter.end();
+    return QIcon(pixmap);
+}
+
+} // namespace
 
 ImageViewToolBar::ImageViewToolBar(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("toolBar"));
@@ -24,6 +45,8 @@ ImageViewToolBar::ImageViewToolBar(QWidget* parent) : QWidget(parent) {
     namespace icon = controls::imageIndex;
     addButton("openButton", Command::OpenFileDialog, images.icon(icon::Open), QStringLiteral("Open"));
     addButton("saveAsButton", Command::SaveAs, images.icon(icon::Save), QStringLiteral("Save as"));
+    addButton("saveButton", Command::SavePicture, symbolIcon(QStringLiteral("\u2713")),
+              tr("Save the edits into the file (Ctrl+S)"));
     // They would only show the page again.
     for (QToolButton* hidden :
          {addButton("showImageViewButton", Command::ImageViewShowAgain, vectors.icon(2), {}),
@@ -37,6 +60,11 @@ ImageViewToolBar::ImageViewToolBar(QWidget* parent) : QWidget(parent) {
     addButton("rotateRightButton", Command::RotateRight, vectors.icon(7), QStringLiteral("Rotate Right"));
     addButton("flipButton", Command::FlipPicture, vectors.icon(4), QStringLiteral("Flip"));
     addButton("mirrorButton", Command::MirrorPicture, vectors.icon(5), QStringLiteral("Mirror"));
+    addButton("cropButton", Command::CropPicture, symbolIcon(QStringLiteral("\u2702")), tr("Crop (X)"));
+    addButton("resizeButton", Command::ResizePicture, symbolIcon(QStringLiteral("\u21F2")), tr("Resize..."));
+    addButton("undoButton", Command::UndoEdit, symbolIcon(QStringLiteral("\u21B6")), tr("Undo (Ctrl+Z)"));
+    addButton("redoButton", Command::RedoEdit, symbolIcon(QStringLiteral("\u21B7")),
+              tr("Redo (Ctrl+Shift+Z)"));
     addButton("scanButton", Command::ShowScanSideBar, images.icon(icon::Scan), QStringLiteral("Scan"));
     addButton("printButton", Command::ShowPrintSideBar, images.icon(icon::Print), QStringLiteral("Print"));
     addButton("fileListButton", Command::ShowFileListSideBar, images.icon(icon::FileList),
@@ -44,6 +72,15 @@ ImageViewToolBar::ImageViewToolBar(QWidget* parent) : QWidget(parent) {
     addButton("pasteButton", Command::PastePicture, images.icon(icon::Paste), QStringLiteral("Paste"));
     addButton("copyButton", Command::CopyPicture, images.icon(icon::Copy), QStringLiteral("Copy"));
     bar->addStretch(1);
+}
+
+QToolButton* ImageViewToolBar::button(Command command) const {
+    for (QToolButton* each : buttons_) {
+        if (controls::tagOf(each) == int(command)) {
+            return each;
+        }
+    }
+    return nullptr;
 }
 
 QToolButton* ImageViewToolBar::addButton(const char* name, Command command, const QIcon& icon,
