@@ -85,7 +85,7 @@ CropTool::CropTool(PictureView* view)
 void CropTool::start(QSize picture, std::function<QRect(const QRect&)> snap) {
     picture_ = picture;
     snap_ = std::move(snap);
-    frame_ = cropFrameWithRatio(QRect(QPoint(0, 0), picture), picture, ratio_);
+    frame_ = QRect(); // the user draws it
     setGeometry(view_->rect());
     bar_->adjustSize();
     bar_->move(8, 8);
@@ -122,7 +122,9 @@ void CropTool::setRatio(CropRatio ratio) {
 
 void CropTool::frameChanged() {
     const QRect cropped = croppedFrame();
-    sizeLabel_->setText(tr("%1 × %2 pixels").arg(cropped.width()).arg(cropped.height()));
+    sizeLabel_->setText(cropped.isEmpty() ? tr("Drag a frame over the picture")
+                                          : tr("%1 × %2 pixels").arg(cropped.width()).arg(cropped.height()));
+    cropButton_->setEnabled(!cropped.isEmpty());
     bar_->adjustSize();
     update();
 }
@@ -170,6 +172,9 @@ bool CropTool::eventFilter(QObject* watched, QEvent* event) {
 void CropTool::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QRectF shown = frameInView();
+    if (shown.isEmpty()) {
+        return;
+    }
     // The part cut away darkened, the frame and its handles light.
     QPainterPath outside;
     outside.addRect(QRectF(view_->pictureRect()));

@@ -25,7 +25,7 @@ public:
     explicit CropTool(PictureView* view);
 
     // Starts the mode on a picture of `picture` pixels; `snap` gives the frame the save keeps for
-    // a frame drawn (none: as drawn). The frame starts over the whole picture.
+    // a frame drawn (none: as drawn). There is no frame until the user drags one.
     void start(QSize picture, std::function<QRect(const QRect&)> snap = {});
     void leave();
     bool isActive() const { return isVisible(); }
