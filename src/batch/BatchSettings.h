@@ -20,6 +20,10 @@ inline const QString kKeepSourceProfileKey = QStringLiteral("Batch_KeepSourcePro
 // Whether a conversion run goes on past a picture it cannot read (logged as an error) instead of
 // ending there; off by default.
 inline const QString kSkipUnreadableKey = QStringLiteral("Batch_SkipUnreadable");
+// Whether a JPEG converted to JPEG without a resize or watermark is turned upright by its EXIF
+// orientation in the DCT domain (no re-encode; orientation 1, the thumbnail turned, all other
+// metadata kept) instead of being decoded and encoded again; off by default.
+inline const QString kTurnUprightLosslesslyKey = QStringLiteral("Batch_TurnUprightLosslessly");
 inline const QString kOrganizeSection = QStringLiteral("BatchConverter_Organize");
 
 enum class ResizeMode { WidthHeight = 1, LongSide = 2, ShortSide = 3, Percent = 4 };

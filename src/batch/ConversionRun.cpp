@@ -2,8 +2,13 @@
 
 #include "OutputNaming.h"
 #include "PictureSteps.h"
+#include "ResizeRule.h"
 #include "Watermark.h"
+#include "core/AtomicFile.h"
 #include "core/IniFile.h"
+#include "imaging/ExifOrientation.h"
+#include "imaging/FileBytes.h"
+#include "imaging/LosslessJpeg.h"
 #include "imaging/OutputFormats.h"
 #include "imaging/PixelMemoryBudget.h"
 
@@ -37,7 +42,8 @@ struct Prepared {
     imaging::PictureMetadata metadata; // empty when the run strips it
     bool convertible = true;           // false: the entry gets an Error line without a save
     QString problem;                   // why, when not convertible
-    QString note;                      // what its line says of that
+    QString note;                      // what its line says of that (or of a re-encode)
+    QByteArray losslessJpeg;           // when set, the output's bytes: the source turned upright
 };
 
 // A file the run cannot read; `what()` says why.
@@ -209,6 +215,49 @@ private:
     bool cancelled_ = false;
 };
 
+void chooseFormat(const ConversionJob& job, const core::IniFile& cfg, Prepared& p) {
+    p.formatIndex = job.formatIndex.value_or(readFormatIndexForRun(cfg));
+    p.format =
+        job.formatName ? imaging::findOutputFormat(*job.formatName) : imaging::batchFormat(p.formatIndex);
+    p.options = imaging::readFormatOptions(cfg);
+    if (job.quality && p.format) {
+        imaging::overrideQuality(p.options, *p.format, *job.quality);
+    }
+}
+
+// The JPEG source turned upright in the DCT domain, when the option is on and nothing else
+// changes its pixels; leaves `p` as it is otherwise (a note says why a JPEG is re-encoded).
+void turnUprightLosslessly(const ConversionJob& job, const QString& entry, Prepared& p) {
+    if (job.textWatermark || job.pictureWatermark || !p.format || qstrcmp(p.format->name, "jpg") != 0) {
+        return;
+    }
+    QByteArray source;
+    try {
+        source = imaging::readFileBytes(entry);
+    } catch (const std::exception&) {
+        return; // the usual decode says why
+    }
+    if (!source.startsWith("\xFF\xD8\xFF")) {
+        return;
+    }
+    try {
+        const imaging::JpegLayout layout = imaging::readJpegLayout(source);
+        const QSize upright = imaging::uprightSize(layout.size, layout.exifOrientation);
+        if (computeResizedSize(upright, job.resize) != upright) {
+            return;
+        }
+        const imaging::LosslessPlan plan{imaging::transformForOrientation(layout.exifOrientation),
+                                         std::nullopt};
+        if (!imaging::checkLosslessPlan(layout, plan).perfect()) {
+            p.note = QStringLiteral("re-encoded: a lossless turn would cut its edge");
+            return;
+        }
+        p.losslessJpeg = imaging::transformJpegLosslessly(source, plan);
+    } catch (const std::exception&) {
+        // A JPEG the lossless transform refuses goes the usual way, which reports its faults.
+    }
+}
+
 // Decode, resize and watermarks. Throws (ends the run) when the entry or the watermark picture
 // cannot be decoded.
 Prepared prepareEntry(const ConversionJob& job, const QString& entry, const imaging::FormatRegistry& registry,
@@ -216,11 +265,19 @@ Prepared prepareEntry(const ConversionJob& job, const QString& entry, const imag
     // The settings file, read once for this entry.
     const core::IniFile cfg(job.cfgFile);
     const bool keepMetadata = job.keepMetadata.value_or(cfg.readBool(kBatchSection, kKeepMetadataKey, true));
+    Prepared p;
+    chooseFormat(job, cfg, p);
+    if (keepMetadata &&
+        job.turnUprightLosslessly.value_or(cfg.readBool(kBatchSection, kTurnUprightLosslesslyKey, false))) {
+        turnUprightLosslessly(job, entry, p);
+        if (!p.losslessJpeg.isEmpty()) {
+            return p;
+        }
+    }
     const bool keepSourceProfile = keepMetadata && cfg.readBool(kBatchSection, kKeepSourceProfileKey, false);
     SourceReading reading = job.reading;
     reading.fidelity.convertColour = !keepSourceProfile;
     DecodedEntry decoded = decodeForResize(entry, job.resize, registry, reading);
-    Prepared p;
     if (decoded.target.width() <= 0 || decoded.target.height() <= 0) {
         p.convertible = false;
         p.problem = QStringLiteral("%1: the new size %2 × %3 is not a picture")
@@ -253,13 +310,6 @@ Prepared prepareEntry(const ConversionJob& job, const QString& entry, const imag
         const QPoint at = pictureWatermarkPosition(p.picture.size(), mark.size(), watermark.picture);
         putOpaqueOnly(p.picture, mark, at);
     }
-    p.formatIndex = job.formatIndex.value_or(readFormatIndexForRun(cfg));
-    p.format =
-        job.formatName ? imaging::findOutputFormat(*job.formatName) : imaging::batchFormat(p.formatIndex);
-    p.options = imaging::readFormatOptions(cfg);
-    if (job.quality && p.format) {
-        imaging::overrideQuality(p.options, *p.format, *job.quality);
-    }
     return p;
 }
 
@@ -291,8 +341,12 @@ Saved saveEntry(const ConversionJob& job, const ConversionEvents& events, const 
         return {false, QStringLiteral("refused: it would overwrite a source picture")};
     }
     try {
-        imaging::encodeOutputFormat(*format, p.picture, path, p.options, p.metadata);
-        return {true, {}};
+        if (!p.losslessJpeg.isEmpty()) {
+            core::writeFileAtomically(path, p.losslessJpeg);
+        } else {
+            imaging::encodeOutputFormat(*format, p.picture, path, p.options, p.metadata);
+        }
+        return {true, p.note};
     } catch (const std::exception& error) {
         tell(events, QStringLiteral("%1: %2").arg(entry, QString::fromUtf8(error.what())));
         return {};

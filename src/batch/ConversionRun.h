@@ -41,6 +41,11 @@ struct ConversionJob {
     std::optional<int> memoryMegabytes;
     // False: the outputs carry no metadata (--strip); unset: [BatchConverter] Batch_KeepMetadata.
     std::optional<bool> keepMetadata;
+    // True: JPEG sources written as JPEG at their own size without watermarks are turned upright
+    // losslessly (--upright-losslessly); unset: [BatchConverter] Batch_TurnUprightLosslessly.
+    // One whose edge a lossless turn would cut (its size is not a multiple of the MCU) is
+    // re-encoded as usual, its line saying why; so is every entry when metadata is stripped.
+    std::optional<bool> turnUprightLosslessly;
 };
 
 struct ConversionEvents {

@@ -31,6 +31,10 @@ ConverterPage::ConverterPage(QWidget* parent) : QWidget(parent) {
                                  QStringLiteral("Keep metadata (EXIF, XMP, IPTC, colour profile)"));
     keepMetadataSwitch_->setChecked(true);
     metadata->addWidget(keepMetadataSwitch_);
+    turnUprightSwitch_ = toggle(metadataPanel_, "turnUprightSwitch", tr("Turn upright losslessly"));
+    turnUprightSwitch_->setToolTip(tr("JPEG photos saved as JPEG at their own size are turned as their EXIF "
+                                      "orientation says without re-encoding them"));
+    metadata->addWidget(turnUprightSwitch_);
     layout->addWidget(metadataPanel_);
     layout->addWidget(buildWatermarkPanel());
     layout->addStretch();
@@ -208,6 +212,14 @@ void ConverterPage::setKeepMetadata(bool keep) {
 
 bool ConverterPage::keepMetadata() const {
     return keepMetadataSwitch_->isChecked();
+}
+
+void ConverterPage::setTurnUprightLosslessly(bool on) {
+    turnUprightSwitch_->setChecked(on);
+}
+
+bool ConverterPage::turnUprightLosslessly() const {
+    return turnUprightSwitch_->isChecked();
 }
 
 ResizeOptions ConverterPage::resize() const {

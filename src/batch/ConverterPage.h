@@ -29,6 +29,8 @@ public:
     void setResize(const ResizeOptions& resize);
     void setKeepMetadata(bool keep);
     bool keepMetadata() const;
+    void setTurnUprightLosslessly(bool on);
+    bool turnUprightLosslessly() const;
 
     // The resize choice as the controls hold it now.
     ResizeOptions resize() const;
@@ -71,6 +73,7 @@ private:
     controls::ToggleSwitch* keepAspectSwitch_ = nullptr;
     controls::TitledPanel* metadataPanel_ = nullptr;
     controls::ToggleSwitch* keepMetadataSwitch_ = nullptr;
+    controls::ToggleSwitch* turnUprightSwitch_ = nullptr;
 
     controls::TitledPanel* watermarkPanel_ = nullptr;
     controls::ToggleSwitch* textWatermarkSwitch_ = nullptr;

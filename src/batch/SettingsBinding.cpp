@@ -72,6 +72,8 @@ void SettingsBinding::load(const QString& picturesFolder) {
     controls_.rename->setNumericStart(mode.numericStart);
     controls_.converter->setResize(readResizeForWindow(cfg));
     controls_.converter->setKeepMetadata(cfg.readBool(kBatchSection, kKeepMetadataKey, true));
+    controls_.converter->setTurnUprightLosslessly(
+        cfg.readBool(kBatchSection, kTurnUprightLosslesslyKey, false));
     controls_.side->setOutputFormat(mode.formatIndex);
     controls_.side->setSkipUnreadable(mode.skipUnreadable);
     controls_.organize->setSettings(readOrganizeForWindow(cfg, picturesFolder));
@@ -87,6 +89,7 @@ void SettingsBinding::saveConverterSettings() {
     writeConverterSettings(cfg, controls_.converter->resize(), controls_.converter->watermark(),
                            controls_.converter->anchor());
     cfg.writeBool(kBatchSection, kKeepMetadataKey, controls_.converter->keepMetadata());
+    cfg.writeBool(kBatchSection, kTurnUprightLosslesslyKey, controls_.converter->turnUprightLosslessly());
     cfg.save();
 }
 

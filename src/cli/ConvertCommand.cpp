@@ -94,6 +94,9 @@ QString convertUsage() {
         "  --stop-on-error      end the run at a file that cannot be read\n"
         "  --strip              write no metadata: EXIF, XMP, IPTC and the colour profile are dropped\n"
         "                       (default: kept, as [BatchConverter] Batch_KeepMetadata says)\n"
+        "  --upright-losslessly turn JPEG input written as JPEG (no resize, no watermark) upright by\n"
+        "                       its EXIF orientation without re-encoding it\n"
+        "                       (default: as [BatchConverter] Batch_TurnUprightLosslessly says)\n"
         "  --config FILE        settings file (default: the user's Lumeno2.cfg)\n"
         "  -h, --help           show this help and end\n"
         "  --version            show the version and end\n"
@@ -144,6 +147,8 @@ QString parseConvertArguments(const QStringList& arguments, ConvertOptions& opti
             options.stopOnError = true;
         } else if (name == QLatin1String("--strip")) {
             options.strip = true;
+        } else if (name == QLatin1String("--upright-losslessly")) {
+            options.uprightLosslessly = true;
         } else if (name == QLatin1String("--")) {
             options.files << arguments.mid(i + 1);
             break;
@@ -227,6 +232,9 @@ int runConvert(const ConvertOptions& options, std::FILE* output, std::FILE* erro
     job.textWatermark = options.text.has_value();
     job.pictureWatermark = !options.watermark.isEmpty();
     job.watermarkPath = options.watermark;
+    if (options.uprightLosslessly) {
+        job.turnUprightLosslessly = true;
+    }
     if (options.strip) {
         job.keepMetadata = false;
     }

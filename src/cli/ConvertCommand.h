@@ -28,10 +28,11 @@ struct ConvertOptions {
     QSize svgSize;                      // invalid: SVG at its own size
     QString cfgFile;                    // empty: none, the run's defaults
     QString registryFile = QStringLiteral("lqformats.ini");
-    bool stopOnError = false; // end at an unreadable file, as the batch window does
-    bool strip = false;       // write no metadata (EXIF, XMP, IPTC, colour profile)
-    bool help = false;        // print the usage and end
-    bool version = false;     // print the version and end
+    bool stopOnError = false;       // end at an unreadable file, as the batch window does
+    bool strip = false;             // write no metadata (EXIF, XMP, IPTC, colour profile)
+    bool uprightLosslessly = false; // JPEG to JPEG turned upright in the DCT domain
+    bool help = false;              // print the usage and end
+    bool version = false;           // print the version and end
     QStringList files;
 
     // The stored format and the user's Lumeno2.cfg.

@@ -41,6 +41,9 @@ struct InPlacePlan {
     }
 };
 
+// The edits are those the view made on the picture as it showed it: turned upright by its EXIF
+// orientation unless [Picture] AutoOrient is off (imaging::decodeFidelity()); the saved file has
+// orientation 1 either way, so other programs show what the view showed.
 // Reads the file's format (by content) and decides. Throws core::UserError when the file cannot
 // be read. Reads headers only; cheap enough for the user-interface thread on local files, but the
 // view runs it with the save on its worker.

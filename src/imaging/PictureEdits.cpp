@@ -50,11 +50,16 @@ bool swapsAxes(LosslessTransform transform) {
 
 LosslessTransform transformOfEdit(PictureEdit::Kind kind) {
     switch (kind) {
-    case PictureEdit::Kind::RotateRight: return LosslessTransform::Rotate90;
-    case PictureEdit::Kind::RotateLeft: return LosslessTransform::Rotate270;
-    case PictureEdit::Kind::MirrorHorizontal: return LosslessTransform::MirrorHorizontal;
-    case PictureEdit::Kind::MirrorVertical: return LosslessTransform::MirrorVertical;
-    default: return LosslessTransform::None;
+    case PictureEdit::Kind::RotateRight:
+        return LosslessTransform::Rotate90;
+    case PictureEdit::Kind::RotateLeft:
+        return LosslessTransform::Rotate270;
+    case PictureEdit::Kind::MirrorHorizontal:
+        return LosslessTransform::MirrorHorizontal;
+    case PictureEdit::Kind::MirrorVertical:
+        return LosslessTransform::MirrorVertical;
+    default:
+        return LosslessTransform::None;
     }
 }
 
@@ -66,32 +71,44 @@ QRect clippedCrop(const QRect& area, QSize size) {
 
 PictureEdit PictureEdit::fromViewTransform(ViewTransform transform) {
     switch (transform) {
-    case ViewTransform::RotateLeft: return rotateLeft();
-    case ViewTransform::Mirror: return mirrorHorizontal();
-    case ViewTransform::Flip: return mirrorVertical();
-    case ViewTransform::RotateRight: break;
+    case ViewTransform::RotateLeft:
+        return rotateLeft();
+    case ViewTransform::Mirror:
+        return mirrorHorizontal();
+    case ViewTransform::Flip:
+        return mirrorVertical();
+    case ViewTransform::RotateRight:
+        break;
     }
     return rotateRight();
 }
 
 LosslessTransform transformForOrientation(int exifOrientation) {
     switch (exifOrientation) {
-    case 2: return LosslessTransform::MirrorHorizontal;
-    case 3: return LosslessTransform::Rotate180;
-    case 4: return LosslessTransform::MirrorVertical;
-    case 5: return LosslessTransform::Transpose;
-    case 6: return LosslessTransform::Rotate90;
-    case 7: return LosslessTransform::Transverse;
-    case 8: return LosslessTransform::Rotate270;
-    default: return LosslessTransform::None;
+    case 2:
+        return LosslessTransform::MirrorHorizontal;
+    case 3:
+        return LosslessTransform::Rotate180;
+    case 4:
+        return LosslessTransform::MirrorVertical;
+    case 5:
+        return LosslessTransform::Transpose;
+    case 6:
+        return LosslessTransform::Rotate90;
+    case 7:
+        return LosslessTransform::Transverse;
+    case 8:
+        return LosslessTransform::Rotate270;
+    default:
+        return LosslessTransform::None;
     }
 }
 
 LosslessTransform combine(LosslessTransform first, LosslessTransform second) {
     const Matrix f = matrixOf(first);
     const Matrix s = matrixOf(second);
-    return transformOf({s.a * f.a + s.b * f.c, s.a * f.b + s.b * f.d, s.c * f.a + s.d * f.c,
-                        s.c * f.b + s.d * f.d});
+    return transformOf(
+        {s.a * f.a + s.b * f.c, s.a * f.b + s.b * f.d, s.c * f.a + s.d * f.c, s.c * f.b + s.d * f.d});
 }
 
 QSize transformedSize(QSize size, LosslessTransform transform) {
@@ -116,14 +133,22 @@ QRect transformedArea(const QRect& area, QSize size, LosslessTransform transform
 
 QImage applyTransform(const QImage& picture, LosslessTransform transform) {
     switch (transform) {
-    case LosslessTransform::None: return picture;
-    case LosslessTransform::MirrorHorizontal: return picture.mirrored(true, false);
-    case LosslessTransform::MirrorVertical: return picture.mirrored(false, true);
-    case LosslessTransform::Rotate180: return picture.mirrored(true, true);
-    case LosslessTransform::Transpose: return picture.transformed(QTransform(0, 1, 1, 0, 0, 0));
-    case LosslessTransform::Transverse: return picture.transformed(QTransform(0, -1, -1, 0, 0, 0));
-    case LosslessTransform::Rotate90: return picture.transformed(QTransform().rotate(90));
-    case LosslessTransform::Rotate270: return picture.transformed(QTransform().rotate(270));
+    case LosslessTransform::None:
+        return picture;
+    case LosslessTransform::MirrorHorizontal:
+        return picture.mirrored(true, false);
+    case LosslessTransform::MirrorVertical:
+        return picture.mirrored(false, true);
+    case LosslessTransform::Rotate180:
+        return picture.mirrored(true, true);
+    case LosslessTransform::Transpose:
+        return picture.transformed(QTransform(0, 1, 1, 0, 0, 0));
+    case LosslessTransform::Transverse:
+        return picture.transformed(QTransform(0, -1, -1, 0, 0, 0));
+    case LosslessTransform::Rotate90:
+        return picture.transformed(QTransform().rotate(90));
+    case LosslessTransform::Rotate270:
+        return picture.transformed(QTransform().rotate(270));
     }
     return picture;
 }
@@ -134,8 +159,10 @@ QSize editedSize(QSize size, const PictureEdit& edit) {
         const QRect kept = clippedCrop(edit.area, size);
         return kept.isEmpty() ? size : kept.size();
     }
-    case PictureEdit::Kind::Resize: return edit.size.isEmpty() ? size : edit.size;
-    default: return transformedSize(size, transformOfEdit(edit.kind));
+    case PictureEdit::Kind::Resize:
+        return edit.size.isEmpty() ? size : edit.size;
+    default:
+        return transformedSize(size, transformOfEdit(edit.kind));
     }
 }
 
@@ -158,7 +185,8 @@ QImage applyEdit(const QImage& picture, const PictureEdit& edit) {
     case PictureEdit::Kind::Resize:
         return edit.size.isEmpty() ? picture
                                    : resampleLanczos3(picture, edit.size.width(), edit.size.height());
-    default: return applyTransform(picture, transformOfEdit(edit.kind));
+    default:
+        return applyTransform(picture, transformOfEdit(edit.kind));
     }
 }
 

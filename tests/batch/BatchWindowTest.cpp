@@ -323,11 +323,17 @@ TEST_F(BatchWindowTest, SwitchesFlipUnderTheMouseAndOkStoresThem) {
     EXPECT_TRUE(keepMetadata->isChecked());
     clickOn(keepMetadata);
     EXPECT_FALSE(keepMetadata->isChecked());
+    // Turning JPEGs upright losslessly is off until chosen.
+    auto* turnUpright = part<controls::ToggleSwitch>(w, "turnUprightSwitch");
+    EXPECT_FALSE(turnUpright->isChecked());
+    clickOn(turnUpright);
     clickOn(part<controls::FlatButton>(w, "converterOkButton"));
     EXPECT_FALSE(cfg().readBool(kBatchSection, kKeepMetadataKey, true));
+    EXPECT_TRUE(cfg().readBool(kBatchSection, kTurnUprightLosslesslyKey, false));
     window->hide();
     window->show();
     EXPECT_FALSE(part<controls::ToggleSwitch>(w, "keepMetadataSwitch")->isChecked());
+    EXPECT_TRUE(part<controls::ToggleSwitch>(w, "turnUprightSwitch")->isChecked());
     EXPECT_TRUE(cfg().readBool(kBatchSection, QStringLiteral("Batch_Resize_AspectRatio"), false));
     EXPECT_TRUE(cfg().readBool(kWatermarkSection, QStringLiteral("TextWEnabled"), false));
     EXPECT_FALSE(cfg().readBool(kWatermarkSection, QStringLiteral("ImageWEnabled"), true));

@@ -404,5 +404,76 @@ TEST_F(ConversionRun, EntriesShareTheStoredPixelMemoryBudget) {
     }
 }
 
+// A folder of sideways camera JPEGs with the lossless turn on: each output is jpegtran's turn of
+// its source (no re-encode) with orientation 1; one whose edge a turn would cut is re-encoded
+// upright, its line saying so.
+TEST_F(ConversionRun, TurnsJpegsUprightLosslessly) {
+    struct Sideways {
+        const char* name;
+        int width;
+        int height;
+        int orientation;
+        QStringList jpegtran;
+    };
+    const std::vector<Sideways> photos = {
+        {"six.jpg", 320, 240, 6, {"-rotate", "90"}},
+        {"eight.jpg", 320, 240, 8, {"-rotate", "270"}},
+        {"three.jpg", 320, 240, 3, {"-rotate", "180"}},
+        {"upright.jpg", 320, 240, 1, {}},
+        {"odd.jpg", 1001, 749, 6, {}},
+    };
+    QStringList entries;
+    for (const Sideways& photo : photos) {
+        const QString p = path(QString::fromLatin1(photo.name));
+        ASSERT_EQ(test::runTool(QStringLiteral("convert"),
+                                {QStringLiteral("-seed"), QStringLiteral("5"), QStringLiteral("-size"),
+                                 QStringLiteral("%1x%2").arg(photo.width).arg(photo.height),
+                                 QStringLiteral("plasma:fractal"), QStringLiteral("-quality"),
+                                 QStringLiteral("85"), p}),
+                  0);
+        ASSERT_EQ(
+            test::runTool(QStringLiteral("exiftool"),
+                          {QStringLiteral("-q"), QStringLiteral("-overwrite_original"), QStringLiteral("-n"),
+                           QStringLiteral("-Orientation=%1").arg(photo.orientation), p}),
+            0);
+        entries << p;
+    }
+    const QString cfg =
+        writeCfg(QStringLiteral("[BatchConverter]\nImageFormat_Save=1\nBatch_TurnUprightLosslessly=1\n"));
+    ConversionJob j = job(entries, cfg);
+    j.resize.mode = 0;
+    Log log;
+    const ConversionOutcome outcome = run(j, log);
+    EXPECT_EQ(outcome.failed, 0);
+    EXPECT_EQ(
+        log.lines.last(),
+        QStringLiteral("Conversion File: odd.jpg (re-encoded: a lossless turn would cut its edge) - OK"));
+    const auto decode = [](const QString& file) {
+        QByteArray pixels;
+        return test::runTool(QStringLiteral("djpeg"), {QStringLiteral("-ppm"), file}, &pixels) == 0
+                   ? pixels
+                   : QByteArray();
+    };
+    for (const Sideways& photo : photos) {
+        SCOPED_TRACE(photo.name);
+        const QString output = path(QStringLiteral("out/")) + QLatin1String(photo.name);
+        QByteArray orientation;
+        test::runTool(QStringLiteral("exiftool"),
+                      {QStringLiteral("-s3"), QStringLiteral("-n"), QStringLiteral("-Orientation"), output},
+                      &orientation);
+        EXPECT_EQ(orientation.trimmed(), "1");
+        if (photo.jpegtran.isEmpty() && photo.orientation != 1) {
+            EXPECT_EQ(identify(output), QSize(749, 1001));
+            continue;
+        }
+        const QString expected = path(QStringLiteral("expected.jpg"));
+        ASSERT_EQ(test::runTool(QStringLiteral("jpegtran"),
+                                photo.jpegtran + QStringList{QStringLiteral("-outfile"), expected,
+                                                             path(QString::fromLatin1(photo.name))}),
+                  0);
+        EXPECT_TRUE(decode(output) == decode(expected)) << "not the lossless turn";
+    }
+}
+
 } // namespace
 } // namespace lumeno::batch

@@ -170,3 +170,27 @@ TEST(MetadataKept, TheSourceProfileIsKeptWhenTheSettingsSaySo) {
 }
 
 } // namespace
+
+// --upright-losslessly: the JPEG is turned in the DCT domain (jpegtran's pixels, no re-encode),
+// orientation 1, and its metadata stays as it was, the wide-gamut profile with its pixels.
+TEST(MetadataKept, UprightLosslesslyTurnsWithoutReencoding) {
+    QTemporaryDir dir;
+    const QString photo = phonePhoto(dir);
+    ASSERT_EQ(convert(dir, {"--upright-losslessly", "--format", "jpg", "--out", dir.filePath("u"), photo}),
+              0);
+    const QString written = dir.filePath("u/phone.jpg");
+    const QString expected = dir.filePath("expected.jpg");
+    ASSERT_EQ(test::runTool("jpegtran", {"-rotate", "90", "-outfile", expected, photo}), 0);
+    QByteArray ours, theirs;
+    ASSERT_EQ(test::runTool("djpeg", {"-ppm", written}, &ours), 0);
+    ASSERT_EQ(test::runTool("djpeg", {"-ppm", expected}, &theirs), 0);
+    EXPECT_TRUE(ours == theirs);
+    QJsonObject before = tagsOf(photo);
+    QJsonObject after = tagsOf(written);
+    EXPECT_EQ(after["Orientation"].toInt(), 1);
+    EXPECT_EQ(after["ImageWidth"].toInt(), 80);
+    for (const char* kept :
+         {"DateTimeOriginal", "Make", "GPSLatitude", "Copyright", "Creator", "ProfileDescription"}) {
+        EXPECT_EQ(after[kept], before[kept]) << kept;
+    }
+}
