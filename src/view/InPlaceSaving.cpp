@@ -5,6 +5,7 @@
 #include "core/ErrorReport.h"
 #include "core/IniFile.h"
 #include "core/UserError.h"
+#include "imaging/DecodeFidelity.h"
 #include "imaging/InPlaceSave.h"
 #include "imaging/LosslessJpeg.h"
 
@@ -184,7 +185,8 @@ CropSnapping CropSnapping::forFile(QWidget* parent, const QString& path, const i
     snapping.edits_ = edits;
     snapping.storedSize_ = layout.size;
     snapping.mcu_ = layout.mcu;
-    snapping.orientation_ = layout.exifOrientation;
+    // The view showed it turned by its orientation only when the program turns pictures upright.
+    snapping.orientation_ = imaging::decodeFidelity().autoOrient ? layout.exifOrientation : 1;
     return snapping;
 }
 
