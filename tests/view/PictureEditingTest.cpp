@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QImageWriter>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -66,7 +67,7 @@ struct EditedPage {
     void open(const QString& path) {
         current = imaging::decodeRasterFile(path).picture;
         page.pictureView()->setPicture(current);
-        page.fileShown(path, {QStringLiteral(".JPG")}, false);
+        page.fileShown(path, {QStringLiteral(".JPG"), QStringLiteral(".WEBP")}, false);
     }
 };
 
@@ -488,4 +489,110 @@ TEST(PictureEditingSave, PartialEdgeBlocksAskToTrimReencodeOrCancel) {
                                      folder.filePath(QStringLiteral("trimmed.jpg")));
     EXPECT_EQ(djpegPixels(path), djpegPixels(trimmed));
     EXPECT_EQ(edited.dialogs.record->asked.size(), 3u);
+}
+
+TEST(PictureEditingSave, LossyFormatsOtherThanJpegAskBeforeReencoding) {
+    QTemporaryDir folder;
+    test::TemporaryDataHome dataHome;
+    const QString png = folder.filePath(QStringLiteral("source.png"));
+    ASSERT_TRUE(test::cornerPicture(40, 30).save(png));
+    const QString path = folder.filePath(QStringLiteral("lossy.webp"));
+    ASSERT_EQ(test::runTool(QStringLiteral("cwebp"), {"-quiet", "-q", "80", png, "-o", path}), 0);
+    const QByteArray original = test::readBytes(path);
+    EditedPage edited(folder.path());
+    edited.open(path);
+    ASSERT_EQ(edited.current.size(), QSize(40, 30));
+    edited.commands.run(controls::Command::RotateLeft);
+    ASSERT_TRUE(edited.page.isEdited());
+
+    edited.dialogs.answers = {core::Dialogs::Answer::No};
+    edited.commands.run(controls::Command::SavePicture);
+    ASSERT_EQ(edited.dialogs.record->asked.size(), 1u) << edited.dialogs.record->messages.join(' ').toStdString();
+    EXPECT_EQ(edited.dialogs.record->asked.front().yesText, QStringLiteral("Re-encode"));
+    EXPECT_FALSE(edited.dialogs.record->asked.front().offersCancel);
+    EXPECT_EQ(test::readBytes(path), original);
+    EXPECT_TRUE(edited.page.isEdited());
+
+    edited.dialogs.answers = {core::Dialogs::Answer::Yes};
+    edited.commands.run(controls::Command::SavePicture);
+    EXPECT_EQ(imaging::decodeRasterFile(path).picture.size(), QSize(30, 40));
+    EXPECT_FALSE(edited.page.isEdited());
+    EXPECT_TRUE(edited.dialogs.record->messages.empty()) << edited.dialogs.record->messages.join(' ').toStdString();
+}
+
+TEST(PictureEditingSave, CropOfAJpegSnapsToItsBlocksAndSavesLosslessly) {
+    QTemporaryDir folder;
+    test::TemporaryDataHome dataHome;
+    const QString path = writeJpeg(folder.filePath(QStringLiteral("photo.jpg")), QSize(64, 48));
+    const QString reference = folder.filePath(QStringLiteral("reference.jpg"));
+    QFile::copy(path, reference);
+    EditedPage edited(folder.path());
+    edited.page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&edited.page));
+    edited.open(path);
+    QTest::keyClick(edited.page.pictureView(), Qt::Key_X);
+    CropTool* tool = edited.page.cropTool();
+    ASSERT_TRUE(tool->isActive());
+    const QRect placed = edited.page.pictureView()->pictureRect();
+    const double scale = placed.width() / 64.0;
+    const auto at = [&](double x, double y) {
+        return QPoint(int(placed.left() + x * scale), int(placed.top() + y * scale));
+    };
+    QTest::mousePress(tool, Qt::LeftButton, {}, at(20.5, 20.5));
+    QTest::mouseMove(tool, at(30, 30));
+    QTest::mouseMove(tool, at(52.5, 40.5));
+    QTest::mouseRelease(tool, Qt::LeftButton, {}, at(52.5, 40.5));
+    const QRect drawn = tool->frame();
+    const QRect kept = tool->croppedFrame();
+    EXPECT_EQ(kept.left() % 16, 0);
+    EXPECT_EQ(kept.top() % 16, 0);
+    EXPECT_TRUE(kept.contains(drawn)) << kept.x() << "," << kept.y() << " " << kept.width() << "x" << kept.height();
+    EXPECT_NE(kept, drawn);
+    // The size shown is the snapped frame's.
+    EXPECT_EQ(child<QLabel>(*tool, "cropSizeLabel")->text(),
+              QStringLiteral("%1 × %2 pixels").arg(kept.width()).arg(kept.height()));
+    QTest::keyClick(tool, Qt::Key_Enter);
+    EXPECT_EQ(edited.current.size(), kept.size());
+
+    edited.commands.run(controls::Command::SavePicture);
+    EXPECT_TRUE(edited.dialogs.record->asked.empty());
+    const QString croppedReference = jpegtran(
+        {"-crop", QStringLiteral("%1x%2+%3+%4").arg(kept.width()).arg(kept.height()).arg(kept.x()).arg(kept.y()),
+         "-copy", "all"},
+        reference, folder.filePath(QStringLiteral("cropped.jpg")));
+    EXPECT_EQ(djpegPixels(path), djpegPixels(croppedReference));
+}
+
+TEST(PictureEditingSave, MakeUprightFromThePictureMenuWritesOrientationOne) {
+    QTemporaryDir folder;
+    test::TemporaryDataHome dataHome;
+    const QString path = writeJpeg(folder.filePath(QStringLiteral("sideways.jpg")), QSize(64, 48));
+    ASSERT_EQ(test::runTool(QStringLiteral("exiftool"),
+                            {"-q", "-overwrite_original", "-n", "-Orientation=6", path}),
+              0);
+    const QString reference = folder.filePath(QStringLiteral("reference.jpg"));
+    QFile::copy(path, reference);
+    EditedPage edited(folder.path());
+    edited.open(path);
+    EXPECT_EQ(edited.current.size(), QSize(48, 64)); // shown upright by its orientation
+
+    auto* entry = child<QAction>(edited.page, "makeUprightEntry");
+    edited.page.showPictureMenu(QPoint(10, 10));
+    EXPECT_TRUE(entry->isVisible());
+    EXPECT_TRUE(entry->isEnabled());
+    child<QMenu>(edited.page, "pictureMenu")->hide();
+    entry->trigger();
+    EXPECT_TRUE(edited.dialogs.record->asked.empty());
+    EXPECT_TRUE(edited.dialogs.record->messages.empty()) << edited.dialogs.record->messages.join(' ').toStdString();
+    QByteArray orientation;
+    test::runTool(QStringLiteral("exiftool"), {"-s3", "-n", "-Orientation", path}, &orientation);
+    EXPECT_EQ(orientation.trimmed(), QByteArray("1"));
+    const QString turned = jpegtran({"-rotate", "90", "-perfect"}, reference, folder.filePath(QStringLiteral("turned.jpg")));
+    EXPECT_EQ(djpegPixels(path), djpegPixels(turned));
+    EXPECT_EQ(edited.current.size(), QSize(48, 64));
+    // Upright now: the command says so and writes nothing.
+    const QByteArray upright = test::readBytes(path);
+    entry->trigger();
+    EXPECT_EQ(edited.dialogs.record->messages.size(), 1);
+    EXPECT_EQ(test::readBytes(path), upright);
 }
