@@ -594,6 +594,7 @@ void ExplorerPage::showFileSelected(const QString& file) {
 
 void ExplorerPage::fileChangedInPlace(const QString& file) {
     const QString path = QFileInfo(file).absoluteFilePath();
+    fileList_->forgetThumbnailsOf(path);
     if (QFileInfo(previewFile_).absoluteFilePath() == path || QFileInfo(quickInfoFile_).absoluteFilePath() == path) {
         changedFile_ = path;
     }
