@@ -175,7 +175,7 @@ void ImageViewPage::runCommand(controls::Command command) {
 void ImageViewPage::showPictureMenu(QPoint globalPos) {
     const bool hasPicture = !pictureView()->picture().isNull() || pictureView()->isFirstPaint();
     pictureMenu_->offerFor(!shownFile().isEmpty(), hasPicture, isFullScreen());
-    pictureMenu_->offerEdits(isEdited(), isJpegName(shownFile()));
+    pictureMenu_->offerEdits(editing_->canUndo(), isEdited(), isJpegName(shownFile()) && !pasted_);
     pictureMenu_->popup(globalPos);
 }
 

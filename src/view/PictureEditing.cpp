@@ -15,6 +15,14 @@ PictureEditing::PictureEditing(QImage& picture, PictureView& view, QWidget& wind
     setObjectName(QStringLiteral("pictureEditing"));
 }
 
+bool PictureEditing::isEdited() const {
+    if (!history_.isEdited()) {
+        return false;
+    }
+    const std::optional<imaging::LosslessPlan> plan = imaging::losslessPlan(history_.edits(), opened_.size());
+    return !plan || !plan->isIdentity();
+}
+
 void PictureEditing::pictureReplaced() {
     const bool had = history_.isEdited() || history_.canRedo();
     history_.clear();
@@ -85,7 +93,7 @@ bool PictureEditing::redo() {
 }
 
 void PictureEditing::discard() {
-    if (history_.isEdited() && !opened_.isNull()) {
+    if (history_.canUndo() && !opened_.isNull()) {
         *picture_ = opened_;
         view_->setPicture(opened_.copy());
     }
@@ -93,7 +101,7 @@ void PictureEditing::discard() {
 }
 
 bool PictureEditing::save(const QString& path, const QString& cfgFile) {
-    if (!history_.isEdited() || path.isEmpty()) {
+    if (!isEdited() || path.isEmpty()) {
         return false;
     }
     if (!saveEditsInPlace(window_, path, history_.edits(), *picture_, cfgFile)) {
@@ -107,7 +115,7 @@ bool PictureEditing::save(const QString& path, const QString& cfgFile) {
 }
 
 bool PictureEditing::mayLeave(const QString& path, const QString& cfgFile) {
-    if (!history_.isEdited()) {
+    if (!isEdited()) {
         return true;
     }
     core::Dialogs::Question question;

@@ -33,7 +33,8 @@ public:
     // Back to the picture as it was opened.
     void discard();
 
-    bool isEdited() const { return history_.isEdited(); }
+    // Whether the shown picture differs from its file's (turns that add up to none do not count).
+    bool isEdited() const;
     bool canUndo() const { return history_.canUndo(); }
     bool canRedo() const { return history_.canRedo(); }
     const imaging::PictureEdits& edits() const { return history_.edits(); }

@@ -50,8 +50,8 @@ void PictureMenu::offerFor(bool hasFile, bool hasPicture, bool fullScreen) {
     fullScreen_->setChecked(fullScreen);
 }
 
-void PictureMenu::offerEdits(bool edited, bool jpegFile) {
-    undo_->setEnabled(edited);
+void PictureMenu::offerEdits(bool canUndo, bool edited, bool jpegFile) {
+    undo_->setEnabled(canUndo);
     save_->setEnabled(edited);
     makeUpright_->setVisible(jpegFile);
     makeUpright_->setEnabled(jpegFile && !edited);

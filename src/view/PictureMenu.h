@@ -27,9 +27,9 @@ public:
     // Offers what applies to what is shown: a file for Open with, Delete and Properties, a
     // picture for Copy, the turns and Crop; Full screen is ticked while it is on.
     void offerFor(bool hasFile, bool hasPicture, bool fullScreen);
-    // Offers the edits' entries: Undo and Save while the picture is edited, Make upright for an
-    // unedited JPEG file.
-    void offerEdits(bool edited, bool jpegFile);
+    // Offers the edits' entries: Undo while there is an edit to undo, Save while the picture
+    // differs from its file, Make upright for an unedited JPEG file.
+    void offerEdits(bool canUndo, bool edited, bool jpegFile);
 
 private:
     QAction* entry(const char* name, const QString& text);

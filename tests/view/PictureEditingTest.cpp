@@ -398,9 +398,15 @@ TEST(PictureEditingPage, LeavingAnEditedPictureAsksAndEachAnswerDoesWhatItSays) 
     EXPECT_TRUE(QFileInfo::exists(dataHome.trashedFile(QStringLiteral("a.jpg"))));
     EXPECT_EQ(test::readBytes(dataHome.trashedFile(QStringLiteral("a.jpg"))), original);
 
-    // Not edited: no question.
+    // Not edited, or turned back to how the file has it: no question.
     edited.page.step(Step::Previous);
+    edited.commands.run(controls::Command::RotateRight);
+    edited.commands.run(controls::Command::RotateLeft);
+    EXPECT_FALSE(edited.page.isEdited());
+    EXPECT_TRUE(edited.page.editing().canUndo());
+    edited.page.step(Step::Next);
     EXPECT_EQ(edited.dialogs.record->asked.size(), 3u);
+    EXPECT_EQ(opens.size(), 4);
 }
 
 namespace {
