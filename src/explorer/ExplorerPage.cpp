@@ -595,7 +595,8 @@ void ExplorerPage::showFileSelected(const QString& file) {
 void ExplorerPage::fileChangedInPlace(const QString& file) {
     const QString path = QFileInfo(file).absoluteFilePath();
     fileList_->forgetThumbnailsOf(path);
-    if (QFileInfo(previewFile_).absoluteFilePath() == path || QFileInfo(quickInfoFile_).absoluteFilePath() == path) {
+    if (QFileInfo(previewFile_).absoluteFilePath() == path ||
+        QFileInfo(quickInfoFile_).absoluteFilePath() == path) {
         changedFile_ = path;
     }
     if (isVisible()) {
@@ -605,7 +606,8 @@ void ExplorerPage::fileChangedInPlace(const QString& file) {
 
 void ExplorerPage::refreshChangedFile() {
     const QString selected = fileList_->singleSelection();
-    if (changedFile_.isEmpty() || selected.isEmpty() || QFileInfo(selected).absoluteFilePath() != changedFile_) {
+    if (changedFile_.isEmpty() || selected.isEmpty() ||
+        QFileInfo(selected).absoluteFilePath() != changedFile_) {
         return;
     }
     changedFile_.clear();

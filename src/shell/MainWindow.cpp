@@ -271,7 +271,8 @@ void MainWindow::fillCommandTable() {
     commands_.setHandler(controls::Command::ShowQrWindow, [this] { toolWindows_.showQrWindow(); });
     commands_.setHandler(controls::Command::CaptureScreen, [this] { explorer::captureScreen(this); });
     // Leaving the image view asks first when its picture has edits not saved.
-    commands_.setHandler(controls::Command::ShowPlayer, [this] { showPageLeavingView(pages_->playerPage()); });
+    commands_.setHandler(controls::Command::ShowPlayer,
+                         [this] { showPageLeavingView(pages_->playerPage()); });
     commands_.setHandler(controls::Command::ShowPdfReader,
                          [this] { showPageLeavingView(pages_->pdfReaderPage()); });
     commands_.setHandler(controls::Command::ShowAlbumCreator, [this] {

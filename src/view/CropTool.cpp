@@ -76,7 +76,8 @@ CropTool::CropTool(PictureView* view)
         core::reportFailures([this] { setRatio(CropRatio(ratioBox_->currentData().toInt())); });
     });
     connect(cropButton_, &QPushButton::clicked, this, [this] { core::reportFailures([this] { crop(); }); });
-    connect(cancelButton_, &QPushButton::clicked, this, [this] { core::reportFailures([this] { leave(); }); });
+    connect(cancelButton_, &QPushButton::clicked, this,
+            [this] { core::reportFailures([this] { leave(); }); });
     view_->installEventFilter(this);
     connect(view_, &PictureView::zoomChanged, this, qOverload<>(&QWidget::update));
     hide();
@@ -155,7 +156,8 @@ QRectF CropTool::toView(const QRect& area) const {
     }
     const double sx = placed.width() / picture_.width();
     const double sy = placed.height() / picture_.height();
-    return {placed.left() + area.x() * sx, placed.top() + area.y() * sy, area.width() * sx, area.height() * sy};
+    return {placed.left() + area.x() * sx, placed.top() + area.y() * sy, area.width() * sx,
+            area.height() * sy};
 }
 
 QRectF CropTool::frameInView() const {
@@ -192,13 +194,17 @@ void CropTool::paintEvent(QPaintEvent*) {
     }
     painter.setPen(Qt::black);
     painter.setBrush(Qt::white);
-    const QPointF corners[] = {shown.topLeft(),    shown.topRight(),    shown.bottomLeft(),
-                               shown.bottomRight(), {shown.center().x(), shown.top()},
+    const QPointF corners[] = {shown.topLeft(),
+                               shown.topRight(),
+                               shown.bottomLeft(),
+                               shown.bottomRight(),
+                               {shown.center().x(), shown.top()},
                                {shown.center().x(), shown.bottom()},
                                {shown.left(), shown.center().y()},
                                {shown.right(), shown.center().y()}};
     for (const QPointF& at : corners) {
-        painter.drawRect(QRectF(at.x() - kHandleSize / 2.0, at.y() - kHandleSize / 2.0, kHandleSize, kHandleSize));
+        painter.drawRect(
+            QRectF(at.x() - kHandleSize / 2.0, at.y() - kHandleSize / 2.0, kHandleSize, kHandleSize));
     }
 }
 
@@ -224,7 +230,8 @@ void CropTool::mouseMoveEvent(QMouseEvent* event) {
     if (dragging_ == CropHandle::None && (event->position() - pressedAt_).manhattanLength() < 4) {
         return;
     }
-    frame_ = draggedCropFrame(dragStart_, dragging_, dragFrom_, toPicture(event->position()), picture_, ratio_);
+    frame_ =
+        draggedCropFrame(dragStart_, dragging_, dragFrom_, toPicture(event->position()), picture_, ratio_);
     frameChanged();
     event->accept();
 }

@@ -10,8 +10,7 @@ namespace lumeno::view {
 // picture was opened (or last saved into its file) and those undone since, which redo brings
 // back until a new edit is done. The picture shown is always the file's picture with `edits()`
 // applied in order, so undoing a crop or a resize needs no inverse.
-template <typename Edit>
-class EditHistory {
+template <typename Edit> class EditHistory {
 public:
     // A new edit; the edits undone before it cannot be redone any more.
     void add(Edit edit) {

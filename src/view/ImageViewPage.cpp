@@ -11,19 +11,19 @@
 #include "PreloadPlan.h"
 #include "Preloader.h"
 #include "PrintPage.h"
+#include "ResizeDialog.h"
 #include "ScanPage.h"
 #include "SideBar.h"
 #include "SideBarFileList.h"
 #include "SlideShow.h"
-#include "ResizeDialog.h"
 #include "SpriteAnimation.h"
 #include "ViewerInput.h"
 #include "ViewerKeysDialog.h"
 #include "controls/Background.h"
 #include "controls/BgrColor.h"
 #include "controls/CommandDispatcher.h"
-#include "core/ErrorReport.h"
 #include "core/Dialogs.h"
+#include "core/ErrorReport.h"
 #include "core/FolderWatch.h"
 #include "imaging/DisplayRule.h"
 
@@ -51,8 +51,8 @@ const QColor kBarColour = controls::fromBgr(0x353535);
 
 bool isJpegName(const QString& path) {
     const QString suffix = QFileInfo(path).suffix().toLower();
-    return suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg") || suffix == QLatin1String("jpe") ||
-           suffix == QLatin1String("jfif");
+    return suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg") ||
+           suffix == QLatin1String("jpe") || suffix == QLatin1String("jfif");
 }
 
 } // namespace

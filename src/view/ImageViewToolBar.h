@@ -10,7 +10,8 @@ class QToolButton;
 namespace lumeno::view {
 
 // The image view's tool bar: open, save as, save (the edits into the file), the scroll-bar toggle,
-// the transforms, crop, resize, undo and redo, the side-bar pages, paste and copy, left to right. Each button carries the command it stands for as its tag.
+// the transforms, crop, resize, undo and redo, the side-bar pages, paste and copy, left to right. Each button
+// carries the command it stands for as its tag.
 class ImageViewToolBar : public QWidget {
     Q_OBJECT
 public:

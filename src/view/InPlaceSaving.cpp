@@ -74,8 +74,9 @@ bool agreesToReencode(QWidget* parent, const QString& path) {
 bool saveEditsInPlace(QWidget* parent, const QString& path, const imaging::PictureEdits& edits,
                       const QImage& shown, const QString& cfgFile) {
     imaging::InPlacePlan plan;
-    if (const std::optional<QString> failure = runWhileBusy(
-            parent, tr("Saving..."), [&plan, &path, &edits] { plan = imaging::planInPlaceSave(path, edits); })) {
+    if (const std::optional<QString> failure = runWhileBusy(parent, tr("Saving..."), [&plan, &path, &edits] {
+            plan = imaging::planInPlaceSave(path, edits);
+        })) {
         core::reportError(*failure);
         return false;
     }
@@ -172,8 +173,9 @@ CropSnapping CropSnapping::forFile(QWidget* parent, const QString& path, const i
     const bool resized = std::any_of(edits.begin(), edits.end(), [](const imaging::PictureEdit& edit) {
         return edit.kind == imaging::PictureEdit::Kind::Resize;
     });
-    if (path.isEmpty() || resized || (suffix != QLatin1String("jpg") && suffix != QLatin1String("jpeg") &&
-                                      suffix != QLatin1String("jpe") && suffix != QLatin1String("jfif"))) {
+    if (path.isEmpty() || resized ||
+        (suffix != QLatin1String("jpg") && suffix != QLatin1String("jpeg") &&
+         suffix != QLatin1String("jpe") && suffix != QLatin1String("jfif"))) {
         return snapping;
     }
     imaging::JpegLayout layout;
@@ -199,7 +201,8 @@ QRect CropSnapping::snapped(const QRect& area) const {
         withCrop.push_back(imaging::PictureEdit::crop(area));
         const std::optional<imaging::LosslessPlan> plan =
             imaging::losslessPlan(withCrop, storedSize_, orientation_);
-        const std::optional<imaging::LosslessPlan> before = imaging::losslessPlan(edits_, storedSize_, orientation_);
+        const std::optional<imaging::LosslessPlan> before =
+            imaging::losslessPlan(edits_, storedSize_, orientation_);
         if (!plan || !before) {
             return area;
         }

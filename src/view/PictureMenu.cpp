@@ -10,8 +10,8 @@ PictureMenu::PictureMenu(QWidget* parent)
       rotateRight_(entry("rotateRightEntry", tr("Rotate right"))),
       makeUpright_(entry("makeUprightEntry", tr("Make upright losslessly"))),
       crop_(entry("cropEntry", tr("Crop"))), undo_(entry("undoEntry", tr("Undo"))),
-      save_(entry("saveEntry", tr("Save into the file"))),
-      delete_(entry("deleteEntry", tr("Delete"))), properties_(entry("propertiesEntry", tr("Properties"))),
+      save_(entry("saveEntry", tr("Save into the file"))), delete_(entry("deleteEntry", tr("Delete"))),
+      properties_(entry("propertiesEntry", tr("Properties"))),
       fullScreen_(entry("fullScreenEntry", tr("Full screen"))) {
     setObjectName(QStringLiteral("pictureMenu"));
     // The keys that do the same, shown beside the entries (the viewer handles them itself).

@@ -5,8 +5,8 @@
 namespace lumeno::view {
 
 // The picture's context menu in the image view: Open with, Copy, Rotate left and right, Make
-// upright losslessly, Crop, Undo, Save, Delete, Properties, Full screen. The page connects its entries to what the tool bar's buttons and the
-// keys already do.
+// upright losslessly, Crop, Undo, Save, Delete, Properties, Full screen. The page connects its entries to
+// what the tool bar's buttons and the keys already do.
 class PictureMenu : public QMenu {
     Q_OBJECT
 public:

@@ -35,7 +35,8 @@ ResizeDialog::ResizeDialog(QSize picture, QWidget* parent)
     unitBox_->addItem(tr("Percent"));
     aspectBox_->setChecked(true);
     auto* form = new QFormLayout;
-    form->addRow(tr("Present size:"), new QLabel(tr("%1 × %2 pixels").arg(picture.width()).arg(picture.height())));
+    form->addRow(tr("Present size:"),
+                 new QLabel(tr("%1 × %2 pixels").arg(picture.width()).arg(picture.height())));
     form->addRow(tr("Unit:"), unitBox_);
     form->addRow(tr("Width:"), widthBox_);
     form->addRow(tr("Height:"), heightBox_);
@@ -107,7 +108,8 @@ void ResizeDialog::setAspectLocked(bool locked) {
 void ResizeDialog::widthEdited() {
     if (!following_ && aspectBox_->isChecked() && !picture_.isEmpty()) {
         following_ = true;
-        const double pixels = toPixels(widthBox_->value(), picture_.width()) * picture_.height() / picture_.width();
+        const double pixels =
+            toPixels(widthBox_->value(), picture_.width()) * picture_.height() / picture_.width();
         heightBox_->setValue(fromPixels(std::round(pixels), picture_.height()));
         following_ = false;
     }
@@ -117,7 +119,8 @@ void ResizeDialog::widthEdited() {
 void ResizeDialog::heightEdited() {
     if (!following_ && aspectBox_->isChecked() && !picture_.isEmpty()) {
         following_ = true;
-        const double pixels = toPixels(heightBox_->value(), picture_.height()) * picture_.width() / picture_.height();
+        const double pixels =
+            toPixels(heightBox_->value(), picture_.height()) * picture_.width() / picture_.height();
         widthBox_->setValue(fromPixels(std::round(pixels), picture_.width()));
         following_ = false;
     }

@@ -81,7 +81,8 @@ TEST_F(InPlaceEditTest, TheSavedFileIsWhatEveryPlaceShows) {
     }));
     EXPECT_EQ(explorer.previewImage()->picture().size(), QSize(64, 48));
     ASSERT_TRUE(spinUntil([&] {
-        return child<explorer::QuickInfoPanel>(explorer, "quickInfo")->shown().resolution == QStringLiteral("64x48");
+        return child<explorer::QuickInfoPanel>(explorer, "quickInfo")->shown().resolution ==
+               QStringLiteral("64x48");
     }));
 
     // Opened in the view with its neighbour decoded ahead, turned and saved.
@@ -112,7 +113,8 @@ TEST_F(InPlaceEditTest, TheSavedFileIsWhatEveryPlaceShows) {
     EXPECT_EQ(currentPage(), QStringLiteral("explorerPage"));
     ASSERT_TRUE(spinUntil([&] { return explorer.previewImage()->picture().size() == QSize(48, 64); }));
     ASSERT_TRUE(spinUntil([&] {
-        return child<explorer::QuickInfoPanel>(explorer, "quickInfo")->shown().resolution == QStringLiteral("48x64");
+        return child<explorer::QuickInfoPanel>(explorer, "quickInfo")->shown().resolution ==
+               QStringLiteral("48x64");
     })) << child<explorer::QuickInfoPanel>(explorer, "quickInfo")->shown().resolution.toStdString();
     ASSERT_TRUE(spinUntil([&] {
         const QSize size = thumbnailSize(second);
@@ -126,10 +128,12 @@ TEST_F(InPlaceEditTest, AnotherPageOrClosingTheWindowAsksAboutAnEditedPicture) {
     EXPECT_TRUE(frm->isVisible());
     frm->openFile(path, controls::OpenMode::View);
     EXPECT_TRUE(frm->isVisible());
-    EXPECT_EQ(state.currentPicture.size(), QSize(64, 48)) << currentPage().toStdString() << " " << state.currentPictureFile.toStdString();
+    EXPECT_EQ(state.currentPicture.size(), QSize(64, 48))
+        << currentPage().toStdString() << " " << state.currentPictureFile.toStdString();
     key(Qt::Key_L, Qt::ControlModifier);
-    ASSERT_TRUE(page().isEdited()) << state.currentPicture.width() << " " << page().editing().edits().size() << " "
-                                   << page().shownFile().toStdString() << dialogs->record->messages.join(' ').toStdString();
+    ASSERT_TRUE(page().isEdited()) << state.currentPicture.width() << " " << page().editing().edits().size()
+                                   << " " << page().shownFile().toStdString()
+                                   << dialogs->record->messages.join(' ').toStdString();
 
     // Stay, on another page's button and on closing.
     dialogs->answers = {core::Dialogs::Answer::Cancel, core::Dialogs::Answer::Cancel};

@@ -1,7 +1,7 @@
 // The image view's edits: the undo history, the keys of the edit commands, the crop frame's rules
 // and the crop mode on the real view, the resize dialog, leaving an edited picture, and Save
 // writing the shown JPEG back (lossless without a question; the trim and re-encode questions).
-#include "view/EditHistory.h"
+#include "view/PictureEditing.h"
 
 #include "controls/CommandDispatcher.h"
 #include "core/Dialogs.h"
@@ -11,8 +11,8 @@
 #include "support/TestFixtures.h"
 #include "view/CropFrame.h"
 #include "view/CropTool.h"
+#include "view/EditHistory.h"
 #include "view/ImageViewPage.h"
-#include "view/PictureEditing.h"
 #include "view/PictureView.h"
 #include "view/Preloader.h"
 #include "view/ResizeDialog.h"
@@ -43,7 +43,8 @@ namespace {
 QString writeJpeg(const QString& path, QSize size, int quality = 90) {
     QImageWriter writer(path, "jpeg");
     writer.setQuality(quality);
-    EXPECT_TRUE(writer.write(test::cornerPicture(size.width(), size.height()))) << writer.errorString().toStdString();
+    EXPECT_TRUE(writer.write(test::cornerPicture(size.width(), size.height())))
+        << writer.errorString().toStdString();
     return path;
 }
 
@@ -55,12 +56,14 @@ struct EditedPage {
     test::ScriptedDialogs& dialogs = test::ScriptedDialogs::install();
     QString cfgFile;
 
-    explicit EditedPage(const QString& folder) : cfgFile(QDir(folder).filePath(QStringLiteral("Lumeno2.cfg"))) {
+    explicit EditedPage(const QString& folder)
+        : cfgFile(QDir(folder).filePath(QStringLiteral("Lumeno2.cfg"))) {
         page.connectCommands(commands);
         page.setSettingsFile(cfgFile);
         page.resize(800, 600);
         // The window reads a saved file again; here the test's open stands in for it.
-        QObject::connect(&page, &ImageViewPage::fileSaved, &page, [this](const QString& path) { open(path); });
+        QObject::connect(&page, &ImageViewPage::fileSaved, &page,
+                         [this](const QString& path) { open(path); });
     }
     ~EditedPage() { core::Dialogs::install(nullptr); }
 
@@ -77,22 +80,16 @@ TEST(EditHistory, SequencesOfEditsUndoAndRedo) {
     // 'R' 'L' 'M' add that edit; 'u' undoes, 'r' redoes, 'c' clears.
     struct Case {
         const char* steps;
-        const char* edits;   // what is applied afterwards, in order
-        const char* undone;  // how many redo would bring back, as a count
+        const char* edits;  // what is applied afterwards, in order
+        const char* undone; // how many redo would bring back, as a count
         bool canUndo;
     };
     const Case cases[] = {
-        {"", "", "0", false},
-        {"R", "R", "0", true},
-        {"RLu", "R", "1", true},
-        {"RLuu", "", "2", false},
-        {"RLuuu", "", "2", false},       // nothing more to undo
-        {"RLuur", "R", "1", true},
-        {"RLuurrr", "RL", "0", true},    // nothing more to redo
-        {"RLuM", "RM", "0", true},       // a new edit drops what was undone
-        {"RLMuuRu", "R", "1", true},
-        {"RLc", "", "0", false},
-        {"Ru", "", "1", false},
+        {"", "", "0", false},        {"R", "R", "0", true},        {"RLu", "R", "1", true},
+        {"RLuu", "", "2", false},    {"RLuuu", "", "2", false},    // nothing more to undo
+        {"RLuur", "R", "1", true},   {"RLuurrr", "RL", "0", true}, // nothing more to redo
+        {"RLuM", "RM", "0", true},                                 // a new edit drops what was undone
+        {"RLMuuRu", "R", "1", true}, {"RLc", "", "0", false},      {"Ru", "", "1", false},
     };
     for (const Case& c : cases) {
         EditHistory<char> history;
@@ -126,8 +123,8 @@ TEST(PictureEditingKeys, EachKeyRunsItsCommand) {
     page.connectCommands(commands);
     using controls::Command;
     std::vector<Command> ran;
-    for (Command command : {Command::RotateRight, Command::RotateLeft, Command::SavePicture, Command::UndoEdit,
-                            Command::RedoEdit, Command::CropPicture}) {
+    for (Command command : {Command::RotateRight, Command::RotateLeft, Command::SavePicture,
+                            Command::UndoEdit, Command::RedoEdit, Command::CropPicture}) {
         commands.setHandler(command, [&ran, command] { ran.push_back(command); });
     }
     struct Case {
@@ -173,31 +170,66 @@ TEST(CropFrameRule, DragsWithHandlesAndRatios) {
     };
     const Case cases[] = {
         {"new free frame", CropHandle::None, {200, 200}, {500, 300}, CropRatio::Free, {200, 200, 300, 100}},
-        {"new frame drawn up and left", CropHandle::None, {500, 300}, {200, 200}, CropRatio::Free, {200, 200, 300, 100}},
-        {"new square follows the shorter side", CropHandle::None, {200, 200}, {500, 300}, CropRatio::Square,
+        {"new frame drawn up and left",
+         CropHandle::None,
+         {500, 300},
+         {200, 200},
+         CropRatio::Free,
+         {200, 200, 300, 100}},
+        {"new square follows the shorter side",
+         CropHandle::None,
+         {200, 200},
+         {500, 300},
+         CropRatio::Square,
          {200, 200, 100, 100}},
         {"new 3:2 frame", CropHandle::None, {0, 0}, {600, 600}, CropRatio::ThreeByTwo, {0, 0, 600, 400}},
         {"new 16:9 frame", CropHandle::None, {0, 0}, {320, 900}, CropRatio::SixteenByNine, {0, 0, 320, 569}},
-        {"new frame stops at the edge", CropHandle::None, {900, 700}, {1500, 1500}, CropRatio::Free,
+        {"new frame stops at the edge",
+         CropHandle::None,
+         {900, 700},
+         {1500, 1500},
+         CropRatio::Free,
          {900, 700, 100, 100}},
-        {"bottom-right corner", CropHandle::BottomRight, {500, 400}, {600, 450}, CropRatio::Free,
+        {"bottom-right corner",
+         CropHandle::BottomRight,
+         {500, 400},
+         {600, 450},
+         CropRatio::Free,
          {100, 100, 500, 350}},
-        {"top-left corner keeps 4:3", CropHandle::TopLeft, {100, 100}, {0, 0}, CropRatio::FourByThree,
+        {"top-left corner keeps 4:3",
+         CropHandle::TopLeft,
+         {100, 100},
+         {0, 0},
+         CropRatio::FourByThree,
          {0, 25, 500, 375}},
         {"right edge", CropHandle::Right, {500, 250}, {700, 250}, CropRatio::Free, {100, 100, 600, 300}},
-        {"right edge with 4:3 grows about the middle", CropHandle::Right, {500, 250}, {580, 250},
-         CropRatio::FourByThree, {100, 70, 480, 360}},
-        {"left edge cannot pass the right one", CropHandle::Left, {100, 250}, {900, 250}, CropRatio::Free,
+        {"right edge with 4:3 grows about the middle",
+         CropHandle::Right,
+         {500, 250},
+         {580, 250},
+         CropRatio::FourByThree,
+         {100, 70, 480, 360}},
+        {"left edge cannot pass the right one",
+         CropHandle::Left,
+         {100, 250},
+         {900, 250},
+         CropRatio::Free,
          {499, 100, 1, 300}},
         {"moved inside", CropHandle::Inside, {300, 250}, {350, 200}, CropRatio::Free, {150, 50, 400, 300}},
-        {"moved no further than the picture", CropHandle::Inside, {300, 250}, {2000, 2000}, CropRatio::Free,
+        {"moved no further than the picture",
+         CropHandle::Inside,
+         {300, 250},
+         {2000, 2000},
+         CropRatio::Free,
          {600, 500, 400, 300}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(draggedCropFrame(frame, c.handle, c.from, c.to, picture, c.ratio), c.expected) << c.what;
     }
-    EXPECT_EQ(cropFrameWithRatio(QRect(0, 0, 1000, 800), picture, CropRatio::Square), QRect(100, 0, 800, 800));
-    EXPECT_EQ(cropFrameWithRatio(QRect(0, 0, 600, 800), picture, CropRatio::ThreeByTwo), QRect(33, 0, 533, 800));
+    EXPECT_EQ(cropFrameWithRatio(QRect(0, 0, 1000, 800), picture, CropRatio::Square),
+              QRect(100, 0, 800, 800));
+    EXPECT_EQ(cropFrameWithRatio(QRect(0, 0, 600, 800), picture, CropRatio::ThreeByTwo),
+              QRect(33, 0, 533, 800));
     const QRectF shown(100, 100, 400, 300);
     EXPECT_EQ(cropHandleAt(shown, {101, 99}, 8), CropHandle::TopLeft);
     EXPECT_EQ(cropHandleAt(shown, {300, 398}, 8), CropHandle::Bottom);
@@ -420,7 +452,8 @@ QImage djpegPixels(const QString& jpeg) {
 
 // jpegtran's lossless transform of `jpeg` into `out`.
 QString jpegtran(const QStringList& arguments, const QString& jpeg, const QString& out) {
-    EXPECT_EQ(test::runTool(QStringLiteral("jpegtran"), arguments + QStringList{QStringLiteral("-outfile"), out, jpeg}),
+    EXPECT_EQ(test::runTool(QStringLiteral("jpegtran"),
+                            arguments + QStringList{QStringLiteral("-outfile"), out, jpeg}),
               0);
     return out;
 }
@@ -439,7 +472,8 @@ TEST(PictureEditingSave, LosslessTurnAndCropWithoutAQuestionAsJpegtranDoesThem) 
     edited.commands.run(controls::Command::RotateRight);
     QTest::keyClick(edited.page.pictureView(), Qt::Key_S, Qt::ControlModifier);
     EXPECT_TRUE(edited.dialogs.record->asked.empty());
-    EXPECT_TRUE(edited.dialogs.record->messages.empty()) << edited.dialogs.record->messages.join(' ').toStdString();
+    EXPECT_TRUE(edited.dialogs.record->messages.empty())
+        << edited.dialogs.record->messages.join(' ').toStdString();
     const QString turned = jpegtran({"-rotate", "90", "-perfect", "-copy", "all"}, reference,
                                     folder.filePath(QStringLiteral("turned.jpg")));
     EXPECT_EQ(djpegPixels(path), djpegPixels(turned));
@@ -450,8 +484,8 @@ TEST(PictureEditingSave, LosslessTurnAndCropWithoutAQuestionAsJpegtranDoesThem) 
     edited.page.editing().edit(PictureEdit::crop(QRect(16, 16, 32, 32)));
     edited.commands.run(controls::Command::SavePicture);
     EXPECT_TRUE(edited.dialogs.record->asked.empty());
-    const QString croppedReference =
-        jpegtran({"-crop", "32x32+16+16", "-copy", "all"}, turned, folder.filePath(QStringLiteral("cropped.jpg")));
+    const QString croppedReference = jpegtran({"-crop", "32x32+16+16", "-copy", "all"}, turned,
+                                              folder.filePath(QStringLiteral("cropped.jpg")));
     EXPECT_EQ(djpegPixels(path), djpegPixels(croppedReference));
     EXPECT_EQ(edited.current.size(), QSize(32, 32));
 }
@@ -513,7 +547,8 @@ TEST(PictureEditingSave, LossyFormatsOtherThanJpegAskBeforeReencoding) {
 
     edited.dialogs.answers = {core::Dialogs::Answer::No};
     edited.commands.run(controls::Command::SavePicture);
-    ASSERT_EQ(edited.dialogs.record->asked.size(), 1u) << edited.dialogs.record->messages.join(' ').toStdString();
+    ASSERT_EQ(edited.dialogs.record->asked.size(), 1u)
+        << edited.dialogs.record->messages.join(' ').toStdString();
     EXPECT_EQ(edited.dialogs.record->asked.front().yesText, QStringLiteral("Re-encode"));
     EXPECT_FALSE(edited.dialogs.record->asked.front().offersCancel);
     EXPECT_EQ(test::readBytes(path), original);
@@ -523,7 +558,8 @@ TEST(PictureEditingSave, LossyFormatsOtherThanJpegAskBeforeReencoding) {
     edited.commands.run(controls::Command::SavePicture);
     EXPECT_EQ(imaging::decodeRasterFile(path).picture.size(), QSize(30, 40));
     EXPECT_FALSE(edited.page.isEdited());
-    EXPECT_TRUE(edited.dialogs.record->messages.empty()) << edited.dialogs.record->messages.join(' ').toStdString();
+    EXPECT_TRUE(edited.dialogs.record->messages.empty())
+        << edited.dialogs.record->messages.join(' ').toStdString();
 }
 
 TEST(PictureEditingSave, CropOfAJpegSnapsToItsBlocksAndSavesLosslessly) {
@@ -552,7 +588,8 @@ TEST(PictureEditingSave, CropOfAJpegSnapsToItsBlocksAndSavesLosslessly) {
     const QRect kept = tool->croppedFrame();
     EXPECT_EQ(kept.left() % 16, 0);
     EXPECT_EQ(kept.top() % 16, 0);
-    EXPECT_TRUE(kept.contains(drawn)) << kept.x() << "," << kept.y() << " " << kept.width() << "x" << kept.height();
+    EXPECT_TRUE(kept.contains(drawn))
+        << kept.x() << "," << kept.y() << " " << kept.width() << "x" << kept.height();
     EXPECT_NE(kept, drawn);
     // The size shown is the snapped frame's.
     EXPECT_EQ(child<QLabel>(*tool, "cropSizeLabel")->text(),
@@ -563,7 +600,8 @@ TEST(PictureEditingSave, CropOfAJpegSnapsToItsBlocksAndSavesLosslessly) {
     edited.commands.run(controls::Command::SavePicture);
     EXPECT_TRUE(edited.dialogs.record->asked.empty());
     const QString croppedReference = jpegtran(
-        {"-crop", QStringLiteral("%1x%2+%3+%4").arg(kept.width()).arg(kept.height()).arg(kept.x()).arg(kept.y()),
+        {"-crop",
+         QStringLiteral("%1x%2+%3+%4").arg(kept.width()).arg(kept.height()).arg(kept.x()).arg(kept.y()),
          "-copy", "all"},
         reference, folder.filePath(QStringLiteral("cropped.jpg")));
     EXPECT_EQ(djpegPixels(path), djpegPixels(croppedReference));
@@ -589,11 +627,13 @@ TEST(PictureEditingSave, MakeUprightFromThePictureMenuWritesOrientationOne) {
     child<QMenu>(edited.page, "pictureMenu")->hide();
     entry->trigger();
     EXPECT_TRUE(edited.dialogs.record->asked.empty());
-    EXPECT_TRUE(edited.dialogs.record->messages.empty()) << edited.dialogs.record->messages.join(' ').toStdString();
+    EXPECT_TRUE(edited.dialogs.record->messages.empty())
+        << edited.dialogs.record->messages.join(' ').toStdString();
     QByteArray orientation;
     test::runTool(QStringLiteral("exiftool"), {"-s3", "-n", "-Orientation", path}, &orientation);
     EXPECT_EQ(orientation.trimmed(), QByteArray("1"));
-    const QString turned = jpegtran({"-rotate", "90", "-perfect"}, reference, folder.filePath(QStringLiteral("turned.jpg")));
+    const QString turned =
+        jpegtran({"-rotate", "90", "-perfect"}, reference, folder.filePath(QStringLiteral("turned.jpg")));
     EXPECT_EQ(djpegPixels(path), djpegPixels(turned));
     EXPECT_EQ(edited.current.size(), QSize(48, 64));
     // Upright now: the command says so and writes nothing.
