@@ -13,9 +13,9 @@ namespace {
 
 // One key of the viewer: the key, with Ctrl or without, and what it does.
 struct ViewerKey {
-    int key;
-    bool ctrl;
-    ViewerAction action;
+    int key = 0;
+    bool ctrl = false;
+    ViewerAction action = ViewerAction::None;
     bool shift = false; // Shift needed (otherwise it may be down or not)
 };
 
