@@ -115,6 +115,9 @@ std::unique_ptr<QMessageBox> questionBox(QWidget* parent, const Dialogs::Questio
     if (!question.noText.isEmpty()) {
         box->button(QMessageBox::No)->setText(question.noText);
     }
+    if (question.offersCancel && !question.cancelText.isEmpty()) {
+        box->button(QMessageBox::Cancel)->setText(question.cancelText);
+    }
     const auto button = [&question](Dialogs::Answer answer) {
         if (answer == Dialogs::Answer::Cancel && question.offersCancel) {
             return QMessageBox::Cancel;

@@ -41,6 +41,7 @@ public:
         // The buttons' words when the toolkit's Yes and No would not say what they do.
         QString yesText;
         QString noText;
+        QString cancelText;
     };
     // Dialogs that know only plain questions ask the title and text (and never answer Cancel).
     virtual Answer ask(QWidget* parent, const Question& question);

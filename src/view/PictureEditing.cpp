@@ -124,6 +124,7 @@ bool PictureEditing::mayLeave(const QString& path, const QString& cfgFile) {
     question.informativeText = tr("Save them into the file, discard them, or stay on the picture?");
     question.yesText = tr("Save");
     question.noText = tr("Discard");
+    question.cancelText = tr("Stay");
     question.offersCancel = true;
     question.defaultAnswer = core::Dialogs::Answer::Yes;
     question.escapeAnswer = core::Dialogs::Answer::Cancel;

@@ -405,10 +405,17 @@ TEST(PictureEditingPage, LeavingAnEditedPictureAsksAndEachAnswerDoesWhatItSays) 
     EXPECT_TRUE(asked.offersCancel);
     EXPECT_EQ(asked.yesText, QStringLiteral("Save"));
     EXPECT_EQ(asked.noText, QStringLiteral("Discard"));
+    EXPECT_EQ(asked.cancelText, QStringLiteral("Stay"));
     EXPECT_EQ(asked.escapeAnswer, core::Dialogs::Answer::Cancel);
     EXPECT_EQ(opens.size(), 0);
     EXPECT_TRUE(edited.page.isEdited());
     EXPECT_EQ(edited.current.size(), QSize(48, 64));
+    // The real question box (three buttons): Esc stays too.
+    edited.dialogs.questionKeys = {Qt::Key_Escape};
+    edited.page.step(Step::Next);
+    EXPECT_EQ(opens.size(), 0);
+    EXPECT_TRUE(edited.page.isEdited());
+    edited.dialogs.record->asked.pop_back();
 
     // Discard: the picture as opened, and on to the next.
     edited.dialogs.answers = {core::Dialogs::Answer::No};
