@@ -7,6 +7,7 @@
 #include "explorer/QuickInfoPanel.h"
 #include "explorer/ShellListView.h"
 #include "shell/FileOpener.h"
+#include "view/CropTool.h"
 #include "view/ImageViewPage.h"
 #include "view/PictureEditing.h"
 #include "view/PictureView.h"
@@ -158,6 +159,26 @@ TEST_F(InPlaceEditTest, AnotherPageOrClosingTheWindowAsksAboutAnEditedPicture) {
     EXPECT_FALSE(frm->isVisible());
     EXPECT_EQ(QImage(other).size(), QSize(48, 64));
     EXPECT_EQ(dialogs->record->asked.size(), 4u);
+}
+
+} // namespace lumeno::test
+
+namespace lumeno::test {
+
+// A photo large enough for a reduced first paint: after the save its full decode is made again, not
+// taken for held already.
+TEST_F(InPlaceEditTest, ALargePhotoMadeUprightIsShownWholeAgainAndCropsByKey) {
+    const QString path = folder + QStringLiteral("/tagged.jpg");
+    QImageWriter writer(path, "jpeg");
+    ASSERT_TRUE(writer.write(cornerPicture(1024, 704)));
+    ASSERT_EQ(
+        runTool(QStringLiteral("exiftool"), {"-q", "-overwrite_original", "-n", "-Orientation=6", path}), 0);
+    frm->openFile(path, controls::OpenMode::View);
+    page().makeUpright();
+    EXPECT_TRUE(dialogs->record->messages.empty()) << dialogs->record->messages.join(' ').toStdString();
+    EXPECT_EQ(QImage(path).size(), QSize(704, 1024));
+    key(Qt::Key_X);
+    EXPECT_TRUE(page().cropTool()->isActive()) << state.currentPicture.width();
 }
 
 } // namespace lumeno::test
