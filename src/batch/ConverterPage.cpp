@@ -32,8 +32,10 @@ ConverterPage::ConverterPage(QWidget* parent) : QWidget(parent) {
     keepMetadataSwitch_->setChecked(true);
     metadata->addWidget(keepMetadataSwitch_);
     turnUprightSwitch_ = toggle(metadataPanel_, "turnUprightSwitch", tr("Turn upright losslessly"));
-    turnUprightSwitch_->setToolTip(tr("JPEG photos saved as JPEG at their own size are turned as their EXIF "
-                                      "orientation says without re-encoding them"));
+    turnUprightSwitch_->setToolTip(
+        tr("JPEG photos saved as JPEG at their own size (a new size as percentage "
+           "of 100 × 100) and without watermark are turned as their EXIF orientation "
+           "says without re-encoding them"));
     metadata->addWidget(turnUprightSwitch_);
     layout->addWidget(metadataPanel_);
     layout->addWidget(buildWatermarkPanel());

@@ -241,7 +241,7 @@ QString trashInfoOriginalPath(const QString& infoPath) {
         if (!line.startsWith("Path=")) {
             continue;
         }
-        const QString stored = QUrl::fromPercentEncoding(line.mid(5).trimmed());
+        QString stored = QUrl::fromPercentEncoding(line.mid(5).trimmed());
         if (QDir::isAbsolutePath(stored)) {
             return stored;
         }

@@ -11,7 +11,6 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <cstring>
 
 namespace lumeno::imaging {
@@ -285,22 +284,6 @@ InPlacePlan planInPlaceSave(const QString& path, std::span<const PictureEdit> ed
     return planFor(path, readForSave(path), edits);
 }
 
-QByteArray inPlaceContents(const InPlaceRequest& request, const InPlacePlan& plan) {
-    if (plan.route == InPlaceRoute::Unsupported) {
-        throw core::UserError(notSaved(
-            request.path,
-            QCoreApplication::translate("InPlaceSave", "this format can only be written by Save as.")));
-    }
-    const QByteArray original = readForSave(request.path);
-    if (!reencodes(request, plan)) {
-        return transformJpegLosslessly(original, *plan.plan);
-    }
-    const QTemporaryDir folder;
-    const QString target = folder.filePath(QStringLiteral("picture") + QLatin1String(plan.format->extension));
-    writeContents(request, plan, original, target);
-    return readFileBytes(target);
-}
-
 InPlaceResult saveInPlace(const InPlaceRequest& request) {
     const QByteArray original = readForSave(request.path);
     const InPlacePlan plan = planFor(request.path, original, request.edits);
@@ -316,13 +299,6 @@ InPlaceResult saveInPlace(const InPlaceRequest& request) {
     result.reencoded = reencodes(request, plan);
     result.savedSize = result.reencoded ? request.shown.size() : plan.lossless.kept.size();
     return result;
-}
-
-InPlaceResult replaceFileKeepingOriginal(const QString& path, const QByteArray& contents,
-                                         bool keepReplacedOriginal) {
-    return replaceKeepingOriginal(path, keepReplacedOriginal, [&](const QString& tempPath) {
-        core::writeFileAtomically(tempPath, contents);
-    });
 }
 
 bool makeUprightLosslessly(const QString& path, bool keepReplacedOriginal, bool allowTrim) {
@@ -342,7 +318,9 @@ bool makeUprightLosslessly(const QString& path, bool keepReplacedOriginal, bool 
                 .arg(check.trimmedColumns)
                 .arg(check.trimmedRows)));
     }
-    replaceFileKeepingOriginal(path, transformJpegLosslessly(original, plan), keepReplacedOriginal);
+    const QByteArray turned = transformJpegLosslessly(original, plan);
+    replaceKeepingOriginal(path, keepReplacedOriginal,
+                           [&](const QString& tempPath) { core::writeFileAtomically(tempPath, turned); });
     return true;
 }
 

@@ -79,14 +79,6 @@ struct InPlaceResult {
 // cannot be written gives a core::UserError saying so and changes nothing. Throws core::UserError.
 InPlaceResult saveInPlace(const InPlaceRequest& request);
 
-// The new contents alone, for callers with their own way to store them: the plan's bytes for a
-// lossless JPEG transform, or the encoded picture. Throws core::UserError.
-QByteArray inPlaceContents(const InPlaceRequest& request, const InPlacePlan& plan);
-
-// Replaces `path` with `contents` as saveInPlace does (trash copy first unless not kept).
-InPlaceResult replaceFileKeepingOriginal(const QString& path, const QByteArray& contents,
-                                         bool keepReplacedOriginal);
-
 // A JPEG shown upright by its EXIF orientation made upright in the file: the DCT transform of its
 // orientation, orientation 1, thumbnail turned. Nothing to do (returns false) when it is already
 // upright. With `allowTrim` false a picture whose edge would be trimmed is left as it is and

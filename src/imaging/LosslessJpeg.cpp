@@ -95,7 +95,7 @@ std::array<std::array<int, 64>, 2> quantisationTables(const QByteArray& file) {
                 break;
             }
             for (int i = 0; i < 64 && id < 2; ++i) {
-                const qsizetype v = pos + 1 + i * (precision ? 2 : 1);
+                const qsizetype v = pos + 1 + qsizetype(i) * (precision ? 2 : 1);
                 tables[id][kZigZag[i]] =
                     precision ? (uchar(file[v]) << 8) | uchar(file[v + 1]) : uchar(file[v]);
             }

@@ -47,9 +47,9 @@ LosslessCheck checkLosslessPlan(const JpegLayout& layout, const LosslessPlan& pl
 // The file transformed in the DCT domain (no re-encode): TurboJPEG's transform with the edge
 // trimmed as checkLosslessPlan says (callers ask first when it is not perfect) and the crop at
 // `kept`. Every marker is copied (APP segments, ICC profile, XMP, comments); the EXIF
-// orientation is set to 1 and the EXIF thumbnail is transformed and cropped the same way. The
-// EXIF pixel dimensions follow the new size. Throws DecodeError for a file TurboJPEG cannot
-// read, core::UserError when the transform fails.
+// orientation (and an XMP tiff:Orientation) is set to 1 and the EXIF thumbnail is transformed and
+// cropped the same way. The EXIF pixel dimensions follow the new size. Throws DecodeError for a file
+// TurboJPEG cannot read, core::UserError when the transform fails.
 QByteArray transformJpegLosslessly(const QByteArray& file, const LosslessPlan& plan);
 
 // The EXIF block's orientation set to 1 and its thumbnail (if any) transformed by `transform`

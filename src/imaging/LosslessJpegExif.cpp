@@ -216,6 +216,34 @@ void editThumbnail(TiffBlock& tiff, qsizetype ifd0, LosslessTransform transform,
     replaceThumbnail(tiff, ifd1, offset, length, turned);
 }
 
+// The XMP packet's tiff:Orientation (attribute or element) set to 1 where it lies: one digit for
+// another, so no length changes. Programs that read the XMP's orientation would turn the picture
+// again otherwise.
+void uprightXmp(QByteArray& file) {
+    static const QByteArray kXmpSignature("http://ns.adobe.com/xap/1.0/\0", 29);
+    std::vector<std::pair<qsizetype, qsizetype>> packets;
+    walkJpegSegments(file, [&](const char* type, qsizetype at, qsizetype length) {
+        if (uchar(*type) == 0xE1 && length > kXmpSignature.size() &&
+            std::memcmp(file.constData() + at, kXmpSignature.constData(), size_t(kXmpSignature.size())) ==
+                0) {
+            packets.emplace_back(at, length);
+        }
+        return true;
+    });
+    for (const auto& [at, length] : packets) {
+        for (const QByteArray& lead : {QByteArray("tiff:Orientation=\""), QByteArray("tiff:Orientation='"),
+                                       QByteArray("<tiff:Orientation>")}) {
+            for (qsizetype found = file.indexOf(lead, at); found >= 0 && found + lead.size() < at + length;
+                 found = file.indexOf(lead, found + 1)) {
+                char& digit = file[found + lead.size()];
+                if (digit >= '2' && digit <= '8') {
+                    digit = '1';
+                }
+            }
+        }
+    }
+}
+
 } // namespace
 
 QByteArray withUprightExif(const QByteArray& file, LosslessTransform transform,
@@ -231,11 +259,15 @@ QByteArray withUprightExif(const QByteArray& file, LosslessTransform transform,
         return true;
     });
     if (payloadAt < 0) {
-        return file;
+        QByteArray out = file;
+        uprightXmp(out);
+        return out;
     }
     TiffBlock tiff(file.mid(payloadAt + 6, payloadLength - 6));
     if (!tiff.valid()) {
-        return file;
+        QByteArray out = file;
+        uprightXmp(out);
+        return out;
     }
     const qsizetype ifd0 = tiff.u32(4);
     tiff.setValue(tiff.entry(ifd0, kOrientationTag), 1);
@@ -268,6 +300,7 @@ QByteArray withUprightExif(const QByteArray& file, LosslessTransform transform,
     out.append("Exif\0\0", 6);
     out.append(block);
     out.append(file.constData() + payloadAt + payloadLength, file.size() - payloadAt - payloadLength);
+    uprightXmp(out);
     return out;
 }
 

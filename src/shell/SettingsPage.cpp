@@ -11,6 +11,7 @@
 #include "core/ErrorReport.h"
 #include "core/IniFile.h"
 #include "explorer/OsServices.h"
+#include "imaging/InPlaceSave.h"
 #include "plugins/SettingsProgram.h"
 #include "script/SettingsScript.h"
 #include "view/BusyWork.h"
@@ -116,6 +117,7 @@ SettingsPage::SettingsPage(QWidget* parent) : QWidget(parent) {
     connect(startPageBox_, &QComboBox::activated, this, &SettingsPage::onStartPageChanged);
     connect(showThumbnailsBox_, &QCheckBox::clicked, this, &SettingsPage::storeThumbnailSettings);
     connect(moveToTrashBox_, &QCheckBox::clicked, this, &SettingsPage::storeDeleteSetting);
+    connect(keepReplacedOriginalsBox_, &QCheckBox::clicked, this, &SettingsPage::storeDeleteSetting);
     connect(thumbnailMemoryBox_, &QSpinBox::editingFinished, this, &SettingsPage::storeThumbnailSettings);
     connect(sections_, &QStackedWidget::currentChanged, this, [this](int) {
         if (sections_->currentWidget() == pathsSection_) {
@@ -191,6 +193,11 @@ void SettingsPage::buildStartSection() {
     moveToTrashBox_ = new QCheckBox(tr("Move deleted files to the trash"));
     moveToTrashBox_->setObjectName(QStringLiteral("moveToTrashBox"));
     start->addRow(QString(), moveToTrashBox_);
+    // Saving an edited picture over its file, stored in [Settings].
+    keepReplacedOriginalsBox_ =
+        new QCheckBox(tr("Keep the original in the trash when saving over a picture"));
+    keepReplacedOriginalsBox_->setObjectName(QStringLiteral("keepReplacedOriginalsBox"));
+    start->addRow(QString(), keepReplacedOriginalsBox_);
     auto* viewGroup = group(QStringLiteral("Image View"));
     imageViewSettings_ = new ImageViewSettingsForm;
     auto* viewLayout = new QVBoxLayout(viewGroup);
@@ -290,6 +297,7 @@ void SettingsPage::setSettingsFile(const QString& cfgFile) {
         core::IniReadInteger(section, QStringLiteral("ThumbnailMemoryMB"), 128, cfgFile_));
     emit thumbnailSettingsChanged(showThumbnailsBox_->isChecked(), thumbnailMemoryBox_->value());
     moveToTrashBox_->setChecked(explorer::movesDeletedFilesToTrash(cfgFile_));
+    keepReplacedOriginalsBox_->setChecked(imaging::keepsReplacedOriginals(cfgFile_));
     imageViewSettings_->load(cfgFile_);
 }
 
@@ -309,6 +317,9 @@ void SettingsPage::storeDeleteSetting() {
         core::IniWriteBool(QLatin1String(explorer::kSettingsSection),
                            QLatin1String(explorer::kMoveDeletedFilesToTrashKey), moveToTrashBox_->isChecked(),
                            cfgFile_);
+        core::IniWriteBool(QLatin1String(imaging::kKeepReplacedOriginalsSection),
+                           QLatin1String(imaging::kKeepReplacedOriginalsKey),
+                           keepReplacedOriginalsBox_->isChecked(), cfgFile_);
     });
 }
 

@@ -105,6 +105,7 @@ private:
     QCheckBox* showThumbnailsBox_ = nullptr;
     QSpinBox* thumbnailMemoryBox_ = nullptr;
     QCheckBox* moveToTrashBox_ = nullptr;
+    QCheckBox* keepReplacedOriginalsBox_ = nullptr;
     ImageViewSettingsForm* imageViewSettings_ = nullptr;
     QTreeWidget* pathsList_ = nullptr;
     QTreeWidget* pluginList_ = nullptr;

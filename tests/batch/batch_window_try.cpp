@@ -6,7 +6,9 @@
 //   batch_window_try SETTINGS --rename SCHEME FILE...
 //     renames the files (or the folders' pictures) with the metadata tool by that scheme;
 //   batch_window_try SETTINGS --organize OUTDIR INDIR
-//     moves INDIR's pictures into dated folders under OUTDIR.
+//     moves INDIR's pictures into dated folders under OUTDIR;
+//   batch_window_try SETTINGS --converter
+//     shows the converter page (resize, metadata, watermarks) for 6 s.
 // It quits 4 s after the run. The tool is bin/exiftool under the current folder.
 #include "batch/BatchWindow.h"
 #include "controls/FlatButton.h"
@@ -78,6 +80,15 @@ static int tryToolRun(QApplication& app, lumeno::core::AppState& state, QStringL
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
+    if (args.size() == 2 && args.at(1) == QLatin1String("--converter")) {
+        lumeno::core::AppState state;
+        state.cfgFile = args.at(0);
+        lumeno::batch::BatchWindow window(state);
+        window.show();
+        clickOn(part<lumeno::controls::FlatButton>(window, "converterPageButton"));
+        QTimer::singleShot(6000, &app, &QApplication::quit);
+        return app.exec();
+    }
     if (args.size() < 3) {
         std::fprintf(stderr, "usage: batch_window_try SETTINGS OUTDIR [--cancel-after N] FILE...\n");
         return 2;

@@ -20,7 +20,7 @@ void writePhotoJpeg(const QString& path, int width, int height, const QString& s
               0);
 }
 
-void addCameraMetadata(const QString& path, int orientation) {
+void addCameraMetadata(const QString& path, int orientation, bool littleEndian) {
     const QTemporaryDir folder;
     const QString thumbnail = folder.filePath(QStringLiteral("thumb.jpg"));
     ASSERT_EQ(
@@ -30,13 +30,16 @@ void addCameraMetadata(const QString& path, int orientation) {
     // Ghostscript's sRGB profile (libgs-common).
     const QString profile = QStringLiteral("/usr/share/color/icc/ghostscript/srgb.icc");
     ASSERT_EQ(
-        runTool(QStringLiteral("exiftool"),
-                {QStringLiteral("-q"), QStringLiteral("-overwrite_original"), QStringLiteral("-n"),
-                 QStringLiteral("-Orientation=%1").arg(orientation), QStringLiteral("-Make=Lumeno Test"),
-                 QStringLiteral("-Model=Camera 1"), QStringLiteral("-DateTimeOriginal=2024:05:06 07:08:09"),
-                 QStringLiteral("-ExifImageWidth<ImageWidth"), QStringLiteral("-ExifImageHeight<ImageHeight"),
-                 QStringLiteral("-ThumbnailImage<=") + thumbnail, QStringLiteral("-Comment=a comment kept"),
-                 QStringLiteral("-XMP-dc:Title=Beach"), QStringLiteral("-ICC_Profile<=") + profile, path}),
+        runTool(
+            QStringLiteral("exiftool"),
+            {QStringLiteral("-q"), QStringLiteral("-overwrite_original"), QStringLiteral("-n"),
+             QStringLiteral("-ExifByteOrder=") + (littleEndian ? QStringLiteral("II") : QStringLiteral("MM")),
+             QStringLiteral("-IFD0:Orientation=%1").arg(orientation),
+             QStringLiteral("-XMP-tiff:Orientation=%1").arg(orientation), QStringLiteral("-Make=Lumeno Test"),
+             QStringLiteral("-Model=Camera 1"), QStringLiteral("-DateTimeOriginal=2024:05:06 07:08:09"),
+             QStringLiteral("-ExifImageWidth<ImageWidth"), QStringLiteral("-ExifImageHeight<ImageHeight"),
+             QStringLiteral("-ThumbnailImage<=") + thumbnail, QStringLiteral("-Comment=a comment kept"),
+             QStringLiteral("-XMP-dc:Title=Beach"), QStringLiteral("-ICC_Profile<=") + profile, path}),
         0);
 }
 

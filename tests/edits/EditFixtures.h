@@ -14,7 +14,9 @@ void writePhotoJpeg(const QString& path, int width, int height,
 
 // The photo given the metadata a camera leaves: EXIF orientation, a thumbnail (a 160×120 JPEG
 // of the picture), a comment, an XMP title and an ICC profile (Ghostscript's sRGB), written by ExifTool.
-void addCameraMetadata(const QString& path, int orientation);
+// `littleEndian` writes the EXIF block "II" as most cameras do (ExifTool's own default is "MM");
+// the XMP carries the orientation too, as photo managers write it.
+void addCameraMetadata(const QString& path, int orientation, bool littleEndian = false);
 
 // What libjpeg-turbo's djpeg decodes the file to (a PPM); empty when it fails.
 QByteArray djpeg(const QString& path);

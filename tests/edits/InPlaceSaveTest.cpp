@@ -3,6 +3,7 @@
 #include "EditFixtures.h"
 #include "core/DesktopTrash.h"
 #include "core/UserError.h"
+#include "imaging/DecodeFidelity.h"
 #include "imaging/RasterLoader.h"
 #include "imaging/codecs/Writers.h"
 #include "support/TestFixtures.h"
@@ -67,16 +68,32 @@ TEST(InPlaceSave, TheReplacedOriginalIsInTheTrashAndRestorable) {
     EXPECT_TRUE(info.startsWith("[Trash Info]\nPath=")) << info.constData();
     EXPECT_TRUE(info.contains("\nDeletionDate=20")) << info.constData();
 
-    // A second save of the same name gets a name of its own in the trash.
-    const InPlaceResult second = saveInPlace(turnRight(photo));
-    EXPECT_NE(second.trashedInfo, result.trashedInfo);
-    EXPECT_EQ(core::trashInfoOriginalPath(second.trashedInfo), QFileInfo(photo).canonicalFilePath());
-
-    // Restoring is moving the file back to the path its note names.
-    ASSERT_TRUE(QFile::remove(photo));
-    ASSERT_TRUE(QFile::rename(dataHome.trashedFile(QStringLiteral("beach.jpg")),
-                              core::trashInfoOriginalPath(result.trashedInfo)));
+    // trash-cli, which reads the trash as file managers do, lists it under the photo's path and
+    // restores it there.
+    QByteArray listed;
+    ASSERT_EQ(test::runTool(QStringLiteral("trash-list"), {}, &listed), 0);
+    EXPECT_TRUE(listed.trimmed().endsWith(QFile::encodeName(QFileInfo(photo).canonicalFilePath())))
+        << listed.constData();
+    const QString saved = folder.filePath(QStringLiteral("saved.jpg"));
+    ASSERT_TRUE(QFile::rename(photo, saved));
+    QProcess restore;
+    // It offers what was trashed from the folder it runs in.
+    restore.setWorkingDirectory(QFileInfo(folder.path()).canonicalFilePath());
+    restore.start(QStringLiteral("trash-restore"), QStringList());
+    ASSERT_TRUE(restore.waitForStarted());
+    restore.write("0\n");
+    restore.closeWriteChannel();
+    ASSERT_TRUE(restore.waitForFinished(30000));
+    ASSERT_TRUE(QFile::exists(photo)) << restore.readAll().constData();
     EXPECT_EQ(test::readBytes(photo), original);
+    EXPECT_FALSE(QFile::exists(result.trashedInfo));
+
+    // Saving the same name again, twice: each original gets a name of its own in the trash.
+    const InPlaceResult second = saveInPlace(turnRight(photo));
+    const InPlaceResult third = saveInPlace(turnRight(photo));
+    EXPECT_NE(second.trashedInfo, third.trashedInfo);
+    EXPECT_EQ(core::trashInfoOriginalPath(third.trashedInfo), QFileInfo(photo).canonicalFilePath());
+    EXPECT_EQ(test::readBytes(dataHome.trashedFile(QStringLiteral("beach.jpg"))), original);
 }
 
 TEST(InPlaceSave, NoCopyIsKeptWhenTheSettingSaysSo) {
@@ -248,4 +265,22 @@ TEST(InPlaceSave, ReadOnlyFolderGivesAClearErrorAndChangesNothing) {
     EXPECT_EQ(test::readBytes(photo), original);
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("beach.jpg")});
     EXPECT_FALSE(QFile::exists(dataHome.trashInfo(QStringLiteral("beach.jpg"))));
+}
+
+// The edits are of the picture as shown: turned upright by its orientation, or as stored when
+// [Picture] AutoOrient is off; the file ends with orientation 1 either way.
+TEST(InPlaceSave, EditsAreOfThePictureAsShown) {
+    const QTemporaryDir folder;
+    const QString photo = folder.filePath(QStringLiteral("sideways.jpg"));
+    test::writePhotoJpeg(photo, 320, 240);
+    test::addCameraMetadata(photo, 6);
+    const std::vector edits{PictureEdit::rotateRight()};
+    EXPECT_EQ(planInPlaceSave(photo, edits).plan->transform, LosslessTransform::Rotate180);
+    const DecodeFidelity before = decodeFidelity();
+    DecodeFidelity asStored = before;
+    asStored.autoOrient = false;
+    setDecodeFidelity(asStored);
+    const InPlacePlan plan = planInPlaceSave(photo, edits);
+    setDecodeFidelity(before);
+    EXPECT_EQ(plan.plan->transform, LosslessTransform::Rotate90);
 }

@@ -90,53 +90,60 @@ TEST(LosslessJpeg, TransformsDecodeAsJpegtransDo) {
     }
 }
 
-// A camera photo stored sideways (orientation 6) made upright: jpegtran's turn, orientation 1,
-// the thumbnail turned the same way, every other tag as it was.
+// A camera photo stored sideways (orientation 6) made upright: jpegtran's turn, orientation 1 (in
+// the XMP too), the thumbnail turned the same way, every other tag as it was; for EXIF blocks of
+// either byte order.
 TEST(LosslessJpeg, UprightKeepsEveryOtherTagAndTurnsTheThumbnail) {
-    const QTemporaryDir folder;
-    const QString source = path(folder, "sideways.jpg");
-    test::writePhotoJpeg(source, 320, 240);
-    test::addCameraMetadata(source, 6);
-    const QByteArray original = test::readBytes(source);
-    const JpegLayout layout = readJpegLayout(original);
-    ASSERT_EQ(layout.exifOrientation, 6);
-    const std::optional<LosslessPlan> plan = losslessPlan({}, layout.size, layout.exifOrientation);
-    ASSERT_TRUE(plan.has_value());
-    expectSameAsJpegtran(source, *plan, {QStringLiteral("-rotate"), QStringLiteral("90")}, folder);
+    for (const bool littleEndian : {false, true}) {
+        SCOPED_TRACE(littleEndian ? "II" : "MM");
+        const QTemporaryDir folder;
+        const QString source = path(folder, "sideways.jpg");
+        test::writePhotoJpeg(source, 320, 240);
+        test::addCameraMetadata(source, 6, littleEndian);
+        const QByteArray original = test::readBytes(source);
+        const JpegLayout layout = readJpegLayout(original);
+        ASSERT_EQ(layout.exifOrientation, 6);
+        const std::optional<LosslessPlan> plan = losslessPlan({}, layout.size, layout.exifOrientation);
+        ASSERT_TRUE(plan.has_value());
+        expectSameAsJpegtran(source, *plan, {QStringLiteral("-rotate"), QStringLiteral("90")}, folder);
 
-    const QString ours = path(folder, "ours.jpg");
-    QMap<QString, QString> before = test::exifToolTags(source);
-    QMap<QString, QString> after = test::exifToolTags(ours);
-    EXPECT_EQ(before.take(QStringLiteral("IFD0:Orientation")), QStringLiteral("6"));
-    EXPECT_EQ(after.take(QStringLiteral("IFD0:Orientation")), QStringLiteral("1"));
-    // Sizes follow the turn; the thumbnail's bytes and place are new.
-    for (const char* key : {"ExifIFD:ExifImageWidth", "ExifIFD:ExifImageHeight", "File:ImageWidth",
-                            "File:ImageHeight", "Composite:ImageSize", "IFD1:ThumbnailOffset",
-                            "IFD1:ThumbnailLength", "IFD1:ThumbnailImage", "File:ExifByteOrder"}) {
-        before.remove(QString::fromLatin1(key));
-        after.remove(QString::fromLatin1(key));
-    }
-    EXPECT_EQ(test::exifToolTags(ours).value(QStringLiteral("ExifIFD:ExifImageWidth")),
-              QStringLiteral("240"));
-    EXPECT_EQ(test::exifToolTags(ours).value(QStringLiteral("ExifIFD:ExifImageHeight")),
-              QStringLiteral("320"));
-    EXPECT_EQ(before, after);
-    EXPECT_TRUE(after.contains(QStringLiteral("ICC_Profile:ProfileDescription")));
-    EXPECT_EQ(after.value(QStringLiteral("File:Comment")), QStringLiteral("a comment kept"));
-    EXPECT_EQ(after.value(QStringLiteral("XMP-dc:Title")), QStringLiteral("Beach"));
-
-    const QImage thumbnailBefore = QImage::fromData(test::exifThumbnail(source));
-    const QImage thumbnailAfter = QImage::fromData(test::exifThumbnail(ours));
-    ASSERT_EQ(thumbnailBefore.size(), QSize(160, 120));
-    ASSERT_EQ(thumbnailAfter.size(), QSize(120, 160));
-    const QImage expected = applyTransform(thumbnailBefore, LosslessTransform::Rotate90);
-    int worst = 0;
-    for (int y = 0; y < expected.height(); y += 7) {
-        for (int x = 0; x < expected.width(); x += 7) {
-            worst = std::max(worst, test::channelDistance(expected.pixel(x, y), thumbnailAfter.pixel(x, y)));
+        const QString ours = path(folder, "ours.jpg");
+        QMap<QString, QString> before = test::exifToolTags(source);
+        QMap<QString, QString> after = test::exifToolTags(ours);
+        EXPECT_EQ(before.take(QStringLiteral("IFD0:Orientation")), QStringLiteral("6"));
+        EXPECT_EQ(after.take(QStringLiteral("IFD0:Orientation")), QStringLiteral("1"));
+        EXPECT_EQ(before.take(QStringLiteral("XMP-tiff:Orientation")), QStringLiteral("6"));
+        EXPECT_EQ(after.take(QStringLiteral("XMP-tiff:Orientation")), QStringLiteral("1"));
+        // Sizes follow the turn; the thumbnail's bytes and place are new.
+        for (const char* key : {"ExifIFD:ExifImageWidth", "ExifIFD:ExifImageHeight", "File:ImageWidth",
+                                "File:ImageHeight", "Composite:ImageSize", "IFD1:ThumbnailOffset",
+                                "IFD1:ThumbnailLength", "IFD1:ThumbnailImage", "File:ExifByteOrder"}) {
+            before.remove(QString::fromLatin1(key));
+            after.remove(QString::fromLatin1(key));
         }
+        EXPECT_EQ(test::exifToolTags(ours).value(QStringLiteral("ExifIFD:ExifImageWidth")),
+                  QStringLiteral("240"));
+        EXPECT_EQ(test::exifToolTags(ours).value(QStringLiteral("ExifIFD:ExifImageHeight")),
+                  QStringLiteral("320"));
+        EXPECT_EQ(before, after);
+        EXPECT_TRUE(after.contains(QStringLiteral("ICC_Profile:ProfileDescription")));
+        EXPECT_EQ(after.value(QStringLiteral("File:Comment")), QStringLiteral("a comment kept"));
+        EXPECT_EQ(after.value(QStringLiteral("XMP-dc:Title")), QStringLiteral("Beach"));
+
+        const QImage thumbnailBefore = QImage::fromData(test::exifThumbnail(source));
+        const QImage thumbnailAfter = QImage::fromData(test::exifThumbnail(ours));
+        ASSERT_EQ(thumbnailBefore.size(), QSize(160, 120));
+        ASSERT_EQ(thumbnailAfter.size(), QSize(120, 160));
+        const QImage expected = applyTransform(thumbnailBefore, LosslessTransform::Rotate90);
+        int worst = 0;
+        for (int y = 0; y < expected.height(); y += 7) {
+            for (int x = 0; x < expected.width(); x += 7) {
+                worst =
+                    std::max(worst, test::channelDistance(expected.pixel(x, y), thumbnailAfter.pixel(x, y)));
+            }
+        }
+        EXPECT_LE(worst, 24) << "the thumbnail was not turned with the picture";
     }
-    EXPECT_LE(worst, 24) << "the thumbnail was not turned with the picture";
 }
 
 struct TrimCase {
@@ -227,4 +234,23 @@ TEST(LosslessJpeg, DamagedFilesAreRefused) {
         transformJpegLosslessly(bytes.left(bytes.size() / 2), LosslessPlan{LosslessTransform::Rotate90, {}}),
         core::UserError);
     EXPECT_THROW(transformJpegLosslessly(QByteArray("GIF89a"), LosslessPlan{}), core::UserError);
+}
+
+// A crop cuts the thumbnail alike, so it shows what the picture holds.
+TEST(LosslessJpeg, TheThumbnailFollowsACrop) {
+    const QTemporaryDir folder;
+    const QString source = path(folder, "photo.jpg");
+    test::writePhotoJpeg(source, 320, 240);
+    test::addCameraMetadata(source, 1);
+    const QString cropped = path(folder, "cropped.jpg");
+    test::writeBytes(
+        cropped, transformJpegLosslessly(test::readBytes(source),
+                                         LosslessPlan{LosslessTransform::Rotate90, QRect(0, 0, 240, 160)}));
+    EXPECT_EQ(QImage(cropped).size(), QSize(240, 160));
+    const QImage before = QImage::fromData(test::exifThumbnail(source));
+    const QImage after = QImage::fromData(test::exifThumbnail(cropped));
+    ASSERT_EQ(after.size(), QSize(120, 80)); // the turned 120 × 160, its upper half
+    // Its top left is the turned thumbnail's top left.
+    const QImage expected = applyTransform(before, LosslessTransform::Rotate90);
+    EXPECT_LE(test::channelDistance(expected.pixel(4, 4), after.pixel(4, 4)), 24);
 }

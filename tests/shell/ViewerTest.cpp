@@ -425,6 +425,13 @@ TEST_F(ViewerTest, TheTrashSettingOfTheSettingsPageSendsADeletedPictureToTheTras
     QTest::mouseClick(toTrash, Qt::LeftButton, {}, QPoint(toTrash->height() / 2, toTrash->height() / 2));
     EXPECT_TRUE(core::IniReadBool(QStringLiteral("Settings"), QStringLiteral("MoveDeletedFilesToTrash"),
                                   false, state.cfgFile));
+    // Beside it, whether a save over a picture keeps the original in the trash: on unless chosen.
+    auto* keepOriginals = child<QCheckBox>(*frm, "keepReplacedOriginalsBox");
+    EXPECT_TRUE(keepOriginals->isChecked());
+    QTest::mouseClick(keepOriginals, Qt::LeftButton, {},
+                      QPoint(keepOriginals->height() / 2, keepOriginals->height() / 2));
+    EXPECT_FALSE(core::IniReadBool(QStringLiteral("Settings"), QStringLiteral("KeepReplacedOriginals"), true,
+                                   state.cfgFile));
 
     frm->openFile(files[0], controls::OpenMode::View);
     dialogs->answers = {core::Dialogs::Answer::Yes};
