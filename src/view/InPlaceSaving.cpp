@@ -18,14 +18,11 @@ namespace lumeno::view {
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("InPlaceSaving", text);
-}
-
 QByteArray readWhole(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        throw core::UserError(tr("Cannot read \"%1\": %2").arg(path, file.errorString()));
+        throw core::UserError(QCoreApplication::translate("InPlaceSaving", "Cannot read \"%1\": %2")
+                                  .arg(path, file.errorString()));
     }
     return file.readAll();
 }
@@ -33,38 +30,48 @@ QByteArray readWhole(const QString& path) {
 // The trim question: Yes trims, No re-encodes at the stored quality, Cancel saves nothing.
 core::Dialogs::Answer askAboutTrim(QWidget* parent, const QString& path, const imaging::InPlacePlan& plan) {
     core::Dialogs::Question question;
-    question.title = tr("Save");
-    question.text = tr("The size of \"%1\" is not a multiple of its %2 × %3 pixel blocks, so saving it "
-                       "without loss cuts %4 columns and %5 rows of pixels off its edge.")
-                        .arg(QFileInfo(path).fileName())
-                        .arg(plan.jpeg.mcu.width())
-                        .arg(plan.jpeg.mcu.height())
-                        .arg(plan.lossless.trimmedColumns)
-                        .arg(plan.lossless.trimmedRows);
+    question.title = QCoreApplication::translate("InPlaceSaving", "Save");
+    question.text =
+        QCoreApplication::translate(
+            "InPlaceSaving", "The size of \"%1\" is not a multiple of its %2 × %3 pixel blocks, so saving it "
+                             "without loss cuts %4 columns and %5 rows of pixels off its edge.")
+            .arg(QFileInfo(path).fileName())
+            .arg(plan.jpeg.mcu.width())
+            .arg(plan.jpeg.mcu.height())
+            .arg(plan.lossless.trimmedColumns)
+            .arg(plan.lossless.trimmedRows);
     question.informativeText =
         plan.jpeg.quality > 0
-            ? tr("Trim the edge and keep the rest without loss, or re-encode the whole picture at its "
-                 "stored quality (%1)?")
+            ? QCoreApplication::translate(
+                  "InPlaceSaving",
+                  "Trim the edge and keep the rest without loss, or re-encode the whole picture at its "
+                  "stored quality (%1)?")
                   .arg(plan.jpeg.quality)
-            : tr("Trim the edge and keep the rest without loss, or re-encode the whole picture?");
-    question.yesText = tr("Trim the edge");
-    question.noText = tr("Re-encode");
+            : QCoreApplication::translate(
+                  "InPlaceSaving",
+                  "Trim the edge and keep the rest without loss, or re-encode the whole picture?");
+    question.yesText = QCoreApplication::translate("InPlaceSaving", "Trim the edge");
+    question.noText = QCoreApplication::translate("InPlaceSaving", "Re-encode");
     question.offersCancel = true;
-    question.defaultAnswer = core::Dialogs::Answer::Yes;
+    // Return, like Esc, saves nothing: the user picks how the file loses pixels.
+    question.defaultAnswer = core::Dialogs::Answer::Cancel;
     question.escapeAnswer = core::Dialogs::Answer::Cancel;
     return core::Dialogs::current().ask(parent, question);
 }
 
 bool agreesToReencode(QWidget* parent, const QString& path) {
     core::Dialogs::Question question;
-    question.title = tr("Save");
-    question.text = tr("\"%1\" is stored in a format that loses detail; saving the edits encodes it again, "
-                       "which loses a little more.")
+    question.title = QCoreApplication::translate("InPlaceSaving", "Save");
+    question.text = QCoreApplication::translate(
+                        "InPlaceSaving",
+                        "\"%1\" is stored in a format that loses detail; saving the edits encodes it again, "
+                        "which loses a little more.")
                         .arg(QFileInfo(path).fileName());
-    question.informativeText = tr("Re-encode the picture and save it?");
-    question.yesText = tr("Re-encode");
-    question.noText = tr("Do not save");
-    question.defaultAnswer = core::Dialogs::Answer::Yes;
+    question.informativeText =
+        QCoreApplication::translate("InPlaceSaving", "Re-encode the picture and save it?");
+    question.yesText = QCoreApplication::translate("InPlaceSaving", "Re-encode");
+    question.noText = QCoreApplication::translate("InPlaceSaving", "Do not save");
+    question.defaultAnswer = core::Dialogs::Answer::No;
     question.escapeAnswer = core::Dialogs::Answer::No;
     return core::Dialogs::current().ask(parent, question) == core::Dialogs::Answer::Yes;
 }
@@ -74,9 +81,9 @@ bool agreesToReencode(QWidget* parent, const QString& path) {
 bool saveEditsInPlace(QWidget* parent, const QString& path, const imaging::PictureEdits& edits,
                       const QImage& shown, const QString& cfgFile) {
     imaging::InPlacePlan plan;
-    if (const std::optional<QString> failure = runWhileBusy(parent, tr("Saving..."), [&plan, &path, &edits] {
-            plan = imaging::planInPlaceSave(path, edits);
-        })) {
+    if (const std::optional<QString> failure =
+            runWhileBusy(parent, QCoreApplication::translate("InPlaceSaving", "Saving..."),
+                         [&plan, &path, &edits] { plan = imaging::planInPlaceSave(path, edits); })) {
         core::reportError(*failure);
         return false;
     }
@@ -86,8 +93,10 @@ bool saveEditsInPlace(QWidget* parent, const QString& path, const imaging::Pictu
     request.shown = shown;
     switch (plan.route) {
     case imaging::InPlaceRoute::Unsupported:
-        core::reportError(tr("\"%1\" cannot be written in its own format; use Save as to keep the edits.")
-                              .arg(QFileInfo(path).fileName()));
+        core::reportError(
+            QCoreApplication::translate(
+                "InPlaceSaving", "\"%1\" cannot be written in its own format; use Save as to keep the edits.")
+                .arg(QFileInfo(path).fileName()));
         return false;
     case imaging::InPlaceRoute::ReencodeLossy:
         if (!agreesToReencode(parent, path)) {
@@ -112,7 +121,8 @@ bool saveEditsInPlace(QWidget* parent, const QString& path, const imaging::Pictu
     request.keepReplacedOriginal = imaging::keepsReplacedOriginals(cfgFile);
     request.options = imaging::readFormatOptions(core::IniFile(cfgFile));
     if (const std::optional<QString> failure =
-            runWhileBusy(parent, tr("Saving..."), [&request] { imaging::saveInPlace(request); })) {
+            runWhileBusy(parent, QCoreApplication::translate("InPlaceSaving", "Saving..."),
+                         [&request] { imaging::saveInPlace(request); })) {
         core::reportError(*failure);
         return false;
     }
@@ -122,33 +132,39 @@ bool saveEditsInPlace(QWidget* parent, const QString& path, const imaging::Pictu
 bool makeShownFileUpright(QWidget* parent, const QString& path, const QString& cfgFile) {
     imaging::JpegLayout layout;
     imaging::LosslessCheck check;
-    if (const std::optional<QString> failure = runWhileBusy(parent, tr("Saving..."), [&] {
-            layout = imaging::readJpegLayout(readWhole(path));
-            if (const auto plan = imaging::losslessPlan({}, layout.size, layout.exifOrientation)) {
-                check = imaging::checkLosslessPlan(layout, *plan);
-            }
-        })) {
+    if (const std::optional<QString> failure =
+            runWhileBusy(parent, QCoreApplication::translate("InPlaceSaving", "Saving..."), [&] {
+                layout = imaging::readJpegLayout(readWhole(path));
+                if (const auto plan = imaging::losslessPlan({}, layout.size, layout.exifOrientation)) {
+                    check = imaging::checkLosslessPlan(layout, *plan);
+                }
+            })) {
         core::reportError(*failure);
         return false;
     }
     if (layout.exifOrientation <= 1 || layout.exifOrientation > 8) {
-        core::showMessage(tr("\"%1\" is stored upright already.").arg(QFileInfo(path).fileName()), parent);
+        core::showMessage(QCoreApplication::translate("InPlaceSaving", "\"%1\" is stored upright already.")
+                              .arg(QFileInfo(path).fileName()),
+                          parent);
         return false;
     }
     bool allowTrim = false;
     if (!check.perfect()) {
         core::Dialogs::Question question;
-        question.title = tr("Make upright losslessly");
-        question.text = tr("The size of \"%1\" is not a multiple of its %2 × %3 pixel blocks, so turning it "
-                           "without loss cuts %4 columns and %5 rows of pixels off its edge.")
+        question.title = QCoreApplication::translate("InPlaceSaving", "Make upright losslessly");
+        question.text = QCoreApplication::translate(
+                            "InPlaceSaving",
+                            "The size of \"%1\" is not a multiple of its %2 × %3 pixel blocks, so turning it "
+                            "without loss cuts %4 columns and %5 rows of pixels off its edge.")
                             .arg(QFileInfo(path).fileName())
                             .arg(layout.mcu.width())
                             .arg(layout.mcu.height())
                             .arg(check.trimmedColumns)
                             .arg(check.trimmedRows);
-        question.informativeText = tr("Trim the edge and turn the photo?");
-        question.yesText = tr("Trim the edge");
-        question.noText = tr("Do not turn");
+        question.informativeText =
+            QCoreApplication::translate("InPlaceSaving", "Trim the edge and turn the photo?");
+        question.yesText = QCoreApplication::translate("InPlaceSaving", "Trim the edge");
+        question.noText = QCoreApplication::translate("InPlaceSaving", "Do not turn");
         question.defaultAnswer = core::Dialogs::Answer::No;
         question.escapeAnswer = core::Dialogs::Answer::No;
         if (core::Dialogs::current().ask(parent, question) != core::Dialogs::Answer::Yes) {
@@ -158,9 +174,9 @@ bool makeShownFileUpright(QWidget* parent, const QString& path, const QString& c
     }
     const bool keep = imaging::keepsReplacedOriginals(cfgFile);
     bool turned = false;
-    if (const std::optional<QString> failure = runWhileBusy(parent, tr("Saving..."), [&] {
-            turned = imaging::makeUprightLosslessly(path, keep, allowTrim);
-        })) {
+    if (const std::optional<QString> failure =
+            runWhileBusy(parent, QCoreApplication::translate("InPlaceSaving", "Saving..."),
+                         [&] { turned = imaging::makeUprightLosslessly(path, keep, allowTrim); })) {
         core::reportError(*failure);
         return false;
     }
@@ -180,7 +196,8 @@ CropSnapping CropSnapping::forFile(QWidget* parent, const QString& path, const i
     }
     imaging::JpegLayout layout;
     // A file that turns out not to be a JPEG is cropped as drawn.
-    if (runWhileBusy(parent, tr("Reading..."), [&] { layout = imaging::readJpegLayout(readWhole(path)); })) {
+    if (runWhileBusy(parent, QCoreApplication::translate("InPlaceSaving", "Reading..."),
+                     [&] { layout = imaging::readJpegLayout(readWhole(path)); })) {
         return snapping;
     }
     snapping.jpeg_ = true;

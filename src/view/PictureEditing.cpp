@@ -126,7 +126,8 @@ bool PictureEditing::mayLeave(const QString& path, const QString& cfgFile) {
     question.noText = tr("Discard");
     question.cancelText = tr("Stay");
     question.offersCancel = true;
-    question.defaultAnswer = core::Dialogs::Answer::Yes;
+    // Return, like Esc, stays: nothing is written or thrown away by a key pressed in passing.
+    question.defaultAnswer = core::Dialogs::Answer::Cancel;
     question.escapeAnswer = core::Dialogs::Answer::Cancel;
     switch (core::Dialogs::current().ask(window_, question)) {
     case core::Dialogs::Answer::Yes:

@@ -410,11 +410,14 @@ TEST(PictureEditingPage, LeavingAnEditedPictureAsksAndEachAnswerDoesWhatItSays) 
     EXPECT_EQ(opens.size(), 0);
     EXPECT_TRUE(edited.page.isEdited());
     EXPECT_EQ(edited.current.size(), QSize(48, 64));
-    // The real question box (three buttons): Esc stays too.
-    edited.dialogs.questionKeys = {Qt::Key_Escape};
+    // The real question box (three buttons): Esc stays too, and so does Return.
+    edited.dialogs.questionKeys = {Qt::Key_Escape, Qt::Key_Return};
+    edited.page.step(Step::Next);
     edited.page.step(Step::Next);
     EXPECT_EQ(opens.size(), 0);
     EXPECT_TRUE(edited.page.isEdited());
+    EXPECT_EQ(test::readBytes(first), original);
+    edited.dialogs.record->asked.pop_back();
     edited.dialogs.record->asked.pop_back();
 
     // Discard: the picture as opened, and on to the next.
@@ -516,6 +519,7 @@ TEST(PictureEditingSave, PartialEdgeBlocksAskToTrimReencodeOrCancel) {
     EXPECT_TRUE(trim.offersCancel);
     EXPECT_EQ(trim.yesText, QStringLiteral("Trim the edge"));
     EXPECT_EQ(trim.noText, QStringLiteral("Re-encode"));
+    EXPECT_EQ(trim.defaultAnswer, core::Dialogs::Answer::Cancel);
     EXPECT_TRUE(trim.text.contains(QStringLiteral("16 × 16"))) << trim.text.toStdString();
     EXPECT_EQ(test::readBytes(path), original);
     EXPECT_TRUE(edited.page.isEdited());
