@@ -491,8 +491,10 @@ int MainWindow::maximizeButtonImageIndex() const {
 }
 
 void MainWindow::openFile(const QString& fileName, controls::OpenMode mode) {
-    // Every open replaces the working picture, so an edited one asks first.
-    if (!pages_->imageViewPage().mayLeavePicture()) {
+    // Every open replaces the working picture, so an edited one asks first. A preview is never
+    // the user leaving it (the explorer is in front only after the view was left): it waits.
+    view::ImageViewPage& imageView = pages_->imageViewPage();
+    if (mode == controls::OpenMode::Preview ? imageView.isEdited() : !imageView.mayLeavePicture()) {
         return;
     }
     fileOpener_->openFile(fileName, mode);
