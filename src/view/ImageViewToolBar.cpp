@@ -15,8 +15,7 @@ using controls::Command;
 
 namespace {
 
-// An icon drawn from a symbol of the font, in the light grey of the bar's other icons.
-QIcon symbolIcon(const QString& symbol) {
+QPixmap symbolPixmap(const QString& symbol, const QColor& colour) {
     QPixmap pixmap(44, 44);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
@@ -25,10 +24,19 @@ QIcon symbolIcon(const QString& symbol) {
     font.setPixelSize(34);
     font.setBold(true);
     painter.setFont(font);
-    painter.setPen(QColor(0xE0, 0xE0, 0xE0));
+    painter.setPen(colour);
     painter.drawText(pixmap.rect(), Qt::AlignCenter, symbol);
     painter.end();
-    return QIcon(pixmap);
+    return pixmap;
+}
+
+// An icon drawn from a symbol of the font, in the light grey of the bar's other icons; dimmed
+// clearly while its command has nothing to do (the toolkit's own dimming of a light grey is hardly
+// seen on the dark bar).
+QIcon symbolIcon(const QString& symbol) {
+    QIcon icon(symbolPixmap(symbol, QColor(0xE0, 0xE0, 0xE0)));
+    icon.addPixmap(symbolPixmap(symbol, QColor(0x6A, 0x6A, 0x6A)), QIcon::Disabled);
+    return icon;
 }
 
 } // namespace
