@@ -653,3 +653,20 @@ TEST(PictureEditingSave, MakeUprightFromThePictureMenuWritesOrientationOne) {
     EXPECT_EQ(edited.dialogs.record->messages.size(), 1);
     EXPECT_EQ(test::readBytes(path), upright);
 }
+
+TEST(PictureEditingSave, ASaveThatFailsIsReportedAndTheEditsStay) {
+    QTemporaryDir folder;
+    test::TemporaryDataHome dataHome;
+    const QString path = writeJpeg(folder.filePath(QStringLiteral("gone.jpg")), QSize(64, 48));
+    EditedPage edited(folder.path());
+    edited.open(path);
+    edited.commands.run(controls::Command::RotateRight);
+    ASSERT_TRUE(QFile::remove(path)); // taken away meanwhile
+    edited.commands.run(controls::Command::SavePicture);
+    ASSERT_EQ(edited.dialogs.record->messages.size(), 1);
+    EXPECT_TRUE(edited.dialogs.record->messages.front().contains(QStringLiteral("gone.jpg")))
+        << edited.dialogs.record->messages.front().toStdString();
+    EXPECT_TRUE(edited.page.isEdited());
+    EXPECT_EQ(edited.current.size(), QSize(48, 64));
+    EXPECT_FALSE(QFileInfo::exists(path));
+}
