@@ -58,6 +58,12 @@ std::optional<Command> commandForTag(int tag) {
     case Command::ShowFileListSideBar:
     case Command::PastePicture:
     case Command::CopyPicture:
+    case Command::SavePicture:
+    case Command::MakeUpright:
+    case Command::CropPicture:
+    case Command::ResizePicture:
+    case Command::UndoEdit:
+    case Command::RedoEdit:
     case Command::SaveAs:
     case Command::PlayerStop:
     case Command::PlayerPause:

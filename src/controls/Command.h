@@ -71,6 +71,13 @@ enum class Command : int {
     ShowFileListSideBar = 709,
     PastePicture = 710,
     CopyPicture = 711,
+    // The edits of the shown picture and saving them into its file.
+    SavePicture = 712,
+    MakeUpright = 713,
+    CropPicture = 714,
+    ResizePicture = 715,
+    UndoEdit = 716,
+    RedoEdit = 717,
     SaveAs = 10001, // numbered when no button carried it
     // The media player's buttons; the player page runs them itself.
     PlayerStop = 900,

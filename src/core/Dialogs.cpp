@@ -2,6 +2,7 @@
 
 #include "QtDialogs.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
@@ -92,7 +93,10 @@ void QtDialogs::showError(QWidget* parent, const QString& text) {
 }
 
 Dialogs::Answer QtDialogs::askYesNo(QWidget* parent, const QString& title, const QString& text) {
-    return ask(parent, Question{title, text, {}, Answer::Yes, Answer::No});
+    Question question;
+    question.title = title;
+    question.text = text;
+    return ask(parent, question);
 }
 
 Dialogs::Answer QtDialogs::ask(QWidget* parent, const Question& question) {
@@ -102,12 +106,28 @@ Dialogs::Answer QtDialogs::ask(QWidget* parent, const Question& question) {
 }
 
 std::unique_ptr<QMessageBox> questionBox(QWidget* parent, const Dialogs::Question& question) {
+    QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No;
+    if (question.offersCancel) {
+        buttons |= QMessageBox::Cancel;
+    }
     auto box = std::make_unique<QMessageBox>(QMessageBox::Question,
                                              question.title.isEmpty() ? applicationTitle() : question.title,
-                                             question.text, QMessageBox::Yes | QMessageBox::No, parent);
+                                             question.text, buttons, parent);
     box->setObjectName(QStringLiteral("questionBox"));
     box->setInformativeText(question.informativeText);
-    const auto button = [](Dialogs::Answer answer) {
+    if (!question.yesText.isEmpty()) {
+        box->button(QMessageBox::Yes)->setText(question.yesText);
+    }
+    if (!question.noText.isEmpty()) {
+        box->button(QMessageBox::No)->setText(question.noText);
+    }
+    if (question.offersCancel && !question.cancelText.isEmpty()) {
+        box->button(QMessageBox::Cancel)->setText(question.cancelText);
+    }
+    const auto button = [&question](Dialogs::Answer answer) {
+        if (answer == Dialogs::Answer::Cancel && question.offersCancel) {
+            return QMessageBox::Cancel;
+        }
         return answer == Dialogs::Answer::Yes ? QMessageBox::Yes : QMessageBox::No;
     };
     box->setDefaultButton(button(question.defaultAnswer));
@@ -117,8 +137,14 @@ std::unique_ptr<QMessageBox> questionBox(QWidget* parent, const Dialogs::Questio
 
 Dialogs::Answer answerOf(const QMessageBox& box) {
     // Closing the box by its window presses the button Esc presses.
-    return box.standardButton(box.clickedButton()) == QMessageBox::Yes ? Dialogs::Answer::Yes
-                                                                       : Dialogs::Answer::No;
+    switch (box.standardButton(box.clickedButton())) {
+    case QMessageBox::Yes:
+        return Dialogs::Answer::Yes;
+    case QMessageBox::Cancel:
+        return Dialogs::Answer::Cancel;
+    default:
+        return Dialogs::Answer::No;
+    }
 }
 
 QString QtDialogs::openFileName(QWidget* parent, const QString& title, const QString& folder,

@@ -36,8 +36,14 @@ public:
         QString informativeText;
         Answer defaultAnswer = Answer::Yes;
         Answer escapeAnswer = Answer::No;
+        // A third answer, Cancel, beside Yes and No (a question such as save, discard or stay).
+        bool offersCancel = false;
+        // The buttons' words when the toolkit's Yes and No would not say what they do.
+        QString yesText;
+        QString noText;
+        QString cancelText;
     };
-    // Dialogs that know only plain questions ask the title and text.
+    // Dialogs that know only plain questions ask the title and text (and never answer Cancel).
     virtual Answer ask(QWidget* parent, const Question& question);
 
     // Empty result (or list) when the user cancels. `selectedFilter` is in/out where given.

@@ -587,6 +587,29 @@ void ExplorerPage::showFileSelected(const QString& file) {
         fileList_->setRoot(info.absolutePath()); // a folder the tree does not show (a hidden one)
     }
     selectAwaitedFile(); // a folder shown before is listed at once
+    refreshChangedFile();
+}
+
+void ExplorerPage::fileChangedInPlace(const QString& file) {
+    const QString path = QFileInfo(file).absoluteFilePath();
+    fileList_->forgetThumbnailsOf(path);
+    if (QFileInfo(previewFile_).absoluteFilePath() == path ||
+        QFileInfo(quickInfoFile_).absoluteFilePath() == path) {
+        changedFile_ = path;
+    }
+    if (isVisible()) {
+        refreshChangedFile();
+    }
+}
+
+void ExplorerPage::refreshChangedFile() {
+    const QString selected = fileList_->singleSelection();
+    if (changedFile_.isEmpty() || selected.isEmpty() ||
+        QFileInfo(selected).absoluteFilePath() != changedFile_) {
+        return;
+    }
+    changedFile_.clear();
+    previewSelection();
 }
 
 void ExplorerPage::selectAwaitedFile() {

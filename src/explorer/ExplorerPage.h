@@ -120,6 +120,10 @@ public:
     // Moves the tree and the list to the folder of `file` and selects the file there, once the
     // folder is listed.
     void showFileSelected(const QString& file);
+    // `file` was written over in place (the image view saved it): the preview and the panel
+    // showing it read it again, now or when the page is shown next. The list and its thumbnails
+    // follow the folder's watch by themselves.
+    void fileChangedInPlace(const QString& file);
 
     // Where the loaders show the preview and the picture's kind.
     view::PreviewImage* previewImage() const { return preview_; }
@@ -167,6 +171,7 @@ private:
     // Empties the preview and the quick-info panel when the file they describe is gone from the
     // list: deleted, renamed away, or the list shows another folder.
     void clearStalePanels();
+    void refreshChangedFile();
 
     core::AppState& state_;
     view::PreviewImage* preview_;
@@ -195,6 +200,7 @@ private:
     QString previewFile_;
     QString quickInfoFile_;
     QString awaitedFile_; // to be selected once its folder is listed
+    QString changedFile_; // written over while the preview or the panel showed it
     std::vector<CommandBarTool> tools_;
 };
 

@@ -194,10 +194,12 @@ DeleteResult confirmAndDeleteFiles(const QStringList& paths, const QString& cfgF
                      : QCoreApplication::translate("lumeno::explorer::DeleteQuestion",
                                                    "They go to the trash, from where they can be restored."));
     }
-    const core::Dialogs::Question question{
-        QCoreApplication::translate("lumeno::explorer::DeleteQuestion", "Remove File"),
-        QCoreApplication::translate("lumeno::explorer::DeleteQuestion", "Remove File?"), what,
-        core::Dialogs::Answer::No, core::Dialogs::Answer::No};
+    core::Dialogs::Question question;
+    question.title = QCoreApplication::translate("lumeno::explorer::DeleteQuestion", "Remove File");
+    question.text = QCoreApplication::translate("lumeno::explorer::DeleteQuestion", "Remove File?");
+    question.informativeText = what;
+    question.defaultAnswer = core::Dialogs::Answer::No;
+    question.escapeAnswer = core::Dialogs::Answer::No;
     if (core::Dialogs::current().ask(parent, question) != core::Dialogs::Answer::Yes) {
         return result;
     }

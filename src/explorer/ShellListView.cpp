@@ -2,6 +2,7 @@
 
 #include "EntryListModel.h"
 #include "IconCellDelegate.h"
+#include "ThumbnailFile.h"
 #include "ThumbnailService.h"
 
 #include <QAbstractItemDelegate>
@@ -220,6 +221,12 @@ ThumbnailService* ShellListView::thumbnailService() {
         setThumbnailMaker(ThumbnailMaker());
     }
     return thumbnails_.get();
+}
+
+void ShellListView::forgetThumbnailsOf(const QString& path) {
+    forgetThumbnails(thumbnailService()->maker().cacheRoot(), path);
+    thumbnailFailures_.remove(path);
+    scheduleThumbnails();
 }
 
 void ShellListView::scheduleThumbnails() {

@@ -74,6 +74,8 @@ public:
     // waiting work for any other entry is dropped. Runs by itself shortly after every scroll,
     // resize or listing.
     void requestVisibleThumbnails();
+    // `path` was written anew by the program: its thumbnails are made again.
+    void forgetThumbnailsOf(const QString& path);
     // The first and last rows on screen in the icon styles; (-1, -1) when none.
     std::pair<int, int> visibleRows() const;
 

@@ -73,9 +73,13 @@ void setStampText(QImage& picture, const SourceStamp& stamp) {
 }
 
 // Read from the decoded picture: the reader's own text look-up splits keys at their colons.
+// MTime counts whole seconds, so a file written twice within one second is told apart by its
+// size where the cache recorded it.
 bool namesStamp(const QImage& picture, const SourceStamp& stamp) {
+    const QString size = picture.text(QStringLiteral("Thumb::Size"));
     return !picture.isNull() && picture.text(kUri).toLatin1() == stamp.uri &&
-           picture.text(kMTime) == QString::number(stamp.mtime);
+           picture.text(kMTime) == QString::number(stamp.mtime) &&
+           (size.isEmpty() || size == QString::number(stamp.size));
 }
 
 } // namespace
@@ -117,6 +121,14 @@ bool writeFailRecord(const QString& file, const SourceStamp& stamp) {
 
 bool hasFailRecord(const QString& file, const SourceStamp& stamp) {
     return namesStamp(QImageReader(file, "png").read(), stamp);
+}
+
+void forgetThumbnails(const QString& cacheRoot, const QString& path) {
+    const QByteArray uri = thumbnailUri(path);
+    for (ThumbnailSize size : {ThumbnailSize::Normal, ThumbnailSize::Large, ThumbnailSize::XLarge}) {
+        QFile::remove(thumbnailPath(cacheRoot, size, uri));
+    }
+    QFile::remove(failRecordPath(cacheRoot, uri));
 }
 
 } // namespace lumeno::explorer

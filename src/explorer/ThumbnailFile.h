@@ -32,4 +32,8 @@ bool writeThumbnail(const QString& file, const QImage& thumbnail, const SourceSt
 bool writeFailRecord(const QString& file, const SourceStamp& stamp);
 bool hasFailRecord(const QString& file, const SourceStamp& stamp);
 
+// Removes the cache's thumbnails (every size) and failure record of `path`: the program wrote
+// the file anew, possibly within the second its thumbnail names.
+void forgetThumbnails(const QString& cacheRoot, const QString& path);
+
 } // namespace lumeno::explorer

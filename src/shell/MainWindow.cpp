@@ -225,7 +225,27 @@ void MainWindow::openWith(int pluginId, int number) {
     openWithPanel_->hide();
 }
 
+bool MainWindow::mayLeaveImageView() {
+    return pages_->currentWidget() != &pages_->imageViewPage() || pages_->imageViewPage().mayLeavePicture();
+}
+
+void MainWindow::showPageLeavingView(QWidget& page) {
+    if (mayLeaveImageView()) {
+        pages_->showPage(page);
+    }
+}
+
+void MainWindow::fileSavedInPlace(const QString& path) {
+    pages_->explorerPage().fileChangedInPlace(path);
+    if (!closing_) {
+        fileOpener_->openFile(path, controls::OpenMode::View);
+    }
+}
+
 void MainWindow::showExplorer() {
+    if (!mayLeaveImageView()) {
+        return;
+    }
     view::ImageViewPage& imageView = pages_->imageViewPage();
     const QString shown = imageView.shownFile();
     const bool fromPicture =
@@ -253,16 +273,21 @@ void MainWindow::fillCommandTable() {
     commands_.setHandler(controls::Command::ShowExplorer, [this] { showExplorer(); });
     commands_.setHandler(controls::Command::ShowQrWindow, [this] { toolWindows_.showQrWindow(); });
     commands_.setHandler(controls::Command::CaptureScreen, [this] { explorer::captureScreen(this); });
-    commands_.setHandler(controls::Command::ShowPlayer, [this] { pages_->showPage(pages_->playerPage()); });
+    // Leaving the image view asks first when its picture has edits not saved.
+    commands_.setHandler(controls::Command::ShowPlayer,
+                         [this] { showPageLeavingView(pages_->playerPage()); });
     commands_.setHandler(controls::Command::ShowPdfReader,
-                         [this] { pages_->showPage(pages_->pdfReaderPage()); });
+                         [this] { showPageLeavingView(pages_->pdfReaderPage()); });
     commands_.setHandler(controls::Command::ShowAlbumCreator, [this] {
+        if (!mayLeaveImageView()) {
+            return;
+        }
         toolWindows_.showAlbumWizard(&pages_->albumPage());
         pages_->showPage(pages_->albumPage());
     });
     commands_.setHandler(controls::Command::ShowSettings, [this] {
-        pages_->showPage(pages_->settingsPage());
         hideAppPanel();
+        showPageLeavingView(pages_->settingsPage());
     });
     commands_.setHandler(controls::Command::CheckForUpdate, [this] {
         toolWindows_.runUpdateCheck([this](const QString& address) { commands_.openAddress(address); });
@@ -372,6 +397,10 @@ void MainWindow::connectPages() {
             });
         }
     });
+    connect(&imageView, &view::ImageViewPage::fileSaved, this, [this](const QString& path) {
+        // The file has new contents: the view reads it again, the explorer follows it.
+        core::reportFailures([&] { fileSavedInPlace(path); });
+    });
     connect(&imageView, &view::ImageViewPage::propertiesRequested, this, [&imageView](const QString& path) {
         // Over the window the picture is in, which may be the full screen.
         explorer::showFileProperties(path, imageView.pictureView()->window());
@@ -464,6 +493,12 @@ int MainWindow::maximizeButtonImageIndex() const {
 }
 
 void MainWindow::openFile(const QString& fileName, controls::OpenMode mode) {
+    // Every open replaces the working picture, so an edited one asks first. A preview is never
+    // the user leaving it (the explorer is in front only after the view was left): it waits.
+    view::ImageViewPage& imageView = pages_->imageViewPage();
+    if (mode == controls::OpenMode::Preview ? imageView.isEdited() : !imageView.mayLeavePicture()) {
+        return;
+    }
     fileOpener_->openFile(fileName, mode);
     if (mode == controls::OpenMode::View) {
         rememberOpened(fileName);
@@ -594,6 +629,14 @@ void MainWindow::storeWindowPlacement() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    bool leave = true;
+    closing_ = true;
+    core::reportFailures([&] { leave = pages_->imageViewPage().mayLeavePicture(); });
+    closing_ = false;
+    if (!leave) {
+        event->ignore();
+        return;
+    }
     core::reportFailures([this] { storeWindowPlacement(); });
     fileOpener_->stopAnimation();
     pages_->playerPage().closePlayer();

@@ -118,6 +118,12 @@ private:
     void openWith(int pluginId, int number);
     // Shows the explorer; coming from a picture of the image view, on that picture.
     void showExplorer();
+    // Whether the page in front may change: the image view's edited picture asks first.
+    bool mayLeaveImageView();
+    void showPageLeavingView(QWidget& page);
+    // The image view wrote its file: the view reads it again (unless the window is closing) and
+    // the explorer's preview and panel follow it.
+    void fileSavedInPlace(const QString& path);
 
     core::AppState& state_;
     controls::CommandDispatcher commands_;
@@ -137,6 +143,7 @@ private:
     InstanceService* instanceService_ = nullptr;
     QString pluginFolder_;
     std::vector<plugins::PluginDescriptor> plugins_;
+    bool closing_ = false;
 };
 
 } // namespace lumeno::shell

@@ -1,13 +1,17 @@
 #include "ImageViewPage.h"
 
+#include "CropTool.h"
 #include "FullScreenWindow.h"
 #include "ImageViewToolBar.h"
+#include "InPlaceSaving.h"
 #include "PictureArea.h"
+#include "PictureEditing.h"
 #include "PictureMenu.h"
 #include "PictureView.h"
 #include "PreloadPlan.h"
 #include "Preloader.h"
 #include "PrintPage.h"
+#include "ResizeDialog.h"
 #include "ScanPage.h"
 #include "SideBar.h"
 #include "SideBarFileList.h"
@@ -19,6 +23,7 @@
 #include "controls/BgrColor.h"
 #include "controls/CommandDispatcher.h"
 #include "controls/FileDrag.h"
+#include "core/Dialogs.h"
 #include "core/ErrorReport.h"
 #include "core/FolderWatch.h"
 #include "imaging/DisplayRule.h"
@@ -45,6 +50,12 @@ namespace {
 
 const QColor kBarColour = controls::fromBgr(0x353535);
 
+bool isJpegName(const QString& path) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    return suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg") ||
+           suffix == QLatin1String("jpe") || suffix == QLatin1String("jfif");
+}
+
 } // namespace
 
 ImageViewPage::ImageViewPage(QImage& currentPicture, QWidget* parent)
@@ -62,7 +73,9 @@ ImageViewPage::ImageViewPage(QImage& currentPicture, QWidget* parent)
           sideBarHost_)),
       scrollArea_(new QScrollArea(sideBarHost_)), statusLine_(new QLabel), pictureArea_(new PictureArea),
       slideShow_(new SlideShow(this)), input_(new ViewerInput(pictureArea_->pictureView(), this)),
-      pictureMenu_(new PictureMenu(this)), picture_(&currentPicture),
+      pictureMenu_(new PictureMenu(this)),
+      editing_(new PictureEditing(currentPicture, *pictureArea_->pictureView(), *this, this)),
+      cropTool_(new CropTool(pictureArea_->pictureView())), picture_(&currentPicture),
       folderWatch_(new core::FolderWatch(this)), folderTimer_(new QTimer(this)) {
     setObjectName(QStringLiteral("imageViewPage"));
     sideBarHost_->setObjectName(QStringLiteral("sideBarHost"));
@@ -79,6 +92,7 @@ ImageViewPage::ImageViewPage(QImage& currentPicture, QWidget* parent)
     pictureView()->installEventFilter(this);
     animation()->installEventFilter(this); // its menu over a playing animation too
     connectPictureMenu();
+    connectEditing();
     connect(pictureView(), &PictureView::zoomChanged, this, &ImageViewPage::updateStatusLine);
     // The shown picture dragged out gives other programs its file.
     connect(pictureView(), &PictureView::dragOutStarted, this, [this] {
@@ -141,6 +155,10 @@ void ImageViewPage::connectPictureMenu() {
         {pictureMenu_->copyAction(), [this] { runCommand(Command::CopyPicture); }},
         {pictureMenu_->rotateLeftAction(), [this] { runCommand(Command::RotateLeft); }},
         {pictureMenu_->rotateRightAction(), [this] { runCommand(Command::RotateRight); }},
+        {pictureMenu_->makeUprightAction(), [this] { runCommand(Command::MakeUpright); }},
+        {pictureMenu_->cropAction(), [this] { runCommand(Command::CropPicture); }},
+        {pictureMenu_->undoAction(), [this] { runCommand(Command::UndoEdit); }},
+        {pictureMenu_->saveAction(), [this] { runCommand(Command::SavePicture); }},
         {pictureMenu_->deleteAction(), [this] { runAction(ViewerAction::Delete); }},
         {pictureMenu_->propertiesAction(),
          [this] {
@@ -164,6 +182,7 @@ void ImageViewPage::runCommand(controls::Command command) {
 void ImageViewPage::showPictureMenu(QPoint globalPos) {
     const bool hasPicture = !pictureView()->picture().isNull() || pictureView()->isFirstPaint();
     pictureMenu_->offerFor(!shownFile().isEmpty(), hasPicture, isFullScreen());
+    pictureMenu_->offerEdits(editing_->canUndo(), isEdited(), isJpegName(shownFile()) && !pasted_);
     pictureMenu_->popup(globalPos);
 }
 
@@ -196,6 +215,12 @@ void ImageViewPage::connectCommands(controls::CommandDispatcher& commands) {
         {Command::ShowFileListSideBar, [this] { switchSideBar(SideBarPage::FileList); }},
         {Command::PastePicture, [this] { pastePicture(); }},
         {Command::CopyPicture, [this] { copyPicture(); }},
+        {Command::SavePicture, [this] { saveIntoFile(); }},
+        {Command::MakeUpright, [this] { makeUpright(); }},
+        {Command::CropPicture, [this] { startCrop(); }},
+        {Command::ResizePicture, [this] { resizePicture(); }},
+        {Command::UndoEdit, [this] { undoEdit(); }},
+        {Command::RedoEdit, [this] { redoEdit(); }},
     };
     for (const auto& [command, handler] : handlers) {
         commands.setHandler(command, handler);
@@ -279,6 +304,24 @@ void ImageViewPage::runAction(ViewerAction action, int times, QPointF anchor) {
     case ViewerAction::ShowKeys:
         showKeys();
         break;
+    case ViewerAction::RotateRight:
+        runCommand(controls::Command::RotateRight);
+        break;
+    case ViewerAction::RotateLeft:
+        runCommand(controls::Command::RotateLeft);
+        break;
+    case ViewerAction::Save:
+        runCommand(controls::Command::SavePicture);
+        break;
+    case ViewerAction::Undo:
+        runCommand(controls::Command::UndoEdit);
+        break;
+    case ViewerAction::Redo:
+        runCommand(controls::Command::RedoEdit);
+        break;
+    case ViewerAction::Crop:
+        runCommand(controls::Command::CropPicture);
+        break;
     }
 }
 
@@ -316,7 +359,7 @@ bool ImageViewPage::stepByKey(int key, Qt::KeyboardModifiers modifiers) {
 }
 
 void ImageViewPage::goTo(const QString& target) {
-    if (target.isEmpty()) {
+    if (target.isEmpty() || !mayLeavePicture()) {
         return;
     }
     // The position moves even when the file then cannot be shown, so the next step goes on; its
@@ -329,6 +372,7 @@ void ImageViewPage::goTo(const QString& target) {
 }
 
 void ImageViewPage::fileDeleted(const QString& path) {
+    editing_->pictureReplaced();
     const QString next = sequence_.remove(path);
     if (preloader_) {
         preloader_->showing(next, {}, false);
@@ -350,6 +394,11 @@ void ImageViewPage::fileShown(const QString& path, const QStringList& extensionK
         sequence_.leaveChosenFiles();
     }
     keepChosenFiles_ = false;
+    // A picture freshly read from its file: nothing of the one before is left to undo or crop.
+    cropTool_->leave();
+    editing_->pictureReplaced();
+    pasted_ = false;
+    offerEdits();
     sequence_.standOn(path, extensionKeys);
     if (sequence_.folder() != watchedFolder_) {
         watchedFolder_ = sequence_.folder();
@@ -455,11 +504,9 @@ bool ImageViewPage::isSlideShowRunning() const {
 
 void ImageViewPage::transformPicture(imaging::ViewTransform transform) {
     settle();
-    if (!imaging::applyViewTransform(*picture_, transform)) {
-        return;
-    }
+    cropTool_->leave();
     // The animation control is left alone: a playing animation stays in front.
-    pictureView()->setPicture(picture_->copy());
+    editing_->edit(imaging::PictureEdit::fromViewTransform(transform));
 }
 
 void ImageViewPage::toggleScrollBars() {
@@ -494,6 +541,10 @@ void ImageViewPage::pastePicture() {
     if (pasted.isNull()) {
         return;
     }
+    cropTool_->leave();
+    editing_->pictureReplaced();
+    pasted_ = true;
+    offerEdits();
     pictureView()->setPicture(pasted);
     *picture_ = pasted.copy();
     animation()->hide();
@@ -537,6 +588,103 @@ PrintPage* ImageViewPage::printPage() const {
 
 ScanPage* ImageViewPage::scanPage() const {
     return sideBar_->scanPage();
+}
+
+void ImageViewPage::connectEditing() {
+    connect(editing_, &PictureEditing::changed, this, &ImageViewPage::offerEdits);
+    connect(editing_, &PictureEditing::saved, this, &ImageViewPage::fileSaved);
+    connect(cropTool_, &CropTool::cropRequested, this, [this](const QRect& area) {
+        core::reportFailures([&] { editing_->edit(imaging::PictureEdit::crop(area)); });
+    });
+    offerEdits();
+}
+
+void ImageViewPage::offerEdits() {
+    // A pasted picture is no longer the file's: only save-as keeps it.
+    const bool fileEdits = !pasted_;
+    const std::pair<controls::Command, bool> offered[] = {
+        {controls::Command::SavePicture, fileEdits && editing_->isEdited()},
+        {controls::Command::UndoEdit, editing_->canUndo()},
+        {controls::Command::RedoEdit, editing_->canRedo()},
+    };
+    for (const auto& [command, on] : offered) {
+        if (QToolButton* button = toolBar_->button(command)) {
+            button->setEnabled(on);
+        }
+    }
+}
+
+bool ImageViewPage::isEdited() const {
+    return !pasted_ && editing_->isEdited();
+}
+
+bool ImageViewPage::mayLeavePicture() {
+    cropTool_->leave();
+    return !isEdited() || editing_->mayLeave(shownFile(), cfgFile_);
+}
+
+void ImageViewPage::startCrop() {
+    settle();
+    if (picture_->isNull()) {
+        return;
+    }
+    if (cropTool_->isActive()) {
+        cropTool_->leave();
+        return;
+    }
+    // A JPEG saved in place keeps whole blocks: the frame shows what the file will keep.
+    const CropSnapping snapping =
+        pasted_ ? CropSnapping() : CropSnapping::forFile(this, shownFile(), editing_->edits());
+    cropTool_->start(picture_->size(), [snapping](const QRect& area) { return snapping.snapped(area); });
+}
+
+void ImageViewPage::resizePicture() {
+    settle();
+    if (picture_->isNull()) {
+        return;
+    }
+    cropTool_->leave();
+    ResizeDialog dialog(picture_->size(), pictureView()->window());
+    if (dialog.exec() == QDialog::Accepted && dialog.chosenSize() != picture_->size()) {
+        editing_->edit(imaging::PictureEdit::resize(dialog.chosenSize()));
+    }
+}
+
+void ImageViewPage::undoEdit() {
+    cropTool_->leave();
+    editing_->undo();
+}
+
+void ImageViewPage::redoEdit() {
+    cropTool_->leave();
+    editing_->redo();
+}
+
+void ImageViewPage::saveIntoFile() {
+    cropTool_->leave();
+    if (pasted_) {
+        core::reportError(tr("The pasted picture is not the file's; use Save as to keep it."));
+        return;
+    }
+    if (!editing_->isEdited() || shownFile().isEmpty()) {
+        return;
+    }
+    editing_->save(shownFile(), cfgFile_);
+}
+
+void ImageViewPage::makeUpright() {
+    settle();
+    if (shownFile().isEmpty() || !isJpegName(shownFile()) || pasted_) {
+        return;
+    }
+    if (isEdited()) {
+        // The save turns it upright with the edits.
+        core::showMessage(tr("Save or undo the edits first; saving them makes the photo upright too."), this);
+        return;
+    }
+    if (makeShownFileUpright(this, shownFile(), cfgFile_)) {
+        emit fileSaved(shownFile());
+    }
 }
 
 } // namespace lumeno::view

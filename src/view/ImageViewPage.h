@@ -26,8 +26,10 @@ class CommandDispatcher;
 
 namespace lumeno::view {
 
+class CropTool;
 class FullScreenWindow;
 class ImageViewToolBar;
+class PictureEditing;
 class PictureArea;
 class PictureMenu;
 class PictureView;
@@ -72,6 +74,19 @@ public:
     void switchSideBar(SideBarPage page);
     void pastePicture();
     void copyPicture();
+    // The edits (each undoable until the picture is left) and saving them into the shown file.
+    void startCrop();
+    void resizePicture();
+    void undoEdit();
+    void redoEdit();
+    void saveIntoFile();
+    void makeUpright();
+    bool isEdited() const;
+    // Before the shown picture is left (another file, another page, the window closed): an edited
+    // picture asks whether to save, discard or stay. True when it may be left.
+    bool mayLeavePicture();
+    PictureEditing& editing() const { return *editing_; }
+    CropTool* cropTool() const { return cropTool_; }
 
     // The viewer: the settings file its settings are read from, the preloader that decodes the
     // neighbours of the shown picture, and what makes the shown picture whole before a command
@@ -132,6 +147,8 @@ signals:
     void openRequested(const QString& path);
     // Delete was pressed on the shown file (the window asks and deletes).
     void deleteRequested(const QString& path);
+    // The shown file was written with its edits (or made upright): what shows it reads it again.
+    void fileSaved(const QString& path);
     // The properties of the shown file were asked for from the picture's menu.
     void propertiesRequested(const QString& path);
     // The page wants to be laid out afresh (the window switches away and back).
@@ -157,6 +174,8 @@ private:
     void followFolder();
     void connectPictureMenu();
     void runCommand(controls::Command command);
+    void connectEditing();
+    void offerEdits();
 
     ImageViewToolBar* toolBar_;
     QWidget* sideBarHost_;
@@ -168,6 +187,8 @@ private:
     SlideShow* slideShow_;
     ViewerInput* input_;
     PictureMenu* pictureMenu_;
+    PictureEditing* editing_;
+    CropTool* cropTool_;
     QPointer<ViewerKeysDialog> keysDialog_;
     controls::CommandDispatcher* commands_ = nullptr;
 
@@ -181,6 +202,7 @@ private:
     core::FolderWatch* folderWatch_;
     QTimer* folderTimer_;
     QString watchedFolder_;
+    bool pasted_ = false; // the shown picture came from the clipboard, not from the file
     Preloader* preloader_ = nullptr;
     std::function<void()> settle_;
 };

@@ -87,8 +87,22 @@ QHash<QString, qint64> Preloader::heldBytesLocked() const {
 }
 
 void Preloader::showing(const QString& shown, const QStringList& neighbours, bool decodeShown) {
+    // A file written anew since it was decoded (saved over in place) is decoded again.
+    QHash<QString, FileStamp> stamps;
+    for (const QString& path : neighbours + QStringList{shown}) {
+        stamps.insert(path, stampOf(path));
+    }
     {
         const std::lock_guard lock(mutex_);
+        for (auto it = held_.begin(); it != held_.end();) {
+            const auto now = stamps.constFind(it.key());
+            if (now != stamps.constEnd() && (now->size != it->fileSize || now->modified != it->modified)) {
+                dropped_.push_back(std::move(*it));
+                it = held_.erase(it);
+            } else {
+                ++it;
+            }
+        }
         shown_ = shown;
         QStringList others = neighbours;
         others.removeAll(shown);

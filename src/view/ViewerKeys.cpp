@@ -13,9 +13,10 @@ namespace {
 
 // One key of the viewer: the key, with Ctrl or without, and what it does.
 struct ViewerKey {
-    int key;
-    bool ctrl;
-    ViewerAction action;
+    int key = 0;
+    bool ctrl = false;
+    ViewerAction action = ViewerAction::None;
+    bool shift = false; // Shift needed (otherwise it may be down or not)
 };
 
 constexpr ViewerKey kKeys[] = {
@@ -44,6 +45,14 @@ constexpr ViewerKey kKeys[] = {
     {Qt::Key_C, true, ViewerAction::Copy},
     {Qt::Key_F1, false, ViewerAction::ShowKeys},
     {Qt::Key_Question, false, ViewerAction::ShowKeys},
+    {Qt::Key_R, true, ViewerAction::RotateRight},
+    {Qt::Key_L, true, ViewerAction::RotateLeft},
+    {Qt::Key_S, true, ViewerAction::Save},
+    // Before Ctrl+Z, which would take it with Shift too.
+    {Qt::Key_Z, true, ViewerAction::Redo, true},
+    {Qt::Key_Y, true, ViewerAction::Redo},
+    {Qt::Key_Z, true, ViewerAction::Undo},
+    {Qt::Key_X, false, ViewerAction::Crop},
 };
 
 QString described(ViewerAction action) {
@@ -93,6 +102,24 @@ QString described(ViewerAction action) {
     case ViewerAction::ShowKeys:
         text = QT_TRANSLATE_NOOP("ViewerKeys", "This list of keys");
         break;
+    case ViewerAction::RotateRight:
+        text = QT_TRANSLATE_NOOP("ViewerKeys", "Turn clockwise");
+        break;
+    case ViewerAction::RotateLeft:
+        text = QT_TRANSLATE_NOOP("ViewerKeys", "Turn counter-clockwise");
+        break;
+    case ViewerAction::Save:
+        text = QT_TRANSLATE_NOOP("ViewerKeys", "Save the edits into the file");
+        break;
+    case ViewerAction::Undo:
+        text = QT_TRANSLATE_NOOP("ViewerKeys", "Undo the last edit");
+        break;
+    case ViewerAction::Redo:
+        text = QT_TRANSLATE_NOOP("ViewerKeys", "Redo the edit undone last");
+        break;
+    case ViewerAction::Crop:
+        text = QT_TRANSLATE_NOOP("ViewerKeys", "Crop: drag a frame, Enter crops, Esc leaves");
+        break;
     }
     return QCoreApplication::translate("ViewerKeys", text);
 }
@@ -106,8 +133,9 @@ ViewerAction actionForKey(int key, Qt::KeyboardModifiers modifiers) {
         return ViewerAction::None;
     }
     const bool ctrl = mods & Qt::ControlModifier;
+    const bool shift = modifiers & Qt::ShiftModifier;
     for (const ViewerKey& k : kKeys) {
-        if (k.key == key && k.ctrl == ctrl) {
+        if (k.key == key && k.ctrl == ctrl && (shift || !k.shift)) {
             return k.action;
         }
     }
@@ -134,7 +162,11 @@ std::vector<ViewerKeyLine> viewerKeyList() {
     // A line per action, in the order the table first names it; its keys joined in table order.
     std::vector<std::pair<ViewerAction, QStringList>> byAction;
     for (const ViewerKey& k : kKeys) {
-        const QKeyCombination combination(k.ctrl ? Qt::ControlModifier : Qt::NoModifier, Qt::Key(k.key));
+        Qt::KeyboardModifiers held = k.ctrl ? Qt::ControlModifier : Qt::NoModifier;
+        if (k.shift) {
+            held |= Qt::ShiftModifier;
+        }
+        const QKeyCombination combination(held, Qt::Key(k.key));
         const QString text = QKeySequence(combination).toString(QKeySequence::NativeText);
         const auto at = std::find_if(byAction.begin(), byAction.end(),
                                      [&k](const auto& line) { return line.first == k.action; });

@@ -24,13 +24,22 @@ enum class ViewerAction {
     Delete,
     Copy,
     ShowKeys,
+    // The edits of the shown picture.
+    RotateRight,
+    RotateLeft,
+    Save,
+    Undo,
+    Redo,
+    Crop,
 };
 
 // The viewer's keys, one table (in ViewerKeys.cpp) they are handled and listed by:
 // Right/Space/Page Down next, Left/Backspace/Page Up previous, Home/End first/last; + and − (also
 // with Ctrl, and = for +) zoom; 1 or Ctrl+0 actual pixels; F or / fit; F11 full screen, Esc
-// leaves it; S slide show; Delete; Ctrl+C copy; F1 or ? the list of keys. A key counts with Ctrl
-// or without; Shift and the keypad do not, so "+" is "+" on every layout.
+// leaves it; S slide show; Delete; Ctrl+C copy; F1 or ? the list of keys; Ctrl+R and Ctrl+L turn
+// clockwise and counter-clockwise, Ctrl+S saves into the file, Ctrl+Z undoes, Ctrl+Shift+Z (or
+// Ctrl+Y) redoes, X starts cropping. A key counts with Ctrl or without; the keypad does not, and
+// Shift only where the table asks for it (Ctrl+Shift+Z), so "+" is "+" on every layout.
 ViewerAction actionForKey(int key, Qt::KeyboardModifiers modifiers);
 
 // The wheel: without Ctrl it steps (towards the user, that is down, is next), with Ctrl it zooms

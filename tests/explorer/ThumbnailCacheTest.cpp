@@ -135,6 +135,25 @@ TEST_F(ThumbnailCache, ReusedWithoutDecodingUntilTheFileChanges) {
         readValidThumbnail(thumbnailPath(cacheRoot(), ThumbnailSize::Normal, stamp.uri), stamp).isNull());
 }
 
+TEST_F(ThumbnailCache, AFileWrittenAnewWithinItsSecondIsToldByItsSizeOrForgotten) {
+    const QString photo = photos() + QStringLiteral("/turned.jpg");
+    writePhoto(photo, Qt::blue);
+    const QDateTime when = QFileInfo(photo).lastModified();
+    EXPECT_EQ(maker.make(photo, ThumbnailSize::Normal).outcome, ThumbnailMaker::Outcome::Made);
+    // Saved over within the same second (the time put back to it): the recorded size differs.
+    test::writeBytes(photo, test::readBytes(photo) + QByteArray(16, '\0'));
+    QFile file(photo);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(when, QFileDevice::FileModificationTime));
+    file.close();
+    EXPECT_EQ(maker.make(photo, ThumbnailSize::Normal).outcome, ThumbnailMaker::Outcome::Made);
+    EXPECT_EQ(maker.make(photo, ThumbnailSize::Normal).outcome, ThumbnailMaker::Outcome::Cached);
+    // The program that wrote a file anew forgets its thumbnails, whatever the size says.
+    forgetThumbnails(cacheRoot(), photo);
+    EXPECT_FALSE(QFile::exists(thumbnailPath(cacheRoot(), ThumbnailSize::Normal, sourceStamp(photo).uri)));
+    EXPECT_EQ(maker.make(photo, ThumbnailSize::Normal).outcome, ThumbnailMaker::Outcome::Made);
+}
+
 TEST_F(ThumbnailCache, BrokenFileIsRecordedAndNotRetriedUntilItChanges) {
     const QString broken = photos() + QStringLiteral("/broken.jpg");
     test::writeBytes(broken, QByteArrayLiteral("\xFF\xD8\xFF\xE0 this is no JPEG at all"));

@@ -277,8 +277,9 @@ TEST_F(ViewerTest, RightClickOpensThePictureMenuWhoseEntriesDoWhatTheButtonsDo) 
             entries << action->text();
         }
     }
-    EXPECT_EQ(entries, (QStringList{"Open with...", "Copy", "Rotate left", "Rotate right", "Delete",
-                                    "Properties", "Full screen"}));
+    EXPECT_EQ(entries,
+              (QStringList{"Open with...", "Copy", "Rotate left", "Rotate right", "Make upright losslessly",
+                           "Crop", "Undo", "Save into the file", "Delete", "Properties", "Full screen"}));
 
     // The turns, as the tool bar's buttons turn the picture.
     const QImage upright = state.currentPicture.copy();

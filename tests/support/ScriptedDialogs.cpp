@@ -23,7 +23,10 @@ void ScriptedDialogs::showError(QWidget*, const QString& text) {
 }
 
 core::Dialogs::Answer ScriptedDialogs::askYesNo(QWidget* parent, const QString& title, const QString& text) {
-    return ask(parent, Question{title, text, {}, Answer::Yes, Answer::No});
+    Question question;
+    question.title = title;
+    question.text = text;
+    return ask(parent, question);
 }
 
 core::Dialogs::Answer ScriptedDialogs::ask(QWidget* parent, const Question& question) {

@@ -26,7 +26,7 @@ public:
     // Installs a fresh scripted instance and returns it (owned by Dialogs).
     static ScriptedDialogs& install();
 
-    std::deque<Answer> answers; // for askYesNo and ask; No when empty
+    std::deque<Answer> answers; // for askYesNo and ask (Cancel too where offered); No when empty
     // For questions, before `answers`: a key (Return, Escape) pressed on the real question box,
     // which answers as that box does. A plain askYesNo is the toolkit's question box, whose
     // default button is Yes.

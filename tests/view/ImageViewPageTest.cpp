@@ -315,6 +315,7 @@ TEST(ImageViewToolBar, ButtonsInOrderWithTheirTags) {
     const std::pair<const char*, Command> expected[] = {
         {"openButton", Command::OpenFileDialog},
         {"saveAsButton", Command::SaveAs},
+        {"saveButton", Command::SavePicture},
         {"showImageViewButton", Command::ImageViewShowAgain},
         {"relayoutButton", Command::ImageViewRelayout},
         {"scrollBarsButton", Command::ToggleScrollBars},
@@ -322,6 +323,10 @@ TEST(ImageViewToolBar, ButtonsInOrderWithTheirTags) {
         {"rotateRightButton", Command::RotateRight},
         {"flipButton", Command::FlipPicture},
         {"mirrorButton", Command::MirrorPicture},
+        {"cropButton", Command::CropPicture},
+        {"resizeButton", Command::ResizePicture},
+        {"undoButton", Command::UndoEdit},
+        {"redoButton", Command::RedoEdit},
         {"scanButton", Command::ShowScanSideBar},
         {"printButton", Command::ShowPrintSideBar},
         {"fileListButton", Command::ShowFileListSideBar},

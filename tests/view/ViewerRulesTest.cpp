@@ -336,6 +336,15 @@ TEST(ViewerInput, KeysAndWheel) {
         {Qt::Key_Question, {}, ViewerAction::ShowKeys},
         {Qt::Key_Question, Qt::ShiftModifier, ViewerAction::ShowKeys},
         {Qt::Key_Plus, Qt::ShiftModifier, ViewerAction::ZoomIn},
+        {Qt::Key_R, Qt::ControlModifier, ViewerAction::RotateRight},
+        {Qt::Key_L, Qt::ControlModifier, ViewerAction::RotateLeft},
+        {Qt::Key_R, {}, ViewerAction::None},
+        {Qt::Key_S, Qt::ControlModifier, ViewerAction::Save},
+        {Qt::Key_Z, Qt::ControlModifier, ViewerAction::Undo},
+        {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, ViewerAction::Redo},
+        {Qt::Key_Y, Qt::ControlModifier, ViewerAction::Redo},
+        {Qt::Key_Z, {}, ViewerAction::None},
+        {Qt::Key_X, {}, ViewerAction::Crop},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(actionForKey(c.key, c.modifiers), c.action) << c.key << " " << int(c.modifiers);
