@@ -2,11 +2,11 @@
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
-#include <QDBusReply>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QDBusReply>
 #include <QEventLoop>
 #include <QRandomGenerator>
 #include <QTimer>
@@ -66,8 +66,8 @@ ScreenshotPortal::Result ScreenshotPortal::take(int timeoutMs) {
     const QString token = QStringLiteral("lumeno2_%1").arg(QRandomGenerator::global()->generate());
     QString path = requestPath(bus, token);
     const auto listen = [&](const QString& objectPath) {
-        return bus.connect(kPortalService, objectPath, kRequestInterface, QStringLiteral("Response"), &listener,
-                           SLOT(onResponse(uint, QVariantMap)));
+        return bus.connect(kPortalService, objectPath, kRequestInterface, QStringLiteral("Response"),
+                           &listener, SLOT(onResponse(uint, QVariantMap)));
     };
     if (!listen(path)) {
         return {};
