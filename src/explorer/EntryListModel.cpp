@@ -1,8 +1,12 @@
 #include "EntryListModel.h"
 
+#include "controls/FileDrag.h"
+
 #include <QFileIconProvider>
 #include <QIcon>
+#include <QMimeData>
 #include <QPixmap>
+#include <algorithm>
 
 namespace lumeno::explorer {
 
@@ -79,7 +83,37 @@ Qt::ItemFlags EntryListModel::flags(const QModelIndex& index) const {
     if (editable_ && index.column() == 0) {
         flags |= Qt::ItemIsEditable;
     }
+    if (index.isValid()) {
+        flags |= Qt::ItemIsDragEnabled;
+    }
     return flags;
+}
+
+QStringList EntryListModel::mimeTypes() const {
+    return {QStringLiteral("text/uri-list"), QStringLiteral("text/plain")};
+}
+
+QMimeData* EntryListModel::mimeData(const QModelIndexList& indexes) const {
+    // One address per entry, in list order, whatever columns of its row were selected.
+    QList<int> rows;
+    for (const QModelIndex& index : indexes) {
+        if (index.isValid() && !rows.contains(index.row())) {
+            rows << index.row();
+        }
+    }
+    std::sort(rows.begin(), rows.end());
+    QStringList paths;
+    for (int row : rows) {
+        const QString path = filePath(this->index(row, 0));
+        if (!path.isEmpty()) {
+            paths << path;
+        }
+    }
+    return paths.isEmpty() ? nullptr : controls::fileDragData(paths);
+}
+
+Qt::DropActions EntryListModel::supportedDragActions() const {
+    return Qt::CopyAction | Qt::LinkAction;
 }
 
 QVariant EntryListModel::headerData(int section, Qt::Orientation orientation, int role) const {

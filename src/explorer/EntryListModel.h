@@ -44,6 +44,10 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
+    // Dragged entries are their files' addresses (text/uri-list), copied or linked, never moved.
+    QStringList mimeTypes() const override;
+    QMimeData* mimeData(const QModelIndexList& indexes) const override;
+    Qt::DropActions supportedDragActions() const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 protected:

@@ -37,6 +37,9 @@ ShellListView::ShellListView(QWidget* parent)
         view->setSelectionBehavior(QAbstractItemView::SelectRows);
         view->setEditTriggers(QAbstractItemView::NoEditTriggers);
         view->setContextMenuPolicy(Qt::NoContextMenu);
+        // Entries dragged out give other programs the files (EntryListModel::mimeData).
+        view->setDragDropMode(QAbstractItemView::DragOnly);
+        view->setDefaultDropAction(Qt::CopyAction);
         view->installEventFilter(this);
         view->viewport()->installEventFilter(this);
         view->viewport()->setMouseTracking(true);
@@ -150,6 +153,8 @@ void ShellListView::setViewStyle(int style) {
     }
     // The views flow by the grid; icon mode lets items move unless told otherwise.
     iconsView_->setMovement(QListView::Static);
+    // A static view takes no drags; its entries are dragged out, to other programs, only.
+    iconsView_->setDragDropMode(QAbstractItemView::DragOnly);
     // Only the large icons share one size (their grid's); the other styles size each entry by its
     // name. Without the grid, the list's word wrap would only give entries ragged heights.
     iconsView_->setUniformItemSizes(style == Icons);

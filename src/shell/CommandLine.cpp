@@ -18,6 +18,8 @@ CommandLineOptions parseCommandLine(const QStringList& arguments) {
             options.help = true;
         } else if (arg == QLatin1String("--version")) {
             options.version = true;
+        } else if (arg == QLatin1String("--reuse")) {
+            options.reuse = true;
         } else if (arg == QLatin1String("-f")) {
             if (i + 1 < arguments.size()) {
                 takeFile(arguments[++i]);
@@ -33,6 +35,14 @@ CommandLineOptions parseCommandLine(const QStringList& arguments) {
             bare << arg;
         }
     }
+    if (options.reuse) {
+        options.files = fileOption ? QStringList{options.file} + bare : bare;
+        bare.clear();
+        if (!fileOption && !options.files.isEmpty()) {
+            options.file = options.files.front();
+        }
+        fileOption = fileOption || !options.files.isEmpty();
+    }
     if (fileOption) {
         options.hasFile = true;
         options.ignoredFiles = bare;
@@ -46,11 +56,14 @@ CommandLineOptions parseCommandLine(const QStringList& arguments) {
 
 QString commandLineUsage() {
     return QStringLiteral("usage: lumeno2 [options] [FILE]\n"
+                          "       lumeno2 --reuse FILE...\n"
                           "Shows, organises and converts pictures.\n"
                           "\n"
                           "  FILE                 open this file in the image view\n"
                           "  -f FILE, --file=FILE, --filename=FILE\n"
                           "                       the same; it wins over a bare FILE\n"
+                          "  --reuse FILE...      hand the files to the window already open, if one\n"
+                          "                       is (and the settings allow it), else open them here\n"
                           "  -d, --debug          print diagnostic lines on standard output\n"
                           "  -h, --help           show this help and end\n"
                           "  --version            show the version and end");

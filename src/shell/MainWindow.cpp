@@ -1,7 +1,9 @@
 #include "MainWindow.h"
 
 #include "AppPanel.h"
+#include "DroppedFiles.h"
 #include "FileOpener.h"
+#include "InstanceService.h"
 #include "PageHost.h"
 #include "RecentFiles.h"
 #include "SettingsPage.h"
@@ -21,6 +23,7 @@
 #include "core/Trace.h"
 #include "core/UserError.h"
 #include "core/VendorLinks.h"
+#include "core/WindowSystem.h"
 #include "explorer/ExplorerPage.h"
 #include "explorer/FilePropertiesDialog.h"
 #include "explorer/OsServices.h"
@@ -503,9 +506,59 @@ void MainWindow::openPdfFile(const QString& fileName) {
 }
 
 void MainWindow::openDroppedFiles(const QStringList& fileNames) {
-    if (!fileNames.isEmpty()) {
-        openReporting(fileNames.front(), controls::OpenMode::View);
+    const DroppedFiles dropped = sortDroppedFiles(fileNames);
+    if (!dropped.folder.isEmpty()) {
+        pages_->explorerPage().setTreePath(dropped.folder);
+        pages_->showPage(pages_->explorerPage());
+        return;
     }
+    if (dropped.files.isEmpty()) {
+        return;
+    }
+    if (dropped.files.size() > 1) {
+        pages_->imageViewPage().stepThroughFiles(dropped.files);
+    }
+    openReporting(dropped.files.front(), controls::OpenMode::View);
+}
+
+void MainWindow::listenForOtherStarts() {
+    if (instanceService_) {
+        return;
+    }
+    instanceService_ = new InstanceService(this);
+    if (!instanceService_->registerOnSessionBus()) {
+        core::debugTrace(
+            QStringLiteral("Session bus: not listening for other starts (no bus, or a copy runs)"));
+    }
+    // Queued, so the other start gets its answer before the files are opened.
+    connect(
+        instanceService_, &InstanceService::openRequested, this,
+        [this](const QStringList& paths, const QString& activationToken) {
+            bringToFront(activationToken);
+            openDroppedFiles(paths);
+            // Lets a launcher or a test see that a file handed over was shown.
+            if (!paths.isEmpty() && !state_.currentPicture.isNull()) {
+                core::debugTrace(QStringLiteral("Handed over: %1 is shown (%2 x %3)")
+                                     .arg(state_.currentPictureFile)
+                                     .arg(state_.currentPicture.width())
+                                     .arg(state_.currentPicture.height()));
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+void MainWindow::bringToFront(const QString& activationToken) {
+    if (isMinimized()) {
+        setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    }
+    show();
+    raise();
+    // Wayland lets a window come to the front only with the token its launcher got; Qt's
+    // Wayland platform takes it from the environment at the next activation.
+    if (!activationToken.isEmpty() && core::windowSystemPlacesWindows()) {
+        qputenv("XDG_ACTIVATION_TOKEN", activationToken.toUtf8());
+    }
+    activateWindow();
 }
 
 void MainWindow::showFirstTime() {

@@ -24,6 +24,7 @@ namespace lumeno::shell {
 
 class AppPanel;
 class FileOpener;
+class InstanceService;
 class PageHost;
 class TitleBar;
 class WindowChrome;
@@ -46,8 +47,15 @@ public:
     void openPdfFile(const QString& fileName);
     // The one entry that opens files (and decodes the image view's neighbours ahead).
     FileOpener& fileOpener();
-    // Files dropped from the file manager: the first one opens in the image view.
+    // Files dropped on the window or handed over by a later start (`lumeno2 --reuse`): files open
+    // in the image view, the first shown and the others next with the keys; a folder (when no
+    // file came) is shown in the explorer.
     void openDroppedFiles(const QStringList& fileNames);
+    // Takes the program's name on the session bus, so later `lumeno2 --reuse` starts hand their
+    // files here; the window then comes to the front and opens them.
+    void listenForOtherStarts();
+    // Restores, raises and activates the window, with the launcher's activation token if any.
+    void bringToFront(const QString& activationToken);
 
     // The shared click handler and its table of commands.
     controls::CommandDispatcher& commands() { return commands_; }
@@ -126,6 +134,7 @@ private:
     QScrollArea* openWithList_ = nullptr;
     controls::FlatButton* openWithCancelButton_ = nullptr;
     FileOpener* fileOpener_ = nullptr;
+    InstanceService* instanceService_ = nullptr;
     QString pluginFolder_;
     std::vector<plugins::PluginDescriptor> plugins_;
 };

@@ -1,6 +1,7 @@
 #include "SettingsPage.h"
 
 #include "ImageViewSettingsForm.h"
+#include "StartSettings.h"
 #include "controls/BgrColor.h"
 #include "controls/Command.h"
 #include "controls/FlatButton.h"
@@ -116,6 +117,8 @@ SettingsPage::SettingsPage(QWidget* parent) : QWidget(parent) {
     connect(startPageBox_, &QComboBox::activated, this, &SettingsPage::onStartPageChanged);
     connect(showThumbnailsBox_, &QCheckBox::clicked, this, &SettingsPage::storeThumbnailSettings);
     connect(moveToTrashBox_, &QCheckBox::clicked, this, &SettingsPage::storeDeleteSetting);
+    connect(showSplashBox_, &QCheckBox::clicked, this, &SettingsPage::storeStartSettings);
+    connect(reuseWindowBox_, &QCheckBox::clicked, this, &SettingsPage::storeStartSettings);
     connect(thumbnailMemoryBox_, &QSpinBox::editingFinished, this, &SettingsPage::storeThumbnailSettings);
     connect(sections_, &QStackedWidget::currentChanged, this, [this](int) {
         if (sections_->currentWidget() == pathsSection_) {
@@ -191,6 +194,15 @@ void SettingsPage::buildStartSection() {
     moveToTrashBox_ = new QCheckBox(tr("Move deleted files to the trash"));
     moveToTrashBox_->setObjectName(QStringLiteral("moveToTrashBox"));
     start->addRow(QString(), moveToTrashBox_);
+    // How the program starts, stored in [Settings].
+    showSplashBox_ = new QCheckBox(tr("Show the splash screen at start"));
+    showSplashBox_->setObjectName(QStringLiteral("showSplashBox"));
+    showSplashBox_->setChecked(true);
+    start->addRow(QString(), showSplashBox_);
+    reuseWindowBox_ = new QCheckBox(tr("Open files from the desktop in the window already open"));
+    reuseWindowBox_->setObjectName(QStringLiteral("reuseWindowBox"));
+    reuseWindowBox_->setChecked(true);
+    start->addRow(QString(), reuseWindowBox_);
     auto* viewGroup = group(QStringLiteral("Image View"));
     imageViewSettings_ = new ImageViewSettingsForm;
     auto* viewLayout = new QVBoxLayout(viewGroup);
@@ -290,6 +302,9 @@ void SettingsPage::setSettingsFile(const QString& cfgFile) {
         core::IniReadInteger(section, QStringLiteral("ThumbnailMemoryMB"), 128, cfgFile_));
     emit thumbnailSettingsChanged(showThumbnailsBox_->isChecked(), thumbnailMemoryBox_->value());
     moveToTrashBox_->setChecked(explorer::movesDeletedFilesToTrash(cfgFile_));
+    const StartSettings start = readStartSettings(cfgFile_);
+    showSplashBox_->setChecked(start.showSplash);
+    reuseWindowBox_->setChecked(start.reuseWindow);
     imageViewSettings_->load(cfgFile_);
 }
 
@@ -309,6 +324,14 @@ void SettingsPage::storeDeleteSetting() {
         core::IniWriteBool(QLatin1String(explorer::kSettingsSection),
                            QLatin1String(explorer::kMoveDeletedFilesToTrashKey), moveToTrashBox_->isChecked(),
                            cfgFile_);
+    });
+}
+
+void SettingsPage::storeStartSettings() {
+    const QString section = QStringLiteral("Settings");
+    core::reportFailures([&] {
+        core::IniWriteBool(section, QLatin1String(kShowSplashKey), showSplashBox_->isChecked(), cfgFile_);
+        core::IniWriteBool(section, QLatin1String(kReuseWindowKey), reuseWindowBox_->isChecked(), cfgFile_);
     });
 }
 

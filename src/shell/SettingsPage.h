@@ -86,6 +86,8 @@ private:
     void fillPathsList();
     void storeThumbnailSettings();
     void storeDeleteSetting();
+    // [Settings] ShowSplash and ReuseWindow, as the two boxes say.
+    void storeStartSettings();
     // Runs a plug-in's settings script, which builds its controls on the plug-in page; returns
     // whether the page was built.
     bool runScriptSettingsPage(const QString& scriptPath);
@@ -105,6 +107,8 @@ private:
     QCheckBox* showThumbnailsBox_ = nullptr;
     QSpinBox* thumbnailMemoryBox_ = nullptr;
     QCheckBox* moveToTrashBox_ = nullptr;
+    QCheckBox* showSplashBox_ = nullptr;
+    QCheckBox* reuseWindowBox_ = nullptr;
     ImageViewSettingsForm* imageViewSettings_ = nullptr;
     QTreeWidget* pathsList_ = nullptr;
     QTreeWidget* pluginList_ = nullptr;

@@ -1,5 +1,7 @@
 #include "SplashWindow.h"
 
+#include "core/WindowSystem.h"
+
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLinearGradient>
@@ -69,7 +71,9 @@ SplashWindow::SplashWindow(int minimumMs, QWidget* parent)
         completed_ = true;
     });
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    // Centred by the program where it may place its windows; a Wayland compositor places it.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen && !core::windowSystemPlacesWindows()) {
         move(screen->geometry().center() - rect().center());
     }
 }

@@ -4,11 +4,14 @@
 #include "controls/Command.h"
 #include "controls/ProgramIcons.h"
 #include "controls/Tag.h"
+#include "core/WindowSystem.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolButton>
+#include <QWindow>
 
 namespace lumeno::shell {
 
@@ -124,18 +127,50 @@ void TitleBar::paintEvent(QPaintEvent*) {
 void TitleBar::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
         downPos_ = event->position().toPoint();
+        drag_ = Drag::Pressed;
     }
 }
 
 void TitleBar::mouseMoveEvent(QMouseEvent* event) {
-    if (event->buttons() & Qt::LeftButton) {
-        QWidget* frame = window();
-        frame->move(frame->pos() + event->position().toPoint() - downPos_);
+    if (!(event->buttons() & Qt::LeftButton) || drag_ == Drag::None) {
+        return;
+    }
+    QWidget* frame = window();
+    const QPoint offset = event->position().toPoint() - downPos_;
+    if (drag_ == Drag::Pressed) {
+        // A press that has not moved yet may still become a double click.
+        if (offset.manhattanLength() < QApplication::startDragDistance()) {
+            return;
+        }
+        // The window manager or compositor moves the window, so it can snap and tile it; on
+        // Wayland nothing else can.
+        QWindow* handle = frame->windowHandle();
+        if (handle && handle->startSystemMove()) {
+            drag_ = Drag::None;
+            return;
+        }
+        if (core::windowSystemPlacesWindows()) {
+            drag_ = Drag::None;
+            return;
+        }
+        // No window manager that moves windows for programs (a bare X server): follow the
+        // pointer here.
+        drag_ = Drag::Following;
+    }
+    frame->move(frame->pos() + offset);
+}
+
+void TitleBar::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        drag_ = Drag::None;
     }
 }
 
-void TitleBar::mouseDoubleClickEvent(QMouseEvent*) {
-    // A double click on the bar neither maximises nor restores.
+void TitleBar::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        drag_ = Drag::None;
+        emit maximizeClicked();
+    }
 }
 
 } // namespace lumeno::shell

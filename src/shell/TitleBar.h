@@ -11,7 +11,8 @@ namespace lumeno::shell {
 
 // The main window's own title bar: the "File" button, the page and tool buttons (tagged for the
 // shared click handler), the window caption and the window buttons. Dragging it with the left
-// button moves the window; clicks and double clicks on it do nothing else.
+// button moves the window (through the window manager or compositor); a double click maximises
+// or restores it as the maximise button does.
 class TitleBar : public QWidget {
     Q_OBJECT
 public:
@@ -33,6 +34,7 @@ public:
 signals:
     void appPanelToggled();
     void minimizeClicked();
+    // The maximise button, or a double click on the bar.
     void maximizeClicked();
     void closeClicked();
 
@@ -40,11 +42,17 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    // The left button's drag: just pressed, or moving the window here where no window manager
+    // does it.
+    enum class Drag { None, Pressed, Following };
+
     QString caption_;
     QPoint downPos_; // where the left button went down, relative to the bar
+    Drag drag_ = Drag::None;
     QToolButton* appPanelButton_ = nullptr;
     QToolButton* imageViewButton_ = nullptr;
     QToolButton* explorerButton_ = nullptr;

@@ -4,6 +4,7 @@
 #include "ResizeZone.h"
 #include "TitleBar.h"
 #include "controls/ProgramIcons.h"
+#include "core/WindowSystem.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -100,7 +101,7 @@ QByteArray WindowChrome::normalGeometryForClosing() {
 
 void WindowChrome::centreInWorkArea() {
     // Wayland places windows itself and lets no program move one.
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+    if (core::windowSystemPlacesWindows()) {
         return;
     }
     // Done by the program itself, so the window is centred also where no window manager places it.
@@ -122,6 +123,15 @@ void WindowChrome::updateMaximizeIcon() {
 }
 
 void WindowChrome::maximiseToWorkArea() {
+    if (core::windowSystemPlacesWindows()) {
+        // Only the compositor knows where the work area is and may put the window there.
+        maximised_ = true;
+        resizer_->setActive(false);
+        window_.showMaximized();
+        updateMaximizeIcon();
+        emit resized();
+        return;
+    }
     const QList<QScreen*> screens = QGuiApplication::screens();
     QList<QRect> areas;
     for (QScreen* s : screens) {
@@ -143,7 +153,11 @@ void WindowChrome::maximiseToWorkArea() {
 void WindowChrome::restoreNormalSize() {
     maximised_ = false;
     resizer_->setActive(true);
-    window_.setGeometry(normalGeometry_);
+    if (core::windowSystemPlacesWindows()) {
+        window_.showNormal();
+    } else {
+        window_.setGeometry(normalGeometry_);
+    }
     updateMaximizeIcon();
     emit resized();
 }

@@ -27,6 +27,9 @@ int main(int argc, char** argv) {
     }
     const lumeno::core::RuntimeFolder runtimeFolder;
     LumenoApplication app(argc, argv);
+    if (options.reuse && handOverToRunningCopy(options)) {
+        return 0;
+    }
     lumeno::core::AppState state;
     auto mainWindow = startUp(options, state);
     return app.exec();

@@ -8,6 +8,7 @@
 #include "controls/FlatButton.h"
 #include "core/Dialogs.h"
 #include "core/ErrorReport.h"
+#include "core/WindowSystem.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -19,6 +20,7 @@
 #include <QShowEvent>
 #include <QStandardPaths>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 
 namespace lumeno::tools {
@@ -105,6 +107,13 @@ void QrWindow::showEvent(QShowEvent* event) {
 }
 
 void QrWindow::centreOnMainWindow() {
+    if (core::windowSystemPlacesWindows()) {
+        // The compositor places the window; naming the main window as its parent keeps it beside it.
+        if (centreOn_ && centreOn_->windowHandle() && windowHandle()) {
+            windowHandle()->setTransientParent(centreOn_->windowHandle());
+        }
+        return;
+    }
     QRect over;
     if (centreOn_ && centreOn_->isVisible()) {
         over = centreOn_->frameGeometry();

@@ -71,6 +71,7 @@ int stepIndex(int current, int count, Step step, bool wrap) {
 }
 
 void FolderSequence::setFolder(const QString& folder, const QStringList& extensionKeys) {
+    chosen_ = false;
     folder_ = folder;
     keys_ = extensionKeys;
     files_ = listFolderPictures(folder, extensionKeys);
@@ -78,9 +79,30 @@ void FolderSequence::setFolder(const QString& folder, const QStringList& extensi
     standing_.clear();
 }
 
+void FolderSequence::setChosenFiles(const QStringList& files) {
+    chosen_ = true;
+    folder_.clear();
+    files_.clear();
+    for (const QString& file : files) {
+        const QString absolute = QFileInfo(file).absoluteFilePath();
+        if (!files_.contains(absolute)) {
+            files_ << absolute;
+        }
+    }
+    current_ = -1;
+    standing_.clear();
+}
+
 void FolderSequence::standOn(const QString& path, const QStringList& extensionKeys) {
     const QFileInfo info(path);
     const QString absolute = info.absoluteFilePath();
+    if (chosen_ && files_.contains(absolute)) {
+        // The chosen files stay the list; the folder is the shown file's, for its watch.
+        folder_ = info.absolutePath();
+        keys_ = extensionKeys;
+        moveTo(absolute);
+        return;
+    }
     const QString folder = info.absolutePath();
     if (folder != folder_ || extensionKeys != keys_ || !files_.contains(absolute)) {
         setFolder(folder, extensionKeys);
@@ -89,10 +111,17 @@ void FolderSequence::standOn(const QString& path, const QStringList& extensionKe
 }
 
 void FolderSequence::refresh() {
-    if (folder_.isEmpty()) {
+    if (chosen_) {
+        // Chosen files have no order by name; a gone one's place is where it stood.
+        if (current_ >= 0) {
+            chosenGap_ = current_;
+        }
+        files_.removeIf([](const QString& file) { return !QFileInfo::exists(file); });
+    } else if (folder_.isEmpty()) {
         return;
+    } else {
+        files_ = listFolderPictures(folder_, keys_);
     }
-    files_ = listFolderPictures(folder_, keys_);
     current_ = static_cast<int>(files_.indexOf(standing_));
 }
 
@@ -110,7 +139,7 @@ QString FolderSequence::stepFromGap(Step step, bool wrap) const {
     const auto after = std::find_if(files_.cbegin(), files_.cend(), [&name](const QString& file) {
         return compareSideListNames(QFileInfo(file).fileName(), name) > 0;
     });
-    const auto gap = static_cast<int>(after - files_.cbegin());
+    const int gap = chosen_ ? std::min(chosenGap_, count()) : static_cast<int>(after - files_.cbegin());
     int index = step == Step::Next ? gap : gap - 1;
     if (index < 0 || index >= count()) {
         if (!wrap || files_.isEmpty()) {

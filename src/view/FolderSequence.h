@@ -25,14 +25,28 @@ int stepIndex(int current, int count, Step step, bool wrap);
 
 // The pictures of one folder and the one the view stands on. The file stood on may leave the
 // folder (deleted or renamed elsewhere); steps then go from the place it had in the order.
+// Instead of a folder, the list may be files the user chose together (dropped on the window,
+// say), in their order, wherever they are.
 class FolderSequence {
 public:
     // Lists `folder` afresh; the position is lost.
     void setFolder(const QString& folder, const QStringList& extensionKeys);
+    // The chosen files, in this order, as the list; the position is lost. Standing on one of
+    // them keeps the list; standing on any other file goes back to that file's folder.
+    void setChosenFiles(const QStringList& files);
+    bool holdsChosenFiles() const { return chosen_; }
+    // Back to folders: the next file stood on lists its folder.
+    void leaveChosenFiles() {
+        if (chosen_) {
+            chosen_ = false;
+            folder_.clear();
+        }
+    }
     // Stands on `path`: lists its folder anew when it is another folder or the file is not in
     // the list (made since the last listing).
     void standOn(const QString& path, const QStringList& extensionKeys);
-    // Lists the folder again (files made, deleted or renamed since), standing on the same file.
+    // Lists the folder again (files made, deleted or renamed since), standing on the same file;
+    // chosen files that are gone leave the list.
     void refresh();
     // The path a step leads to, empty when none; the position is not moved.
     QString stepTarget(Step step, bool wrap) const;
@@ -56,6 +70,8 @@ private:
     QStringList files_;
     int current_ = -1;
     QString standing_; // the file stood on, also once it is gone from the list
+    bool chosen_ = false;
+    int chosenGap_ = 0; // among chosen files, the place the file stood on had
 };
 
 } // namespace lumeno::view

@@ -18,6 +18,7 @@
 #include "controls/Background.h"
 #include "controls/BgrColor.h"
 #include "controls/CommandDispatcher.h"
+#include "controls/FileDrag.h"
 #include "core/ErrorReport.h"
 #include "core/FolderWatch.h"
 #include "imaging/DisplayRule.h"
@@ -79,6 +80,12 @@ ImageViewPage::ImageViewPage(QImage& currentPicture, QWidget* parent)
     animation()->installEventFilter(this); // its menu over a playing animation too
     connectPictureMenu();
     connect(pictureView(), &PictureView::zoomChanged, this, &ImageViewPage::updateStatusLine);
+    // The shown picture dragged out gives other programs its file.
+    connect(pictureView(), &PictureView::dragOutStarted, this, [this] {
+        if (!sequence_.currentFile().isEmpty()) {
+            controls::dragFiles(pictureView(), {sequence_.currentFile()});
+        }
+    });
     // A slide show goes round.
     connect(slideShow_, &SlideShow::nextDue, this, [this] { goTo(stepTarget(Step::Next, true)); });
     folderTimer_->setSingleShot(true);
@@ -317,6 +324,7 @@ void ImageViewPage::goTo(const QString& target) {
     sequence_.moveTo(target);
     updateStatusLine();
     preloadNeighbours(false);
+    keepChosenFiles_ = true;
     emit openRequested(target);
 }
 
@@ -332,11 +340,16 @@ void ImageViewPage::fileDeleted(const QString& path) {
         updateStatusLine();
         return;
     }
+    keepChosenFiles_ = true;
     emit openRequested(next);
 }
 
 void ImageViewPage::fileShown(const QString& path, const QStringList& extensionKeys, bool decodingShown) {
     settings_ = ViewerSettings::load(cfgFile_);
+    if (!keepChosenFiles_) {
+        sequence_.leaveChosenFiles();
+    }
+    keepChosenFiles_ = false;
     sequence_.standOn(path, extensionKeys);
     if (sequence_.folder() != watchedFolder_) {
         watchedFolder_ = sequence_.folder();

@@ -85,6 +85,13 @@ public:
     void fileShown(const QString& path, const QStringList& extensionKeys, bool decodingShown);
     QString shownFile() const { return sequence_.currentFile(); }
     const FolderSequence& sequence() const { return sequence_; }
+    // Files chosen together (dropped on the window) become what the viewer steps through, once
+    // one of them is shown.
+    // Any other file opened afterwards steps through its folder again.
+    void stepThroughFiles(const QStringList& files) {
+        sequence_.setChosenFiles(files);
+        keepChosenFiles_ = true;
+    }
     // The size a first paint of a picture of `fullSize` needs: its place by the display rule in
     // the view (the view's size when it is not laid out yet).
     QSize firstPaintTarget(QSize fullSize) const;
@@ -168,6 +175,7 @@ private:
     QString cfgFile_;
     ViewerSettings settings_;
     FolderSequence sequence_;
+    bool keepChosenFiles_ = false; // the next file shown comes from the chosen files' steps
     // Watches the sequence's folder, so files deleted, renamed or made elsewhere (the explorer)
     // leave or join the steps; changes come in bursts, so they are read once they pause.
     core::FolderWatch* folderWatch_;

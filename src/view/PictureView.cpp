@@ -2,6 +2,7 @@
 
 #include "imaging/FastScale.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -124,6 +125,10 @@ void PictureView::resizeEvent(QResizeEvent* event) {
 }
 
 void PictureView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && !zoomPan_.canPan() &&
+        zoomPan_.pictureRect().contains(event->position())) {
+        dragOutFrom_ = event->position();
+    }
     if (event->button() == Qt::LeftButton && zoomPan_.canPan()) {
         dragging_ = true;
         dragFrom_ = event->position();
@@ -135,6 +140,12 @@ void PictureView::mousePressEvent(QMouseEvent* event) {
 }
 
 void PictureView::mouseMoveEvent(QMouseEvent* event) {
+    if (dragOutFrom_ && (event->buttons() & Qt::LeftButton) &&
+        (event->position() - *dragOutFrom_).manhattanLength() >= QApplication::startDragDistance()) {
+        dragOutFrom_.reset();
+        emit dragOutStarted();
+        return;
+    }
     if (dragging_) {
         panBy(event->position() - dragFrom_);
         dragFrom_ = event->position();
@@ -145,6 +156,7 @@ void PictureView::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void PictureView::mouseReleaseEvent(QMouseEvent* event) {
+    dragOutFrom_.reset();
     if (dragging_ && event->button() == Qt::LeftButton) {
         dragging_ = false;
         unsetCursor();

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <optional>
 
 namespace lumeno::view {
 
@@ -55,6 +56,9 @@ public:
 signals:
     // The scale drawn changed: by the user, or by a new size while the picture is fitted.
     void zoomChanged();
+    // The left button dragged a picture that cannot be panned (it fits): the user drags the
+    // picture out, to another program.
+    void dragOutStarted();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -78,6 +82,7 @@ private:
     double partZoom_ = 0;
     const void* partFrom_ = nullptr;
     QPointF dragFrom_;
+    std::optional<QPointF> dragOutFrom_; // where the left button went down on a fitting picture
     bool dragging_ = false;
     int paintCount_ = 0;
 };

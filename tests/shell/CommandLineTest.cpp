@@ -42,3 +42,28 @@ TEST(CommandLine, OptionsOfTheTable) {
         EXPECT_EQ(o.version, c.version) << c.args.join(' ').toStdString();
     }
 }
+
+TEST(CommandLine, ReuseTakesEveryFileNamed) {
+    struct Case {
+        QStringList args;
+        QStringList files;
+        QString file;
+    };
+    const Case cases[] = {
+        {{"lumeno2", "--reuse", "/p/a.jpg", "b.png", "c.gif"}, {"/p/a.jpg", "b.png", "c.gif"}, "/p/a.jpg"},
+        {{"lumeno2", "a.jpg", "--reuse", "-f", "/p/b.png"}, {"/p/b.png", "a.jpg"}, "/p/b.png"},
+        {{"lumeno2", "--reuse", "--", "-odd.jpg"}, {"-odd.jpg"}, "-odd.jpg"},
+        {{"lumeno2", "--reuse"}, {}, {}}, // brings the running window up
+    };
+    for (const Case& c : cases) {
+        const auto o = parseCommandLine(c.args);
+        EXPECT_TRUE(o.reuse) << c.args.join(' ').toStdString();
+        EXPECT_EQ(o.files, c.files) << c.args.join(' ').toStdString();
+        EXPECT_EQ(o.file, c.file) << c.args.join(' ').toStdString();
+        EXPECT_EQ(o.hasFile, !c.files.isEmpty()) << c.args.join(' ').toStdString();
+        EXPECT_TRUE(o.ignoredFiles.isEmpty()) << c.args.join(' ').toStdString();
+    }
+    // Without it, the files after the first stay unopened, as they always were.
+    EXPECT_FALSE(parseCommandLine({"lumeno2", "a.jpg", "b.jpg"}).reuse);
+    EXPECT_TRUE(parseCommandLine({"lumeno2", "a.jpg", "b.jpg"}).files.isEmpty());
+}

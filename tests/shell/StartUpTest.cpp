@@ -4,17 +4,20 @@
 #include "core/IniFile.h"
 #include "core/Trace.h"
 #include "shell/MainWindow.h"
+#include "shell/StartSettings.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestFixtures.h"
 #include "view/ImageViewPage.h"
 #include "view/PictureView.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -84,6 +87,24 @@ TEST_F(StartPageTest, PathsPageListsTheSectionInFileOrder) {
     EXPECT_EQ(test::child<QLineEdit>(*frm, "configFileEdit")->text(), state.cfgFile);
 }
 
+TEST_F(StartPageTest, StartBoxesWriteTheirSettingsAtOnce) {
+    auto frm = shownWindow();
+    auto* splash = test::child<QCheckBox>(*frm, "showSplashBox");
+    auto* reuse = test::child<QCheckBox>(*frm, "reuseWindowBox");
+    EXPECT_TRUE(splash->isChecked()); // both on when nothing is stored
+    EXPECT_TRUE(reuse->isChecked());
+    splash->click();
+    EXPECT_EQ(core::IniReadString("Settings", "ShowSplash", "", state.cfgFile), "0");
+    EXPECT_FALSE(shell::readStartSettings(state.cfgFile).showSplash);
+    EXPECT_TRUE(shell::readStartSettings(state.cfgFile).reuseWindow);
+    reuse->click();
+    EXPECT_FALSE(shell::readStartSettings(state.cfgFile).reuseWindow);
+    // Shown again, the page says what is stored.
+    auto again = shownWindow();
+    EXPECT_FALSE(test::child<QCheckBox>(*again, "showSplashBox")->isChecked());
+    EXPECT_FALSE(test::child<QCheckBox>(*again, "reuseWindowBox")->isChecked());
+}
+
 TEST(StartUp, FileOptionOpensThePictureAfterTheSplash) {
     QTemporaryDir dir;
     const QString previousCwd = QDir::currentPath();
@@ -123,6 +144,62 @@ TEST(StartUp, FileOptionOpensThePictureAfterTheSplash) {
     } else {
         qputenv("XDG_DATA_HOME", previousData);
     }
+}
+
+// Records which windows showed, by object name.
+class ShownWindows : public QObject {
+public:
+    ShownWindows() { QCoreApplication::instance()->installEventFilter(this); }
+    ~ShownWindows() override { QCoreApplication::instance()->removeEventFilter(this); }
+    QStringList names;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->isWindow()) {
+            names << watched->objectName();
+        }
+        return false;
+    }
+};
+
+TEST(StartUp, WithoutTheSplashSeveralFilesOpenAsDroppedOnes) {
+    QTemporaryDir dir;
+    test::TemporaryDataHome data;
+    const QString previousCwd = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    test::writeBytes(dir.path() + "/lqformats.ini", "[Formats]\r\n.PNG=0\r\n");
+    QDir().mkpath(data.path() + "/OKR/Lumeno2");
+    test::ScriptedDialogs::install();
+    QStringList files;
+    for (int i = 0; i < 3; ++i) {
+        files << dir.path() + QStringLiteral("/p%1.png").arg(i);
+        ASSERT_TRUE(test::cornerPicture(40 + i, 30).save(files.back(), "PNG"));
+    }
+    struct Case {
+        const char* stored;
+        bool splashShown;
+    };
+    const Case cases[] = {{"", true}, {"ShowSplash=0\r\n", false}};
+    for (const Case& c : cases) {
+        test::writeBytes(data.path() + "/OKR/Lumeno2/Lumeno2.cfg",
+                         QByteArray("[Settings]\r\nStartup=Image\r\n") + c.stored);
+        const shell::CommandLineOptions options = shell::parseCommandLine(
+            QStringList{"lumeno2", "--reuse"} + QStringList{files[1], files[0], files[2]});
+        ShownWindows shown;
+        core::AppState state;
+        auto frm = shell::startUp(options, state, 50);
+        EXPECT_EQ(shown.names.contains("splashWindow"), c.splashShown) << c.stored;
+        EXPECT_TRUE(frm->isVisible());
+        // The files as named, the first shown, the others next with the keys.
+        auto* page = test::child<view::ImageViewPage>(*frm, "imageViewPage");
+        EXPECT_EQ(state.currentPictureFile, files[1]);
+        EXPECT_EQ(page->sequence().files(), (QStringList{files[1], files[0], files[2]}));
+        QTest::keyClick(page->pictureView(), Qt::Key_Right);
+        EXPECT_EQ(state.currentPictureFile, files[0]);
+    }
+    core::Dialogs::install(nullptr);
+    QDir::setCurrent(previousCwd);
 }
 
 } // namespace

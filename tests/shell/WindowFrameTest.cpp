@@ -51,9 +51,13 @@ TEST_F(ShellTest, DraggingTheTitleBarMovesTheWindow) {
     QApplication::sendEvent(bar, &move);
     QTest::mouseRelease(bar, Qt::LeftButton, {}, grab + QPoint(25, 12));
     EXPECT_EQ(frm->pos(), start + QPoint(25, 12));
-    // A double click does nothing.
+    // A double click maximises, as the maximise button does, and the next one restores.
+    const QRect normal = frm->geometry();
+    QTest::mouseDClick(bar, Qt::LeftButton, {}, grab);
+    EXPECT_TRUE(frm->isWindowMaximised());
     QTest::mouseDClick(bar, Qt::LeftButton, {}, grab);
     EXPECT_FALSE(frm->isWindowMaximised());
+    EXPECT_EQ(frm->geometry(), normal);
 }
 
 TEST_F(ShellTest, MaximiseFillsTheWorkAreaAndSwitchesTheButtonImage) {

@@ -3,9 +3,12 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-// Widgets need an application object; the offscreen platform needs no display.
+// Widgets need an application object; the offscreen platform needs no display. The suites that
+// run on a real display (the Wayland ones, under scripts/with-weston) name it in
+// LUMENO_TEST_PLATFORM.
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QByteArray platform = qgetenv("LUMENO_TEST_PLATFORM");
+    qputenv("QT_QPA_PLATFORM", platform.isEmpty() ? QByteArray("offscreen") : platform);
     // Thumbnails the explorer makes while tests browse go to a scratch cache, not the user's.
     QTemporaryDir cache;
     qputenv("XDG_CACHE_HOME", QFile::encodeName(cache.path()));

@@ -160,6 +160,45 @@ TEST(FolderOrder, SequenceFollowsItsFolderAndStepsFromTheGapOfAGoneFile) {
     EXPECT_EQ(target(Step::Previous, false), QStringLiteral("d.jpg"));
 }
 
+TEST(FolderOrder, ChosenFilesAreTheListWhereverTheyAre) {
+    QTemporaryDir dir;
+    makeFiles(dir.filePath(QStringLiteral("a")), {"x.jpg", "y.jpg"});
+    makeFiles(dir.filePath(QStringLiteral("b")), {"m.jpg", "n.jpg"});
+    const QString ay = dir.filePath(QStringLiteral("a/y.jpg"));
+    const QString bm = dir.filePath(QStringLiteral("b/m.jpg"));
+    const QString bn = dir.filePath(QStringLiteral("b/n.jpg"));
+    FolderSequence sequence;
+    sequence.setChosenFiles({bn, ay, bm, ay}); // in this order, each once
+    EXPECT_EQ(sequence.files(), (QStringList{bn, ay, bm}));
+    sequence.standOn(bn, {".JPG"});
+    EXPECT_TRUE(sequence.holdsChosenFiles());
+    EXPECT_EQ(sequence.currentIndex(), 0);
+    EXPECT_EQ(sequence.stepTarget(Step::Next, false), ay); // not n's folder neighbour
+    sequence.standOn(ay, {".JPG"});
+    EXPECT_EQ(sequence.stepTarget(Step::Next, false), bm);
+    EXPECT_EQ(sequence.stepTarget(Step::Last, false), bm);
+
+    // The one stood on deleted elsewhere: the steps go on from its place.
+    ASSERT_TRUE(QFile::remove(ay));
+    sequence.refresh();
+    EXPECT_EQ(sequence.files(), (QStringList{bn, bm}));
+    EXPECT_EQ(sequence.stepTarget(Step::Next, false), bm);
+    EXPECT_EQ(sequence.stepTarget(Step::Previous, false), bn);
+
+    // A file outside them: its folder is the list again.
+    const QString ax = dir.filePath(QStringLiteral("a/x.jpg"));
+    sequence.standOn(ax, {".JPG"});
+    EXPECT_FALSE(sequence.holdsChosenFiles());
+    EXPECT_EQ(sequence.files(), QStringList{ax});
+    // Left on purpose while standing on one of them, the folder is listed too.
+    sequence.setChosenFiles({bn, bm});
+    sequence.standOn(bm, {".JPG"});
+    sequence.leaveChosenFiles();
+    sequence.standOn(bm, {".JPG"});
+    EXPECT_EQ(namesOf(sequence.files()), (QStringList{"m.jpg", "n.jpg"}));
+    EXPECT_EQ(sequence.folder(), dir.filePath(QStringLiteral("b")));
+}
+
 TEST(ZoomRule, StepsStayWithinTheLimits) {
     EXPECT_DOUBLE_EQ(zoomStepIn(1.0), 1.25);
     EXPECT_DOUBLE_EQ(zoomStepOut(1.0), 0.75);
