@@ -103,7 +103,7 @@ QString captureScreen(QWidget* mainWindow, int delayMs) {
     if (folder.isEmpty() || !QDir().mkpath(folder)) {
         throw core::UserError(QStringLiteral("The Pictures folder cannot be created."));
     }
-    const QString path = folder + QLatin1Char('/') + screenshotFileName(QDateTime::currentDateTime());
+    QString path = folder + QLatin1Char('/') + screenshotFileName(QDateTime::currentDateTime());
     imaging::codecs::encodeJpeg(shot, path, 100);
     core::Dialogs::current().showMessage(mainWindow, QString::fromLatin1(kScreenCaptureDescription));
     return path;
