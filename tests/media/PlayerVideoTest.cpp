@@ -1,5 +1,6 @@
 // The video of a clip is drawn into the player page through libmpv's render API: under Xvfb and
-// under Weston, the centre of the video area shows the clip's colour and the time label advances.
+// under Weston, the centre of the video area shows the clip's colour and the time label advances;
+// a second clip opened while the first plays shows its own colour.
 #include "MediaFixtures.h"
 #include "support/TestFixtures.h"
 
@@ -36,6 +37,8 @@ TEST_P(PlayerVideo, TheClipsColourFillsTheVideoArea) {
     test::MediaFolder media;
     const QColor clipColour(32, 192, 64);
     const QString clip = media.colourClip("green.mp4", clipColour, 6);
+    const QColor secondColour(200, 40, 160);
+    const QString second = media.colourClip("purple.mp4", secondColour, 6);
     ASSERT_TRUE(QFile::copy(test::sourceDir() + "/assets/lqformats.ini", media.path("lqformats.ini")));
     QProcess probe;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment(); // MPV_HOME included
@@ -48,7 +51,7 @@ TEST_P(PlayerVideo, TheClipsColourFillsTheVideoArea) {
     probe.setWorkingDirectory(media.path(QString()));
     QStringList arguments = display.launcherArguments;
     arguments << QCoreApplication::applicationDirPath() + QStringLiteral("/player_video_probe") << clip
-              << media.path("screen.png");
+              << media.path("screen.png") << second;
     probe.start(display.launcher, arguments);
     ASSERT_TRUE(probe.waitForFinished(180000));
     const QString output = QString::fromLocal8Bit(probe.readAllStandardOutput());
@@ -67,6 +70,12 @@ TEST_P(PlayerVideo, TheClipsColourFillsTheVideoArea) {
     // The clip went through 4:2:0 video coding and back: close, not exact.
     EXPECT_LE(test::channelDistance(seen.rgb(), clipColour.rgb()), 24)
         << seen.name().toStdString() << " " << output.toStdString();
+    EXPECT_TRUE(output.contains(QStringLiteral("second=1"))) << output.toStdString();
+    const QRegularExpressionMatch centre2 =
+        QRegularExpression(QStringLiteral("centre2=(\\d+),(\\d+),(\\d+)")).match(output);
+    ASSERT_TRUE(centre2.hasMatch()) << output.toStdString();
+    const QColor seen2(centre2.captured(1).toInt(), centre2.captured(2).toInt(), centre2.captured(3).toInt());
+    EXPECT_LE(test::channelDistance(seen2.rgb(), secondColour.rgb()), 24) << seen2.name().toStdString();
 }
 
 // Weston's desktop shell may lay its panel over the top of a full-screen window; the video area's
