@@ -1,6 +1,6 @@
 # Every outside library the program links, found once and exposed as targets.
 find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Widgets Svg SvgWidgets PrintSupport Pdf PdfWidgets Network Concurrent
-    DBus LinguistTools)
+    OpenGL OpenGLWidgets DBus LinguistTools)
 find_package(PkgConfig REQUIRED)
 find_package(JPEG REQUIRED)
 find_package(PNG REQUIRED)

@@ -76,6 +76,7 @@ ConvertOptions ConvertOptions::programDefaults() {
 QString convertUsage() {
     return Texts::tr(
         "usage: lumeno2-convert [options] FILE...\n"
+        "       lumeno2-convert --thumbnail SIZE INPUT OUTPUT\n"
         "Converts every picture the viewer opens (the raster formats, the fallback library's, camera\n"
         "RAW through LibRaw, SVG) into one output format, with the batch window's resize and\n"
         "watermark steps. Outputs are named after the input, with the new extension.\n"
@@ -106,6 +107,10 @@ QString convertUsage() {
         "  --config FILE        settings file (default: the user's Lumeno2.cfg)\n"
         "  -h, --help           show this help and end\n"
         "  --version            show the version and end\n"
+        "  --thumbnail SIZE INPUT OUTPUT\n"
+        "                       write INPUT as a PNG of at most SIZE pixels on the long side (1-4096)\n"
+        "                       to OUTPUT, as the viewer shows it (what file managers run through\n"
+        "                       the installed thumbnailer); no other option goes with it\n"
         "\n"
         "Exit status: 0 every file converted, 1 some file failed or the run was stopped,\n"
         "2 bad arguments.");

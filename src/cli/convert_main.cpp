@@ -1,7 +1,10 @@
 #include "ConvertCommand.h"
+#include "ThumbnailCommand.h"
+#include "core/IniFile.h"
 #include "core/Paths.h"
 #include "core/RuntimeFolder.h"
 #include "core/Translation.h"
+#include "imaging/DecodeFidelity.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -17,6 +20,28 @@ std::atomic<bool> interrupted{false};
 // Ctrl+C stops taking new files; those under way finish, so no half-written file is left.
 void onInterrupt(int) {
     interrupted = true;
+}
+
+// One thumbnail for a file manager: the status says whether it was written; nothing is printed
+// unless it fails.
+int makeThumbnail(const QStringList& arguments, const lumeno::cli::ConvertOptions& options) {
+    lumeno::cli::ThumbnailRequest request;
+    QString error = lumeno::cli::parseThumbnailArguments(arguments, request);
+    if (!error.isEmpty()) {
+        std::fprintf(stderr, "lumeno2-convert: %s\nTry lumeno2-convert --help.\n",
+                     error.toLocal8Bit().constData());
+        return lumeno::cli::kExitBadArguments;
+    }
+    // The viewer's [Picture] AutoOrient; a settings file the sandbox of a file manager hides
+    // leaves the defaults.
+    lumeno::imaging::setDecodeFidelity(
+        lumeno::imaging::readDecodeFidelity(lumeno::core::IniFile(options.cfgFile)));
+    error = lumeno::cli::writeThumbnail(request, options.registryFile);
+    if (!error.isEmpty()) {
+        std::fprintf(stderr, "lumeno2-convert: %s\n", error.toLocal8Bit().constData());
+        return lumeno::cli::kExitSomeFailed;
+    }
+    return lumeno::cli::kExitAllConverted;
 }
 
 } // namespace
@@ -40,6 +65,9 @@ int main(int argc, char** argv) {
     lumeno::cli::ConvertOptions options = lumeno::cli::ConvertOptions::programDefaults();
     // The registry of the program folder, wherever the command is started from.
     options.registryFile = QCoreApplication::applicationDirPath() + QStringLiteral("/lqformats.ini");
+    if (lumeno::cli::asksForThumbnail(app.arguments().mid(1))) {
+        return makeThumbnail(app.arguments().mid(1), options);
+    }
     // Progress is for a person watching; a log or a pipe gets it only when asked for.
     options.progress = isatty(STDERR_FILENO) != 0;
     const QString error = lumeno::cli::parseConvertArguments(app.arguments().mid(1), options);

@@ -46,6 +46,12 @@ struct Binding {
         bind(f.observeProperty, "mpv_observe_property");
         bind(f.waitEvent, "mpv_wait_event");
         bind(f.wakeup, "mpv_wakeup");
+        bind(f.renderContextCreate, "mpv_render_context_create");
+        bind(f.renderContextSetUpdateCallback, "mpv_render_context_set_update_callback");
+        bind(f.renderContextUpdate, "mpv_render_context_update");
+        bind(f.renderContextRender, "mpv_render_context_render");
+        bind(f.renderContextReportSwap, "mpv_render_context_report_swap");
+        bind(f.renderContextFree, "mpv_render_context_free");
         return missing;
     }
 };

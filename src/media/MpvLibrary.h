@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <mpv/client.h>
+#include <mpv/render.h>
 
 namespace lumeno::media {
 
@@ -22,6 +23,13 @@ struct MpvFunctions {
     decltype(&::mpv_observe_property) observeProperty = nullptr;
     decltype(&::mpv_wait_event) waitEvent = nullptr;
     decltype(&::mpv_wakeup) wakeup = nullptr;
+    // The render API: the video drawn by the program's own OpenGL widget.
+    decltype(&::mpv_render_context_create) renderContextCreate = nullptr;
+    decltype(&::mpv_render_context_set_update_callback) renderContextSetUpdateCallback = nullptr;
+    decltype(&::mpv_render_context_update) renderContextUpdate = nullptr;
+    decltype(&::mpv_render_context_render) renderContextRender = nullptr;
+    decltype(&::mpv_render_context_report_swap) renderContextReportSwap = nullptr;
+    decltype(&::mpv_render_context_free) renderContextFree = nullptr;
 };
 
 // libmpv, the system's shared library, opened on the first use and kept for the rest of the run.

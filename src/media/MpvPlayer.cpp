@@ -68,21 +68,15 @@ int MpvPlayer::initialise(const MpvSetup& setup) {
     if (!setup.logFile.isEmpty()) {
         setString("log-file", setup.logFile);
     }
-    if (setup.windowId.isEmpty()) {
-        // No native window to embed into (the offscreen platform): play without video rather
-        // than let libmpv open a window of its own or fail.
-        setString("vo", QStringLiteral("null"));
-    } else {
-        setString("wid", setup.windowId);
-        // Only outputs that draw into that window: libmpv's own choice falls back to SDL where the
-        // GPU output refuses a software renderer, and SDL opens a window of its own.
-        setString("vo", QStringLiteral("gpu,xv,x11"));
-    }
+    // Only the render API's output, or none where the program cannot draw with OpenGL (the
+    // offscreen platform): libmpv must never open a window of its own. "force-window" waits for
+    // the render context (showVideoOutput), since an output made before it fails.
+    setString("vo", setup.renderVideo ? QStringLiteral("libmpv") : QStringLiteral("null"));
     setString("osc", QStringLiteral("yes"));
     // Without a file (stopped, or one libmpv cannot play) the video area stays empty instead of
     // showing the on-screen controller's logo and its drop prompt.
     setString("script-opts", QStringLiteral("osc-idlescreen=no"));
-    setString("force-window", QStringLiteral("yes"));
+    setString("force-window", setup.renderVideo ? QStringLiteral("no") : QStringLiteral("yes"));
     setString("config-dir", setup.configFolder);
     setString("config", QStringLiteral("yes"));
     setFlag("keep-open", true);
@@ -182,6 +176,28 @@ int MpvPlayer::seek(double seconds, bool relative) {
     const int code = mpv_->command(handle_, args);
     refreshPosition();
     return code;
+}
+
+int MpvPlayer::movePointer(int x, int y) {
+    if (!handle_) {
+        return MPV_ERROR_UNINITIALIZED;
+    }
+    const QByteArray xText = QByteArray::number(x);
+    const QByteArray yText = QByteArray::number(y);
+    const char* args[] = {"mouse", xText.constData(), yText.constData(), nullptr};
+    return mpv_->command(handle_, args);
+}
+
+int MpvPlayer::pressPointer(bool down) {
+    if (!handle_) {
+        return MPV_ERROR_UNINITIALIZED;
+    }
+    const char* args[] = {down ? "keydown" : "keyup", "MBTN_LEFT", nullptr};
+    return mpv_->command(handle_, args);
+}
+
+int MpvPlayer::showVideoOutput() {
+    return handle_ ? setString("force-window", QStringLiteral("yes")) : MPV_ERROR_UNINITIALIZED;
 }
 
 void MpvPlayer::destroy() {

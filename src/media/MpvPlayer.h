@@ -12,9 +12,9 @@ class MpvEventThread;
 
 // How a player is set up.
 struct MpvSetup {
-    // The native window the video goes into, as decimal text; empty where the platform has no
-    // native windows, and the player then runs without video output.
-    QString windowId;
+    // Whether the program draws the video through libmpv's render API (an `MpvRenderContext` made
+    // on the handle before a file is opened); without it the player runs without video output.
+    bool renderVideo = false;
     QString screenshotFolder;
     QString configFolder;
     QString logFile; // none when empty
@@ -35,6 +35,9 @@ public:
     // starts the event thread and observes the playback properties.
     int initialise(const MpvSetup& setup);
     bool hasHandle() const { return handle_ != nullptr; }
+    // For the render context made on this player.
+    mpv_handle* handle() const { return handle_; }
+    const MpvFunctions* functions() const { return mpv_; }
 
     int open(const QString& fileName);
     int pause();
@@ -47,6 +50,13 @@ public:
     // Unmutes first when muted and `value` is above 0.
     int setVolume(double value);
     int seek(double seconds, bool relative);
+    // The pointer over the video, in the rendered picture's pixels, and its left button, for the
+    // on-screen controller.
+    int movePointer(int x, int y);
+    int pressPointer(bool down);
+    // Called once the render context exists: from then on libmpv shows its video output for
+    // files without video too, as it does for a window of its own.
+    int showVideoOutput();
     double position() const { return cache_.position(); }
     double duration() const { return cache_.duration(); }
     PlaybackState state() const { return cache_.state(); }

@@ -1,6 +1,7 @@
 #include "PlayerPage.h"
 
 #include "JumpSlider.h"
+#include "MpvVideoWidget.h"
 #include "PlayerIcons.h"
 #include "PlayerTime.h"
 #include "controls/Background.h"
@@ -11,7 +12,6 @@
 #include "core/ErrorReport.h"
 
 #include <QEvent>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -28,9 +28,8 @@ PlayerPage::PlayerPage(QWidget* parent) : QWidget(parent), images_(playerImages(
     videoPanel_ = new QWidget;
     videoPanel_->setObjectName(QStringLiteral("videoPanel"));
     controls::fillBackground(videoPanel_, Qt::black);
-    // libmpv draws into the panel's own native window (made when its id is first asked for); its
-    // ancestors stay as they are.
-    videoPanel_->setAttribute(Qt::WA_DontCreateNativeAncestors);
+    auto* videoLayout = new QVBoxLayout(videoPanel_);
+    videoLayout->setContentsMargins(0, 0, 0, 0);
 
     controlBar_ = new QWidget;
     controlBar_->setObjectName(QStringLiteral("controlBar"));
@@ -121,23 +120,29 @@ void PlayerPage::chooseMediaFile() {
     openMedia(file);
 }
 
-QString PlayerPage::videoWindowId() {
-    // libmpv's "wid" takes an X11 window; elsewhere (the offscreen platform of the tests, a
-    // Wayland session) there is nothing to embed into and the player runs without video.
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
-        return {};
+MpvVideoWidget* PlayerPage::videoSurface() {
+    if (!videoSurface_ && MpvVideoWidget::available()) {
+        videoSurface_ = new MpvVideoWidget;
+        videoSurface_->installEventFilter(this);
+        videoPanel_->layout()->addWidget(videoSurface_);
     }
-    return QString::number(videoPanel_->winId());
+    return videoSurface_;
 }
 
 void PlayerPage::openMedia(const QString& fileName) {
     closePlayer();
     fileName_ = fileName;
     player_ = std::make_unique<MpvPlayer>();
+    MpvVideoWidget* surface = videoSurface();
     MpvSetup setup;
-    setup.windowId = videoWindowId();
+    setup.renderVideo = surface != nullptr;
     player_->initialise(setup); // libmpv's codes are not shown; a failed player does nothing
-    player_->open(fileName);
+    if (surface && player_->hasHandle()) {
+        MpvPlayer* player = player_.get();
+        surface->attach(*player, [player, fileName] { player->open(fileName); });
+    } else {
+        player_->open(fileName);
+    }
     positionTimer_->start();
     volumeSlider_->setValue(static_cast<int>(player_->volume()));
 }
@@ -146,6 +151,10 @@ void PlayerPage::closePlayer() {
     fileName_.clear();
     keyHandler_ = nullptr;
     if (player_) {
+        // The render context goes before the handle it was made on.
+        if (videoSurface_) {
+            videoSurface_->detach();
+        }
         player_->destroy();
         player_.reset();
     }

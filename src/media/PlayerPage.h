@@ -20,10 +20,12 @@ class FlatButton;
 
 namespace lumeno::media {
 
-// The media player page: the video panel libmpv draws into, the open and transport buttons (stop,
-// pause, play and mute, tagged with their `controls::Command`s and run through the window's
-// dispatcher), the position and volume sliders and the time labels, which a one-second timer fills
-// from the player's cache. It holds at most one player, made anew for every file.
+class MpvVideoWidget;
+
+// The media player page: the video panel (libmpv's render API draws into an OpenGL widget on it), the open
+// and transport buttons (stop, pause, play and mute, tagged with their `controls::Command`s and run through
+// the window's dispatcher), the position and volume sliders and the time labels, which a one-second timer
+// fills from the player's cache. It holds at most one player, made anew for every file.
 class PlayerPage : public QWidget {
     Q_OBJECT
 public:
@@ -65,12 +67,14 @@ private:
     void applyVolumeSlider(int value);
     void seekToSlider();
     void showPlaybackTime();
-    QString videoWindowId();
+    MpvVideoWidget* videoSurface();
 
     controls::ImageList images_;
     QString fileName_;
     std::function<bool(const QKeyEvent&)> keyHandler_;
     QWidget* videoPanel_ = nullptr;
+    // Made with the first video: an OpenGL widget turns its whole window to OpenGL composition.
+    MpvVideoWidget* videoSurface_ = nullptr;
     QWidget* controlBar_ = nullptr;
     controls::FlatButton* openMediaButton_ = nullptr;
     controls::FlatButton* playButton_ = nullptr;

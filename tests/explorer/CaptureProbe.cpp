@@ -1,5 +1,7 @@
 // Runs the screen capture in a process of its own, on whatever display the environment names
-// (the capture test starts it under Xvfb), and prints what happened.
+// (the capture tests start it under Xvfb and in a sway session with the screenshot portal), and
+// prints what happened. With a colour as its argument (#rrggbb) a second window of that colour
+// stays on screen while the main one hides, so the test can find it in the capture.
 #include "explorer/ScreenCapture.h"
 #include "support/ScriptedDialogs.h"
 
@@ -10,6 +12,15 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     auto& dialogs = lumeno::test::ScriptedDialogs::install();
+    QWidget marker;
+    if (argc > 1) {
+        marker.setAutoFillBackground(true);
+        QPalette colours = marker.palette();
+        colours.setColor(QPalette::Window, QColor(QString::fromLatin1(argv[1])));
+        marker.setPalette(colours);
+        marker.resize(400, 300);
+        marker.show();
+    }
     QWidget window;
     window.resize(320, 200);
     window.show();

@@ -3,7 +3,9 @@
 #include "MetadataFixtures.h"
 #include "explorer/ScreenCapture.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TestFixtures.h"
 
+#include <QColor>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -13,6 +15,7 @@
 #include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 using namespace lumeno::explorer;
@@ -95,16 +98,19 @@ TEST(OsServices, ConfirmAndDeleteFileDeletesOnlyOnYes) {
     lumeno::core::Dialogs::install(nullptr);
 }
 
-TEST(ScreenCapture, WithoutAWindowSystemNothingIsSavedAndTheUserIsTold) {
+TEST(ScreenCapture, WithoutAScreenshotPortalNothingIsSavedAndTheUserIsTold) {
     XdgHome xdg;
+    // Off X11 the capture asks the session bus's portal; this process's bus is nowhere.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/lumeno-no-bus");
     auto& dialogs = lumeno::test::ScriptedDialogs::install();
     QWidget window;
     window.show();
     EXPECT_EQ(captureScreen(&window, 0), QString());
     EXPECT_TRUE(window.isVisible());
     EXPECT_FALSE(QDir(xdg.home() + QStringLiteral("/Shots")).exists());
-    EXPECT_EQ(dialogs.record->messages,
-              QStringList{QStringLiteral("The screen cannot be captured on this display.")});
+    EXPECT_EQ(
+        dialogs.record->messages,
+        QStringList{QStringLiteral("No screenshot portal answered, so the screen cannot be captured.")});
     lumeno::core::Dialogs::install(nullptr);
 }
 
@@ -128,4 +134,40 @@ TEST(ScreenCapture, UnderXvfbWritesAJpegOfTheScreenSize) {
         QRegularExpression(QStringLiteral("^screenshot_\\d{14}\\.jpg$")).match(shots.front()).hasMatch());
     const QImage shot(xdg.home() + QStringLiteral("/Shots/") + shots.front());
     EXPECT_EQ(shot.size(), QSize(640, 480));
+}
+
+// The real xdg-desktop-portal with its wlroots back end, in a sway session of its own: the portal's
+// picture of the screen (the main window hidden, the marker window still there) lands in Pictures
+// as the JPEG of the output's size.
+TEST(ScreenCapture, OnWaylandThePortalsPictureLandsInPictures) {
+    XdgHome xdg;
+    const QColor marker(0x20, 0x60, 0xE0);
+    QProcess probe;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // Qt's Wayland client and Mesa's EGL keep blocks to the exit, one from a driver already
+    // unloaded then, which the leak checker can neither name nor suppress.
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
+    probe.setProcessEnvironment(environment);
+    probe.start(
+        lumeno::test::sourceDir() + QStringLiteral("/scripts/with-screenshot-portal"),
+        {QCoreApplication::applicationDirPath() + QStringLiteral("/explorer_capture_probe"), marker.name()});
+    ASSERT_TRUE(probe.waitForFinished(120000));
+    const QString output = QString::fromLocal8Bit(probe.readAllStandardOutput());
+    ASSERT_EQ(probe.exitCode(), 0) << output.toStdString() << probe.readAllStandardError().toStdString();
+    EXPECT_TRUE(output.contains(QStringLiteral("visible=1"))) << "the window is shown again";
+    EXPECT_TRUE(output.contains(QStringLiteral("message=Screen is saved in Pictures directory")))
+        << output.toStdString();
+    const QStringList shots = QDir(xdg.home() + QStringLiteral("/Shots")).entryList(QDir::Files);
+    ASSERT_EQ(shots.size(), 1) << output.toStdString();
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral("^screenshot_\\d{14}\\.jpg$")).match(shots.front()).hasMatch());
+    const QImage shot(xdg.home() + QStringLiteral("/Shots/") + shots.front());
+    EXPECT_EQ(shot.size(), QSize(1024, 768));
+    // sway tiles the marker window over the output once the main window has gone.
+    const QColor centre = shot.pixelColor(shot.width() / 2, shot.height() / 2);
+    EXPECT_LE(std::abs(centre.red() - marker.red()) + std::abs(centre.green() - marker.green()) +
+                  std::abs(centre.blue() - marker.blue()),
+              24)
+        << centre.name().toStdString();
 }

@@ -124,10 +124,11 @@ TEST(MpvLibrary, MissingLibraryFailsSilentlyAndLibraryWithoutTheNamesIsReportedO
         MpvPlayer player;
         EXPECT_EQ(player.initialise(MpvSetup{}), MPV_ERROR_LOADING_FAILED);
     }
-    ASSERT_EQ(dialogs.record->messages.size(), 15);
+    ASSERT_EQ(dialogs.record->messages.size(), 21);
     EXPECT_EQ(dialogs.record->messages.front(),
               "MPV DLL miss function: mpv_client_api_version\nMPVLibLoaded()");
-    EXPECT_EQ(dialogs.record->messages.back(), "MPV DLL miss function: mpv_wakeup\nMPVLibLoaded()");
+    EXPECT_EQ(dialogs.record->messages.back(),
+              "MPV DLL miss function: mpv_render_context_free\nMPVLibLoaded()");
     MpvLibrary::setLibraryName(QStringLiteral("libmpv.so.2"));
     core::Dialogs::install(nullptr);
 }
