@@ -105,8 +105,9 @@ void PictureLoader::run(const PictureRequest& request, quint64 ticket, qint64 bu
         failure.state = PictureState::Failed;
         try {
             decode(request, budget, deliver);
-        } catch (const DecodeCancelled&) {
             failure.state = PictureState::Idle;
+        } catch (const DecodeCancelled&) {
+            failure.state = PictureState::Idle; // superseded: nothing to say
         } catch (const std::exception& error) {
             failure.error = core::errorText(error);
         } catch (...) {

@@ -351,8 +351,11 @@ void FileOpener::showOverBudgetPicture(const LoadedPicture& answer) {
 void FileOpener::previewLoaded(const LoadedPicture& answer) {
     previewLoadingNote_->hide();
     if (answer.state == PictureState::Failed) {
-        // The preview stays as it was.
-        core::Dialogs::current().showError(dialogParent_, answer.error);
+        // The preview stays as it was. A file deleted or renamed since it was selected is no
+        // error: the list follows the folder.
+        if (QFileInfo::exists(answer.path)) {
+            core::Dialogs::current().showError(dialogParent_, answer.error);
+        }
         return;
     }
     const FormatKind kind = FormatRegistry().kindFor(extensionKey(answer.path));
