@@ -15,7 +15,9 @@ namespace lumeno::imaging {
 
 PictureLoader::PictureLoader(QObject* parent) : QObject(parent), decode_(&decodeForScreen) {
     qRegisterMetaType<LoadedPicture>();
-    pool_.setMaxThreadCount(1);
+    // Two workers: a superseded decode whose reader has no band to stop at runs out on one while
+    // the newest request starts on the other.
+    pool_.setMaxThreadCount(2);
     pool_.setObjectName(QStringLiteral("pictureLoader"));
 }
 
