@@ -11,6 +11,7 @@
 #include "imaging/LibRawLibrary.h"
 #include "imaging/RasterLoader.h"
 #include "imaging/ScaledDecode.h"
+#include "imaging/ScreenDecode.h"
 #include "imaging/SvgRenderer.h"
 #include "imaging/codecs/JpegCodec.h"
 #include "media/PdfReaderPage.h"
@@ -110,7 +111,14 @@ RasterResult FileOpener::decodeAhead(const QString& fileName) {
         FormatRegistry().kindFor(key) != FormatKind::Raster) {
         return {};
     }
-    return decodeRasterFile(fileName);
+    // The loader's own decode, so a neighbour is decoded as it would be when shown.
+    RasterResult result;
+    decodeForScreen({fileName, {}, true, {}}, 0, [&result](LoadedPicture answer) {
+        if (answer.state == PictureState::Full) {
+            result = std::move(answer.result);
+        }
+    });
+    return result;
 }
 
 void FileOpener::settle() {
