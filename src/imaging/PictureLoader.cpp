@@ -7,9 +7,6 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMetaObject>
-#include <sys/resource.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 namespace lumeno::imaging {
 
@@ -86,11 +83,8 @@ void PictureLoader::waitForAnswers() {
 
 void PictureLoader::run(const PictureRequest& request, quint64 ticket, qint64 budget,
                         const std::shared_ptr<std::atomic<bool>>& cancel) {
-    // Decoding gives way to the user-interface thread (Qt's thread priorities do not reach
-    // ordinary Linux threads; their nice value does).
-    static thread_local const bool lowered =
-        ::setpriority(PRIO_PROCESS, static_cast<id_t>(::syscall(SYS_gettid)), 5) == 0;
-    static_cast<void>(lowered);
+    // The picture decoded here is the one the user waits for: it runs at the program's own
+    // priority (the preloader's guesses run below it).
     if (latest_.load() == ticket) {
         Decode decode;
         {

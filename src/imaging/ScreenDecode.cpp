@@ -12,6 +12,8 @@
 
 #include <QFile>
 #include <QImageReader>
+#include <future>
+#include <mutex>
 
 namespace lumeno::imaging {
 
@@ -78,21 +80,52 @@ void decodeRaster(const PictureRequest& request, qint64 budget, const DeliverPic
                      .size();
     }
     const bool reduces = stored.jpeg && !target.isEmpty() && jpegScaleFor(stored.size, target) > 1;
-    if (reduces || overBudget) {
+    if (overBudget || (reduces && !request.full)) {
         const PictureState state = overBudget ? PictureState::OverBudget : PictureState::FirstPaint;
         deliver(reducedAnswer(request, state, target.isEmpty() ? request.area : target));
-        if (overBudget || !request.full) {
-            return;
+        return;
+    }
+    // The reduced first paint is decoded beside the full picture, on a thread of its own, and
+    // handed over only while the full picture is not.
+    std::mutex order;
+    bool fullHanded = false;
+    std::future<void> firstPaint;
+    if (reduces) {
+        firstPaint = std::async(std::launch::async, [&, flag = decodeCancelFlag()] {
+            const DecodeCancelScope scope(flag);
+            try {
+                LoadedPicture reduced = reducedAnswer(request, PictureState::FirstPaint, target);
+                const std::lock_guard lock(order);
+                if (!fullHanded) {
+                    deliver(std::move(reduced));
+                }
+            } catch (const std::exception&) {
+                // the full decode says what is wrong
+            }
+        });
+    }
+    const auto handFull = [&](LoadedPicture full) {
+        const std::lock_guard lock(order);
+        fullHanded = true;
+        deliver(std::move(full));
+    };
+    try {
+        throwIfDecodeCancelled();
+        RasterResult result = decodeRasterFile(request.path);
+        if (!result.picture.isNull()) { // else a metafile page of zero size: nothing to show
+            LoadedPicture full = answer(request, PictureState::Full, QImage(), result.picture.size());
+            full.result = std::move(result);
+            handFull(std::move(full));
         }
+    } catch (...) {
+        if (firstPaint.valid()) {
+            firstPaint.wait();
+        }
+        throw;
     }
-    throwIfDecodeCancelled();
-    RasterResult result = decodeRasterFile(request.path);
-    if (result.picture.isNull()) {
-        return; // a metafile page of zero size: nothing to show
+    if (firstPaint.valid()) {
+        firstPaint.wait();
     }
-    LoadedPicture full = answer(request, PictureState::Full, QImage(), result.picture.size());
-    full.result = std::move(result);
-    deliver(std::move(full));
 }
 
 } // namespace

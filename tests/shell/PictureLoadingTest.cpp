@@ -2,13 +2,13 @@
 // lets it go, and meanwhile the window repaints and takes keys, in the viewer and the explorer.
 #include "LoaderWait.h"
 #include "ShellFixture.h"
+#include "core/IniFile.h"
 #include "explorer/ExplorerPage.h"
 #include "explorer/ShellListView.h"
 #include "imaging/ScreenDecode.h"
 #include "view/ImageViewPage.h"
 #include "view/PictureView.h"
 #include "view/PreviewImage.h"
-#include "core/IniFile.h"
 
 #include <QAbstractItemView>
 #include <QFileInfo>
@@ -138,7 +138,7 @@ TEST_F(PictureLoadingTest, TheExplorerPaintsAndTakesKeysWhileAPreviewDecodesAndS
     holdDecodesOf(frm->fileOpener().previewLoader(), files[0]);
 
     explorerPage.showViewStyle(explorer::ShellListView::Details); // one entry a line
-    list->selectPath(files[0]); // held
+    list->selectPath(files[0]);                                   // held
     QAbstractItemView* keys = list->currentView();
     PaintCounter counter(keys->viewport());
     QTest::keyClick(keys, Qt::Key_Down);
