@@ -7,6 +7,9 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMetaObject>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace lumeno::imaging {
 
@@ -83,8 +86,11 @@ void PictureLoader::waitForAnswers() {
 
 void PictureLoader::run(const PictureRequest& request, quint64 ticket, qint64 budget,
                         const std::shared_ptr<std::atomic<bool>>& cancel) {
-    // The picture decoded here is the one the user waits for: it runs at the program's own
-    // priority (the preloader's guesses run below it).
+    // The full decodes give way a little to the first paints decoded beside them (and to the
+    // user-interface thread); the preloader's guesses run further below.
+    static thread_local const bool lowered =
+        ::setpriority(PRIO_PROCESS, static_cast<id_t>(::syscall(SYS_gettid)), 3) == 0;
+    static_cast<void>(lowered);
     if (latest_.load() == ticket) {
         Decode decode;
         {

@@ -4,9 +4,9 @@
 
 #include "MediaFixtures.h"
 #include "controls/FlatButton.h"
-#include "shell/LoaderWait.h"
 #include "media/MpvLibrary.h"
 #include "media/PlayerIcons.h"
+#include "shell/LoaderWait.h"
 #include "shell/MainWindow.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestFixtures.h"
