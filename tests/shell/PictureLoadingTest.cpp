@@ -2,6 +2,7 @@
 // lets it go, and meanwhile the window repaints and takes keys, in the viewer and the explorer.
 #include "LoaderWait.h"
 #include "ShellFixture.h"
+#include "controls/FlatButton.h"
 #include "core/IniFile.h"
 #include "explorer/ExplorerPage.h"
 #include "explorer/ShellListView.h"
@@ -11,6 +12,7 @@
 #include "view/PreviewImage.h"
 
 #include <QAbstractItemView>
+#include <QDoubleSpinBox>
 #include <QFileInfo>
 #include <QLabel>
 #include <QTest>
@@ -158,6 +160,32 @@ TEST_F(PictureLoadingTest, TheExplorerPaintsAndTakesKeysWhileAPreviewDecodesAndS
     EXPECT_FALSE(answered.contains(files[0]));
     EXPECT_EQ(answered.last(), files[2]);
     EXPECT_EQ(explorerPage.previewImage()->picture().width(), 60);
+}
+
+TEST_F(PictureLoadingTest, APictureOverTheMemoryBudgetShowsItsReducedDecodeAtItsFullSize) {
+    // The budget is read when the view's loader is asked, and the settings page keeps it when it
+    // writes the keys it has controls for.
+    core::IniWriteInteger(QStringLiteral("ImageView"), QStringLiteral("MemoryBudget_MB"), 16, state.cfgFile);
+    auto* settingsButton = child<controls::FlatButton>(*frm, "settingsButton");
+    emit settingsButton->clicked();
+    auto* interval = child<QDoubleSpinBox>(*frm, "slideShowIntervalBox");
+    interval->setValue(2.5);
+    emit interval->editingFinished();
+    EXPECT_EQ(core::IniReadInteger(QStringLiteral("ImageView"), QStringLiteral("MemoryBudget_MB"), 0,
+                                   state.cfgFile),
+              16);
+
+    const QString large = dir.filePath(QStringLiteral("large.jpg"));
+    ASSERT_TRUE(cornerPicture(2400, 2400).save(large, "JPEG")); // 22 MB decoded
+    frm->openFile(large, controls::OpenMode::View);
+    waitForPictures(*frm);
+    EXPECT_EQ(frm->fileOpener().viewLoader().memoryBudget(), qint64(16) << 20);
+    EXPECT_EQ(frm->fileOpener().viewLoader().state(), imaging::PictureState::OverBudget);
+    view::PictureView& view = *child<view::ImageViewPage>(*frm, "imageViewPage")->pictureView();
+    EXPECT_EQ(view.pictureSize(), QSize(2400, 2400));
+    EXPECT_TRUE(view.picture().isNull()); // only the reduced decode is held
+    EXPECT_TRUE(state.currentPicture.isNull());
+    EXPECT_TRUE(dialogs->record->messages.isEmpty());
 }
 
 } // namespace lumeno::test
