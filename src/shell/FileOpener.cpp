@@ -368,9 +368,11 @@ void FileOpener::previewLoaded(const LoadedPicture& answer) {
         return;
     }
     const FormatKind kind = FormatRegistry().kindFor(extensionKey(answer.path));
-    if (kind == FormatKind::Raster) {
+    if (kind == FormatKind::Raster && answer.state == PictureState::Full) {
         applyRasterResult(answer.result, answer.path, controls::OpenMode::Preview, nullptr);
     } else {
+        // Other families' pictures and a reduced decode are the preview's alone: the current
+        // picture stays the whole one it was (a command never takes a reduced copy for the file).
         explorerPage_.previewImage()->setPicture(answer.result.picture);
     }
     if (!answer.kindLabel.isEmpty()) {

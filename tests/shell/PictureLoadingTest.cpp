@@ -162,6 +162,21 @@ TEST_F(PictureLoadingTest, TheExplorerPaintsAndTakesKeysWhileAPreviewDecodesAndS
     EXPECT_EQ(explorerPage.previewImage()->picture().width(), 60);
 }
 
+TEST_F(PictureLoadingTest, TheExplorersPreviewOfALargeJpegIsItsReducedDecodeAndItsAlone) {
+    frm->openFile(files[0], controls::OpenMode::View);
+    waitForPictures(*frm);
+    const QString large = dir.filePath(QStringLiteral("large.jpg"));
+    ASSERT_TRUE(cornerPicture(2400, 1800).save(large, "JPEG"));
+    frm->openFile(large, controls::OpenMode::Preview);
+    waitForPictures(*frm);
+    auto& explorerPage = *child<explorer::ExplorerPage>(*frm, "explorerPage");
+    EXPECT_EQ(explorerPage.previewImage()->picture().size(), QSize(300, 225)); // an eighth, in the DCT
+    EXPECT_EQ(explorerPage.pictureKindLabel()->text(), QStringLiteral("RGB"));
+    // The current picture is still the whole one of the image view.
+    EXPECT_EQ(state.currentPictureFile, files[0]);
+    EXPECT_EQ(state.currentPicture.size(), QSize(40, 30));
+}
+
 TEST_F(PictureLoadingTest, APictureOverTheMemoryBudgetShowsItsReducedDecodeAtItsFullSize) {
     // The budget is read when the view's loader is asked, and the settings page keeps it when it
     // writes the keys it has controls for.
