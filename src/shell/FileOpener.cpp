@@ -1,6 +1,7 @@
 #include "FileOpener.h"
 
 #include "core/Dialogs.h"
+#include "core/ErrorReport.h"
 #include "explorer/ExplorerPage.h"
 #include "imaging/AnimatedCursor.h"
 #include "imaging/DecodeError.h"
@@ -10,6 +11,7 @@
 #include "imaging/LibRawLibrary.h"
 #include "imaging/RasterLoader.h"
 #include "imaging/ScaledDecode.h"
+#include "imaging/ScreenDecode.h"
 #include "imaging/SvgRenderer.h"
 #include "imaging/codecs/JpegCodec.h"
 #include "media/PdfReaderPage.h"
@@ -20,10 +22,13 @@
 #include "view/Preloader.h"
 #include "view/PreviewImage.h"
 #include "view/SpriteAnimation.h"
+#include "view/ViewerSettings.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QWidget>
 
@@ -74,6 +79,27 @@ FileOpener::FileOpener(core::AppState& state, QStackedWidget& pages, explorer::E
     connect(preloader_.get(), &view::Preloader::shownFailed, this, &FileOpener::shownFailed);
     imageViewPage_.setPreloader(preloader_.get());
     imageViewPage_.setPictureSettler([this] { settle(); });
+
+    viewLoader_.setObjectName(QStringLiteral("viewLoader"));
+    previewLoader_.setObjectName(QStringLiteral("previewLoader"));
+    connect(&viewLoader_, &PictureLoader::loaded, this,
+            [this](const LoadedPicture& answer) { core::reportFailures([&] { viewLoaded(answer); }); });
+    connect(&previewLoader_, &PictureLoader::loaded, this,
+            [this](const LoadedPicture& answer) { core::reportFailures([&] { previewLoaded(answer); }); });
+    const auto makeNote = [](QWidget* over, const char* name) {
+        auto* note = new QLabel(QCoreApplication::translate("FileOpener", "Loading…"), over);
+        note->setObjectName(QLatin1String(name));
+        note->setStyleSheet(
+            QStringLiteral("color: white; background: rgba(0, 0, 0, 160); padding: 4px 8px;"));
+        note->move(8, 8);
+        note->hide();
+        return note;
+    };
+    viewLoadingNote_ = makeNote(imageViewPage_.pictureView(), "viewLoadingNote");
+    previewLoadingNote_ = makeNote(explorerPage_.previewImage(), "previewLoadingNote");
+    loadingTimer_.setSingleShot(true);
+    loadingTimer_.setInterval(150);
+    connect(&loadingTimer_, &QTimer::timeout, this, &FileOpener::showLoadingNotes);
 }
 
 FileOpener::~FileOpener() = default;
@@ -84,17 +110,28 @@ RasterResult FileOpener::decodeAhead(const QString& fileName) {
         FormatRegistry().kindFor(key) != FormatKind::Raster) {
         return {};
     }
-    return decodeRasterFile(fileName);
+    // The loader's own decode, so a neighbour is decoded as it would be when shown.
+    RasterResult result;
+    decodeForScreen({fileName, {}, true, {}}, 0, [&result](LoadedPicture answer) {
+        if (answer.state == PictureState::Full) {
+            result = std::move(answer.result);
+        }
+    });
+    return result;
 }
 
 void FileOpener::settle() {
+    // A picture still on its way is waited for: the command needs it whole.
+    if (viewLoader_.isBusy()) {
+        viewLoader_.waitForAnswers();
+        QCoreApplication::sendPostedEvents(&viewLoader_, QEvent::MetaCall);
+    }
     if (pendingViewFile_.isEmpty()) {
         return;
     }
     const QString pending = pendingViewFile_;
     preloader_->waitFor(pending);
     completeShown(pending);
-    // A full decode that failed is reported when its message arrives; the reduced copy stays.
     pendingViewFile_.clear();
 }
 
@@ -119,48 +156,6 @@ void FileOpener::shownFailed(const QString& fileName, const QString& message) {
     }
     pendingViewFile_.clear();
     core::Dialogs::current().showError(dialogParent_, message);
-}
-
-// A large JPEG not decoded yet shows a reduced decode at once, the size it takes on screen;
-// the preloader decodes the full picture first thing. False when that does not apply.
-bool FileOpener::showFirstPaint(const QString& fileName) {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly) || file.size() < 4) {
-        return false;
-    }
-    const uchar* mapped = file.map(0, file.size());
-    if (!mapped) {
-        return false;
-    }
-    const QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), file.size());
-    if (!codecs::looksLikeJpeg(data.left(3))) {
-        return false;
-    }
-    QSize fullSize;
-    try {
-        const codecs::JpegHeader header = codecs::readJpegHeader(data);
-        fullSize = QSize(header.width, header.height);
-    } catch (const std::exception&) {
-        return false; // the full decode reports it as it always does
-    }
-    const QSize target = imageViewPage_.firstPaintTarget(fullSize);
-    if (fullSize.isEmpty() || jpegScaleFor(fullSize, target) == 1) {
-        return false;
-    }
-    // The full decode starts beside the reduced one.
-    preloader_->showing(fileName, {}, true);
-    const ScaledPicture scaled = decodeScaledFor(fileName, target);
-    // The reduced decode's shape says whether the picture is shown turned.
-    QSize shownSize = scaled.fullSize;
-    if ((scaled.picture.width() > scaled.picture.height()) != (shownSize.width() > shownSize.height())) {
-        shownSize.transpose();
-    }
-    // Until the full picture is there, commands that use it wait for it (settle).
-    state_.currentPicture = QImage();
-    state_.currentPictureFile = fileName;
-    imageViewPage_.pictureView()->setFirstPaint(scaled.picture, shownSize);
-    pendingViewFile_ = fileName;
-    return true;
 }
 
 void FileOpener::stopAnimation() {
@@ -194,7 +189,7 @@ void FileOpener::loadAnimatedCursor(const QString& fileName) {
 }
 
 void FileOpener::openFile(const QString& fileName, controls::OpenMode mode) {
-    // A picture still on its reduced first paint is left as it is; its decode is dropped below.
+    // A picture still on its reduced first paint is left as it is; its decode is superseded below.
     pendingViewFile_.clear();
     imageViewPage_.animation()->hide();
     const FormatRegistry registry;
@@ -202,24 +197,26 @@ void FileOpener::openFile(const QString& fileName, controls::OpenMode mode) {
     animationTimer_.stop();
     explorerPage_.previewImage()->setStretch(true);
     const FormatKind kind = registry.kindFor(key);
+    if (mode == controls::OpenMode::View) {
+        viewLoader_.cancel();
+        askedViewFile_.clear();
+    } else {
+        previewLoader_.cancel();
+    }
     switch (kind) {
     case FormatKind::Raster:
-        loadRasterFile(fileName, mode);
-        break;
     case FormatKind::Fallback:
-        loadWithFallbackDecoder(fileName, mode);
-        break;
     case FormatKind::Vector:
-        loadVectorFile(fileName, mode);
+    case FormatKind::CameraRaw:
+        if (askForPicture(fileName, mode, kind)) {
+            return; // the view comes forward with the first answer
+        }
         break;
     case FormatKind::Document:
         // Not in the explorer preview.
         if (mode == controls::OpenMode::View) {
             openPdfFile(fileName);
         }
-        break;
-    case FormatKind::CameraRaw:
-        loadRawPicture(fileName, mode);
         break;
     case FormatKind::Media:
         // Not in the explorer preview.
@@ -236,46 +233,152 @@ void FileOpener::openFile(const QString& fileName, controls::OpenMode mode) {
         break;
     }
     if (mode == controls::OpenMode::View && showsOnImageViewPage(kind)) {
-        // Stepped on from a video: it does not play on behind the picture.
-        if (pages_.currentWidget() == &playerPage_) {
-            playerPage_.closePlayer();
-        }
-        imageViewPage_.setSideBarFolder(QFileInfo(fileName).absolutePath(), registry.extensions());
-        pages_.setCurrentWidget(&imageViewPage_);
-        imageViewPage_.fileShown(fileName, registry.extensions(), !pendingViewFile_.isEmpty());
+        bringViewForward(fileName);
     }
 }
 
-void FileOpener::showInView(const QImage& picture, const QString& fileName) {
-    state_.currentPicture = picture;
-    state_.currentPictureFile = fileName;
-    imageViewPage_.pictureView()->setPicture(picture);
+void FileOpener::bringViewForward(const QString& fileName) {
+    const FormatRegistry registry;
+    // Stepped on from a video: it does not play on behind the picture.
+    if (pages_.currentWidget() == &playerPage_) {
+        playerPage_.closePlayer();
+    }
+    imageViewPage_.setSideBarFolder(QFileInfo(fileName).absolutePath(), registry.extensions());
     pages_.setCurrentWidget(&imageViewPage_);
+    imageViewPage_.fileShown(fileName, registry.extensions(), false);
 }
 
-void FileOpener::loadRasterFile(const QString& fileName, controls::OpenMode mode) {
-    if (extensionKey(fileName) == QLatin1String(".ANI")) {
+bool FileOpener::askForPicture(const QString& fileName, controls::OpenMode mode, FormatKind kind) {
+    const bool view = mode == controls::OpenMode::View;
+    if (kind == FormatKind::Raster && extensionKey(fileName) == QLatin1String(".ANI")) {
         // The timer shows the frames in both views, whatever the mode.
         loadAnimatedCursor(fileName);
-        return;
+        return false;
     }
-    if (mode == controls::OpenMode::View) {
+    if (kind == FormatKind::Fallback && !FreeImageLibrary::available()) {
+        core::Dialogs::current().showMessage(dialogParent_, tr("FreeImage library not found"));
+        return false;
+    }
+    if (kind == FormatKind::CameraRaw && !LibRawLibrary::available()) {
+        return false; // without LibRaw nothing is shown and nothing is said
+    }
+    if (view && kind == FormatKind::Raster) {
         if (const std::optional<view::PreloadedPicture> held = preloader_->find(fileName)) {
             applyRasterResult(held->result, fileName, mode, &held->display);
-            return;
+            bringViewForward(fileName);
+            emit pictureShown(fileName);
+            return true;
         }
-        if (showFirstPaint(fileName)) {
-            return;
+    }
+    PictureRequest request;
+    request.path = fileName;
+    // Vectors are drawn at the preview's size in both modes.
+    request.vectorSize = explorerPage_.previewImage()->size();
+    if (view) {
+        view::PictureView* shown = imageViewPage_.pictureView();
+        request.area =
+            imageViewPage_.isFullScreen() && shown->screen() ? shown->screen()->size() : shown->size();
+        viewLoader_.setMemoryBudget(view::ViewerSettings::load(state_.cfgFile).memoryBudgetBytes());
+        askedViewFile_ = fileName;
+        viewLoader_.load(request);
+    } else {
+        request.area = explorerPage_.previewImage()->size();
+        request.full = false;
+        previewLoader_.load(request);
+    }
+    loadingTimer_.start();
+    return true;
+}
+
+void FileOpener::showLoadingNotes() {
+    if (viewLoader_.isBusy() && viewLoader_.state() == PictureState::Loading) {
+        // A picture that takes a while: the view comes forward and says so.
+        if (!askedViewFile_.isEmpty()) {
+            bringViewForward(askedViewFile_);
+            askedViewFile_.clear();
         }
+        viewLoadingNote_->show();
+        viewLoadingNote_->raise();
     }
-    RasterResult result = decodeRasterFile(fileName);
-    if (result.picture.isNull()) {
-        return; // a metafile page of zero size: no picture, nothing changes
+    if (previewLoader_.isBusy() && previewLoader_.state() == PictureState::Loading) {
+        previewLoadingNote_->show();
+        previewLoadingNote_->raise();
     }
-    if (mode == controls::OpenMode::View) {
-        preloader_->holdShown(fileName, result);
+}
+
+void FileOpener::viewLoaded(const LoadedPicture& answer) {
+    viewLoadingNote_->hide();
+    if (answer.state == PictureState::Failed) {
+        askedViewFile_.clear();
+        pendingViewFile_.clear();
+        core::Dialogs::current().showError(dialogParent_, answer.error);
+        return;
     }
-    applyRasterResult(result, fileName, mode, nullptr);
+    if (!askedViewFile_.isEmpty()) {
+        bringViewForward(askedViewFile_);
+        askedViewFile_.clear();
+    }
+    switch (answer.state) {
+    case PictureState::FirstPaint:
+        // Until the full picture is there, commands that use it wait for it (settle).
+        state_.currentPicture = QImage();
+        state_.currentPictureFile = answer.path;
+        imageViewPage_.pictureView()->setFirstPaint(answer.result.picture, answer.fullSize);
+        pendingViewFile_ = answer.path;
+        break;
+    case PictureState::Full:
+        if (pendingViewFile_ == answer.path) {
+            pendingViewFile_.clear();
+            state_.currentPicture = answer.result.picture;
+            imageViewPage_.pictureView()->completePicture(
+                view::DisplayPicture{answer.result.picture, {}, {}, {}});
+        } else {
+            applyRasterResult(answer.result, answer.path, controls::OpenMode::View, nullptr);
+        }
+        if (FormatRegistry().kindFor(extensionKey(answer.path)) == FormatKind::Raster) {
+            preloader_->holdShown(answer.path, answer.result);
+        }
+        break;
+    case PictureState::OverBudget:
+        showOverBudgetPicture(answer);
+        break;
+    case PictureState::Idle:
+    case PictureState::Loading:
+    case PictureState::Failed:
+        return;
+    }
+    emit pictureShown(answer.path);
+}
+
+void FileOpener::showOverBudgetPicture(const LoadedPicture& answer) {
+    pendingViewFile_.clear();
+    state_.currentPicture = QImage();
+    state_.currentPictureFile = answer.path;
+    imageViewPage_.pictureView()->setFirstPaint(answer.result.picture, answer.fullSize);
+}
+
+void FileOpener::previewLoaded(const LoadedPicture& answer) {
+    previewLoadingNote_->hide();
+    if (answer.state == PictureState::Failed) {
+        // The preview stays as it was. A file deleted or renamed since it was selected is no
+        // error: the list follows the folder.
+        if (QFileInfo::exists(answer.path)) {
+            core::Dialogs::current().showError(dialogParent_, answer.error);
+        }
+        return;
+    }
+    const FormatKind kind = FormatRegistry().kindFor(extensionKey(answer.path));
+    if (kind == FormatKind::Raster && answer.state == PictureState::Full) {
+        applyRasterResult(answer.result, answer.path, controls::OpenMode::Preview, nullptr);
+    } else {
+        // Other families' pictures and a reduced decode are the preview's alone: the current
+        // picture stays the whole one it was (a command never takes a reduced copy for the file).
+        explorerPage_.previewImage()->setPicture(answer.result.picture);
+    }
+    if (!answer.kindLabel.isEmpty()) {
+        explorerPage_.pictureKindLabel()->setText(answer.kindLabel);
+    }
+    explorerPage_.previewShown(answer.path);
 }
 
 void FileOpener::applyRasterResult(const RasterResult& result, const QString& fileName,
@@ -296,49 +399,6 @@ void FileOpener::applyRasterResult(const RasterResult& result, const QString& fi
         } else {
             imageViewPage_.pictureView()->setPicture(state_.currentPicture);
         }
-    }
-}
-
-void FileOpener::loadWithFallbackDecoder(const QString& fileName, controls::OpenMode mode) {
-    if (!FreeImageLibrary::available()) {
-        core::Dialogs::current().showMessage(dialogParent_, tr("FreeImage library not found"));
-        return;
-    }
-    const FallbackPicture decoded = FreeImageLibrary::decode(fileName);
-    if (mode == controls::OpenMode::Preview) {
-        explorerPage_.previewImage()->setPicture(decoded.picture);
-        if (!decoded.wasTrueColourWithAlpha) {
-            explorerPage_.pictureKindLabel()->setText(QStringLiteral("RGB"));
-        }
-    } else if (mode == controls::OpenMode::View) {
-        showInView(decoded.picture, fileName);
-    }
-}
-
-void FileOpener::loadVectorFile(const QString& fileName, controls::OpenMode mode) {
-    // Rasterised at the preview's size in both modes.
-    const QImage picture = renderSvgFile(fileName, explorerPage_.previewImage()->width(),
-                                         explorerPage_.previewImage()->height());
-    if (mode == controls::OpenMode::Preview) {
-        explorerPage_.previewImage()->setPicture(picture);
-        explorerPage_.pictureKindLabel()->setText(QStringLiteral("SVG"));
-    } else if (mode == controls::OpenMode::View) {
-        showInView(picture, fileName);
-    }
-}
-
-// Camera RAW: the embedded JPEG preview when there is one, else LibRaw's full decode. Without
-// LibRaw nothing is shown and nothing is said; a file LibRaw refuses raises its error.
-void FileOpener::loadRawPicture(const QString& fileName, controls::OpenMode mode) {
-    if (!imaging::LibRawLibrary::available()) {
-        return;
-    }
-    const imaging::RawPicture decoded = imaging::LibRawLibrary::decode(fileName);
-    if (mode == controls::OpenMode::Preview) {
-        explorerPage_.previewImage()->setPicture(decoded.picture);
-        explorerPage_.pictureKindLabel()->setText(QStringLiteral("RAW"));
-    } else if (mode == controls::OpenMode::View) {
-        showInView(decoded.picture, fileName);
     }
 }
 

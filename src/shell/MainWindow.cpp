@@ -608,14 +608,20 @@ void MainWindow::showFirstTime() {
     }
     pages_->explorerPage().refreshFileList(); // listed afresh in the program's own order
     if (!state_.fileOption.isEmpty()) {
+        // Lets a launcher or a packaging check see that the file given at start was shown, once
+        // the loader's answer is on screen.
+        auto* traced = new QObject(this);
+        connect(fileOpener_, &FileOpener::pictureShown, traced, [this, traced](const QString& path) {
+            if (path == state_.fileOption && state_.currentPictureFile == path) {
+                const QSize size = pages_->imageViewPage().pictureView()->pictureSize();
+                core::debugTrace(QStringLiteral("Command line: %1 is shown (%2 x %3)")
+                                     .arg(path)
+                                     .arg(size.width())
+                                     .arg(size.height()));
+            }
+            traced->deleteLater();
+        });
         openReporting(state_.fileOption, controls::OpenMode::View);
-        // Lets a launcher or a packaging check see that the file given at start was shown.
-        if (state_.currentPictureFile == state_.fileOption && !state_.currentPicture.isNull()) {
-            core::debugTrace(QStringLiteral("Command line: %1 is shown (%2 x %3)")
-                                 .arg(state_.fileOption)
-                                 .arg(state_.currentPicture.width())
-                                 .arg(state_.currentPicture.height()));
-        }
     }
 }
 
@@ -676,10 +682,19 @@ void MainWindow::showOpenDialog() {
         core::Dialogs::current().openFileName(this, tr("Open"), QDir::rootPath(), openDialogFilter());
     // The panel is hidden whether or not a file was chosen.
     hideAppPanel();
-    if (!file.isEmpty()) {
-        openFile(file, controls::OpenMode::View);
+    if (file.isEmpty()) {
+        commands_.run(controls::Command::RedrawPrintPreview);
+        return;
     }
-    commands_.run(controls::Command::RedrawPrintPreview);
+    // The print preview is drawn again once the loader has the picture on screen.
+    auto* once = new QObject(this);
+    connect(fileOpener_, &FileOpener::pictureShown, once, [this, once, file](const QString& path) {
+        if (path == file) {
+            commands_.run(controls::Command::RedrawPrintPreview);
+            once->deleteLater();
+        }
+    });
+    openFile(file, controls::OpenMode::View);
 }
 
 void MainWindow::openPdfDocument() {

@@ -1,5 +1,6 @@
 #include "shell/StartUp.h"
 
+#include "LoaderWait.h"
 #include "core/AppState.h"
 #include "core/IniFile.h"
 #include "core/Trace.h"
@@ -127,6 +128,7 @@ TEST(StartUp, FileOptionOpensThePictureAfterTheSplash) {
     EXPECT_EQ(state.cfgFile, dir.path() + "/data/OKR/Lumeno2/Lumeno2.cfg");
     EXPECT_TRUE(QFileInfo(dir.path() + "/data/OKR/Lumeno2/Temp").isDir());
     auto* imageViewPage = test::child<view::ImageViewPage>(*frm, "imageViewPage");
+    test::waitForPictures(*frm);
     EXPECT_EQ(imageViewPage->pictureView()->picture().size(), QSize(300, 200));
     EXPECT_EQ(test::child<QStackedWidget>(*frm, "pages")->currentWidget(), imageViewPage);
     EXPECT_EQ(imageViewPage->pictureView()->pictureRect().size(), QSize(300, 200)); // fits, so never enlarged
