@@ -5,6 +5,7 @@
 #include "imaging/DecodeError.h"
 #include "imaging/PictureLimits.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cstdlib>
 
@@ -44,7 +45,8 @@ QImage decodeWithAlpha(const DibLayout& layout, const uchar* bits, bool premulti
     QImage image(layout.width, layout.height,
                  premultiplied ? QImage::Format_ARGB32_Premultiplied : QImage::Format_ARGB32);
     if (image.isNull()) {
-        throw DecodeError(QStringLiteral("DIB: not enough memory for the bitmap."));
+        throw DecodeError(QCoreApplication::translate("lumeno::imaging::DibReader",
+                                                      "DIB: not enough memory for the bitmap."));
     }
     for (int y = 0; y < layout.height; ++y) {
         const uchar* row = bits + layout.stride * (layout.topDown ? y : layout.height - 1 - y);
@@ -153,7 +155,9 @@ QImage decodeDib(QByteArrayView info, QByteArrayView bits, const char* format, D
                  DibAlpha alpha) {
     const std::optional<DibLayout> found = readDibLayout(info, colours);
     if (!found) {
-        throw DecodeError(QStringLiteral("%1: the bitmap header is damaged.").arg(QLatin1String(format)));
+        throw DecodeError(
+            QCoreApplication::translate("lumeno::imaging::DibReader", "%1: the bitmap header is damaged.")
+                .arg(QLatin1String(format)));
     }
     const DibLayout& layout = *found;
     const bool compressed = layout.compression == 1 || layout.compression == 2;

@@ -5,11 +5,17 @@
 #include "core/UserError.h"
 #include "imaging/PictureLimits.h"
 
+#include <QCoreApplication>
 #include <vector>
 
 namespace lumeno::imaging::codecs {
 
 namespace {
+
+// The context of this file's shown texts in the catalogues.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(lumeno::imaging::PcxCodec)
+};
 
 constexpr const char* kFormat = "PCX";
 
@@ -29,7 +35,7 @@ bool looksLikePcx(const QByteArray& head) {
 QImage decodePcx(const QByteArray& data) {
     ByteCursor in(data, kFormat);
     if (in.u8() != 0x0A) {
-        throw DecodeError(QStringLiteral("PCX: not a PCX file."));
+        throw DecodeError(Texts::tr("PCX: not a PCX file."));
     }
     in.u8(); // version
     const int encoding = in.u8();
@@ -44,18 +50,17 @@ QImage decodePcx(const QByteArray& data) {
     const int width = xmax - xmin + 1;
     const int height = ymax - ymin + 1;
     if (width <= 0 || height <= 0) {
-        throw DecodeError(QStringLiteral("PCX: the picture has no size."));
+        throw DecodeError(Texts::tr("PCX: the picture has no size."));
     }
     const bool known = (bits == 1 && (planes == 1 || planes == 4)) || (bits == 2 && planes == 1) ||
                        (bits == 4 && planes == 1) ||
                        (bits == 8 && (planes == 1 || planes == 3 || planes == 4));
     if (!known || encoding > 1) {
-        throw DecodeError(QStringLiteral("PCX: %1 bits in %2 planes is not a layout this reader knows.")
-                              .arg(bits)
-                              .arg(planes));
+        throw DecodeError(
+            Texts::tr("PCX: %1 bits in %2 planes is not a layout this reader knows.").arg(bits).arg(planes));
     }
     if (static_cast<qint64>(bytesPerLine) * 8 < static_cast<qint64>(width) * bits) {
-        throw DecodeError(QStringLiteral("PCX: the line length does not hold the picture's width."));
+        throw DecodeError(Texts::tr("PCX: the line length does not hold the picture's width."));
     }
     const qint64 lineBytes = static_cast<qint64>(bytesPerLine) * planes;
     // A run-length byte pair holds at most 63 bytes; raw data needs every byte.
@@ -135,7 +140,7 @@ QImage decodePcx(const QByteArray& data) {
 QByteArray encodePcxBytes(const QImage& picture) {
     const QImage source = picture.convertToFormat(QImage::Format_ARGB32);
     if (source.isNull() || source.width() > 65535 || source.height() > 65535) {
-        throw core::UserError(QStringLiteral("PCX: the picture is empty or larger than PCX allows."));
+        throw core::UserError(Texts::tr("PCX: the picture is empty or larger than PCX allows."));
     }
     const int width = source.width();
     const int bytesPerLine = (width + 1) & ~1; // even, as the format asks
