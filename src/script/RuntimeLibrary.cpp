@@ -35,7 +35,10 @@ struct LibraryRoutine {
 std::int64_t checkedRound(Interpreter& engine, double v, bool truncate) {
     const double r = truncate ? std::trunc(v) : std::nearbyint(v); // nearbyint: ties to even
     if (!std::isfinite(r) || r < -9.2e18 || r > 9.2e18) {
-        engine.fail(Texts::tr("Invalid floating point operation"), QStringLiteral("EInvalidOp"));
+        // The context named in full: lupdate takes a function returning a std:: type for one of std's.
+        engine.fail(
+            QCoreApplication::translate("lumeno::script::RuntimeLibrary", "Invalid floating point operation"),
+            QStringLiteral("EInvalidOp"));
     }
     return static_cast<std::int64_t>(r);
 }

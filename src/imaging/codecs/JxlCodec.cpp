@@ -33,7 +33,8 @@ constexpr std::size_t kWorkers = 2;
 constexpr std::size_t kLargestProfile = 64u << 20;
 
 [[noreturn]] void refuse(const QString& why) {
-    throw DecodeError(Texts::tr("JPEG XL: %1").arg(why));
+    // The context named in full: lupdate takes a function returning a std:: type for one of std's.
+    throw DecodeError(QCoreApplication::translate("lumeno::imaging::JxlCodec", "JPEG XL: %1").arg(why));
 }
 
 bool isSrgb(const JxlColorEncoding& c) {

@@ -31,7 +31,8 @@ constexpr std::int64_t kMaxDeflateRatio = 1032;
 constexpr int kMaxBlockNesting = 8;
 
 [[noreturn]] void damaged(const QString& why) {
-    throw DecodeError(Texts::tr("Paint.NET: %1").arg(why));
+    // The context named in full: lupdate takes a function returning a std:: type for one of std's.
+    throw DecodeError(QCoreApplication::translate("lumeno::imaging::PdnCodec", "Paint.NET: %1").arg(why));
 }
 
 // Class names are matched without their namespace, so documents from renamed assemblies load.
@@ -71,7 +72,9 @@ const NrbfValue* memberOf(const NrbfObject* object, QStringView name) {
 std::int64_t requiredInteger(const NrbfObject* object, QStringView name) {
     const auto v = NrbfGraph::integer(memberOf(object, name));
     if (!v) {
-        damaged(Texts::tr("the member \"%1\" is missing.").arg(name));
+        // The context named in full: lupdate takes a function returning a std:: type for one of std's.
+        damaged(QCoreApplication::translate("lumeno::imaging::PdnCodec", "the member \"%1\" is missing.")
+                    .arg(name));
     }
     return *v;
 }
