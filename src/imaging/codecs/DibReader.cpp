@@ -52,7 +52,7 @@ QImage decodeWithAlpha(const DibLayout& layout, const uchar* bits, bool premulti
         const uchar* row = bits + layout.stride * (layout.topDown ? y : layout.height - 1 - y);
         auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < layout.width; ++x) {
-            const uchar* px = row + x * 4;
+            const uchar* px = row + static_cast<qsizetype>(x) * 4;
             const int a = px[3];
             // A premultiplied colour brighter than its alpha is damaged; keep it a valid pixel.
             out[x] = premultiplied
@@ -106,16 +106,19 @@ std::optional<DibLayout> readDibLayout(QByteArrayView info, DibColours colours) 
     case 0:
         break;
     case 1:
-        if (layout.bitCount != 8 || layout.topDown)
+        if (layout.bitCount != 8 || layout.topDown) {
             return std::nullopt;
+        }
         break;
     case 2:
-        if (layout.bitCount != 4 || layout.topDown)
+        if (layout.bitCount != 4 || layout.topDown) {
             return std::nullopt;
+        }
         break;
     case 3:
-        if ((layout.bitCount != 16 && layout.bitCount != 32) || headerSize == 64)
+        if ((layout.bitCount != 16 && layout.bitCount != 32) || headerSize == 64) {
             return std::nullopt;
+        }
         break;
     default:
         return std::nullopt; // JPEG and PNG inside a bitmap are for printers
@@ -182,10 +185,10 @@ QImage decodeDib(QByteArrayView info, QByteArrayView bits, const char* format, D
             if (i < count) {
                 if (colours == DibColours::PaletteIndices) {
                     // The logical palette is not kept: show the index as a grey level.
-                    const quint32 grey = u16(t + i * 2) & 0xFF;
+                    const quint32 grey = u16(t + static_cast<qsizetype>(i) * 2) & 0xFF;
                     quad = grey | (grey << 8) | (grey << 16);
                 } else {
-                    const uchar* e = t + i * entry;
+                    const uchar* e = t + static_cast<qsizetype>(i) * entry;
                     quad = quint32(e[0]) | (quint32(e[1]) << 8) | (quint32(e[2]) << 16);
                 }
             }

@@ -15,7 +15,7 @@ namespace lumeno::imaging::codecs {
 namespace {
 
 struct MemoryReader {
-    const QByteArray* data;
+    const QByteArray* data = nullptr;
     qsizetype pos = 0;
 };
 

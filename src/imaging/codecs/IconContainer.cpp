@@ -132,7 +132,7 @@ QImage decodeIconBitmap(QByteArrayView data) {
         }
     }
     // Pixels with alpha of their own ignore the mask; the others are opaque where it is clear.
-    const qint64 maskStride = (width + 31) / 32 * 4;
+    const qint64 maskStride = (static_cast<qint64>(width) + 31) / 32 * 4;
     const QByteArrayView mask = bits.sliced(colourBytes);
     const bool hasMask = mask.size() >= maskStride * height;
     if (hasAlpha) {
@@ -320,8 +320,8 @@ void IconContainer::readPe() {
     const quint32 resourceRva = b.u32(directories + 16);
     const qint64 sectionTable = optional + optionalSize;
     auto fileOffset = [&](quint32 rva) -> qint64 {
-        for (int i = 0; i < sections && b.has(sectionTable + i * 40, 40); ++i) {
-            const qint64 s = sectionTable + i * 40;
+        for (int i = 0; i < sections && b.has(sectionTable + static_cast<qint64>(i) * 40, 40); ++i) {
+            const qint64 s = sectionTable + static_cast<qint64>(i) * 40;
             const quint32 virtualSize = b.u32(s + 8), address = b.u32(s + 12);
             const quint32 rawSize = b.u32(s + 16), raw = b.u32(s + 20);
             if (rva >= address && rva - address < std::max(virtualSize, rawSize)) {

@@ -210,7 +210,8 @@ private:
             break;
         case NrbfPrimitive::SByte:
             v.kind = NrbfValue::Kind::Integer;
-            v.number = static_cast<std::int8_t>(in_.u8());
+            v.number = in_.u8();
+            v.number -= v.number >= 128 ? 256 : 0; // two's complement of the byte
             break;
         case NrbfPrimitive::Int16:
             v.kind = NrbfValue::Kind::Integer;

@@ -84,7 +84,8 @@ Layer readLayer(const QByteArray& data, qsizetype start, std::int64_t size) {
     in.skip(4);
     const std::uint32_t percent = std::min<std::uint32_t>(in.le32(), 100);
     // Alpha is kept in bytes: 50 % is 128.
-    layer.opacity = static_cast<double>((percent * 255 + 50) / 100) / 255;
+    const std::uint32_t alpha = (percent * 255 + 50) / 100;
+    layer.opacity = static_cast<double>(alpha) / 255;
     in.skip(4); // header size
     const std::int64_t width = signed32(in.le32());
     const std::int64_t height = signed32(in.le32());

@@ -114,7 +114,7 @@ QByteArray gunzipAll(const unsigned char* in, std::int64_t inSize, std::int64_t 
     while (true) {
         if (used == out.size()) {
             const std::int64_t grown = std::min<std::int64_t>(
-                std::max<std::int64_t>(64 * 1024, 2 * std::int64_t(out.size())), limit);
+                std::max<std::int64_t>(std::int64_t{64} * 1024, 2 * std::int64_t(out.size())), limit);
             if (grown <= used) {
                 damaged(Texts::tr("the document unpacks to too much data."));
             }

@@ -28,7 +28,8 @@ enum Mode { kBitmap = 0, kGrey = 1, kIndexed = 2, kRgb = 3, kCmyk = 4, kMulticha
 void unpackBits(const unsigned char* in, qint64 inSize, unsigned char* out, qint64 outSize) {
     qint64 i = 0, o = 0;
     while (o < outSize && i < inSize) {
-        const int n = static_cast<signed char>(in[i++]);
+        const int byte = in[i++];
+        const int n = byte < 128 ? byte : byte - 256; // the count is a signed byte
         if (n >= 0) {
             const qint64 count = std::min<qint64>({n + 1, outSize - o, inSize - i});
             std::copy(in + i, in + i + count, out + o);
