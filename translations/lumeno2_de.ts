@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
+    <name>CropFrame</name>
+    <message>
+        <source>Free</source>
+        <translation>Frei</translation>
+    </message>
+    <message>
+        <source>1:1</source>
+        <translation>1:1</translation>
+    </message>
+    <message>
+        <source>3:2</source>
+        <translation>3:2</translation>
+    </message>
+    <message>
+        <source>4:3</source>
+        <translation>4:3</translation>
+    </message>
+    <message>
+        <source>16:9</source>
+        <translation>16:9</translation>
+    </message>
+</context>
+<context>
     <name>DesktopTrash</name>
     <message>
         <source>Cannot keep a copy of &quot;%1&quot; in the trash: %2</source>
@@ -37,6 +60,81 @@
     <message>
         <source>turning it upright losslessly would cut %1 pixel columns and %2 pixel rows from its edge.</source>
         <translation>verlustfreies Aufrichten würde %1 Pixelspalten und %2 Pixelzeilen vom Rand abschneiden.</translation>
+    </message>
+</context>
+<context>
+    <name>InPlaceSaving</name>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>The size of &quot;%1&quot; is not a multiple of its %2 × %3 pixel blocks, so saving it without loss cuts %4 columns and %5 rows of pixels off its edge.</source>
+        <translation>Die Größe von „%1“ ist kein Vielfaches seiner Pixelblöcke von %2 × %3; verlustfreies Speichern schneidet daher %4 Pixelspalten und %5 Pixelzeilen vom Rand ab.</translation>
+    </message>
+    <message>
+        <source>Trim the edge and keep the rest without loss, or re-encode the whole picture at its stored quality (%1)?</source>
+        <translation>Den Rand abschneiden und den Rest verlustfrei behalten oder das ganze Bild in seiner gespeicherten Qualität (%1) neu kodieren?</translation>
+    </message>
+    <message>
+        <source>Trim the edge and keep the rest without loss, or re-encode the whole picture?</source>
+        <translation>Den Rand abschneiden und den Rest verlustfrei behalten oder das ganze Bild neu kodieren?</translation>
+    </message>
+    <message>
+        <source>Trim the edge</source>
+        <translation>Rand abschneiden</translation>
+    </message>
+    <message>
+        <source>Re-encode</source>
+        <translation>Neu kodieren</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is stored in a format that loses detail; saving the edits encodes it again, which loses a little more.</source>
+        <translation>„%1“ ist in einem verlustbehafteten Format gespeichert; beim Speichern der Bearbeitungen wird es neu kodiert, wodurch noch etwas mehr verloren geht.</translation>
+    </message>
+    <message>
+        <source>Re-encode the picture and save it?</source>
+        <translation>Das Bild neu kodieren und speichern?</translation>
+    </message>
+    <message>
+        <source>Do not save</source>
+        <translation>Nicht speichern</translation>
+    </message>
+    <message>
+        <source>Saving...</source>
+        <translation>Speichern...</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written in its own format; use Save as to keep the edits.</source>
+        <translation>„%1“ kann nicht in seinem eigenen Format geschrieben werden; verwenden Sie „Speichern unter“, um die Bearbeitungen zu behalten.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is stored upright already.</source>
+        <translation>„%1“ ist bereits aufrecht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Make upright losslessly</source>
+        <translation>Verlustfrei aufrichten</translation>
+    </message>
+    <message>
+        <source>The size of &quot;%1&quot; is not a multiple of its %2 × %3 pixel blocks, so turning it without loss cuts %4 columns and %5 rows of pixels off its edge.</source>
+        <translation>Die Größe von „%1“ ist kein Vielfaches seiner Pixelblöcke von %2 × %3; verlustfreies Drehen schneidet daher %4 Pixelspalten und %5 Pixelzeilen vom Rand ab.</translation>
+    </message>
+    <message>
+        <source>Trim the edge and turn the photo?</source>
+        <translation>Den Rand abschneiden und das Foto drehen?</translation>
+    </message>
+    <message>
+        <source>Do not turn</source>
+        <translation>Nicht drehen</translation>
+    </message>
+    <message>
+        <source>Reading...</source>
+        <translation>Lesen...</translation>
     </message>
 </context>
 <context>
@@ -164,6 +262,30 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Menu of the picture</source>
         <translation>Kontextmenü des Bildes</translation>
+    </message>
+    <message>
+        <source>Turn clockwise</source>
+        <translation>Im Uhrzeigersinn drehen</translation>
+    </message>
+    <message>
+        <source>Turn counter-clockwise</source>
+        <translation>Gegen den Uhrzeigersinn drehen</translation>
+    </message>
+    <message>
+        <source>Save the edits into the file</source>
+        <translation>Die Bearbeitungen in die Datei speichern</translation>
+    </message>
+    <message>
+        <source>Undo the last edit</source>
+        <translation>Die letzte Bearbeitung rückgängig machen</translation>
+    </message>
+    <message>
+        <source>Redo the edit undone last</source>
+        <translation>Die zuletzt rückgängig gemachte Bearbeitung wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Crop: drag a frame, Enter crops, Esc leaves</source>
+        <translation>Zuschneiden: einen Rahmen ziehen, Eingabe schneidet zu, Esc beendet</translation>
     </message>
 </context>
 <context>
@@ -365,6 +487,10 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Conversion cancelled after %1 of %2 files.</source>
         <translation>Konvertierung nach %1 von %2 Dateien abgebrochen.</translation>
+    </message>
+    <message>
+        <source>re-encoded: a lossless turn would cut its edge</source>
+        <translation>neu kodiert: verlustfreies Drehen würde den Rand abschneiden</translation>
     </message>
 </context>
 <context>
@@ -782,6 +908,7 @@ Die Konvertierung wurde dort abgebrochen. Um die übrigen Bilder zu konvertieren
     </message>
     <message>
         <source>usage: lumeno2-convert [options] FILE...
+       lumeno2-convert --thumbnail SIZE INPUT OUTPUT
 Converts every picture the viewer opens (the raster formats, the fallback library&apos;s, camera
 RAW through LibRaw, SVG) into one output format, with the batch window&apos;s resize and
 watermark steps. Outputs are named after the input, with the new extension.
@@ -812,10 +939,15 @@ watermark steps. Outputs are named after the input, with the new extension.
   --config FILE        settings file (default: the user&apos;s Lumeno2.cfg)
   -h, --help           show this help and end
   --version            show the version and end
+  --thumbnail SIZE INPUT OUTPUT
+                       write INPUT as a PNG of at most SIZE pixels on the long side (1-4096)
+                       to OUTPUT, as the viewer shows it (what file managers run through
+                       the installed thumbnailer); no other option goes with it
 
 Exit status: 0 every file converted, 1 some file failed or the run was stopped,
 2 bad arguments.</source>
         <translation>Aufruf: lumeno2-convert [Optionen] DATEI...
+        lumeno2-convert --thumbnail GRÖSSE EINGABE AUSGABE
 Konvertiert jedes Bild, das der Betrachter öffnet (die Rasterformate, die der Ersatzbibliothek,
 Kamera-RAW über LibRaw, SVG), in ein Ausgabeformat, mit den Schritten Größe ändern und
 Wasserzeichen des Stapelfensters. Die Ausgaben heißen wie die Eingaben, mit der neuen Endung.
@@ -849,9 +981,41 @@ Wasserzeichen des Stapelfensters. Die Ausgaben heißen wie die Eingaben, mit der
   --config DATEI       Einstellungsdatei (Standard: die Lumeno2.cfg des Benutzers)
   -h, --help           diese Hilfe zeigen und beenden
   --version            die Version zeigen und beenden
+  --thumbnail GRÖSSE EINGABE AUSGABE
+                       EINGABE als PNG von höchstens GRÖSSE Pixeln an der langen Seite
+                       (1-4096) nach AUSGABE schreiben, wie der Betrachter es zeigt (was
+                       Dateimanager über den installierten Miniaturersteller aufrufen);
+                       keine andere Option ist damit erlaubt
 
 Exit-Status: 0 alle Dateien konvertiert, 1 eine Datei schlug fehl oder der Lauf wurde
 abgebrochen, 2 ungültige Argumente.</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::cli::ThumbnailCommand</name>
+    <message>
+        <source>--thumbnail takes SIZE INPUT OUTPUT</source>
+        <translation>--thumbnail erwartet GRÖSSE EINGABE AUSGABE</translation>
+    </message>
+    <message>
+        <source>--thumbnail: &quot;%1&quot; is not a size (1–%2)</source>
+        <translation>--thumbnail: &quot;%1&quot; ist keine Größe (1–%2)</translation>
+    </message>
+    <message>
+        <source>--thumbnail: &quot;%1&quot; is not a local file</source>
+        <translation>--thumbnail: &quot;%1&quot; ist keine lokale Datei</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no file</source>
+        <translation>„%1“ ist keine Datei</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a picture this program makes thumbnails of</source>
+        <translation>Für „%1“ erstellt dieses Programm keine Miniaturen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs more memory than there is</source>
+        <translation>„%1“ braucht mehr Speicher als vorhanden</translation>
     </message>
 </context>
 <context>
@@ -1362,16 +1526,28 @@ abgebrochen, 2 ungültige Argumente.</translation>
 <context>
     <name>lumeno::explorer::ScreenCapture</name>
     <message>
-        <source>The screen cannot be captured on this display.</source>
-        <translation>Auf dieser Anzeige kann kein Bildschirmfoto aufgenommen werden.</translation>
-    </message>
-    <message>
         <source>The Pictures folder cannot be created.</source>
         <translation>Der Ordner „Bilder“ kann nicht erstellt werden.</translation>
     </message>
     <message>
         <source>Screen is saved in Pictures directory</source>
         <translation>Der Bildschirm wurde im Ordner „Bilder“ gespeichert</translation>
+    </message>
+    <message>
+        <source>The screenshot portal&apos;s picture cannot be read.</source>
+        <translation>Das Bild des Bildschirmfoto-Portals kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The screenshot portal took no screenshot.</source>
+        <translation>Das Bildschirmfoto-Portal hat kein Bildschirmfoto aufgenommen.</translation>
+    </message>
+    <message>
+        <source>No screenshot portal answered, so the screen cannot be captured.</source>
+        <translation>Kein Bildschirmfoto-Portal hat geantwortet, daher kann der Bildschirm nicht aufgenommen werden.</translation>
+    </message>
+    <message>
+        <source>The X server gave no picture of the screen.</source>
+        <translation>Der X-Server hat kein Bild des Bildschirms geliefert.</translation>
     </message>
 </context>
 <context>
@@ -1393,6 +1569,134 @@ abgebrochen, 2 ungültige Argumente.</translation>
     </message>
 </context>
 <context>
+    <name>lumeno::imaging::AnimatedCursor</name>
+    <message>
+        <source>ANI: a frame has pixels of an unknown depth.</source>
+        <translation>ANI: ein Einzelbild hat Pixel einer unbekannten Tiefe.</translation>
+    </message>
+    <message>
+        <source>ANI: a frame holds fewer pixels than the header says.</source>
+        <translation>ANI: ein Einzelbild enthält weniger Pixel, als der Kopf angibt.</translation>
+    </message>
+    <message>
+        <source>ANI: not an animated cursor.</source>
+        <translation>ANI: kein animierter Mauszeiger.</translation>
+    </message>
+    <message>
+        <source>ANI: too many frames.</source>
+        <translation>ANI: zu viele Einzelbilder.</translation>
+    </message>
+    <message>
+        <source>ANI: the file holds no frames.</source>
+        <translation>ANI: die Datei enthält keine Einzelbilder.</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::imaging::ApngCodec</name>
+    <message>
+        <source>APNG: a frame control chunk is too short.</source>
+        <translation>APNG: ein Frame-Control-Block ist zu kurz.</translation>
+    </message>
+    <message>
+        <source>APNG: not a PNG file.</source>
+        <translation>APNG: keine PNG-Datei.</translation>
+    </message>
+    <message>
+        <source>APNG: the header chunk is missing.</source>
+        <translation>APNG: der Kopfblock fehlt.</translation>
+    </message>
+    <message>
+        <source>APNG: a frame lies outside the canvas.</source>
+        <translation>APNG: ein Einzelbild liegt außerhalb der Zeichenfläche.</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::imaging::AvifCodec</name>
+    <message>
+        <source>AVIF: the decoder cannot start.</source>
+        <translation>AVIF: der Decoder kann nicht starten.</translation>
+    </message>
+    <message>
+        <source>AVIF: %1</source>
+        <translation>AVIF: %1</translation>
+    </message>
+    <message>
+        <source>AVIF: the picture is empty.</source>
+        <translation>AVIF: das Bild ist leer.</translation>
+    </message>
+    <message>
+        <source>AVIF: out of memory.</source>
+        <translation>AVIF: kein Speicher mehr frei.</translation>
+    </message>
+    <message>
+        <source>AVIF: the encoder cannot start.</source>
+        <translation>AVIF: der Encoder kann nicht starten.</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::imaging::BmpCodec</name>
+    <message>
+        <source>BMP: the picture is empty.</source>
+        <translation>BMP: das Bild ist leer.</translation>
+    </message>
+    <message>
+        <source>BMP: the picture is too large for a bitmap file.</source>
+        <translation>BMP: das Bild ist zu groß für eine Bitmap-Datei.</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::imaging::ByteCursor</name>
+    <message>
+        <source>%1: the file is truncated or damaged.</source>
+        <translation>%1: die Datei ist abgeschnitten oder beschädigt.</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::imaging::DdsCodec</name>
+    <message>
+        <source>DDS: not a DirectDraw surface.</source>
+        <translation>DDS: keine DirectDraw-Surface.</translation>
+    </message>
+    <message>
+        <source>DDS: the surface has no size.</source>
+        <translation>DDS: die Surface hat keine Größe.</translation>
+    </message>
+    <message>
+        <source>DDS: the compression &quot;%1&quot; is not one this reader knows.</source>
+        <translation>DDS: die Kompression „%1“ kennt dieser Leser nicht.</translation>
+    </message>
+    <message>
+        <source>DDS: a %1-bit surface of this kind is not one this reader knows.</source>
+        <translation>DDS: eine %1-Bit-Surface dieser Art kennt dieser Leser nicht.</translation>
+    </message>
+    <message>
+        <source>DDS: the picture is empty.</source>
+        <translation>DDS: das Bild ist leer.</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::imaging::DibReader</name>
+    <message>
+        <source>DIB: not enough memory for the bitmap.</source>
+        <translation>DIB: nicht genug Speicher für die Bitmap.</translation>
+    </message>
+    <message>
+        <source>%1: the bitmap header is damaged.</source>
+        <translation>%1: der Bitmap-Kopf ist beschädigt.</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::imaging::EmfRenderer</name>
+    <message>
+        <source>EMF: not an enhanced metafile.</source>
+        <translation>EMF: keine erweiterte Metadatei.</translation>
+    </message>
+    <message>
+        <source>EMF: the metafile has no size.</source>
+        <translation>EMF: die Metadatei hat keine Größe.</translation>
+    </message>
+</context>
+<context>
     <name>lumeno::imaging::FileBytes</name>
     <message>
         <source>Cannot open &quot;%1&quot;: %2</source>
@@ -1401,6 +1705,17 @@ abgebrochen, 2 ungültige Argumente.</translation>
     <message>
         <source>Cannot read &quot;%1&quot;: %2</source>
         <translation>„%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::imaging::FileDecoder</name>
+    <message>
+        <source>&quot;%1&quot; is not a picture format this program reads (%2).</source>
+        <translation>„%1“ hat kein Bildformat, das dieses Programm liest (%2).</translation>
+    </message>
+    <message>
+        <source>no extension</source>
+        <translation>keine Endung</translation>
     </message>
 </context>
 <context>
@@ -1426,6 +1741,137 @@ abgebrochen, 2 ungültige Argumente.</translation>
     </message>
 </context>
 <context>
+    <name>lumeno::imaging::GifCodec</name>
+    <message>
+        <source>GIF: %1</source>
+        <translation>GIF: %1</translation>
+    </message>
+    <message>
+        <source>GIF: the file holds no complete picture.</source>
+        <translation>GIF: die Datei enthält kein vollständiges Bild.</translation>
+    </message>
+    <message>
+        <source>GIF: the picture is empty or larger than GIF allows.</source>
+        <translation>GIF: das Bild ist leer oder größer, als GIF erlaubt.</translation>
+    </message>
+    <message>
+        <source>GIF: the colours could not be reduced.</source>
+        <translation>GIF: die Farben konnten nicht reduziert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::imaging::HeifCodec</name>
+    <message>
+        <source>HEIF: %1</source>
+        <translation>HEIF: %1</translation>
+    </message>
+    <message>
+        <source>HEIF: the decoder cannot start.</source>
+        <translation>HEIF: der Decoder kann nicht starten.</translation>
+    </message>
+    <message>
+        <source>HEIF: the image has no pixels.</source>
+        <translation>HEIF: das Bild hat keine Pixel.</translation>
+    </message>
+    <message>
+        <source>HEIF: the decoded rows are shorter than the picture.</source>
+        <translation>HEIF: die dekodierten Zeilen sind kürzer als das Bild.</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::imaging::IconContainer</name>
+    <message>
+        <source>ICO: the icon&apos;s bitmap header is damaged.</source>
+        <translation>ICO: der Bitmap-Kopf des Symbols ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>ICO: the icon&apos;s PNG image is damaged.</source>
+        <translation>ICO: das PNG-Bild des Symbols ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>ICO: the icon&apos;s PNG image is larger than an icon can be.</source>
+        <translation>ICO: das PNG-Bild des Symbols ist größer, als ein Symbol sein kann.</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::imaging::JngCodec</name>
+    <message>
+        <source>JNG: %1</source>
+        <translation>JNG: %1</translation>
+    </message>
+    <message>
+        <source>the header chunk is missing.</source>
+        <translation>der Kopfblock fehlt.</translation>
+    </message>
+    <message>
+        <source>there is no JPEG data.</source>
+        <translation>es gibt keine JPEG-Daten.</translation>
+    </message>
+    <message>
+        <source>the JPEG data&apos;s size differs from the header&apos;s.</source>
+        <translation>die Größe der JPEG-Daten weicht von der im Kopf ab.</translation>
+    </message>
+    <message>
+        <source>the alpha channel&apos;s size differs from the picture&apos;s.</source>
+        <translation>die Größe des Alphakanals weicht von der des Bildes ab.</translation>
+    </message>
+    <message>
+        <source>not a JNG file.</source>
+        <translation>keine JNG-Datei.</translation>
+    </message>
+    <message>
+        <source>JNG: the picture is empty.</source>
+        <translation>JNG: das Bild ist leer.</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::imaging::JxlCodec</name>
+    <message>
+        <source>the decoder cannot start.</source>
+        <translation>der Decoder kann nicht starten.</translation>
+    </message>
+    <message>
+        <source>the file is damaged or not a JPEG XL picture.</source>
+        <translation>die Datei ist beschädigt oder kein JPEG-XL-Bild.</translation>
+    </message>
+    <message>
+        <source>the file is truncated.</source>
+        <translation>die Datei ist abgeschnitten.</translation>
+    </message>
+    <message>
+        <source>the header cannot be read.</source>
+        <translation>der Kopf kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>the frame does not match the picture&apos;s size.</source>
+        <translation>das Einzelbild passt nicht zur Größe des Bildes.</translation>
+    </message>
+    <message>
+        <source>the frame cannot be decoded.</source>
+        <translation>das Einzelbild kann nicht dekodiert werden.</translation>
+    </message>
+    <message>
+        <source>the file holds no frame.</source>
+        <translation>die Datei enthält kein Einzelbild.</translation>
+    </message>
+    <message>
+        <source>JPEG XL: the picture cannot be encoded (error %1).</source>
+        <translation>JPEG XL: das Bild kann nicht kodiert werden (Fehler %1).</translation>
+    </message>
+    <message>
+        <source>JPEG XL: the picture is empty.</source>
+        <translation>JPEG XL: das Bild ist leer.</translation>
+    </message>
+    <message>
+        <source>JPEG XL: the encoder cannot start.</source>
+        <translation>JPEG XL: der Encoder kann nicht starten.</translation>
+    </message>
+    <message>
+        <source>JPEG XL: %1</source>
+        <translation>JPEG XL: %1</translation>
+    </message>
+</context>
+<context>
     <name>lumeno::imaging::LibRawLibrary</name>
     <message>
         <source>The RAW file &quot;%1&quot; cannot be displayed: %2</source>
@@ -1445,6 +1891,194 @@ abgebrochen, 2 ungültige Argumente.</translation>
     </message>
 </context>
 <context>
+    <name>lumeno::imaging::MngCodec</name>
+    <message>
+        <source>MNG: not an MNG file.</source>
+        <translation>MNG: keine MNG-Datei.</translation>
+    </message>
+    <message>
+        <source>MNG: the header chunk is missing.</source>
+        <translation>MNG: der Kopfblock fehlt.</translation>
+    </message>
+    <message>
+        <source>MNG: the file holds no image.</source>
+        <translation>MNG: die Datei enthält kein Bild.</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::imaging::NetpbmCodec</name>
+    <message>
+        <source>Netpbm: %1</source>
+        <translation>Netpbm: %1</translation>
+    </message>
+    <message>
+        <source>a number is missing or the file is truncated.</source>
+        <translation>eine Zahl fehlt oder die Datei ist abgeschnitten.</translation>
+    </message>
+    <message>
+        <source>a number is too large.</source>
+        <translation>eine Zahl ist zu groß.</translation>
+    </message>
+    <message>
+        <source>a pixel is missing or the file is truncated.</source>
+        <translation>ein Pixel fehlt oder die Datei ist abgeschnitten.</translation>
+    </message>
+    <message>
+        <source>the maximum value %1 is out of range.</source>
+        <translation>der Höchstwert %1 liegt außerhalb des Bereichs.</translation>
+    </message>
+    <message>
+        <source>the PAM header has no ENDHDR.</source>
+        <translation>der PAM-Kopf hat kein ENDHDR.</translation>
+    </message>
+    <message>
+        <source>the picture has no size.</source>
+        <translation>das Bild hat keine Größe.</translation>
+    </message>
+    <message>
+        <source>a depth of %1 is not a tuple type this reader knows.</source>
+        <translation>eine Tiefe von %1 ist kein Tupeltyp, den dieser Leser kennt.</translation>
+    </message>
+    <message>
+        <source>a black-and-white PAM must have the maximum value 1.</source>
+        <translation>ein Schwarz-Weiß-PAM muss den Höchstwert 1 haben.</translation>
+    </message>
+    <message>
+        <source>the PFM scale is missing.</source>
+        <translation>der PFM-Maßstab fehlt.</translation>
+    </message>
+    <message>
+        <source>not a Netpbm file.</source>
+        <translation>keine Netpbm-Datei.</translation>
+    </message>
+    <message>
+        <source>Netpbm: the picture is empty.</source>
+        <translation>Netpbm: das Bild ist leer.</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::imaging::NrbfReader</name>
+    <message>
+        <source>unknown primitive type %1.</source>
+        <translation>unbekannter primitiver Typ %1.</translation>
+    </message>
+    <message>
+        <source>the stream has no header.</source>
+        <translation>der Datenstrom hat keinen Kopf.</translation>
+    </message>
+    <message>
+        <source>a reference to the missing object %1.</source>
+        <translation>ein Verweis auf das fehlende Objekt %1.</translation>
+    </message>
+    <message>
+        <source>too many records.</source>
+        <translation>zu viele Datensätze.</translation>
+    </message>
+    <message>
+        <source>too many values.</source>
+        <translation>zu viele Werte.</translation>
+    </message>
+    <message>
+        <source>a negative count.</source>
+        <translation>eine negative Anzahl.</translation>
+    </message>
+    <message>
+        <source>a string length is malformed.</source>
+        <translation>eine Zeichenkettenlänge ist fehlerhaft.</translation>
+    </message>
+    <message>
+        <source>the object id %1 is used twice.</source>
+        <translation>die Objektkennung %1 wird zweimal verwendet.</translation>
+    </message>
+    <message>
+        <source>unknown member type %1.</source>
+        <translation>unbekannter Elementtyp %1.</translation>
+    </message>
+    <message>
+        <source>an object of an undeclared class.</source>
+        <translation>ein Objekt einer nicht deklarierten Klasse.</translation>
+    </message>
+    <message>
+        <source>a misplaced record.</source>
+        <translation>ein Datensatz an falscher Stelle.</translation>
+    </message>
+    <message>
+        <source>a null run passes the end of its array.</source>
+        <translation>eine Folge von Nullwerten reicht über das Ende ihres Arrays hinaus.</translation>
+    </message>
+    <message>
+        <source>unknown array type %1.</source>
+        <translation>unbekannter Array-Typ %1.</translation>
+    </message>
+    <message>
+        <source>an array of rank %1.</source>
+        <translation>ein Array vom Rang %1.</translation>
+    </message>
+    <message>
+        <source>an array is too large.</source>
+        <translation>ein Array ist zu groß.</translation>
+    </message>
+    <message>
+        <source>objects are nested too deeply.</source>
+        <translation>Objekte sind zu tief verschachtelt.</translation>
+    </message>
+    <message>
+        <source>unknown record type %1.</source>
+        <translation>unbekannter Datensatztyp %1.</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::imaging::OraCodec</name>
+    <message>
+        <source>OpenRaster: %1</source>
+        <translation>OpenRaster: %1</translation>
+    </message>
+    <message>
+        <source>the archive cannot be opened.</source>
+        <translation>das Archiv kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>not a ZIP archive.</source>
+        <translation>kein ZIP-Archiv.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too large.</source>
+        <translation>„%1“ ist zu groß.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read.</source>
+        <translation>„%1“ kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is damaged.</source>
+        <translation>„%1“ ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>the document has neither a merged image nor a layer stack.</source>
+        <translation>das Dokument hat weder ein zusammengeführtes Bild noch einen Ebenenstapel.</translation>
+    </message>
+    <message>
+        <source>the document has too many layers.</source>
+        <translation>das Dokument hat zu viele Ebenen.</translation>
+    </message>
+    <message>
+        <source>stack.xml is not well-formed.</source>
+        <translation>stack.xml ist nicht wohlgeformt.</translation>
+    </message>
+    <message>
+        <source>the document has no size.</source>
+        <translation>das Dokument hat keine Größe.</translation>
+    </message>
+    <message>
+        <source>the layer &quot;%1&quot; is missing.</source>
+        <translation>die Ebene „%1“ fehlt.</translation>
+    </message>
+    <message>
+        <source>the layers hold far more pixels than the picture.</source>
+        <translation>die Ebenen enthalten weit mehr Pixel als das Bild.</translation>
+    </message>
+</context>
+<context>
     <name>lumeno::imaging::OutputFormats</name>
     <message>
         <source>There is no picture to write.</source>
@@ -1453,6 +2087,175 @@ abgebrochen, 2 ungültige Argumente.</translation>
     <message>
         <source>&quot;%1&quot; is not an output format.</source>
         <translation>„%1“ ist kein Ausgabeformat.</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::imaging::OxoCodec</name>
+    <message>
+        <source>OXO: %1</source>
+        <translation>OXO: %1</translation>
+    </message>
+    <message>
+        <source>a layer block is too short.</source>
+        <translation>ein Ebenenblock ist zu kurz.</translation>
+    </message>
+    <message>
+        <source>a layer is not a plain 32-bit bitmap.</source>
+        <translation>eine Ebene ist keine einfache 32-Bit-Bitmap.</translation>
+    </message>
+    <message>
+        <source>not a PhoXo document.</source>
+        <translation>kein PhoXo-Dokument.</translation>
+    </message>
+    <message>
+        <source>unknown version.</source>
+        <translation>unbekannte Version.</translation>
+    </message>
+    <message>
+        <source>the canvas block is too short.</source>
+        <translation>der Zeichenflächenblock ist zu kurz.</translation>
+    </message>
+    <message>
+        <source>the document has no canvas size.</source>
+        <translation>das Dokument hat keine Zeichenflächengröße.</translation>
+    </message>
+    <message>
+        <source>the layers hold far more pixels than the picture.</source>
+        <translation>die Ebenen enthalten weit mehr Pixel als das Bild.</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::imaging::PcxCodec</name>
+    <message>
+        <source>PCX: not a PCX file.</source>
+        <translation>PCX: keine PCX-Datei.</translation>
+    </message>
+    <message>
+        <source>PCX: the picture has no size.</source>
+        <translation>PCX: das Bild hat keine Größe.</translation>
+    </message>
+    <message>
+        <source>PCX: %1 bits in %2 planes is not a layout this reader knows.</source>
+        <translation>PCX: %1 Bit in %2 Ebenen ist kein Aufbau, den dieser Leser kennt.</translation>
+    </message>
+    <message>
+        <source>PCX: the line length does not hold the picture&apos;s width.</source>
+        <translation>PCX: die Zeilenlänge fasst die Breite des Bildes nicht.</translation>
+    </message>
+    <message>
+        <source>PCX: the picture is empty or larger than PCX allows.</source>
+        <translation>PCX: das Bild ist leer oder größer, als PCX erlaubt.</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::imaging::PdnCodec</name>
+    <message>
+        <source>the decompressor cannot start.</source>
+        <translation>der Dekomprimierer kann nicht starten.</translation>
+    </message>
+    <message>
+        <source>a compressed chunk is damaged or of the wrong size.</source>
+        <translation>ein komprimierter Block ist beschädigt oder hat die falsche Größe.</translation>
+    </message>
+    <message>
+        <source>the document unpacks to too much data.</source>
+        <translation>das Dokument entpackt sich zu zu vielen Daten.</translation>
+    </message>
+    <message>
+        <source>the compressed document is damaged.</source>
+        <translation>das komprimierte Dokument ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>a memory block&apos;s parent is missing.</source>
+        <translation>das übergeordnete Element eines Speicherblocks fehlt.</translation>
+    </message>
+    <message>
+        <source>memory blocks are nested too deeply.</source>
+        <translation>Speicherblöcke sind zu tief verschachtelt.</translation>
+    </message>
+    <message>
+        <source>a memory block has a negative length.</source>
+        <translation>ein Speicherblock hat eine negative Länge.</translation>
+    </message>
+    <message>
+        <source>the layers hold far more pixels than the picture.</source>
+        <translation>die Ebenen enthalten weit mehr Pixel als das Bild.</translation>
+    </message>
+    <message>
+        <source>a memory block lies outside its parent.</source>
+        <translation>ein Speicherblock liegt außerhalb seines übergeordneten Blocks.</translation>
+    </message>
+    <message>
+        <source>a layer&apos;s pixels are missing.</source>
+        <translation>die Pixel einer Ebene fehlen.</translation>
+    </message>
+    <message>
+        <source>unknown pixel data format %1.</source>
+        <translation>unbekanntes Pixeldatenformat %1.</translation>
+    </message>
+    <message>
+        <source>a chunk size of zero.</source>
+        <translation>eine Blockgröße von null.</translation>
+    </message>
+    <message>
+        <source>the pixel data is shorter than its block.</source>
+        <translation>die Pixeldaten sind kürzer als ihr Block.</translation>
+    </message>
+    <message>
+        <source>the chunk number %1 is out of range.</source>
+        <translation>die Blocknummer %1 liegt außerhalb des Bereichs.</translation>
+    </message>
+    <message>
+        <source>the chunk %1 comes twice.</source>
+        <translation>der Block %1 kommt zweimal vor.</translation>
+    </message>
+    <message>
+        <source>the chunk %1 has the wrong size.</source>
+        <translation>der Block %1 hat die falsche Größe.</translation>
+    </message>
+    <message>
+        <source>the document has no layer list.</source>
+        <translation>das Dokument hat keine Ebenenliste.</translation>
+    </message>
+    <message>
+        <source>the layer count is out of range.</source>
+        <translation>die Anzahl der Ebenen liegt außerhalb des Bereichs.</translation>
+    </message>
+    <message>
+        <source>the layer %1 is missing.</source>
+        <translation>die Ebene %1 fehlt.</translation>
+    </message>
+    <message>
+        <source>the layer %1 has no pixels.</source>
+        <translation>die Ebene %1 hat keine Pixel.</translation>
+    </message>
+    <message>
+        <source>the layer %1 is not the size of the picture.</source>
+        <translation>die Ebene %1 hat nicht die Größe des Bildes.</translation>
+    </message>
+    <message>
+        <source>the layer %1&apos;s rows are too short.</source>
+        <translation>die Zeilen der Ebene %1 sind zu kurz.</translation>
+    </message>
+    <message>
+        <source>not a Paint.NET document.</source>
+        <translation>kein Paint.NET-Dokument.</translation>
+    </message>
+    <message>
+        <source>unknown document encoding.</source>
+        <translation>unbekannte Dokumentkodierung.</translation>
+    </message>
+    <message>
+        <source>the file holds no document.</source>
+        <translation>die Datei enthält kein Dokument.</translation>
+    </message>
+    <message>
+        <source>Paint.NET: %1</source>
+        <translation>Paint.NET: %1</translation>
+    </message>
+    <message>
+        <source>the member &quot;%1&quot; is missing.</source>
+        <translation>das Element „%1“ fehlt.</translation>
     </message>
 </context>
 <context>
@@ -1501,6 +2304,56 @@ abgebrochen, 2 ungültige Argumente.</translation>
     </message>
 </context>
 <context>
+    <name>lumeno::imaging::PngChunks</name>
+    <message>
+        <source>The picture data could not be compressed.</source>
+        <translation>Die Bilddaten konnten nicht komprimiert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::imaging::PsdCodec</name>
+    <message>
+        <source>PSD: %1 is not something this reader knows.</source>
+        <translation>PSD: %1 kennt dieser Leser nicht.</translation>
+    </message>
+    <message>
+        <source>PSD: not a Photoshop document.</source>
+        <translation>PSD: kein Photoshop-Dokument.</translation>
+    </message>
+    <message>
+        <source>version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>%1 channels</source>
+        <translation>%1 Kanäle</translation>
+    </message>
+    <message>
+        <source>PSD: the picture has no size or an impossible one.</source>
+        <translation>PSD: das Bild hat keine oder eine unmögliche Größe.</translation>
+    </message>
+    <message>
+        <source>a depth of %1 bits</source>
+        <translation>eine Tiefe von %1 Bit</translation>
+    </message>
+    <message>
+        <source>colour mode %1</source>
+        <translation>Farbmodus %1</translation>
+    </message>
+    <message>
+        <source>PSD: the colour mode needs more channels than the file has.</source>
+        <translation>PSD: der Farbmodus braucht mehr Kanäle, als die Datei hat.</translation>
+    </message>
+    <message>
+        <source>PSD: the indexed picture has no palette.</source>
+        <translation>PSD: das indizierte Bild hat keine Palette.</translation>
+    </message>
+    <message>
+        <source>compression %1</source>
+        <translation>Kompression %1</translation>
+    </message>
+</context>
+<context>
     <name>lumeno::imaging::Resampler</name>
     <message>
         <source>Cannot resize the picture to %1 × %2.</source>
@@ -1520,6 +2373,71 @@ abgebrochen, 2 ungültige Argumente.</translation>
     <message>
         <source>The SVG document &quot;%1&quot; has no size of its own.</source>
         <translation>Das SVG-Dokument „%1“ hat keine eigene Größe.</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::imaging::TgaCodec</name>
+    <message>
+        <source>TGA: %1</source>
+        <translation>TGA: %1</translation>
+    </message>
+    <message>
+        <source>the header is incomplete.</source>
+        <translation>der Kopf ist unvollständig.</translation>
+    </message>
+    <message>
+        <source>unsupported picture type.</source>
+        <translation>nicht unterstützter Bildtyp.</translation>
+    </message>
+    <message>
+        <source>unsupported pixel depth.</source>
+        <translation>nicht unterstützte Pixeltiefe.</translation>
+    </message>
+    <message>
+        <source>unsupported colour map.</source>
+        <translation>nicht unterstützte Farbtabelle.</translation>
+    </message>
+    <message>
+        <source>the compressed data ends early.</source>
+        <translation>die komprimierten Daten enden zu früh.</translation>
+    </message>
+    <message>
+        <source>TGA: the picture is empty or larger than Targa allows.</source>
+        <translation>TGA: das Bild ist leer oder größer, als Targa erlaubt.</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::imaging::WebpCodec</name>
+    <message>
+        <source>WebP: the animation cannot be read.</source>
+        <translation>WebP: die Animation kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>WebP: the animation holds no frame.</source>
+        <translation>WebP: die Animation enthält kein Einzelbild.</translation>
+    </message>
+    <message>
+        <source>WebP: the file is not a readable WebP picture.</source>
+        <translation>WebP: die Datei ist kein lesbares WebP-Bild.</translation>
+    </message>
+    <message>
+        <source>WebP: the picture data is damaged.</source>
+        <translation>WebP: die Bilddaten sind beschädigt.</translation>
+    </message>
+    <message>
+        <source>WebP: the picture is empty or larger than WebP allows.</source>
+        <translation>WebP: das Bild ist leer oder größer, als WebP erlaubt.</translation>
+    </message>
+    <message>
+        <source>WebP: the encoder failed.</source>
+        <translation>WebP: der Encoder ist fehlgeschlagen.</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::imaging::WmfRenderer</name>
+    <message>
+        <source>WMF: not a Windows metafile.</source>
+        <translation>WMF: keine Windows-Metadatei.</translation>
     </message>
 </context>
 <context>
@@ -1681,6 +2599,44 @@ MPVLibLoaded()</translation>
     </message>
 </context>
 <context>
+    <name>lumeno::script::ControlObject</name>
+    <message>
+        <source>The settings panel&apos;s parent cannot change</source>
+        <translation>Das übergeordnete Element des Einstellungspanels kann nicht geändert werden</translation>
+    </message>
+    <message>
+        <source>Type mismatch: Parent needs a control</source>
+        <translation>Typkonflikt: Parent braucht ein Steuerelement</translation>
+    </message>
+    <message>
+        <source>A control cannot be its own parent</source>
+        <translation>Ein Steuerelement kann nicht sein eigenes übergeordnetes Element sein</translation>
+    </message>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <translation>Listenindex außerhalb des gültigen Bereichs (%1)</translation>
+    </message>
+    <message>
+        <source>Type mismatch: %1 needs a procedure</source>
+        <translation>Typkonflikt: %1 braucht eine Prozedur</translation>
+    </message>
+    <message>
+        <source>Access violation: the %1 was already destroyed</source>
+        <translation>Zugriffsverletzung: %1 wurde bereits freigegeben</translation>
+    </message>
+    <message>
+        <source>Invalid number of parameters for &apos;%1&apos;</source>
+        <translation>Ungültige Anzahl von Parametern für „%1“</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::script::FontObject</name>
+    <message>
+        <source>Access violation: the control was already destroyed</source>
+        <translation>Zugriffsverletzung: das Steuerelement wurde bereits freigegeben</translation>
+    </message>
+</context>
+<context>
     <name>lumeno::script::FormControls</name>
     <message>
         <source>Invalid number of parameters for &apos;Create&apos;</source>
@@ -1689,6 +2645,17 @@ MPVLibLoaded()</translation>
     <message>
         <source>There is no panel to create a %1 on</source>
         <translation>Kein Panel vorhanden, auf dem %1 erstellt werden kann</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::script::FormatText</name>
+    <message>
+        <source>Out of memory: the string is too long</source>
+        <translation>Nicht genug Speicher: die Zeichenkette ist zu lang</translation>
+    </message>
+    <message>
+        <source>Format &apos;%1&apos; invalid or incompatible with argument</source>
+        <translation>Format „%1“ ungültig oder mit dem Argument unverträglich</translation>
     </message>
 </context>
 <context>
@@ -1704,6 +2671,467 @@ MPVLibLoaded()</translation>
     <message>
         <source>Open</source>
         <translation>Öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::script::Interpreter</name>
+    <message>
+        <source>Unknown type &apos;%1&apos;</source>
+        <translation>Unbekannter Typ „%1“</translation>
+    </message>
+    <message>
+        <source>The script ran longer than its budget of %1 steps and was stopped</source>
+        <translation>Das Skript lief länger als seine erlaubten %1 Schritte und wurde angehalten</translation>
+    </message>
+    <message>
+        <source>No script is compiled</source>
+        <translation>Es ist kein Skript übersetzt</translation>
+    </message>
+    <message>
+        <source>Unknown procedure</source>
+        <translation>Unbekannte Prozedur</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::script::InterpreterCalls</name>
+    <message>
+        <source>Class %1 cannot be created by a script</source>
+        <translation>Die Klasse %1 kann nicht von einem Skript erzeugt werden</translation>
+    </message>
+    <message>
+        <source>Access violation: &apos;%1&apos; of a nil object</source>
+        <translation>Zugriffsverletzung: „%1“ eines nil-Objekts</translation>
+    </message>
+    <message>
+        <source>Class %1 has no member &apos;%2&apos;</source>
+        <translation>Die Klasse %1 hat kein Element „%2“</translation>
+    </message>
+    <message>
+        <source>Not a routine</source>
+        <translation>Keine Routine</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a routine</source>
+        <translation>„%1“ ist keine Routine</translation>
+    </message>
+    <message>
+        <source>A type cast takes one value</source>
+        <translation>Eine Typumwandlung erwartet genau einen Wert</translation>
+    </message>
+    <message>
+        <source>Unknown class member &apos;%1&apos;</source>
+        <translation>Unbekanntes Klassenelement „%1“</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a method</source>
+        <translation>„%1“ ist keine Methode</translation>
+    </message>
+    <message>
+        <source>Invalid number of parameters for &apos;%1&apos;</source>
+        <translation>Ungültige Anzahl von Parametern für „%1“</translation>
+    </message>
+    <message>
+        <source>Too many nested calls (more than %1); the script was stopped</source>
+        <translation>Zu viele verschachtelte Aufrufe (mehr als %1); das Skript wurde angehalten</translation>
+    </message>
+    <message>
+        <source>Types of actual and formal var parameters must be identical</source>
+        <translation>Die Typen der tatsächlichen und formalen var-Parameter müssen übereinstimmen</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is declared forward but never defined</source>
+        <translation>„%1“ ist forward deklariert, aber nie definiert</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::script::InterpreterConversions</name>
+    <message>
+        <source>Type mismatch: %1 where an integer is needed</source>
+        <translation>Typkonflikt: %1, wo eine Ganzzahl nötig ist</translation>
+    </message>
+    <message>
+        <source>Type mismatch: %1 where a number is needed</source>
+        <translation>Typkonflikt: %1, wo eine Zahl nötig ist</translation>
+    </message>
+    <message>
+        <source>Type mismatch: %1 where a Boolean is needed</source>
+        <translation>Typkonflikt: %1, wo ein Boolean nötig ist</translation>
+    </message>
+    <message>
+        <source>Type mismatch: %1 where a string is needed</source>
+        <translation>Typkonflikt: %1, wo eine Zeichenkette nötig ist</translation>
+    </message>
+    <message>
+        <source>Type mismatch: %1 cannot be stored in a variable of type %2</source>
+        <translation>Typkonflikt: %1 kann nicht in einer Variablen vom Typ %2 gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Type mismatch: %1 cannot be stored in a Char</source>
+        <translation>Typkonflikt: %1 kann nicht in einem Char gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Type mismatch: %1 cannot be stored in a record</source>
+        <translation>Typkonflikt: %1 kann nicht in einem Record gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Type mismatch: %1 cannot be stored in an array</source>
+        <translation>Typkonflikt: %1 kann nicht in einem Array gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Type mismatch: arrays of different lengths</source>
+        <translation>Typkonflikt: Arrays unterschiedlicher Länge</translation>
+    </message>
+    <message>
+        <source>Type mismatch: %1 where an object is needed</source>
+        <translation>Typkonflikt: %1, wo ein Objekt nötig ist</translation>
+    </message>
+    <message>
+        <source>Type mismatch: a %1 where a %2 is needed</source>
+        <translation>Typkonflikt: %1, wo %2 nötig ist</translation>
+    </message>
+    <message>
+        <source>Invalid class typecast</source>
+        <translation>Ungültige Klassentypumwandlung</translation>
+    </message>
+    <message>
+        <source>Invalid class typecast: a %1 is no %2</source>
+        <translation>Ungültige Klassentypumwandlung: %1 ist kein %2</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::script::InterpreterExpressions</name>
+    <message>
+        <source>Type mismatch: cannot compare %1 with %2</source>
+        <translation>Typkonflikt: %1 kann nicht mit %2 verglichen werden</translation>
+    </message>
+    <message>
+        <source>Type mismatch: objects have no order</source>
+        <translation>Typkonflikt: Objekte haben keine Reihenfolge</translation>
+    </message>
+    <message>
+        <source>&apos;is&apos; needs a class name</source>
+        <translation>„is“ braucht einen Klassennamen</translation>
+    </message>
+    <message>
+        <source>&apos;is&apos; needs an object</source>
+        <translation>„is“ braucht ein Objekt</translation>
+    </message>
+    <message>
+        <source>Out of memory: the string is too long</source>
+        <translation>Nicht genug Speicher: die Zeichenkette ist zu lang</translation>
+    </message>
+    <message>
+        <source>Division by zero</source>
+        <translation>Division durch null</translation>
+    </message>
+    <message>
+        <source>Unsupported operator</source>
+        <translation>Nicht unterstützter Operator</translation>
+    </message>
+    <message>
+        <source>A range needs two ordinal values of one type</source>
+        <translation>Ein Bereich braucht zwei ordinale Werte desselben Typs</translation>
+    </message>
+    <message>
+        <source>The range is too large for a set</source>
+        <translation>Der Bereich ist zu groß für eine Menge</translation>
+    </message>
+    <message>
+        <source>&apos;in&apos; needs a set</source>
+        <translation>„in“ braucht eine Menge</translation>
+    </message>
+    <message>
+        <source>Index %1 is out of range</source>
+        <translation>Index %1 liegt außerhalb des gültigen Bereichs</translation>
+    </message>
+    <message>
+        <source>Access violation: the object is nil</source>
+        <translation>Zugriffsverletzung: das Objekt ist nil</translation>
+    </message>
+    <message>
+        <source>Class %1 has no default indexed property</source>
+        <translation>Die Klasse %1 hat keine indizierte Standardeigenschaft</translation>
+    </message>
+    <message>
+        <source>Type mismatch: %1 cannot be indexed</source>
+        <translation>Typkonflikt: %1 kann nicht indiziert werden</translation>
+    </message>
+    <message>
+        <source>Unknown field &apos;%1&apos;</source>
+        <translation>Unbekanntes Feld „%1“</translation>
+    </message>
+    <message>
+        <source>Unknown class member &apos;%1&apos;</source>
+        <translation>Unbekanntes Klassenelement „%1“</translation>
+    </message>
+    <message>
+        <source>Access violation: &apos;%1&apos; of a nil object</source>
+        <translation>Zugriffsverletzung: „%1“ eines nil-Objekts</translation>
+    </message>
+    <message>
+        <source>Type mismatch: %1 has no field &apos;%2&apos;</source>
+        <translation>Typkonflikt: %1 hat kein Feld „%2“</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::script::InterpreterScopes</name>
+    <message>
+        <source>Unknown type &apos;%1&apos;</source>
+        <translation>Unbekannter Typ „%1“</translation>
+    </message>
+    <message>
+        <source>Array bounds %1..%2 are out of range</source>
+        <translation>Die Array-Grenzen %1..%2 liegen außerhalb des gültigen Bereichs</translation>
+    </message>
+    <message>
+        <source>Unknown identifier &apos;%1&apos;</source>
+        <translation>Unbekannter Bezeichner „%1“</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::script::InterpreterStatements</name>
+    <message>
+        <source>Re-raising an exception only works inside an exception handler</source>
+        <translation>Eine Exception erneut auslösen geht nur innerhalb einer Exception-Behandlung</translation>
+    </message>
+    <message>
+        <source>Only exception objects can be raised</source>
+        <translation>Nur Exception-Objekte können ausgelöst werden</translation>
+    </message>
+    <message>
+        <source>Exit with a value is only allowed in a function</source>
+        <translation>Exit mit einem Wert ist nur in einer Funktion erlaubt</translation>
+    </message>
+    <message>
+        <source>The loop variable must be of an ordinal type</source>
+        <translation>Die Schleifenvariable muss von einem ordinalen Typ sein</translation>
+    </message>
+    <message>
+        <source>&apos;with&apos; needs a record or an object</source>
+        <translation>„with“ braucht einen Record oder ein Objekt</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::script::InterpreterStorage</name>
+    <message>
+        <source>Unknown field &apos;%1&apos;</source>
+        <translation>Unbekanntes Feld „%1“</translation>
+    </message>
+    <message>
+        <source>Index %1 is out of range</source>
+        <translation>Index %1 liegt außerhalb des gültigen Bereichs</translation>
+    </message>
+    <message>
+        <source>Variable required</source>
+        <translation>Variable erforderlich</translation>
+    </message>
+    <message>
+        <source>Cannot assign to &apos;%1&apos;</source>
+        <translation>Zuweisung an „%1“ nicht möglich</translation>
+    </message>
+    <message>
+        <source>Cannot assign to the constant &apos;%1&apos;</source>
+        <translation>Zuweisung an die Konstante „%1“ nicht möglich</translation>
+    </message>
+    <message>
+        <source>Access violation: &apos;%1&apos; of a nil object</source>
+        <translation>Zugriffsverletzung: „%1“ eines nil-Objekts</translation>
+    </message>
+    <message>
+        <source>Class %1 has no writable property &apos;%2&apos;</source>
+        <translation>Die Klasse %1 hat keine schreibbare Eigenschaft „%2“</translation>
+    </message>
+    <message>
+        <source>Cannot assign to this element</source>
+        <translation>Zuweisung an dieses Element nicht möglich</translation>
+    </message>
+    <message>
+        <source>Cannot assign to this expression</source>
+        <translation>Zuweisung an diesen Ausdruck nicht möglich</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::script::Lexer</name>
+    <message>
+        <source>end of text</source>
+        <translation>Textende</translation>
+    </message>
+    <message>
+        <source>identifier</source>
+        <translation>Bezeichner</translation>
+    </message>
+    <message>
+        <source>integer</source>
+        <translation>Ganzzahl</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <translation>Zahl</translation>
+    </message>
+    <message>
+        <source>string</source>
+        <translation>Zeichenkette</translation>
+    </message>
+    <message>
+        <source>token</source>
+        <translation>Symbol</translation>
+    </message>
+    <message>
+        <source>Unterminated comment</source>
+        <translation>Nicht abgeschlossener Kommentar</translation>
+    </message>
+    <message>
+        <source>Unexpected character &apos;%1&apos;</source>
+        <translation>Unerwartetes Zeichen „%1“</translation>
+    </message>
+    <message>
+        <source>Number too large</source>
+        <translation>Zahl zu groß</translation>
+    </message>
+    <message>
+        <source>Unterminated string</source>
+        <translation>Nicht abgeschlossene Zeichenkette</translation>
+    </message>
+    <message>
+        <source>Invalid character code</source>
+        <translation>Ungültiger Zeichencode</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::script::NameCheck</name>
+    <message>
+        <source>Duplicate identifier &apos;%1&apos;</source>
+        <translation>Bezeichner „%1“ doppelt vorhanden</translation>
+    </message>
+    <message>
+        <source>Unknown type &apos;%1&apos;</source>
+        <translation>Unbekannter Typ „%1“</translation>
+    </message>
+    <message>
+        <source>Cannot assign to &apos;%1&apos;</source>
+        <translation>Zuweisung an „%1“ nicht möglich</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is only allowed in a loop</source>
+        <translation>„%1“ ist nur in einer Schleife erlaubt</translation>
+    </message>
+    <message>
+        <source>Exit with a value is only allowed in a function</source>
+        <translation>Exit mit einem Wert ist nur in einer Funktion erlaubt</translation>
+    </message>
+    <message>
+        <source>Invalid number of parameters for &apos;%1&apos;</source>
+        <translation>Ungültige Anzahl von Parametern für „%1“</translation>
+    </message>
+    <message>
+        <source>Unknown identifier &apos;%1&apos;</source>
+        <translation>Unbekannter Bezeichner „%1“</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::script::Parser</name>
+    <message>
+        <source>Nesting too deep</source>
+        <translation>Zu tief verschachtelt</translation>
+    </message>
+    <message>
+        <source>%1 expected but %2 found</source>
+        <translation>%1 erwartet, aber %2 gefunden</translation>
+    </message>
+    <message>
+        <source>identifier</source>
+        <translation>Bezeichner</translation>
+    </message>
+    <message>
+        <source>unit name</source>
+        <translation>Unit-Name</translation>
+    </message>
+    <message>
+        <source>end of text</source>
+        <translation>Textende</translation>
+    </message>
+    <message>
+        <source>&apos;procedure&apos; or &apos;function&apos;</source>
+        <translation>„procedure“ oder „function“</translation>
+    </message>
+    <message>
+        <source>&apos;begin&apos;</source>
+        <translation>„begin“</translation>
+    </message>
+    <message>
+        <source>Constant expression expected</source>
+        <translation>Konstanter Ausdruck erwartet</translation>
+    </message>
+    <message>
+        <source>type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>&apos;;&apos;</source>
+        <translation>„;“</translation>
+    </message>
+    <message>
+        <source>&apos;to&apos; or &apos;downto&apos;</source>
+        <translation>„to“ oder „downto“</translation>
+    </message>
+    <message>
+        <source>&apos;except&apos; or &apos;finally&apos;</source>
+        <translation>„except“ oder „finally“</translation>
+    </message>
+    <message>
+        <source>statement</source>
+        <translation>Anweisung</translation>
+    </message>
+    <message>
+        <source>expression</source>
+        <translation>Ausdruck</translation>
+    </message>
+    <message>
+        <source>Index expected</source>
+        <translation>Index erwartet</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::script::RuntimeLibrary</name>
+    <message>
+        <source>Out of memory: the string is too long</source>
+        <translation>Nicht genug Speicher: die Zeichenkette ist zu lang</translation>
+    </message>
+    <message>
+        <source>High and Low need an array or a string</source>
+        <translation>High und Low brauchen ein Array oder eine Zeichenkette</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>„%1“ ist kein gültiger Ganzzahlwert</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>„%1“ ist kein gültiger Gleitkommawert</translation>
+    </message>
+    <message>
+        <source>SetLength: %1 is out of range</source>
+        <translation>SetLength: %1 liegt außerhalb des gültigen Bereichs</translation>
+    </message>
+    <message>
+        <source>SetLength needs a dynamic array</source>
+        <translation>SetLength braucht ein dynamisches Array</translation>
+    </message>
+    <message>
+        <source>Chr: %1 is out of range</source>
+        <translation>Chr: %1 liegt außerhalb des gültigen Bereichs</translation>
+    </message>
+    <message>
+        <source>Invalid argument to date encode</source>
+        <translation>Ungültiges Argument für die Datumskodierung</translation>
+    </message>
+    <message>
+        <source>Invalid number of parameters for &apos;Create&apos;</source>
+        <translation>Ungültige Anzahl von Parametern für „Create“</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Ungültige Gleitkommaoperation</translation>
     </message>
 </context>
 <context>
@@ -1723,6 +3151,21 @@ MPVLibLoaded()</translation>
     <message>
         <source>Unknown procedure</source>
         <translation>Unbekannte Prozedur</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::script::StringListObject</name>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <translation>Listenindex außerhalb des gültigen Bereichs (%1)</translation>
+    </message>
+    <message>
+        <source>Invalid number of parameters for &apos;%1&apos;</source>
+        <translation>Ungültige Anzahl von Parametern für „%1“</translation>
+    </message>
+    <message>
+        <source>Out of memory: the list is too long</source>
+        <translation>Nicht genug Speicher: die Liste ist zu lang</translation>
     </message>
 </context>
 <context>
@@ -2183,6 +3626,37 @@ Starten Sie es in einer Desktop-Sitzung oder auf einer virtuellen: xvfb-run -a s
     </message>
 </context>
 <context>
+    <name>lumeno::view::CropTool</name>
+    <message>
+        <source>Crop</source>
+        <translation>Zuschneiden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Ratio:</source>
+        <translation>Verhältnis:</translation>
+    </message>
+    <message>
+        <source>Cut the picture to the frame (Enter)</source>
+        <translation>Das Bild auf den Rahmen zuschneiden (Eingabe)</translation>
+    </message>
+    <message>
+        <source>Leave cropping (Esc)</source>
+        <translation>Zuschneiden beenden (Esc)</translation>
+    </message>
+    <message>
+        <source>Drag a frame over the picture</source>
+        <translation>Ziehen Sie einen Rahmen über das Bild</translation>
+    </message>
+    <message>
+        <source>%1 × %2 pixels</source>
+        <translation>%1 × %2 Pixel</translation>
+    </message>
+</context>
+<context>
     <name>lumeno::view::FormatOptionsDialog</name>
     <message>
         <source>Cancel</source>
@@ -2238,6 +3712,14 @@ Starten Sie es in einer Desktop-Sitzung oder auf einer virtuellen: xvfb-run -a s
         <source>slide show</source>
         <translation>Diashow</translation>
     </message>
+    <message>
+        <source>The pasted picture is not the file&apos;s; use Save as to keep it.</source>
+        <translation>Das eingefügte Bild gehört nicht zur Datei; verwenden Sie „Speichern unter“, um es zu behalten.</translation>
+    </message>
+    <message>
+        <source>Save or undo the edits first; saving them makes the photo upright too.</source>
+        <translation>Speichern Sie die Bearbeitungen zuerst oder machen Sie sie rückgängig; beim Speichern wird das Foto auch aufgerichtet.</translation>
+    </message>
 </context>
 <context>
     <name>lumeno::view::ImageViewToolBar</name>
@@ -2288,6 +3770,26 @@ Starten Sie es in einer Desktop-Sitzung oder auf einer virtuellen: xvfb-run -a s
     <message>
         <source>Copy</source>
         <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Save the edits into the file (Ctrl+S)</source>
+        <translation>Die Bearbeitungen in die Datei speichern (Strg+S)</translation>
+    </message>
+    <message>
+        <source>Crop (X)</source>
+        <translation>Zuschneiden (X)</translation>
+    </message>
+    <message>
+        <source>Resize...</source>
+        <translation>Größe ändern...</translation>
+    </message>
+    <message>
+        <source>Undo (Ctrl+Z)</source>
+        <translation>Rückgängig (Strg+Z)</translation>
+    </message>
+    <message>
+        <source>Redo (Ctrl+Shift+Z)</source>
+        <translation>Wiederherstellen (Strg+Umschalt+Z)</translation>
     </message>
 </context>
 <context>
@@ -2342,6 +3844,37 @@ Starten Sie es in einer Desktop-Sitzung oder auf einer virtuellen: xvfb-run -a s
     </message>
 </context>
 <context>
+    <name>lumeno::view::PictureEditing</name>
+    <message>
+        <source>Working...</source>
+        <translation>Wird bearbeitet...</translation>
+    </message>
+    <message>
+        <source>Edited picture</source>
+        <translation>Bearbeitetes Bild</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has edits that are not saved.</source>
+        <translation>„%1“ hat Bearbeitungen, die nicht gespeichert sind.</translation>
+    </message>
+    <message>
+        <source>Save them into the file, discard them, or stay on the picture?</source>
+        <translation>In die Datei speichern, verwerfen oder beim Bild bleiben?</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>Stay</source>
+        <translation>Bleiben</translation>
+    </message>
+</context>
+<context>
     <name>lumeno::view::PictureMenu</name>
     <message>
         <source>Open with...</source>
@@ -2370,6 +3903,22 @@ Starten Sie es in einer Desktop-Sitzung oder auf einer virtuellen: xvfb-run -a s
     <message>
         <source>Full screen</source>
         <translation>Vollbild</translation>
+    </message>
+    <message>
+        <source>Make upright losslessly</source>
+        <translation>Verlustfrei aufrichten</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>Zuschneiden</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Save into the file</source>
+        <translation>In die Datei speichern</translation>
     </message>
 </context>
 <context>
@@ -2462,6 +4011,57 @@ Starten Sie es in einer Desktop-Sitzung oder auf einer virtuellen: xvfb-run -a s
     <message>
         <source>Lossless</source>
         <translation>Verlustfrei</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::view::ResizeDialog</name>
+    <message>
+        <source>Keep the aspect ratio</source>
+        <translation>Seitenverhältnis beibehalten</translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation>Größe ändern</translation>
+    </message>
+    <message>
+        <source>Pixels</source>
+        <translation>Pixel</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Prozent</translation>
+    </message>
+    <message>
+        <source>Present size:</source>
+        <translation>Aktuelle Größe:</translation>
+    </message>
+    <message>
+        <source>%1 × %2 pixels</source>
+        <translation>%1 × %2 Pixel</translation>
+    </message>
+    <message>
+        <source>Unit:</source>
+        <translation>Einheit:</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Breite:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Höhe:</translation>
+    </message>
+    <message>
+        <source>New size:</source>
+        <translation>Neue Größe:</translation>
+    </message>
+    <message>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en">
 <context>
+    <name>CropFrame</name>
+    <message>
+        <source>Free</source>
+        <translation>Libre</translation>
+    </message>
+    <message>
+        <source>1:1</source>
+        <translation>1:1</translation>
+    </message>
+    <message>
+        <source>3:2</source>
+        <translation>3:2</translation>
+    </message>
+    <message>
+        <source>4:3</source>
+        <translation>4:3</translation>
+    </message>
+    <message>
+        <source>16:9</source>
+        <translation>16:9</translation>
+    </message>
+</context>
+<context>
     <name>DesktopTrash</name>
     <message>
         <source>Cannot keep a copy of &quot;%1&quot; in the trash: %2</source>
@@ -37,6 +60,81 @@
     <message>
         <source>turning it upright losslessly would cut %1 pixel columns and %2 pixel rows from its edge.</source>
         <translation>le redresser sans perte couperait %1 colonnes et %2 lignes de pixels sur son bord.</translation>
+    </message>
+</context>
+<context>
+    <name>InPlaceSaving</name>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>Impossible de lire « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>The size of &quot;%1&quot; is not a multiple of its %2 × %3 pixel blocks, so saving it without loss cuts %4 columns and %5 rows of pixels off its edge.</source>
+        <translation>La taille de « %1 » n&apos;est pas un multiple de ses blocs de %2 × %3 pixels ; l&apos;enregistrer sans perte coupe donc %4 colonnes et %5 lignes de pixels sur son bord.</translation>
+    </message>
+    <message>
+        <source>Trim the edge and keep the rest without loss, or re-encode the whole picture at its stored quality (%1)?</source>
+        <translation>Couper le bord et garder le reste sans perte, ou réencoder toute l&apos;image à sa qualité enregistrée (%1) ?</translation>
+    </message>
+    <message>
+        <source>Trim the edge and keep the rest without loss, or re-encode the whole picture?</source>
+        <translation>Couper le bord et garder le reste sans perte, ou réencoder toute l&apos;image ?</translation>
+    </message>
+    <message>
+        <source>Trim the edge</source>
+        <translation>Couper le bord</translation>
+    </message>
+    <message>
+        <source>Re-encode</source>
+        <translation>Réencoder</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is stored in a format that loses detail; saving the edits encodes it again, which loses a little more.</source>
+        <translation>« %1 » est enregistré dans un format avec perte ; enregistrer les modifications le réencode, ce qui perd encore un peu plus.</translation>
+    </message>
+    <message>
+        <source>Re-encode the picture and save it?</source>
+        <translation>Réencoder l&apos;image et l&apos;enregistrer ?</translation>
+    </message>
+    <message>
+        <source>Do not save</source>
+        <translation>Ne pas enregistrer</translation>
+    </message>
+    <message>
+        <source>Saving...</source>
+        <translation>Enregistrement...</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written in its own format; use Save as to keep the edits.</source>
+        <translation>« %1 » ne peut pas être écrit dans son propre format ; utilisez « Enregistrer sous » pour garder les modifications.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is stored upright already.</source>
+        <translation>« %1 » est déjà enregistré droit.</translation>
+    </message>
+    <message>
+        <source>Make upright losslessly</source>
+        <translation>Redresser sans perte</translation>
+    </message>
+    <message>
+        <source>The size of &quot;%1&quot; is not a multiple of its %2 × %3 pixel blocks, so turning it without loss cuts %4 columns and %5 rows of pixels off its edge.</source>
+        <translation>La taille de « %1 » n&apos;est pas un multiple de ses blocs de %2 × %3 pixels ; la tourner sans perte coupe donc %4 colonnes et %5 lignes de pixels sur son bord.</translation>
+    </message>
+    <message>
+        <source>Trim the edge and turn the photo?</source>
+        <translation>Couper le bord et tourner la photo ?</translation>
+    </message>
+    <message>
+        <source>Do not turn</source>
+        <translation>Ne pas tourner</translation>
+    </message>
+    <message>
+        <source>Reading...</source>
+        <translation>Lecture...</translation>
     </message>
 </context>
 <context>
@@ -164,6 +262,30 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Menu of the picture</source>
         <translation>Menu de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Turn clockwise</source>
+        <translation>Tourner dans le sens horaire</translation>
+    </message>
+    <message>
+        <source>Turn counter-clockwise</source>
+        <translation>Tourner dans le sens antihoraire</translation>
+    </message>
+    <message>
+        <source>Save the edits into the file</source>
+        <translation>Enregistrer les modifications dans le fichier</translation>
+    </message>
+    <message>
+        <source>Undo the last edit</source>
+        <translation>Annuler la dernière modification</translation>
+    </message>
+    <message>
+        <source>Redo the edit undone last</source>
+        <translation>Rétablir la dernière modification annulée</translation>
+    </message>
+    <message>
+        <source>Crop: drag a frame, Enter crops, Esc leaves</source>
+        <translation>Recadrer : tracez un cadre, Entrée recadre, Échap quitte</translation>
     </message>
 </context>
 <context>
@@ -365,6 +487,10 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Conversion cancelled after %1 of %2 files.</source>
         <translation>Conversion annulée après %1 fichiers sur %2.</translation>
+    </message>
+    <message>
+        <source>re-encoded: a lossless turn would cut its edge</source>
+        <translation>réencodé : une rotation sans perte couperait son bord</translation>
     </message>
 </context>
 <context>
@@ -782,6 +908,7 @@ La conversion s&apos;est arrêtée là. Pour convertir les autres images et cons
     </message>
     <message>
         <source>usage: lumeno2-convert [options] FILE...
+       lumeno2-convert --thumbnail SIZE INPUT OUTPUT
 Converts every picture the viewer opens (the raster formats, the fallback library&apos;s, camera
 RAW through LibRaw, SVG) into one output format, with the batch window&apos;s resize and
 watermark steps. Outputs are named after the input, with the new extension.
@@ -812,10 +939,15 @@ watermark steps. Outputs are named after the input, with the new extension.
   --config FILE        settings file (default: the user&apos;s Lumeno2.cfg)
   -h, --help           show this help and end
   --version            show the version and end
+  --thumbnail SIZE INPUT OUTPUT
+                       write INPUT as a PNG of at most SIZE pixels on the long side (1-4096)
+                       to OUTPUT, as the viewer shows it (what file managers run through
+                       the installed thumbnailer); no other option goes with it
 
 Exit status: 0 every file converted, 1 some file failed or the run was stopped,
 2 bad arguments.</source>
         <translation>utilisation : lumeno2-convert [options] FICHIER...
+              lumeno2-convert --thumbnail TAILLE ENTRÉE SORTIE
 Convertit chaque image que la visionneuse ouvre (les formats matriciels, ceux de la bibliothèque
 de secours, les RAW d&apos;appareil photo via LibRaw, SVG) dans un format de sortie, avec les étapes de
 redimensionnement et de filigrane de la fenêtre de traitement par lots. Les sorties portent le nom
@@ -849,9 +981,41 @@ de l&apos;entrée, avec la nouvelle extension.
   --config FICHIER     fichier de réglages (par défaut : le Lumeno2.cfg de l&apos;utilisateur)
   -h, --help           afficher cette aide et terminer
   --version            afficher la version et terminer
+  --thumbnail TAILLE ENTRÉE SORTIE
+                       écrire ENTRÉE en PNG d&apos;au plus TAILLE pixels sur le grand côté
+                       (1-4096) dans SORTIE, tel que la visionneuse l&apos;affiche (ce que les
+                       gestionnaires de fichiers lancent via le générateur de vignettes
+                       installé) ; aucune autre option ne l&apos;accompagne
 
 Code de sortie : 0 chaque fichier converti, 1 un fichier a échoué ou le traitement a été arrêté,
 2 arguments incorrects.</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::cli::ThumbnailCommand</name>
+    <message>
+        <source>--thumbnail takes SIZE INPUT OUTPUT</source>
+        <translation>--thumbnail attend TAILLE ENTRÉE SORTIE</translation>
+    </message>
+    <message>
+        <source>--thumbnail: &quot;%1&quot; is not a size (1–%2)</source>
+        <translation>--thumbnail : « %1 » n&apos;est pas une taille (1–%2)</translation>
+    </message>
+    <message>
+        <source>--thumbnail: &quot;%1&quot; is not a local file</source>
+        <translation>--thumbnail : « %1 » n&apos;est pas un fichier local</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no file</source>
+        <translation>« %1 » n&apos;est pas un fichier</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a picture this program makes thumbnails of</source>
+        <translation>« %1 » n&apos;est pas une image dont ce programme fait des vignettes</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs more memory than there is</source>
+        <translation>« %1 » demande plus de mémoire qu&apos;il n&apos;y en a</translation>
     </message>
 </context>
 <context>
@@ -1362,16 +1526,28 @@ Code de sortie : 0 chaque fichier converti, 1 un fichier a échoué ou le traite
 <context>
     <name>lumeno::explorer::ScreenCapture</name>
     <message>
-        <source>The screen cannot be captured on this display.</source>
-        <translation>L&apos;écran ne peut pas être capturé sur cet affichage.</translation>
-    </message>
-    <message>
         <source>The Pictures folder cannot be created.</source>
         <translation>Le dossier Images ne peut pas être créé.</translation>
     </message>
     <message>
         <source>Screen is saved in Pictures directory</source>
         <translation>L&apos;écran est enregistré dans le dossier Images</translation>
+    </message>
+    <message>
+        <source>The screenshot portal&apos;s picture cannot be read.</source>
+        <translation>L&apos;image du portail de capture d&apos;écran ne peut pas être lue.</translation>
+    </message>
+    <message>
+        <source>The screenshot portal took no screenshot.</source>
+        <translation>Le portail de capture d&apos;écran n&apos;a pris aucune capture.</translation>
+    </message>
+    <message>
+        <source>No screenshot portal answered, so the screen cannot be captured.</source>
+        <translation>Aucun portail de capture d&apos;écran n&apos;a répondu ; l&apos;écran ne peut donc pas être capturé.</translation>
+    </message>
+    <message>
+        <source>The X server gave no picture of the screen.</source>
+        <translation>Le serveur X n&apos;a fourni aucune image de l&apos;écran.</translation>
     </message>
 </context>
 <context>
@@ -1393,6 +1569,134 @@ Code de sortie : 0 chaque fichier converti, 1 un fichier a échoué ou le traite
     </message>
 </context>
 <context>
+    <name>lumeno::imaging::AnimatedCursor</name>
+    <message>
+        <source>ANI: a frame has pixels of an unknown depth.</source>
+        <translation>ANI : une image a des pixels d&apos;une profondeur inconnue.</translation>
+    </message>
+    <message>
+        <source>ANI: a frame holds fewer pixels than the header says.</source>
+        <translation>ANI : une image contient moins de pixels que ne l&apos;indique l&apos;en-tête.</translation>
+    </message>
+    <message>
+        <source>ANI: not an animated cursor.</source>
+        <translation>ANI : ce n&apos;est pas un curseur animé.</translation>
+    </message>
+    <message>
+        <source>ANI: too many frames.</source>
+        <translation>ANI : trop d&apos;images.</translation>
+    </message>
+    <message>
+        <source>ANI: the file holds no frames.</source>
+        <translation>ANI : le fichier ne contient aucune image.</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::imaging::ApngCodec</name>
+    <message>
+        <source>APNG: a frame control chunk is too short.</source>
+        <translation>APNG : un bloc de contrôle d&apos;image est trop court.</translation>
+    </message>
+    <message>
+        <source>APNG: not a PNG file.</source>
+        <translation>APNG : ce n&apos;est pas un fichier PNG.</translation>
+    </message>
+    <message>
+        <source>APNG: the header chunk is missing.</source>
+        <translation>APNG : le bloc d&apos;en-tête est absent.</translation>
+    </message>
+    <message>
+        <source>APNG: a frame lies outside the canvas.</source>
+        <translation>APNG : une image se trouve hors du canevas.</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::imaging::AvifCodec</name>
+    <message>
+        <source>AVIF: the decoder cannot start.</source>
+        <translation>AVIF : le décodeur ne peut pas démarrer.</translation>
+    </message>
+    <message>
+        <source>AVIF: %1</source>
+        <translation>AVIF : %1</translation>
+    </message>
+    <message>
+        <source>AVIF: the picture is empty.</source>
+        <translation>AVIF : l&apos;image est vide.</translation>
+    </message>
+    <message>
+        <source>AVIF: out of memory.</source>
+        <translation>AVIF : mémoire insuffisante.</translation>
+    </message>
+    <message>
+        <source>AVIF: the encoder cannot start.</source>
+        <translation>AVIF : l&apos;encodeur ne peut pas démarrer.</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::imaging::BmpCodec</name>
+    <message>
+        <source>BMP: the picture is empty.</source>
+        <translation>BMP : l&apos;image est vide.</translation>
+    </message>
+    <message>
+        <source>BMP: the picture is too large for a bitmap file.</source>
+        <translation>BMP : l&apos;image est trop grande pour un fichier bitmap.</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::imaging::ByteCursor</name>
+    <message>
+        <source>%1: the file is truncated or damaged.</source>
+        <translation>%1 : le fichier est tronqué ou endommagé.</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::imaging::DdsCodec</name>
+    <message>
+        <source>DDS: not a DirectDraw surface.</source>
+        <translation>DDS : ce n&apos;est pas une surface DirectDraw.</translation>
+    </message>
+    <message>
+        <source>DDS: the surface has no size.</source>
+        <translation>DDS : la surface n&apos;a pas de taille.</translation>
+    </message>
+    <message>
+        <source>DDS: the compression &quot;%1&quot; is not one this reader knows.</source>
+        <translation>DDS : la compression « %1 » n&apos;est pas connue de ce lecteur.</translation>
+    </message>
+    <message>
+        <source>DDS: a %1-bit surface of this kind is not one this reader knows.</source>
+        <translation>DDS : une surface de %1 bits de ce type n&apos;est pas connue de ce lecteur.</translation>
+    </message>
+    <message>
+        <source>DDS: the picture is empty.</source>
+        <translation>DDS : l&apos;image est vide.</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::imaging::DibReader</name>
+    <message>
+        <source>DIB: not enough memory for the bitmap.</source>
+        <translation>DIB : pas assez de mémoire pour le bitmap.</translation>
+    </message>
+    <message>
+        <source>%1: the bitmap header is damaged.</source>
+        <translation>%1 : l&apos;en-tête du bitmap est endommagé.</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::imaging::EmfRenderer</name>
+    <message>
+        <source>EMF: not an enhanced metafile.</source>
+        <translation>EMF : ce n&apos;est pas un métafichier amélioré.</translation>
+    </message>
+    <message>
+        <source>EMF: the metafile has no size.</source>
+        <translation>EMF : le métafichier n&apos;a pas de taille.</translation>
+    </message>
+</context>
+<context>
     <name>lumeno::imaging::FileBytes</name>
     <message>
         <source>Cannot open &quot;%1&quot;: %2</source>
@@ -1401,6 +1705,17 @@ Code de sortie : 0 chaque fichier converti, 1 un fichier a échoué ou le traite
     <message>
         <source>Cannot read &quot;%1&quot;: %2</source>
         <translation>Impossible de lire « %1 » : %2</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::imaging::FileDecoder</name>
+    <message>
+        <source>&quot;%1&quot; is not a picture format this program reads (%2).</source>
+        <translation>« %1 » n&apos;est pas dans un format d&apos;image que ce programme lit (%2).</translation>
+    </message>
+    <message>
+        <source>no extension</source>
+        <translation>sans extension</translation>
     </message>
 </context>
 <context>
@@ -1426,6 +1741,137 @@ Code de sortie : 0 chaque fichier converti, 1 un fichier a échoué ou le traite
     </message>
 </context>
 <context>
+    <name>lumeno::imaging::GifCodec</name>
+    <message>
+        <source>GIF: %1</source>
+        <translation>GIF : %1</translation>
+    </message>
+    <message>
+        <source>GIF: the file holds no complete picture.</source>
+        <translation>GIF : le fichier ne contient aucune image complète.</translation>
+    </message>
+    <message>
+        <source>GIF: the picture is empty or larger than GIF allows.</source>
+        <translation>GIF : l&apos;image est vide ou plus grande que GIF ne le permet.</translation>
+    </message>
+    <message>
+        <source>GIF: the colours could not be reduced.</source>
+        <translation>GIF : les couleurs n&apos;ont pas pu être réduites.</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::imaging::HeifCodec</name>
+    <message>
+        <source>HEIF: %1</source>
+        <translation>HEIF : %1</translation>
+    </message>
+    <message>
+        <source>HEIF: the decoder cannot start.</source>
+        <translation>HEIF : le décodeur ne peut pas démarrer.</translation>
+    </message>
+    <message>
+        <source>HEIF: the image has no pixels.</source>
+        <translation>HEIF : l&apos;image n&apos;a aucun pixel.</translation>
+    </message>
+    <message>
+        <source>HEIF: the decoded rows are shorter than the picture.</source>
+        <translation>HEIF : les lignes décodées sont plus courtes que l&apos;image.</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::imaging::IconContainer</name>
+    <message>
+        <source>ICO: the icon&apos;s bitmap header is damaged.</source>
+        <translation>ICO : l&apos;en-tête bitmap de l&apos;icône est endommagé.</translation>
+    </message>
+    <message>
+        <source>ICO: the icon&apos;s PNG image is damaged.</source>
+        <translation>ICO : l&apos;image PNG de l&apos;icône est endommagée.</translation>
+    </message>
+    <message>
+        <source>ICO: the icon&apos;s PNG image is larger than an icon can be.</source>
+        <translation>ICO : l&apos;image PNG de l&apos;icône est plus grande qu&apos;une icône ne peut l&apos;être.</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::imaging::JngCodec</name>
+    <message>
+        <source>JNG: %1</source>
+        <translation>JNG : %1</translation>
+    </message>
+    <message>
+        <source>the header chunk is missing.</source>
+        <translation>le bloc d&apos;en-tête est absent.</translation>
+    </message>
+    <message>
+        <source>there is no JPEG data.</source>
+        <translation>il n&apos;y a aucune donnée JPEG.</translation>
+    </message>
+    <message>
+        <source>the JPEG data&apos;s size differs from the header&apos;s.</source>
+        <translation>la taille des données JPEG diffère de celle de l&apos;en-tête.</translation>
+    </message>
+    <message>
+        <source>the alpha channel&apos;s size differs from the picture&apos;s.</source>
+        <translation>la taille du canal alpha diffère de celle de l&apos;image.</translation>
+    </message>
+    <message>
+        <source>not a JNG file.</source>
+        <translation>ce n&apos;est pas un fichier JNG.</translation>
+    </message>
+    <message>
+        <source>JNG: the picture is empty.</source>
+        <translation>JNG : l&apos;image est vide.</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::imaging::JxlCodec</name>
+    <message>
+        <source>the decoder cannot start.</source>
+        <translation>le décodeur ne peut pas démarrer.</translation>
+    </message>
+    <message>
+        <source>the file is damaged or not a JPEG XL picture.</source>
+        <translation>le fichier est endommagé ou n&apos;est pas une image JPEG XL.</translation>
+    </message>
+    <message>
+        <source>the file is truncated.</source>
+        <translation>le fichier est tronqué.</translation>
+    </message>
+    <message>
+        <source>the header cannot be read.</source>
+        <translation>l&apos;en-tête ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>the frame does not match the picture&apos;s size.</source>
+        <translation>la trame ne correspond pas à la taille de l&apos;image.</translation>
+    </message>
+    <message>
+        <source>the frame cannot be decoded.</source>
+        <translation>la trame ne peut pas être décodée.</translation>
+    </message>
+    <message>
+        <source>the file holds no frame.</source>
+        <translation>le fichier ne contient aucune trame.</translation>
+    </message>
+    <message>
+        <source>JPEG XL: the picture cannot be encoded (error %1).</source>
+        <translation>JPEG XL : l&apos;image ne peut pas être encodée (erreur %1).</translation>
+    </message>
+    <message>
+        <source>JPEG XL: the picture is empty.</source>
+        <translation>JPEG XL : l&apos;image est vide.</translation>
+    </message>
+    <message>
+        <source>JPEG XL: the encoder cannot start.</source>
+        <translation>JPEG XL : l&apos;encodeur ne peut pas démarrer.</translation>
+    </message>
+    <message>
+        <source>JPEG XL: %1</source>
+        <translation>JPEG XL : %1</translation>
+    </message>
+</context>
+<context>
     <name>lumeno::imaging::LibRawLibrary</name>
     <message>
         <source>The RAW file &quot;%1&quot; cannot be displayed: %2</source>
@@ -1445,6 +1891,194 @@ Code de sortie : 0 chaque fichier converti, 1 un fichier a échoué ou le traite
     </message>
 </context>
 <context>
+    <name>lumeno::imaging::MngCodec</name>
+    <message>
+        <source>MNG: not an MNG file.</source>
+        <translation>MNG : ce n&apos;est pas un fichier MNG.</translation>
+    </message>
+    <message>
+        <source>MNG: the header chunk is missing.</source>
+        <translation>MNG : le bloc d&apos;en-tête est absent.</translation>
+    </message>
+    <message>
+        <source>MNG: the file holds no image.</source>
+        <translation>MNG : le fichier ne contient aucune image.</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::imaging::NetpbmCodec</name>
+    <message>
+        <source>Netpbm: %1</source>
+        <translation>Netpbm : %1</translation>
+    </message>
+    <message>
+        <source>a number is missing or the file is truncated.</source>
+        <translation>un nombre manque ou le fichier est tronqué.</translation>
+    </message>
+    <message>
+        <source>a number is too large.</source>
+        <translation>un nombre est trop grand.</translation>
+    </message>
+    <message>
+        <source>a pixel is missing or the file is truncated.</source>
+        <translation>un pixel manque ou le fichier est tronqué.</translation>
+    </message>
+    <message>
+        <source>the maximum value %1 is out of range.</source>
+        <translation>la valeur maximale %1 est hors limites.</translation>
+    </message>
+    <message>
+        <source>the PAM header has no ENDHDR.</source>
+        <translation>l&apos;en-tête PAM n&apos;a pas de ENDHDR.</translation>
+    </message>
+    <message>
+        <source>the picture has no size.</source>
+        <translation>l&apos;image n&apos;a pas de taille.</translation>
+    </message>
+    <message>
+        <source>a depth of %1 is not a tuple type this reader knows.</source>
+        <translation>une profondeur de %1 n&apos;est pas un type de tuple connu de ce lecteur.</translation>
+    </message>
+    <message>
+        <source>a black-and-white PAM must have the maximum value 1.</source>
+        <translation>un PAM noir et blanc doit avoir la valeur maximale 1.</translation>
+    </message>
+    <message>
+        <source>the PFM scale is missing.</source>
+        <translation>l&apos;échelle PFM est absente.</translation>
+    </message>
+    <message>
+        <source>not a Netpbm file.</source>
+        <translation>ce n&apos;est pas un fichier Netpbm.</translation>
+    </message>
+    <message>
+        <source>Netpbm: the picture is empty.</source>
+        <translation>Netpbm : l&apos;image est vide.</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::imaging::NrbfReader</name>
+    <message>
+        <source>unknown primitive type %1.</source>
+        <translation>type primitif %1 inconnu.</translation>
+    </message>
+    <message>
+        <source>the stream has no header.</source>
+        <translation>le flux n&apos;a pas d&apos;en-tête.</translation>
+    </message>
+    <message>
+        <source>a reference to the missing object %1.</source>
+        <translation>une référence à l&apos;objet manquant %1.</translation>
+    </message>
+    <message>
+        <source>too many records.</source>
+        <translation>trop d&apos;enregistrements.</translation>
+    </message>
+    <message>
+        <source>too many values.</source>
+        <translation>trop de valeurs.</translation>
+    </message>
+    <message>
+        <source>a negative count.</source>
+        <translation>un nombre négatif d&apos;éléments.</translation>
+    </message>
+    <message>
+        <source>a string length is malformed.</source>
+        <translation>une longueur de chaîne est mal formée.</translation>
+    </message>
+    <message>
+        <source>the object id %1 is used twice.</source>
+        <translation>l&apos;identifiant d&apos;objet %1 est utilisé deux fois.</translation>
+    </message>
+    <message>
+        <source>unknown member type %1.</source>
+        <translation>type de membre %1 inconnu.</translation>
+    </message>
+    <message>
+        <source>an object of an undeclared class.</source>
+        <translation>un objet d&apos;une classe non déclarée.</translation>
+    </message>
+    <message>
+        <source>a misplaced record.</source>
+        <translation>un enregistrement mal placé.</translation>
+    </message>
+    <message>
+        <source>a null run passes the end of its array.</source>
+        <translation>une suite de valeurs nulles dépasse la fin de son tableau.</translation>
+    </message>
+    <message>
+        <source>unknown array type %1.</source>
+        <translation>type de tableau %1 inconnu.</translation>
+    </message>
+    <message>
+        <source>an array of rank %1.</source>
+        <translation>un tableau de rang %1.</translation>
+    </message>
+    <message>
+        <source>an array is too large.</source>
+        <translation>un tableau est trop grand.</translation>
+    </message>
+    <message>
+        <source>objects are nested too deeply.</source>
+        <translation>des objets sont imbriqués trop profondément.</translation>
+    </message>
+    <message>
+        <source>unknown record type %1.</source>
+        <translation>type d&apos;enregistrement %1 inconnu.</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::imaging::OraCodec</name>
+    <message>
+        <source>OpenRaster: %1</source>
+        <translation>OpenRaster : %1</translation>
+    </message>
+    <message>
+        <source>the archive cannot be opened.</source>
+        <translation>l&apos;archive ne peut pas être ouverte.</translation>
+    </message>
+    <message>
+        <source>not a ZIP archive.</source>
+        <translation>ce n&apos;est pas une archive ZIP.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too large.</source>
+        <translation>« %1 » est trop grand.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read.</source>
+        <translation>« %1 » ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is damaged.</source>
+        <translation>« %1 » est endommagé.</translation>
+    </message>
+    <message>
+        <source>the document has neither a merged image nor a layer stack.</source>
+        <translation>le document n&apos;a ni image fusionnée ni pile de calques.</translation>
+    </message>
+    <message>
+        <source>the document has too many layers.</source>
+        <translation>le document a trop de calques.</translation>
+    </message>
+    <message>
+        <source>stack.xml is not well-formed.</source>
+        <translation>stack.xml n&apos;est pas bien formé.</translation>
+    </message>
+    <message>
+        <source>the document has no size.</source>
+        <translation>le document n&apos;a pas de taille.</translation>
+    </message>
+    <message>
+        <source>the layer &quot;%1&quot; is missing.</source>
+        <translation>le calque « %1 » est absent.</translation>
+    </message>
+    <message>
+        <source>the layers hold far more pixels than the picture.</source>
+        <translation>les calques contiennent bien plus de pixels que l&apos;image.</translation>
+    </message>
+</context>
+<context>
     <name>lumeno::imaging::OutputFormats</name>
     <message>
         <source>There is no picture to write.</source>
@@ -1453,6 +2087,175 @@ Code de sortie : 0 chaque fichier converti, 1 un fichier a échoué ou le traite
     <message>
         <source>&quot;%1&quot; is not an output format.</source>
         <translation>« %1 » n&apos;est pas un format de sortie.</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::imaging::OxoCodec</name>
+    <message>
+        <source>OXO: %1</source>
+        <translation>OXO : %1</translation>
+    </message>
+    <message>
+        <source>a layer block is too short.</source>
+        <translation>un bloc de calque est trop court.</translation>
+    </message>
+    <message>
+        <source>a layer is not a plain 32-bit bitmap.</source>
+        <translation>un calque n&apos;est pas un simple bitmap 32 bits.</translation>
+    </message>
+    <message>
+        <source>not a PhoXo document.</source>
+        <translation>ce n&apos;est pas un document PhoXo.</translation>
+    </message>
+    <message>
+        <source>unknown version.</source>
+        <translation>version inconnue.</translation>
+    </message>
+    <message>
+        <source>the canvas block is too short.</source>
+        <translation>le bloc du canevas est trop court.</translation>
+    </message>
+    <message>
+        <source>the document has no canvas size.</source>
+        <translation>le document n&apos;a pas de taille de canevas.</translation>
+    </message>
+    <message>
+        <source>the layers hold far more pixels than the picture.</source>
+        <translation>les calques contiennent bien plus de pixels que l&apos;image.</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::imaging::PcxCodec</name>
+    <message>
+        <source>PCX: not a PCX file.</source>
+        <translation>PCX : ce n&apos;est pas un fichier PCX.</translation>
+    </message>
+    <message>
+        <source>PCX: the picture has no size.</source>
+        <translation>PCX : l&apos;image n&apos;a pas de taille.</translation>
+    </message>
+    <message>
+        <source>PCX: %1 bits in %2 planes is not a layout this reader knows.</source>
+        <translation>PCX : %1 bits sur %2 plans n&apos;est pas une disposition connue de ce lecteur.</translation>
+    </message>
+    <message>
+        <source>PCX: the line length does not hold the picture&apos;s width.</source>
+        <translation>PCX : la longueur de ligne ne contient pas la largeur de l&apos;image.</translation>
+    </message>
+    <message>
+        <source>PCX: the picture is empty or larger than PCX allows.</source>
+        <translation>PCX : l&apos;image est vide ou plus grande que PCX ne le permet.</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::imaging::PdnCodec</name>
+    <message>
+        <source>the decompressor cannot start.</source>
+        <translation>le décompresseur ne peut pas démarrer.</translation>
+    </message>
+    <message>
+        <source>a compressed chunk is damaged or of the wrong size.</source>
+        <translation>un bloc compressé est endommagé ou n&apos;a pas la bonne taille.</translation>
+    </message>
+    <message>
+        <source>the document unpacks to too much data.</source>
+        <translation>le document se décompresse en trop de données.</translation>
+    </message>
+    <message>
+        <source>the compressed document is damaged.</source>
+        <translation>le document compressé est endommagé.</translation>
+    </message>
+    <message>
+        <source>a memory block&apos;s parent is missing.</source>
+        <translation>le parent d&apos;un bloc de mémoire est absent.</translation>
+    </message>
+    <message>
+        <source>memory blocks are nested too deeply.</source>
+        <translation>des blocs de mémoire sont imbriqués trop profondément.</translation>
+    </message>
+    <message>
+        <source>a memory block has a negative length.</source>
+        <translation>un bloc de mémoire a une longueur négative.</translation>
+    </message>
+    <message>
+        <source>the layers hold far more pixels than the picture.</source>
+        <translation>les calques contiennent bien plus de pixels que l&apos;image.</translation>
+    </message>
+    <message>
+        <source>a memory block lies outside its parent.</source>
+        <translation>un bloc de mémoire se trouve hors de son parent.</translation>
+    </message>
+    <message>
+        <source>a layer&apos;s pixels are missing.</source>
+        <translation>les pixels d&apos;un calque sont absents.</translation>
+    </message>
+    <message>
+        <source>unknown pixel data format %1.</source>
+        <translation>format de données de pixels %1 inconnu.</translation>
+    </message>
+    <message>
+        <source>a chunk size of zero.</source>
+        <translation>une taille de bloc nulle.</translation>
+    </message>
+    <message>
+        <source>the pixel data is shorter than its block.</source>
+        <translation>les données de pixels sont plus courtes que leur bloc.</translation>
+    </message>
+    <message>
+        <source>the chunk number %1 is out of range.</source>
+        <translation>le numéro de bloc %1 est hors limites.</translation>
+    </message>
+    <message>
+        <source>the chunk %1 comes twice.</source>
+        <translation>le bloc %1 apparaît deux fois.</translation>
+    </message>
+    <message>
+        <source>the chunk %1 has the wrong size.</source>
+        <translation>le bloc %1 n&apos;a pas la bonne taille.</translation>
+    </message>
+    <message>
+        <source>the document has no layer list.</source>
+        <translation>le document n&apos;a pas de liste de calques.</translation>
+    </message>
+    <message>
+        <source>the layer count is out of range.</source>
+        <translation>le nombre de calques est hors limites.</translation>
+    </message>
+    <message>
+        <source>the layer %1 is missing.</source>
+        <translation>le calque %1 est absent.</translation>
+    </message>
+    <message>
+        <source>the layer %1 has no pixels.</source>
+        <translation>le calque %1 n&apos;a aucun pixel.</translation>
+    </message>
+    <message>
+        <source>the layer %1 is not the size of the picture.</source>
+        <translation>le calque %1 n&apos;a pas la taille de l&apos;image.</translation>
+    </message>
+    <message>
+        <source>the layer %1&apos;s rows are too short.</source>
+        <translation>les lignes du calque %1 sont trop courtes.</translation>
+    </message>
+    <message>
+        <source>not a Paint.NET document.</source>
+        <translation>ce n&apos;est pas un document Paint.NET.</translation>
+    </message>
+    <message>
+        <source>unknown document encoding.</source>
+        <translation>encodage de document inconnu.</translation>
+    </message>
+    <message>
+        <source>the file holds no document.</source>
+        <translation>le fichier ne contient aucun document.</translation>
+    </message>
+    <message>
+        <source>Paint.NET: %1</source>
+        <translation>Paint.NET : %1</translation>
+    </message>
+    <message>
+        <source>the member &quot;%1&quot; is missing.</source>
+        <translation>le membre « %1 » est absent.</translation>
     </message>
 </context>
 <context>
@@ -1501,6 +2304,56 @@ Code de sortie : 0 chaque fichier converti, 1 un fichier a échoué ou le traite
     </message>
 </context>
 <context>
+    <name>lumeno::imaging::PngChunks</name>
+    <message>
+        <source>The picture data could not be compressed.</source>
+        <translation>Les données de l&apos;image n&apos;ont pas pu être compressées.</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::imaging::PsdCodec</name>
+    <message>
+        <source>PSD: %1 is not something this reader knows.</source>
+        <translation>PSD : ce lecteur ne connaît pas %1.</translation>
+    </message>
+    <message>
+        <source>PSD: not a Photoshop document.</source>
+        <translation>PSD : ce n&apos;est pas un document Photoshop.</translation>
+    </message>
+    <message>
+        <source>version %1</source>
+        <translation>la version %1</translation>
+    </message>
+    <message>
+        <source>%1 channels</source>
+        <translation>un fichier à %1 canaux</translation>
+    </message>
+    <message>
+        <source>PSD: the picture has no size or an impossible one.</source>
+        <translation>PSD : l&apos;image n&apos;a pas de taille ou une taille impossible.</translation>
+    </message>
+    <message>
+        <source>a depth of %1 bits</source>
+        <translation>une profondeur de %1 bits</translation>
+    </message>
+    <message>
+        <source>colour mode %1</source>
+        <translation>le mode de couleur %1</translation>
+    </message>
+    <message>
+        <source>PSD: the colour mode needs more channels than the file has.</source>
+        <translation>PSD : le mode de couleur demande plus de canaux que le fichier n&apos;en a.</translation>
+    </message>
+    <message>
+        <source>PSD: the indexed picture has no palette.</source>
+        <translation>PSD : l&apos;image indexée n&apos;a pas de palette.</translation>
+    </message>
+    <message>
+        <source>compression %1</source>
+        <translation>la compression %1</translation>
+    </message>
+</context>
+<context>
     <name>lumeno::imaging::Resampler</name>
     <message>
         <source>Cannot resize the picture to %1 × %2.</source>
@@ -1520,6 +2373,71 @@ Code de sortie : 0 chaque fichier converti, 1 un fichier a échoué ou le traite
     <message>
         <source>The SVG document &quot;%1&quot; has no size of its own.</source>
         <translation>Le document SVG « %1 » n&apos;a pas de taille propre.</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::imaging::TgaCodec</name>
+    <message>
+        <source>TGA: %1</source>
+        <translation>TGA : %1</translation>
+    </message>
+    <message>
+        <source>the header is incomplete.</source>
+        <translation>l&apos;en-tête est incomplet.</translation>
+    </message>
+    <message>
+        <source>unsupported picture type.</source>
+        <translation>type d&apos;image non pris en charge.</translation>
+    </message>
+    <message>
+        <source>unsupported pixel depth.</source>
+        <translation>profondeur de pixel non prise en charge.</translation>
+    </message>
+    <message>
+        <source>unsupported colour map.</source>
+        <translation>table de couleurs non prise en charge.</translation>
+    </message>
+    <message>
+        <source>the compressed data ends early.</source>
+        <translation>les données compressées se terminent trop tôt.</translation>
+    </message>
+    <message>
+        <source>TGA: the picture is empty or larger than Targa allows.</source>
+        <translation>TGA : l&apos;image est vide ou plus grande que Targa ne le permet.</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::imaging::WebpCodec</name>
+    <message>
+        <source>WebP: the animation cannot be read.</source>
+        <translation>WebP : l&apos;animation ne peut pas être lue.</translation>
+    </message>
+    <message>
+        <source>WebP: the animation holds no frame.</source>
+        <translation>WebP : l&apos;animation ne contient aucune image.</translation>
+    </message>
+    <message>
+        <source>WebP: the file is not a readable WebP picture.</source>
+        <translation>WebP : le fichier n&apos;est pas une image WebP lisible.</translation>
+    </message>
+    <message>
+        <source>WebP: the picture data is damaged.</source>
+        <translation>WebP : les données de l&apos;image sont endommagées.</translation>
+    </message>
+    <message>
+        <source>WebP: the picture is empty or larger than WebP allows.</source>
+        <translation>WebP : l&apos;image est vide ou plus grande que WebP ne le permet.</translation>
+    </message>
+    <message>
+        <source>WebP: the encoder failed.</source>
+        <translation>WebP : l&apos;encodeur a échoué.</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::imaging::WmfRenderer</name>
+    <message>
+        <source>WMF: not a Windows metafile.</source>
+        <translation>WMF : ce n&apos;est pas un métafichier Windows.</translation>
     </message>
 </context>
 <context>
@@ -1681,6 +2599,44 @@ MPVLibLoaded()</translation>
     </message>
 </context>
 <context>
+    <name>lumeno::script::ControlObject</name>
+    <message>
+        <source>The settings panel&apos;s parent cannot change</source>
+        <translation>Le parent du panneau de réglages ne peut pas changer</translation>
+    </message>
+    <message>
+        <source>Type mismatch: Parent needs a control</source>
+        <translation>Types incompatibles : Parent demande un contrôle</translation>
+    </message>
+    <message>
+        <source>A control cannot be its own parent</source>
+        <translation>Un contrôle ne peut pas être son propre parent</translation>
+    </message>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <translation>Indice de liste hors limites (%1)</translation>
+    </message>
+    <message>
+        <source>Type mismatch: %1 needs a procedure</source>
+        <translation>Types incompatibles : %1 demande une procédure</translation>
+    </message>
+    <message>
+        <source>Access violation: the %1 was already destroyed</source>
+        <translation>Violation d&apos;accès : %1 a déjà été détruit</translation>
+    </message>
+    <message>
+        <source>Invalid number of parameters for &apos;%1&apos;</source>
+        <translation>Nombre de paramètres incorrect pour « %1 »</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::script::FontObject</name>
+    <message>
+        <source>Access violation: the control was already destroyed</source>
+        <translation>Violation d&apos;accès : le contrôle a déjà été détruit</translation>
+    </message>
+</context>
+<context>
     <name>lumeno::script::FormControls</name>
     <message>
         <source>Invalid number of parameters for &apos;Create&apos;</source>
@@ -1689,6 +2645,17 @@ MPVLibLoaded()</translation>
     <message>
         <source>There is no panel to create a %1 on</source>
         <translation>Aucun panneau sur lequel créer un %1</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::script::FormatText</name>
+    <message>
+        <source>Out of memory: the string is too long</source>
+        <translation>Mémoire insuffisante : la chaîne est trop longue</translation>
+    </message>
+    <message>
+        <source>Format &apos;%1&apos; invalid or incompatible with argument</source>
+        <translation>Format « %1 » incorrect ou incompatible avec l&apos;argument</translation>
     </message>
 </context>
 <context>
@@ -1704,6 +2671,467 @@ MPVLibLoaded()</translation>
     <message>
         <source>Open</source>
         <translation>Ouvrir</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::script::Interpreter</name>
+    <message>
+        <source>Unknown type &apos;%1&apos;</source>
+        <translation>Type inconnu « %1 »</translation>
+    </message>
+    <message>
+        <source>The script ran longer than its budget of %1 steps and was stopped</source>
+        <translation>Le script a dépassé son budget de %1 étapes et a été arrêté</translation>
+    </message>
+    <message>
+        <source>No script is compiled</source>
+        <translation>Aucun script n&apos;est compilé</translation>
+    </message>
+    <message>
+        <source>Unknown procedure</source>
+        <translation>Procédure inconnue</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::script::InterpreterCalls</name>
+    <message>
+        <source>Class %1 cannot be created by a script</source>
+        <translation>La classe %1 ne peut pas être créée par un script</translation>
+    </message>
+    <message>
+        <source>Access violation: &apos;%1&apos; of a nil object</source>
+        <translation>Violation d&apos;accès : « %1 » d&apos;un objet nil</translation>
+    </message>
+    <message>
+        <source>Class %1 has no member &apos;%2&apos;</source>
+        <translation>La classe %1 n&apos;a pas de membre « %2 »</translation>
+    </message>
+    <message>
+        <source>Not a routine</source>
+        <translation>Ce n&apos;est pas une routine</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a routine</source>
+        <translation>« %1 » n&apos;est pas une routine</translation>
+    </message>
+    <message>
+        <source>A type cast takes one value</source>
+        <translation>Un transtypage prend une seule valeur</translation>
+    </message>
+    <message>
+        <source>Unknown class member &apos;%1&apos;</source>
+        <translation>Membre de classe inconnu « %1 »</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a method</source>
+        <translation>« %1 » n&apos;est pas une méthode</translation>
+    </message>
+    <message>
+        <source>Invalid number of parameters for &apos;%1&apos;</source>
+        <translation>Nombre de paramètres incorrect pour « %1 »</translation>
+    </message>
+    <message>
+        <source>Too many nested calls (more than %1); the script was stopped</source>
+        <translation>Trop d&apos;appels imbriqués (plus de %1) ; le script a été arrêté</translation>
+    </message>
+    <message>
+        <source>Types of actual and formal var parameters must be identical</source>
+        <translation>Les types des paramètres var réels et formels doivent être identiques</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is declared forward but never defined</source>
+        <translation>« %1 » est déclaré forward mais jamais défini</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::script::InterpreterConversions</name>
+    <message>
+        <source>Type mismatch: %1 where an integer is needed</source>
+        <translation>Types incompatibles : %1 là où un entier est attendu</translation>
+    </message>
+    <message>
+        <source>Type mismatch: %1 where a number is needed</source>
+        <translation>Types incompatibles : %1 là où un nombre est attendu</translation>
+    </message>
+    <message>
+        <source>Type mismatch: %1 where a Boolean is needed</source>
+        <translation>Types incompatibles : %1 là où un Boolean est attendu</translation>
+    </message>
+    <message>
+        <source>Type mismatch: %1 where a string is needed</source>
+        <translation>Types incompatibles : %1 là où une chaîne est attendue</translation>
+    </message>
+    <message>
+        <source>Type mismatch: %1 cannot be stored in a variable of type %2</source>
+        <translation>Types incompatibles : %1 ne peut pas être stocké dans une variable de type %2</translation>
+    </message>
+    <message>
+        <source>Type mismatch: %1 cannot be stored in a Char</source>
+        <translation>Types incompatibles : %1 ne peut pas être stocké dans un Char</translation>
+    </message>
+    <message>
+        <source>Type mismatch: %1 cannot be stored in a record</source>
+        <translation>Types incompatibles : %1 ne peut pas être stocké dans un record</translation>
+    </message>
+    <message>
+        <source>Type mismatch: %1 cannot be stored in an array</source>
+        <translation>Types incompatibles : %1 ne peut pas être stocké dans un tableau</translation>
+    </message>
+    <message>
+        <source>Type mismatch: arrays of different lengths</source>
+        <translation>Types incompatibles : tableaux de longueurs différentes</translation>
+    </message>
+    <message>
+        <source>Type mismatch: %1 where an object is needed</source>
+        <translation>Types incompatibles : %1 là où un objet est attendu</translation>
+    </message>
+    <message>
+        <source>Type mismatch: a %1 where a %2 is needed</source>
+        <translation>Types incompatibles : %1 là où %2 est attendu</translation>
+    </message>
+    <message>
+        <source>Invalid class typecast</source>
+        <translation>Transtypage de classe incorrect</translation>
+    </message>
+    <message>
+        <source>Invalid class typecast: a %1 is no %2</source>
+        <translation>Transtypage de classe incorrect : %1 n&apos;est pas %2</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::script::InterpreterExpressions</name>
+    <message>
+        <source>Type mismatch: cannot compare %1 with %2</source>
+        <translation>Types incompatibles : impossible de comparer %1 avec %2</translation>
+    </message>
+    <message>
+        <source>Type mismatch: objects have no order</source>
+        <translation>Types incompatibles : les objets n&apos;ont pas d&apos;ordre</translation>
+    </message>
+    <message>
+        <source>&apos;is&apos; needs a class name</source>
+        <translation>« is » demande un nom de classe</translation>
+    </message>
+    <message>
+        <source>&apos;is&apos; needs an object</source>
+        <translation>« is » demande un objet</translation>
+    </message>
+    <message>
+        <source>Out of memory: the string is too long</source>
+        <translation>Mémoire insuffisante : la chaîne est trop longue</translation>
+    </message>
+    <message>
+        <source>Division by zero</source>
+        <translation>Division par zéro</translation>
+    </message>
+    <message>
+        <source>Unsupported operator</source>
+        <translation>Opérateur non pris en charge</translation>
+    </message>
+    <message>
+        <source>A range needs two ordinal values of one type</source>
+        <translation>Un intervalle demande deux valeurs ordinales d&apos;un même type</translation>
+    </message>
+    <message>
+        <source>The range is too large for a set</source>
+        <translation>L&apos;intervalle est trop grand pour un ensemble</translation>
+    </message>
+    <message>
+        <source>&apos;in&apos; needs a set</source>
+        <translation>« in » demande un ensemble</translation>
+    </message>
+    <message>
+        <source>Index %1 is out of range</source>
+        <translation>L&apos;indice %1 est hors limites</translation>
+    </message>
+    <message>
+        <source>Access violation: the object is nil</source>
+        <translation>Violation d&apos;accès : l&apos;objet est nil</translation>
+    </message>
+    <message>
+        <source>Class %1 has no default indexed property</source>
+        <translation>La classe %1 n&apos;a pas de propriété indexée par défaut</translation>
+    </message>
+    <message>
+        <source>Type mismatch: %1 cannot be indexed</source>
+        <translation>Types incompatibles : %1 ne peut pas être indexé</translation>
+    </message>
+    <message>
+        <source>Unknown field &apos;%1&apos;</source>
+        <translation>Champ inconnu « %1 »</translation>
+    </message>
+    <message>
+        <source>Unknown class member &apos;%1&apos;</source>
+        <translation>Membre de classe inconnu « %1 »</translation>
+    </message>
+    <message>
+        <source>Access violation: &apos;%1&apos; of a nil object</source>
+        <translation>Violation d&apos;accès : « %1 » d&apos;un objet nil</translation>
+    </message>
+    <message>
+        <source>Type mismatch: %1 has no field &apos;%2&apos;</source>
+        <translation>Types incompatibles : %1 n&apos;a pas de champ « %2 »</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::script::InterpreterScopes</name>
+    <message>
+        <source>Unknown type &apos;%1&apos;</source>
+        <translation>Type inconnu « %1 »</translation>
+    </message>
+    <message>
+        <source>Array bounds %1..%2 are out of range</source>
+        <translation>Les bornes de tableau %1..%2 sont hors limites</translation>
+    </message>
+    <message>
+        <source>Unknown identifier &apos;%1&apos;</source>
+        <translation>Identificateur inconnu « %1 »</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::script::InterpreterStatements</name>
+    <message>
+        <source>Re-raising an exception only works inside an exception handler</source>
+        <translation>Relancer une exception ne fonctionne que dans un gestionnaire d&apos;exception</translation>
+    </message>
+    <message>
+        <source>Only exception objects can be raised</source>
+        <translation>Seuls des objets exception peuvent être levés</translation>
+    </message>
+    <message>
+        <source>Exit with a value is only allowed in a function</source>
+        <translation>Exit avec une valeur n&apos;est permis que dans une fonction</translation>
+    </message>
+    <message>
+        <source>The loop variable must be of an ordinal type</source>
+        <translation>La variable de boucle doit être d&apos;un type ordinal</translation>
+    </message>
+    <message>
+        <source>&apos;with&apos; needs a record or an object</source>
+        <translation>« with » demande un record ou un objet</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::script::InterpreterStorage</name>
+    <message>
+        <source>Unknown field &apos;%1&apos;</source>
+        <translation>Champ inconnu « %1 »</translation>
+    </message>
+    <message>
+        <source>Index %1 is out of range</source>
+        <translation>L&apos;indice %1 est hors limites</translation>
+    </message>
+    <message>
+        <source>Variable required</source>
+        <translation>Variable requise</translation>
+    </message>
+    <message>
+        <source>Cannot assign to &apos;%1&apos;</source>
+        <translation>Impossible d&apos;affecter à « %1 »</translation>
+    </message>
+    <message>
+        <source>Cannot assign to the constant &apos;%1&apos;</source>
+        <translation>Impossible d&apos;affecter à la constante « %1 »</translation>
+    </message>
+    <message>
+        <source>Access violation: &apos;%1&apos; of a nil object</source>
+        <translation>Violation d&apos;accès : « %1 » d&apos;un objet nil</translation>
+    </message>
+    <message>
+        <source>Class %1 has no writable property &apos;%2&apos;</source>
+        <translation>La classe %1 n&apos;a pas de propriété « %2 » modifiable</translation>
+    </message>
+    <message>
+        <source>Cannot assign to this element</source>
+        <translation>Impossible d&apos;affecter à cet élément</translation>
+    </message>
+    <message>
+        <source>Cannot assign to this expression</source>
+        <translation>Impossible d&apos;affecter à cette expression</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::script::Lexer</name>
+    <message>
+        <source>end of text</source>
+        <translation>fin du texte</translation>
+    </message>
+    <message>
+        <source>identifier</source>
+        <translation>identificateur</translation>
+    </message>
+    <message>
+        <source>integer</source>
+        <translation>entier</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <translation>nombre</translation>
+    </message>
+    <message>
+        <source>string</source>
+        <translation>chaîne</translation>
+    </message>
+    <message>
+        <source>token</source>
+        <translation>symbole</translation>
+    </message>
+    <message>
+        <source>Unterminated comment</source>
+        <translation>Commentaire non terminé</translation>
+    </message>
+    <message>
+        <source>Unexpected character &apos;%1&apos;</source>
+        <translation>Caractère inattendu « %1 »</translation>
+    </message>
+    <message>
+        <source>Number too large</source>
+        <translation>Nombre trop grand</translation>
+    </message>
+    <message>
+        <source>Unterminated string</source>
+        <translation>Chaîne non terminée</translation>
+    </message>
+    <message>
+        <source>Invalid character code</source>
+        <translation>Code de caractère incorrect</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::script::NameCheck</name>
+    <message>
+        <source>Duplicate identifier &apos;%1&apos;</source>
+        <translation>Identificateur en double « %1 »</translation>
+    </message>
+    <message>
+        <source>Unknown type &apos;%1&apos;</source>
+        <translation>Type inconnu « %1 »</translation>
+    </message>
+    <message>
+        <source>Cannot assign to &apos;%1&apos;</source>
+        <translation>Impossible d&apos;affecter à « %1 »</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is only allowed in a loop</source>
+        <translation>« %1 » n&apos;est permis que dans une boucle</translation>
+    </message>
+    <message>
+        <source>Exit with a value is only allowed in a function</source>
+        <translation>Exit avec une valeur n&apos;est permis que dans une fonction</translation>
+    </message>
+    <message>
+        <source>Invalid number of parameters for &apos;%1&apos;</source>
+        <translation>Nombre de paramètres incorrect pour « %1 »</translation>
+    </message>
+    <message>
+        <source>Unknown identifier &apos;%1&apos;</source>
+        <translation>Identificateur inconnu « %1 »</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::script::Parser</name>
+    <message>
+        <source>Nesting too deep</source>
+        <translation>Imbrication trop profonde</translation>
+    </message>
+    <message>
+        <source>%1 expected but %2 found</source>
+        <translation>%1 attendu mais %2 trouvé</translation>
+    </message>
+    <message>
+        <source>identifier</source>
+        <translation>identificateur</translation>
+    </message>
+    <message>
+        <source>unit name</source>
+        <translation>nom d&apos;unité</translation>
+    </message>
+    <message>
+        <source>end of text</source>
+        <translation>fin du texte</translation>
+    </message>
+    <message>
+        <source>&apos;procedure&apos; or &apos;function&apos;</source>
+        <translation>« procedure » ou « function »</translation>
+    </message>
+    <message>
+        <source>&apos;begin&apos;</source>
+        <translation>« begin »</translation>
+    </message>
+    <message>
+        <source>Constant expression expected</source>
+        <translation>Expression constante attendue</translation>
+    </message>
+    <message>
+        <source>type</source>
+        <translation>type</translation>
+    </message>
+    <message>
+        <source>&apos;;&apos;</source>
+        <translation>« ; »</translation>
+    </message>
+    <message>
+        <source>&apos;to&apos; or &apos;downto&apos;</source>
+        <translation>« to » ou « downto »</translation>
+    </message>
+    <message>
+        <source>&apos;except&apos; or &apos;finally&apos;</source>
+        <translation>« except » ou « finally »</translation>
+    </message>
+    <message>
+        <source>statement</source>
+        <translation>instruction</translation>
+    </message>
+    <message>
+        <source>expression</source>
+        <translation>expression</translation>
+    </message>
+    <message>
+        <source>Index expected</source>
+        <translation>Indice attendu</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::script::RuntimeLibrary</name>
+    <message>
+        <source>Out of memory: the string is too long</source>
+        <translation>Mémoire insuffisante : la chaîne est trop longue</translation>
+    </message>
+    <message>
+        <source>High and Low need an array or a string</source>
+        <translation>High et Low demandent un tableau ou une chaîne</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>« %1 » n&apos;est pas une valeur entière correcte</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>« %1 » n&apos;est pas une valeur à virgule flottante correcte</translation>
+    </message>
+    <message>
+        <source>SetLength: %1 is out of range</source>
+        <translation>SetLength : %1 est hors limites</translation>
+    </message>
+    <message>
+        <source>SetLength needs a dynamic array</source>
+        <translation>SetLength demande un tableau dynamique</translation>
+    </message>
+    <message>
+        <source>Chr: %1 is out of range</source>
+        <translation>Chr : %1 est hors limites</translation>
+    </message>
+    <message>
+        <source>Invalid argument to date encode</source>
+        <translation>Argument incorrect pour l&apos;encodage de date</translation>
+    </message>
+    <message>
+        <source>Invalid number of parameters for &apos;Create&apos;</source>
+        <translation>Nombre de paramètres incorrect pour « Create »</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Opération à virgule flottante incorrecte</translation>
     </message>
 </context>
 <context>
@@ -1723,6 +3151,21 @@ MPVLibLoaded()</translation>
     <message>
         <source>Unknown procedure</source>
         <translation>Procédure inconnue</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::script::StringListObject</name>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <translation>Indice de liste hors limites (%1)</translation>
+    </message>
+    <message>
+        <source>Invalid number of parameters for &apos;%1&apos;</source>
+        <translation>Nombre de paramètres incorrect pour « %1 »</translation>
+    </message>
+    <message>
+        <source>Out of memory: the list is too long</source>
+        <translation>Mémoire insuffisante : la liste est trop longue</translation>
     </message>
 </context>
 <context>
@@ -2183,6 +3626,37 @@ Lancez-le dans une session de bureau, ou dans une session virtuelle : xvfb-run -
     </message>
 </context>
 <context>
+    <name>lumeno::view::CropTool</name>
+    <message>
+        <source>Crop</source>
+        <translation>Recadrer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Ratio:</source>
+        <translation>Proportions :</translation>
+    </message>
+    <message>
+        <source>Cut the picture to the frame (Enter)</source>
+        <translation>Recadrer l&apos;image sur le cadre (Entrée)</translation>
+    </message>
+    <message>
+        <source>Leave cropping (Esc)</source>
+        <translation>Quitter le recadrage (Échap)</translation>
+    </message>
+    <message>
+        <source>Drag a frame over the picture</source>
+        <translation>Tracez un cadre sur l&apos;image</translation>
+    </message>
+    <message>
+        <source>%1 × %2 pixels</source>
+        <translation>%1 × %2 pixels</translation>
+    </message>
+</context>
+<context>
     <name>lumeno::view::FormatOptionsDialog</name>
     <message>
         <source>Cancel</source>
@@ -2238,6 +3712,14 @@ Lancez-le dans une session de bureau, ou dans une session virtuelle : xvfb-run -
         <source>slide show</source>
         <translation>diaporama</translation>
     </message>
+    <message>
+        <source>The pasted picture is not the file&apos;s; use Save as to keep it.</source>
+        <translation>L&apos;image collée n&apos;est pas celle du fichier ; utilisez « Enregistrer sous » pour la garder.</translation>
+    </message>
+    <message>
+        <source>Save or undo the edits first; saving them makes the photo upright too.</source>
+        <translation>Enregistrez ou annulez d&apos;abord les modifications ; les enregistrer redresse aussi la photo.</translation>
+    </message>
 </context>
 <context>
     <name>lumeno::view::ImageViewToolBar</name>
@@ -2288,6 +3770,26 @@ Lancez-le dans une session de bureau, ou dans une session virtuelle : xvfb-run -
     <message>
         <source>Copy</source>
         <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Save the edits into the file (Ctrl+S)</source>
+        <translation>Enregistrer les modifications dans le fichier (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>Crop (X)</source>
+        <translation>Recadrer (X)</translation>
+    </message>
+    <message>
+        <source>Resize...</source>
+        <translation>Redimensionner...</translation>
+    </message>
+    <message>
+        <source>Undo (Ctrl+Z)</source>
+        <translation>Annuler (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <source>Redo (Ctrl+Shift+Z)</source>
+        <translation>Rétablir (Ctrl+Maj+Z)</translation>
     </message>
 </context>
 <context>
@@ -2342,6 +3844,37 @@ Lancez-le dans une session de bureau, ou dans une session virtuelle : xvfb-run -
     </message>
 </context>
 <context>
+    <name>lumeno::view::PictureEditing</name>
+    <message>
+        <source>Working...</source>
+        <translation>Traitement...</translation>
+    </message>
+    <message>
+        <source>Edited picture</source>
+        <translation>Image modifiée</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has edits that are not saved.</source>
+        <translation>« %1 » a des modifications non enregistrées.</translation>
+    </message>
+    <message>
+        <source>Save them into the file, discard them, or stay on the picture?</source>
+        <translation>Les enregistrer dans le fichier, les abandonner, ou rester sur l&apos;image ?</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Abandonner</translation>
+    </message>
+    <message>
+        <source>Stay</source>
+        <translation>Rester</translation>
+    </message>
+</context>
+<context>
     <name>lumeno::view::PictureMenu</name>
     <message>
         <source>Open with...</source>
@@ -2370,6 +3903,22 @@ Lancez-le dans une session de bureau, ou dans une session virtuelle : xvfb-run -
     <message>
         <source>Full screen</source>
         <translation>Plein écran</translation>
+    </message>
+    <message>
+        <source>Make upright losslessly</source>
+        <translation>Redresser sans perte</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>Recadrer</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Save into the file</source>
+        <translation>Enregistrer dans le fichier</translation>
     </message>
 </context>
 <context>
@@ -2462,6 +4011,57 @@ Lancez-le dans une session de bureau, ou dans une session virtuelle : xvfb-run -
     <message>
         <source>Lossless</source>
         <translation>Sans perte</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::view::ResizeDialog</name>
+    <message>
+        <source>Keep the aspect ratio</source>
+        <translation>Conserver les proportions</translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation>Redimensionner</translation>
+    </message>
+    <message>
+        <source>Pixels</source>
+        <translation>Pixels</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Pourcentage</translation>
+    </message>
+    <message>
+        <source>Present size:</source>
+        <translation>Taille actuelle :</translation>
+    </message>
+    <message>
+        <source>%1 × %2 pixels</source>
+        <translation>%1 × %2 pixels</translation>
+    </message>
+    <message>
+        <source>Unit:</source>
+        <translation>Unité :</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Largeur :</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Hauteur :</translation>
+    </message>
+    <message>
+        <source>New size:</source>
+        <translation>Nouvelle taille :</translation>
+    </message>
+    <message>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
     </message>
 </context>
 <context>

@@ -255,7 +255,7 @@ void turnUprightLosslessly(const ConversionJob& job, const QString& entry, Prepa
         const imaging::LosslessPlan plan{imaging::transformForOrientation(layout.exifOrientation),
                                          std::nullopt};
         if (!imaging::checkLosslessPlan(layout, plan).perfect()) {
-            p.note = QStringLiteral("re-encoded: a lossless turn would cut its edge");
+            p.note = Texts::tr("re-encoded: a lossless turn would cut its edge");
             return;
         }
         p.losslessJpeg = imaging::transformJpegLosslessly(source, plan);

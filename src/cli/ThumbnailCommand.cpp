@@ -5,11 +5,21 @@
 #include "explorer/ThumbnailDecode.h"
 #include "imaging/FormatRegistry.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QUrl>
 #include <new>
 
 namespace lumeno::cli {
+
+namespace {
+
+// The context of this file's shown texts in the catalogues.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(lumeno::cli::ThumbnailCommand)
+};
+
+} // namespace
 
 bool asksForThumbnail(const QStringList& arguments) {
     return arguments.value(0) == QLatin1String("--thumbnail");
@@ -17,26 +27,24 @@ bool asksForThumbnail(const QStringList& arguments) {
 
 QString parseThumbnailArguments(const QStringList& arguments, ThumbnailRequest& request) {
     if (!asksForThumbnail(arguments) || arguments.size() != 4) {
-        return QStringLiteral("--thumbnail takes SIZE INPUT OUTPUT");
+        return Texts::tr("--thumbnail takes SIZE INPUT OUTPUT");
     }
     bool ok = false;
     request.size = arguments[1].toInt(&ok);
     if (!ok || request.size < 1 || request.size > kLargestThumbnail) {
-        return QStringLiteral("--thumbnail: \"%1\" is not a size (1–%2)")
-            .arg(arguments[1])
-            .arg(kLargestThumbnail);
+        return Texts::tr("--thumbnail: \"%1\" is not a size (1–%2)").arg(arguments[1]).arg(kLargestThumbnail);
     }
     request.input = arguments[2];
     if (request.input.contains(QLatin1String("://"))) {
         const QUrl address(request.input);
         if (!address.isLocalFile()) {
-            return QStringLiteral("--thumbnail: \"%1\" is not a local file").arg(request.input);
+            return Texts::tr("--thumbnail: \"%1\" is not a local file").arg(request.input);
         }
         request.input = address.toLocalFile();
     }
     request.output = arguments[3];
     if (request.input.isEmpty() || request.output.isEmpty()) {
-        return QStringLiteral("--thumbnail takes SIZE INPUT OUTPUT");
+        return Texts::tr("--thumbnail takes SIZE INPUT OUTPUT");
     }
     return {};
 }
@@ -44,10 +52,10 @@ QString parseThumbnailArguments(const QStringList& arguments, ThumbnailRequest& 
 QString writeThumbnail(const ThumbnailRequest& request, const QString& registryFile) {
     const imaging::FormatRegistry registry(registryFile);
     if (!QFileInfo(request.input).isFile()) {
-        return QStringLiteral("\"%1\" is no file").arg(request.input);
+        return Texts::tr("\"%1\" is no file").arg(request.input);
     }
     if (!explorer::hasThumbnailKind(request.input, registry)) {
-        return QStringLiteral("\"%1\" is not a picture this program makes thumbnails of").arg(request.input);
+        return Texts::tr("\"%1\" is not a picture this program makes thumbnails of").arg(request.input);
     }
     try {
         const explorer::ThumbnailSource source =
@@ -62,7 +70,7 @@ QString writeThumbnail(const ThumbnailRequest& request, const QString& registryF
     } catch (const core::UserError& error) { // DecodeError among them
         return QStringLiteral("%1: %2").arg(request.input, error.message());
     } catch (const std::bad_alloc&) {
-        return QStringLiteral("\"%1\" needs more memory than there is").arg(request.input);
+        return Texts::tr("\"%1\" needs more memory than there is").arg(request.input);
     }
     return {};
 }

@@ -7,11 +7,17 @@
 #include "imaging/codecs/DibReader.h"
 #include "imaging/codecs/QtReaderCodec.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace lumeno::imaging {
 
 namespace {
+
+// The context of this file's shown texts in the catalogues.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(lumeno::imaging::AnimatedCursor)
+};
 
 constexpr const char* kFormat = "ANI";
 constexpr int kMaxFrames = 4096;
@@ -95,7 +101,7 @@ QImage rawFrame(const QByteArray& chunk, const RawFrameFormat& format) {
     case 32:
         break;
     default:
-        throw DecodeError(QStringLiteral("ANI: a frame has pixels of an unknown depth."));
+        throw DecodeError(Texts::tr("ANI: a frame has pixels of an unknown depth."));
     }
     // Rows padded to 32 bits as in a bitmap; if the chunk is too short for that, packed rows.
     const qint64 stride = (format.width * format.bitCount + 31) / 32 * 4;
@@ -109,7 +115,7 @@ QImage rawFrame(const QByteArray& chunk, const RawFrameFormat& format) {
             std::copy_n(chunk.constData() + packed * y, packed, pixels.data() + stride * y);
         }
     } else {
-        throw DecodeError(QStringLiteral("ANI: a frame holds fewer pixels than the header says."));
+        throw DecodeError(Texts::tr("ANI: a frame holds fewer pixels than the header says."));
     }
     QByteArray info;
     for (qint64 v : {qint64(40), format.width, format.height}) {
@@ -136,7 +142,7 @@ QImage rawFrame(const QByteArray& chunk, const RawFrameFormat& format) {
 AnimatedCursor AnimatedCursor::fromBytes(const QByteArray& data) {
     codecs::ByteCursor in(data, kFormat);
     if (data.size() < 12 || !data.startsWith("RIFF") || data.mid(8, 4) != "ACON") {
-        throw DecodeError(QStringLiteral("ANI: not an animated cursor."));
+        throw DecodeError(Texts::tr("ANI: not an animated cursor."));
     }
     in.seek(12);
     AnimatedCursor cursor;
@@ -177,7 +183,7 @@ AnimatedCursor AnimatedCursor::fromBytes(const QByteArray& data) {
                 cursor.frames_.push_back(rawFrame(icon, raw).convertToFormat(QImage::Format_ARGB32));
             }
             if (cursor.frames_.size() > kMaxFrames) {
-                throw DecodeError(QStringLiteral("ANI: too many frames."));
+                throw DecodeError(Texts::tr("ANI: too many frames."));
             }
         }
         if (next > data.size()) {
@@ -186,7 +192,7 @@ AnimatedCursor AnimatedCursor::fromBytes(const QByteArray& data) {
         in.seek(next);
     }
     if (cursor.frames_.empty()) {
-        throw DecodeError(QStringLiteral("ANI: the file holds no frames."));
+        throw DecodeError(Texts::tr("ANI: the file holds no frames."));
     }
     return cursor;
 }

@@ -8,6 +8,7 @@
 #include "PictureLimits.h"
 #include "imaging/codecs/ByteCursor.h"
 
+#include <QCoreApplication>
 #include <cstring>
 
 namespace lumeno::imaging {
@@ -24,12 +25,14 @@ struct Header {
 Header readHeader(const QByteArray& data) {
     codecs::ByteCursor in(data, kFormat);
     if (in.le32() != static_cast<quint32>(EmfRecord::Header)) {
-        throw DecodeError(QStringLiteral("EMF: not an enhanced metafile."));
+        throw DecodeError(
+            QCoreApplication::translate("lumeno::imaging::EmfRenderer", "EMF: not an enhanced metafile."));
     }
     const quint32 size = in.le32();
     const unsigned char* p = in.take(80);
     if (size < 88 || std::memcmp(p + 32, " EMF", 4) != 0) {
-        throw DecodeError(QStringLiteral("EMF: not an enhanced metafile."));
+        throw DecodeError(
+            QCoreApplication::translate("lumeno::imaging::EmfRenderer", "EMF: not an enhanced metafile."));
     }
     // p points at offset 8: bounds 8–23, frame 24–39, device 72–79, millimetres 80–87.
     const QRectF bounds(QPointF(le::s32(p), le::s32(p + 4)),
@@ -86,7 +89,8 @@ QImage renderEmf(const QByteArray& data) {
     const Header header = readHeader(data);
     const QSize size = emfSize(data);
     if (size.width() <= 0 || size.height() <= 0) {
-        throw DecodeError(QStringLiteral("EMF: the metafile has no size."));
+        throw DecodeError(
+            QCoreApplication::translate("lumeno::imaging::EmfRenderer", "EMF: the metafile has no size."));
     }
     QImage picture = allocatePicture(size.width(), size.height(), kFormat);
     picture.fill(Qt::transparent);

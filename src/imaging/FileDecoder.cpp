@@ -6,7 +6,18 @@
 #include "RasterLoader.h"
 #include "SvgRenderer.h"
 
+#include <QCoreApplication>
+
 namespace lumeno::imaging {
+
+namespace {
+
+// The context of this file's shown texts in the catalogues.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(lumeno::imaging::FileDecoder)
+};
+
+} // namespace
 
 QImage decodeByRegistry(const QString& fileName, const FormatRegistry& registry) {
     const QString key = extensionKey(fileName);
@@ -18,8 +29,8 @@ QImage decodeByRegistry(const QString& fileName, const FormatRegistry& registry)
     case FormatKind::Vector:
         return renderSvgFile(fileName, kPreviewWidth, kPreviewHeight);
     default:
-        throw DecodeError(QStringLiteral("\"%1\" is not a picture format this program reads (%2).")
-                              .arg(fileName, key.isEmpty() ? QStringLiteral("no extension") : key));
+        throw DecodeError(Texts::tr("\"%1\" is not a picture format this program reads (%2).")
+                              .arg(fileName, key.isEmpty() ? Texts::tr("no extension") : key));
     }
 }
 

@@ -8,6 +8,7 @@
 #include "WmfRecordHandlers.h"
 #include "imaging/codecs/ByteCursor.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace lumeno::imaging {
@@ -45,7 +46,8 @@ Header readHeader(codecs::ByteCursor& in) {
     const quint16 type = in.le16();
     const quint16 headerWords = in.le16();
     if ((type != kMemoryMetafile && type != kDiskMetafile) || headerWords != kHeaderWords) {
-        throw DecodeError(QStringLiteral("WMF: not a Windows metafile."));
+        throw DecodeError(
+            QCoreApplication::translate("lumeno::imaging::WmfRenderer", "WMF: not a Windows metafile."));
     }
     in.skip(18 - 4);
     h.records = in.pos();

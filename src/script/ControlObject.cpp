@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +22,11 @@
 namespace lumeno::script {
 
 namespace {
+
+// The context of this file's shown texts in the catalogues.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(lumeno::script::ControlObject)
+};
 
 bool is(const QString& name, const char* word) {
     return name.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
@@ -186,10 +192,10 @@ std::optional<Value> readParent(const Access& a) {
 bool writeParent(const Access& a, const Value& value) {
     QWidget* w = a.widget;
     if (a.controls.isPanel(w)) {
-        a.engine.fail(QStringLiteral("The settings panel's parent cannot change"));
+        a.engine.fail(Texts::tr("The settings panel's parent cannot change"));
     }
     if (value.kind != Value::Kind::Object) {
-        a.engine.fail(QStringLiteral("Type mismatch: Parent needs a control"));
+        a.engine.fail(Texts::tr("Type mismatch: Parent needs a control"));
     }
     const QRect g = w->geometry();
     if (!value.object) {
@@ -202,11 +208,11 @@ bool writeParent(const Access& a, const Value& value) {
     }
     auto* parent = dynamic_cast<ControlObject*>(value.object.get());
     if (!parent || !parent->widget()) {
-        a.engine.fail(QStringLiteral("Type mismatch: Parent needs a control"));
+        a.engine.fail(Texts::tr("Type mismatch: Parent needs a control"));
     }
     for (QWidget* up = parent->widget(); up; up = up->parentWidget()) {
         if (up == w) {
-            a.engine.fail(QStringLiteral("A control cannot be its own parent"));
+            a.engine.fail(Texts::tr("A control cannot be its own parent"));
         }
     }
     w->setParent(FormControls::container(parent->widget()));
@@ -311,8 +317,7 @@ bool writeItemIndex(const Access& a, const Value& v) {
     }
     const std::int64_t index = a.engine.toInteger(v);
     if (index < -1 || index >= combo->count()) {
-        a.engine.fail(QStringLiteral("List index out of bounds (%1)").arg(index),
-                      QStringLiteral("ERangeError"));
+        a.engine.fail(Texts::tr("List index out of bounds (%1)").arg(index), QStringLiteral("ERangeError"));
     }
     combo->setCurrentIndex(static_cast<int>(index));
     return true;
@@ -418,7 +423,7 @@ bool writeHandler(const Access& a, const Value& v) {
         a.controls.setHandler(a.widget, a.name, v);
         return true;
     }
-    a.engine.fail(QStringLiteral("Type mismatch: %1 needs a procedure").arg(a.name));
+    a.engine.fail(Texts::tr("Type mismatch: %1 needs a procedure").arg(a.name));
 }
 
 // A property: how it reads and how it is written (null where scripts cannot write it).
@@ -479,7 +484,7 @@ bool ControlObject::hasMember(const QString& name) const {
 
 QWidget* ControlObject::alive(Interpreter& engine) const {
     if (!widget_) {
-        engine.fail(QStringLiteral("Access violation: the %1 was already destroyed").arg(className_));
+        engine.fail(Texts::tr("Access violation: the %1 was already destroyed").arg(className_));
     }
     return widget_;
 }
@@ -507,7 +512,7 @@ std::optional<Value> ControlObject::call(Interpreter& engine, const QString& met
                                          std::vector<Value>& args) {
     auto argc = [&](size_t n) {
         if (args.size() != n) {
-            engine.fail(QStringLiteral("Invalid number of parameters for '%1'").arg(method));
+            engine.fail(Texts::tr("Invalid number of parameters for '%1'").arg(method));
         }
     };
     if (is(method, "FindComponent")) {

@@ -3,9 +3,16 @@
 #include "ControlColour.h"
 #include "Interpreter.h"
 
+#include <QCoreApplication>
+
 namespace lumeno::script {
 
 namespace {
+
+// The context of this file's shown texts in the catalogues.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(lumeno::script::FontObject)
+};
 
 bool is(const QString& name, const char* word) {
     return name.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
@@ -15,7 +22,7 @@ bool is(const QString& name, const char* word) {
 
 std::optional<Value> FontObject::property(Interpreter& engine, const QString& name) {
     if (!widget_) {
-        engine.fail(QStringLiteral("Access violation: the control was already destroyed"));
+        engine.fail(Texts::tr("Access violation: the control was already destroyed"));
     }
     if (is(name, "Color")) {
         return Value::ofInteger(toScriptColour(widget_->palette().color(widget_->foregroundRole())));
@@ -34,7 +41,7 @@ std::optional<Value> FontObject::property(Interpreter& engine, const QString& na
 
 bool FontObject::setProperty(Interpreter& engine, const QString& name, const Value& value) {
     if (!widget_) {
-        engine.fail(QStringLiteral("Access violation: the control was already destroyed"));
+        engine.fail(Texts::tr("Access violation: the control was already destroyed"));
     }
     if (is(name, "Color")) {
         const QColor colour = fromScriptColour(engine.toInteger(value));

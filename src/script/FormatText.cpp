@@ -2,6 +2,7 @@
 
 #include "Interpreter.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <cmath>
 #include <limits>
@@ -9,6 +10,11 @@
 namespace lumeno::script {
 
 namespace {
+
+// The context of this file's shown texts in the catalogues.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(lumeno::script::FormatText)
+};
 
 // One directive after its '%': [index ":"] ["-"] [width] ["." precision] type.
 struct Directive {
@@ -53,7 +59,7 @@ public:
             const Directive d = directive();
             out += padded(piece(d, items_[next_++]), d);
             if (out.size() > Interpreter::kMaxStringLength) {
-                engine_.fail(QStringLiteral("Out of memory: the string is too long"));
+                engine_.fail(Texts::tr("Out of memory: the string is too long"));
             }
         }
         return out;
@@ -61,7 +67,7 @@ public:
 
 private:
     [[noreturn]] void bad() const {
-        engine_.fail(QStringLiteral("Format '%1' invalid or incompatible with argument").arg(format_),
+        engine_.fail(Texts::tr("Format '%1' invalid or incompatible with argument").arg(format_),
                      QStringLiteral("EConvertError"));
     }
 

@@ -5,7 +5,18 @@
 #include "Parser.h"
 #include "ScriptError.h"
 
+#include <QCoreApplication>
+
 namespace lumeno::script {
+
+namespace {
+
+// The context of this file's shown texts in the catalogues.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(lumeno::script::Interpreter)
+};
+
+} // namespace
 
 // Syncs the host's bound variables into the globals on the outermost entry and back out when
 // it ends, and restores the scope an entry started from.
@@ -81,7 +92,7 @@ void Interpreter::addNative(const QString& declaration, NativeFunction run) {
         const Parameter& p = routine->parameters[i];
         native.parameterTypes.push_back(p.type ? findType(p.type->name, none) : nullptr);
         if (p.type && !native.parameterTypes.back()) {
-            throw CompileError(QStringLiteral("Unknown type '%1'").arg(p.type->name), p.line, p.column);
+            throw CompileError(Texts::tr("Unknown type '%1'").arg(p.type->name), p.line, p.column);
         }
         if (!p.defaultValue) {
             native.minArgs = static_cast<int>(i) + 1;
@@ -195,15 +206,15 @@ void Interpreter::fail(const QString& message, const QString& className) const {
 
 void Interpreter::tick() {
     if (++steps_ > stepBudget_) {
-        throw ScriptAbort(QStringLiteral("The script ran longer than its budget of %1 steps and was stopped")
-                              .arg(stepBudget_),
-                          line_);
+        throw ScriptAbort(
+            Texts::tr("The script ran longer than its budget of %1 steps and was stopped").arg(stepBudget_),
+            line_);
     }
 }
 
 void Interpreter::run() {
     if (!program_) {
-        fail(QStringLiteral("No script is compiled"));
+        fail(Texts::tr("No script is compiled"));
     }
     globals_ = std::make_unique<Scope>();
     for (const BoundVariable& b : bound_) {
@@ -235,11 +246,11 @@ bool Interpreter::hasRoutine(const QString& name) const {
 
 void Interpreter::callRoutine(const QString& name) {
     if (!program_ || !globals_ || !hasRoutine(name)) {
-        throw RuntimeError(QStringLiteral("Unknown procedure"), QStringLiteral("Exception"), 0);
+        throw RuntimeError(Texts::tr("Unknown procedure"), QStringLiteral("Exception"), 0);
     }
     auto it = globals_->routines.find(nameKey(name));
     if (it == globals_->routines.end()) {
-        throw RuntimeError(QStringLiteral("Unknown procedure"), QStringLiteral("Exception"), 0);
+        throw RuntimeError(Texts::tr("Unknown procedure"), QStringLiteral("Exception"), 0);
     }
     Entry entry(*this);
     scope_ = globals_.get();

@@ -2,6 +2,7 @@
 #include "NameKey.h"
 #include "ScriptError.h"
 
+#include <QCoreApplication>
 #include <QScopeGuard>
 
 // The interpreter's calls: routines of the script with their arguments, native routines, methods
@@ -9,10 +10,19 @@
 
 namespace lumeno::script {
 
+namespace {
+
+// The context of this file's shown texts in the catalogues.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(lumeno::script::InterpreterCalls)
+};
+
+} // namespace
+
 Value Interpreter::construct(const QString& className, std::vector<Value>& args) {
     auto it = classes_.find(nameKey(className));
     if (it == classes_.end() || !it->second.second) {
-        fail(QStringLiteral("Class %1 cannot be created by a script").arg(className));
+        fail(Texts::tr("Class %1 cannot be created by a script").arg(className));
     }
     return Value::ofObject(it->second.second(*this, args));
 }
@@ -31,7 +41,7 @@ Value Interpreter::callMethod(const Value& object, const QString& name, const st
         return {};
     }
     if (!object.object) {
-        fail(QStringLiteral("Access violation: '%1' of a nil object").arg(name));
+        fail(Texts::tr("Access violation: '%1' of a nil object").arg(name));
     }
     if (k == QLatin1String("classname") && values.empty()) {
         return Value::ofString(object.object->className());
@@ -39,7 +49,7 @@ Value Interpreter::callMethod(const Value& object, const QString& name, const st
     if (std::optional<Value> v = object.object->call(*this, name, values)) {
         return *v;
     }
-    fail(QStringLiteral("Class %1 has no member '%2'").arg(object.object->className(), name));
+    fail(Texts::tr("Class %1 has no member '%2'").arg(object.object->className(), name));
 }
 
 Value Interpreter::evalCall(const Expr& expr) {
@@ -49,7 +59,7 @@ Value Interpreter::evalCall(const Expr& expr) {
     case Expr::Kind::Field:
         return callMember(expr);
     default:
-        fail(QStringLiteral("Not a routine"));
+        fail(Texts::tr("Not a routine"));
     }
 }
 
@@ -64,7 +74,7 @@ Value Interpreter::callNamed(const Expr& expr) {
         if (subject.kind == Value::Kind::Object) {
             return callMethod(subject, callee.text, expr.args);
         }
-        fail(QStringLiteral("'%1' is not a routine").arg(callee.text));
+        fail(Texts::tr("'%1' is not a routine").arg(callee.text));
     }
     if (found.routine) {
         return callUser(*found.routine, found.routineScope, expr.args);
@@ -74,7 +84,7 @@ Value Interpreter::callNamed(const Expr& expr) {
         if (v.kind == Value::Kind::Routine && v.routine) {
             return callUser(*v.routine, globals_.get(), expr.args);
         }
-        fail(QStringLiteral("'%1' is not a routine").arg(callee.text));
+        fail(Texts::tr("'%1' is not a routine").arg(callee.text));
     }
     TypePtr type = found.type;
     if (!type) {
@@ -88,7 +98,7 @@ Value Interpreter::callNamed(const Expr& expr) {
         unknown(callee);
     }
     if (expr.args.size() != 1) {
-        fail(QStringLiteral("A type cast takes one value"));
+        fail(Texts::tr("A type cast takes one value"));
     }
     return typeCast(eval(*expr.args.front()), type);
 }
@@ -99,7 +109,7 @@ Value Interpreter::callMember(const Expr& expr) {
     const Value base = eval(*callee.left);
     if (base.kind == Value::Kind::Class) {
         if (nameKey(callee.text) != QLatin1String("create")) {
-            fail(QStringLiteral("Unknown class member '%1'").arg(callee.text));
+            fail(Texts::tr("Unknown class member '%1'").arg(callee.text));
         }
         std::vector<Value> values;
         for (const ExprPtr& a : expr.args) {
@@ -110,7 +120,7 @@ Value Interpreter::callMember(const Expr& expr) {
     if (base.kind == Value::Kind::Object) {
         return callMethod(base, callee.text, expr.args);
     }
-    fail(QStringLiteral("'%1' is not a method").arg(callee.text));
+    fail(Texts::tr("'%1' is not a method").arg(callee.text));
 }
 
 Value Interpreter::callUser(const Routine& routine, Scope* parent, const std::vector<ExprPtr>& args,
@@ -123,11 +133,11 @@ Value Interpreter::callUser(const Routine& routine, Scope* parent, const std::ve
         }
     }
     if (given < required || given > routine.parameters.size()) {
-        fail(QStringLiteral("Invalid number of parameters for '%1'").arg(routine.name));
+        fail(Texts::tr("Invalid number of parameters for '%1'").arg(routine.name));
     }
     if (callDepth_ >= maxCallDepth_) {
         throw ScriptAbort(
-            QStringLiteral("Too many nested calls (more than %1); the script was stopped").arg(maxCallDepth_),
+            Texts::tr("Too many nested calls (more than %1); the script was stopped").arg(maxCallDepth_),
             line_);
     }
     tick();
@@ -147,7 +157,7 @@ Value Interpreter::callUser(const Routine& routine, Scope* parent, const std::ve
                 const Ref ref = requireReference(*args[i]);
                 if (slot.type && ref.type && slot.type != ref.type && slot.type->kind != ref.type->kind &&
                     slot.type->kind != Type::Kind::Variant) {
-                    fail(QStringLiteral("Types of actual and formal var parameters must be identical"));
+                    fail(Texts::tr("Types of actual and formal var parameters must be identical"));
                 }
                 slot.ref = ref.value;
                 if (!slot.type) {
@@ -179,7 +189,7 @@ Value Interpreter::callUser(const Routine& routine, Scope* parent, const std::ve
     if (routine.block.body) {
         exec(*routine.block.body);
     } else {
-        fail(QStringLiteral("'%1' is declared forward but never defined").arg(routine.name));
+        fail(Texts::tr("'%1' is declared forward but never defined").arg(routine.name));
     }
     if (routine.isFunction) {
         return scope->variables[QStringLiteral("result")].value;
@@ -190,7 +200,7 @@ Value Interpreter::callUser(const Routine& routine, Scope* parent, const std::ve
 Value Interpreter::callNative(const NativeRoutine& native, const std::vector<ExprPtr>& args) {
     const int given = static_cast<int>(args.size());
     if (given < native.minArgs || given > native.maxArgs) {
-        fail(QStringLiteral("Invalid number of parameters for '%1'").arg(native.name));
+        fail(Texts::tr("Invalid number of parameters for '%1'").arg(native.name));
     }
     std::vector<Value> values;
     std::vector<Ref> refs(args.size());

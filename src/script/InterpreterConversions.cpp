@@ -1,15 +1,26 @@
 #include "Interpreter.h"
 #include "ScriptError.h"
 
+#include <QCoreApplication>
+
 // The interpreter's conversions of values to the types they are stored in or cast to.
 
 namespace lumeno::script {
+
+namespace {
+
+// The context of this file's shown texts in the catalogues.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(lumeno::script::InterpreterConversions)
+};
+
+} // namespace
 
 std::int64_t Interpreter::toInteger(const Value& value) const {
     if (value.kind == Value::Kind::Integer) {
         return value.integer;
     }
-    fail(QStringLiteral("Type mismatch: %1 where an integer is needed").arg(value.kindName()));
+    fail(Texts::tr("Type mismatch: %1 where an integer is needed").arg(value.kindName()));
 }
 
 double Interpreter::toFloat(const Value& value) const {
@@ -19,21 +30,21 @@ double Interpreter::toFloat(const Value& value) const {
     if (value.kind == Value::Kind::Float) {
         return value.real;
     }
-    fail(QStringLiteral("Type mismatch: %1 where a number is needed").arg(value.kindName()));
+    fail(Texts::tr("Type mismatch: %1 where a number is needed").arg(value.kindName()));
 }
 
 bool Interpreter::toBoolean(const Value& value) const {
     if (value.kind == Value::Kind::Boolean) {
         return value.integer != 0;
     }
-    fail(QStringLiteral("Type mismatch: %1 where a Boolean is needed").arg(value.kindName()));
+    fail(Texts::tr("Type mismatch: %1 where a Boolean is needed").arg(value.kindName()));
 }
 
 QString Interpreter::toText(const Value& value) const {
     if (value.isText()) {
         return value.asText();
     }
-    fail(QStringLiteral("Type mismatch: %1 where a string is needed").arg(value.kindName()));
+    fail(Texts::tr("Type mismatch: %1 where a string is needed").arg(value.kindName()));
 }
 
 Value Interpreter::convert(const Value& value, const TypePtr& type) const {
@@ -44,7 +55,7 @@ Value Interpreter::convert(const Value& value, const TypePtr& type) const {
         if (value.kind == Value::Kind::Integer) {
             return value.integer;
         }
-        fail(QStringLiteral("Type mismatch: %1 cannot be stored in a variable of type %2")
+        fail(Texts::tr("Type mismatch: %1 cannot be stored in a variable of type %2")
                  .arg(value.kindName(), type->name.isEmpty() ? QStringLiteral("integer") : type->name));
     };
     switch (type->kind) {
@@ -74,26 +85,26 @@ Value Interpreter::convert(const Value& value, const TypePtr& type) const {
         if (value.kind == Value::Kind::String && value.text.size() == 1) {
             return Value::ofChar(value.text.at(0).unicode());
         }
-        fail(QStringLiteral("Type mismatch: %1 cannot be stored in a Char").arg(value.kindName()));
+        fail(Texts::tr("Type mismatch: %1 cannot be stored in a Char").arg(value.kindName()));
     case Type::Kind::String:
         return Value::ofString(toText(value));
     case Type::Kind::Record:
         if (value.kind != Value::Kind::Record || value.record->type != type) {
-            fail(QStringLiteral("Type mismatch: %1 cannot be stored in a record").arg(value.kindName()));
+            fail(Texts::tr("Type mismatch: %1 cannot be stored in a record").arg(value.kindName()));
         }
         return value.copied();
     case Type::Kind::StaticArray:
     case Type::Kind::DynamicArray:
     case Type::Kind::Set: {
         if (value.kind != Value::Kind::Array) {
-            fail(QStringLiteral("Type mismatch: %1 cannot be stored in an array").arg(value.kindName()));
+            fail(Texts::tr("Type mismatch: %1 cannot be stored in an array").arg(value.kindName()));
         }
         if (value.array->type == type) {
             return value.copied();
         }
         if (type->kind == Type::Kind::StaticArray &&
             static_cast<std::int64_t>(value.array->items.size()) != type->high - type->low + 1) {
-            fail(QStringLiteral("Type mismatch: arrays of different lengths"));
+            fail(Texts::tr("Type mismatch: arrays of different lengths"));
         }
         Value r;
         r.kind = Value::Kind::Array;
@@ -107,10 +118,10 @@ Value Interpreter::convert(const Value& value, const TypePtr& type) const {
     }
     case Type::Kind::Class:
         if (value.kind != Value::Kind::Object) {
-            fail(QStringLiteral("Type mismatch: %1 where an object is needed").arg(value.kindName()));
+            fail(Texts::tr("Type mismatch: %1 where an object is needed").arg(value.kindName()));
         }
         if (value.object && !classInherits(value.object->className(), type->className)) {
-            fail(QStringLiteral("Type mismatch: a %1 where a %2 is needed")
+            fail(Texts::tr("Type mismatch: a %1 where a %2 is needed")
                      .arg(value.object->className(), type->className));
         }
         return value;
@@ -124,10 +135,10 @@ Value Interpreter::convert(const Value& value, const TypePtr& type) const {
 Value Interpreter::typeCast(Value v, const TypePtr& type) const {
     if (type->kind == Type::Kind::Class) {
         if (v.kind != Value::Kind::Object) {
-            fail(QStringLiteral("Invalid class typecast"));
+            fail(Texts::tr("Invalid class typecast"));
         }
         if (v.object && !classInherits(v.object->className(), type->className)) {
-            fail(QStringLiteral("Invalid class typecast: a %1 is no %2")
+            fail(Texts::tr("Invalid class typecast: a %1 is no %2")
                      .arg(v.object->className(), type->className));
         }
         return v;

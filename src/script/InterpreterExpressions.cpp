@@ -2,6 +2,7 @@
 #include "NameKey.h"
 #include "ScriptError.h"
 
+#include <QCoreApplication>
 #include <cmath>
 #include <limits>
 
@@ -10,6 +11,11 @@
 namespace lumeno::script {
 
 namespace {
+
+// The context of this file's shown texts in the catalogues.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(lumeno::script::InterpreterExpressions)
+};
 
 std::int64_t wrapAdd(std::int64_t a, std::int64_t b) {
     return static_cast<std::int64_t>(static_cast<std::uint64_t>(a) + static_cast<std::uint64_t>(b));
@@ -163,7 +169,7 @@ int Interpreter::compare(const Value& a, const Value& b, TokenKind op) {
         orderable = false;
         order = a.routine == b.routine ? 0 : 1;
     } else {
-        fail(QStringLiteral("Type mismatch: cannot compare %1 with %2").arg(a.kindName(), b.kindName()));
+        fail(Texts::tr("Type mismatch: cannot compare %1 with %2").arg(a.kindName(), b.kindName()));
     }
     switch (op) {
     case TokenKind::Equal:
@@ -174,7 +180,7 @@ int Interpreter::compare(const Value& a, const Value& b, TokenKind op) {
         break;
     }
     if (!orderable) {
-        fail(QStringLiteral("Type mismatch: objects have no order"));
+        fail(Texts::tr("Type mismatch: objects have no order"));
     }
     switch (op) {
     case TokenKind::Less:
@@ -206,10 +212,10 @@ Value Interpreter::evalBinary(const Expr& expr) {
     if (op == TokenKind::Is) {
         const Value cls = eval(*expr.right);
         if (cls.kind != Value::Kind::Class) {
-            fail(QStringLiteral("'is' needs a class name"));
+            fail(Texts::tr("'is' needs a class name"));
         }
         if (a.kind != Value::Kind::Object) {
-            fail(QStringLiteral("'is' needs an object"));
+            fail(Texts::tr("'is' needs an object"));
         }
         return Value::ofBoolean(a.object && classInherits(a.object->className(), cls.text));
     }
@@ -222,7 +228,7 @@ Value Interpreter::applyOperator(TokenKind op, const Value& a, const Value& b) {
     case TokenKind::Plus:
         if (a.isText() && b.isText()) {
             if (a.asText().size() + b.asText().size() > kMaxStringLength) {
-                fail(QStringLiteral("Out of memory: the string is too long"));
+                fail(Texts::tr("Out of memory: the string is too long"));
             }
             return Value::ofString(a.asText() + b.asText());
         }
@@ -243,7 +249,7 @@ Value Interpreter::applyOperator(TokenKind op, const Value& a, const Value& b) {
     case TokenKind::Slash: {
         const double x = toFloat(a), y = toFloat(b);
         if (y == 0.0) {
-            fail(QStringLiteral("Division by zero"), QStringLiteral("EDivByZero"));
+            fail(Texts::tr("Division by zero"), QStringLiteral("EDivByZero"));
         }
         return Value::ofFloat(x / y);
     }
@@ -251,7 +257,7 @@ Value Interpreter::applyOperator(TokenKind op, const Value& a, const Value& b) {
     case TokenKind::Mod: {
         const std::int64_t x = toInteger(a), y = toInteger(b);
         if (y == 0) {
-            fail(QStringLiteral("Division by zero"), QStringLiteral("EDivByZero"));
+            fail(Texts::tr("Division by zero"), QStringLiteral("EDivByZero"));
         }
         if (y == -1) {
             return Value::ofInteger(op == TokenKind::Div ? wrapSub(0, x) : 0);
@@ -291,7 +297,7 @@ Value Interpreter::applyOperator(TokenKind op, const Value& a, const Value& b) {
     case TokenKind::GreaterEqual:
         return Value::ofBoolean(compare(a, b, op) != 0);
     default:
-        fail(QStringLiteral("Unsupported operator"));
+        fail(Texts::tr("Unsupported operator"));
     }
 }
 
@@ -305,10 +311,10 @@ Value Interpreter::evalSet(const Expr& expr) {
             const Value low = eval(*item->left), high = eval(*item->right);
             if (low.kind != high.kind ||
                 (low.kind != Value::Kind::Integer && low.kind != Value::Kind::Char)) {
-                fail(QStringLiteral("A range needs two ordinal values of one type"));
+                fail(Texts::tr("A range needs two ordinal values of one type"));
             }
             if (high.integer - low.integer > 4096) {
-                fail(QStringLiteral("The range is too large for a set"));
+                fail(Texts::tr("The range is too large for a set"));
             }
             for (std::int64_t i = low.integer; i <= high.integer; ++i) {
                 Value v = low;
@@ -338,7 +344,7 @@ bool Interpreter::inSet(const Value& item, const Expr& set) {
     }
     const Value v = eval(set);
     if (v.kind != Value::Kind::Array) {
-        fail(QStringLiteral("'in' needs a set"));
+        fail(Texts::tr("'in' needs a set"));
     }
     for (const Value& member : v.array->items) {
         if (compare(item, member, TokenKind::Equal)) {
@@ -355,7 +361,7 @@ Value Interpreter::indexValue(const Value& base, const Value& index) {
                                    : toInteger(index);
         const std::int64_t at = i - base.array->low;
         if (at < 0 || at >= static_cast<std::int64_t>(base.array->items.size())) {
-            fail(QStringLiteral("Index %1 is out of range").arg(i), QStringLiteral("ERangeError"));
+            fail(Texts::tr("Index %1 is out of range").arg(i), QStringLiteral("ERangeError"));
         }
         return base.array->items[static_cast<size_t>(at)];
     }
@@ -363,20 +369,20 @@ Value Interpreter::indexValue(const Value& base, const Value& index) {
         const QString text = base.asText();
         const std::int64_t i = toInteger(index);
         if (i < 1 || i > text.size()) {
-            fail(QStringLiteral("Index %1 is out of range").arg(i), QStringLiteral("ERangeError"));
+            fail(Texts::tr("Index %1 is out of range").arg(i), QStringLiteral("ERangeError"));
         }
         return Value::ofChar(text.at(static_cast<qsizetype>(i - 1)).unicode());
     }
     if (base.kind == Value::Kind::Object) {
         if (!base.object) {
-            fail(QStringLiteral("Access violation: the object is nil"));
+            fail(Texts::tr("Access violation: the object is nil"));
         }
         if (std::optional<Value> v = base.object->indexed(*this, {}, index)) {
             return *v;
         }
-        fail(QStringLiteral("Class %1 has no default indexed property").arg(base.object->className()));
+        fail(Texts::tr("Class %1 has no default indexed property").arg(base.object->className()));
     }
-    fail(QStringLiteral("Type mismatch: %1 cannot be indexed").arg(base.kindName()));
+    fail(Texts::tr("Type mismatch: %1 cannot be indexed").arg(base.kindName()));
 }
 
 Value Interpreter::evalIndex(const Expr& expr) {
@@ -411,7 +417,7 @@ Value Interpreter::evalField(const Expr& expr) {
     if (base.kind == Value::Kind::Record) {
         const int at = base.record->type->fieldIndex(expr.text);
         if (at < 0) {
-            fail(QStringLiteral("Unknown field '%1'").arg(expr.text));
+            fail(Texts::tr("Unknown field '%1'").arg(expr.text));
         }
         return base.record->fields[static_cast<size_t>(at)];
     }
@@ -420,11 +426,11 @@ Value Interpreter::evalField(const Expr& expr) {
         if (nameKey(expr.text) == QLatin1String("create")) {
             return construct(base.text, none);
         }
-        fail(QStringLiteral("Unknown class member '%1'").arg(expr.text));
+        fail(Texts::tr("Unknown class member '%1'").arg(expr.text));
     }
     if (base.kind == Value::Kind::Object) {
         if (!base.object) {
-            fail(QStringLiteral("Access violation: '%1' of a nil object").arg(expr.text));
+            fail(Texts::tr("Access violation: '%1' of a nil object").arg(expr.text));
         }
         if (std::optional<Value> v = base.object->property(*this, expr.text)) {
             return *v;
@@ -432,7 +438,7 @@ Value Interpreter::evalField(const Expr& expr) {
         const std::vector<ExprPtr> none;
         return callMethod(base, expr.text, none);
     }
-    fail(QStringLiteral("Type mismatch: %1 has no field '%2'").arg(base.kindName(), expr.text));
+    fail(Texts::tr("Type mismatch: %1 has no field '%2'").arg(base.kindName(), expr.text));
 }
 
 } // namespace lumeno::script

@@ -2,11 +2,21 @@
 #include "NameKey.h"
 #include "ScriptError.h"
 
+#include <QCoreApplication>
 #include <QScopeGuard>
 
 // The interpreter's scopes: declarations entering a scope, declared types and name lookup.
 
 namespace lumeno::script {
+
+namespace {
+
+// The context of this file's shown texts in the catalogues.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(lumeno::script::InterpreterScopes)
+};
+
+} // namespace
 
 void Interpreter::declare(Scope& scope, const Block& block) {
     Scope* saved = scope_;
@@ -61,7 +71,7 @@ TypePtr Interpreter::resolveType(const TypeSyntaxPtr& declared, Scope& scope) {
         case TypeSyntax::Kind::Named:
             type = findType(declared->name, scope);
             if (!type) {
-                fail(QStringLiteral("Unknown type '%1'").arg(declared->name));
+                fail(Texts::tr("Unknown type '%1'").arg(declared->name));
             }
             break;
         case TypeSyntax::Kind::Array: {
@@ -79,7 +89,7 @@ TypePtr Interpreter::resolveType(const TypeSyntaxPtr& declared, Scope& scope) {
                                         ? Value::ofInteger(high.integer)
                                         : high);
                 if (t->high < t->low - 1 || t->high - t->low >= kMaxArrayLength) {
-                    fail(QStringLiteral("Array bounds %1..%2 are out of range").arg(t->low).arg(t->high));
+                    fail(Texts::tr("Array bounds %1..%2 are out of range").arg(t->low).arg(t->high));
                 }
             }
             type = t;
@@ -162,7 +172,7 @@ Interpreter::Found Interpreter::lookup(const QString& k) {
 }
 
 void Interpreter::unknown(const Expr& expr) const {
-    throw RuntimeError(QStringLiteral("Unknown identifier '%1'").arg(expr.text), QStringLiteral("Exception"),
+    throw RuntimeError(Texts::tr("Unknown identifier '%1'").arg(expr.text), QStringLiteral("Exception"),
                        expr.line);
 }
 

@@ -2,12 +2,22 @@
 #include "NameKey.h"
 #include "ScriptError.h"
 
+#include <QCoreApplication>
 #include <QScopeGuard>
 
 // The interpreter's statements: one function per kind of statement, each returning how control
 // leaves it (on, break, continue, exit).
 
 namespace lumeno::script {
+
+namespace {
+
+// The context of this file's shown texts in the catalogues.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(lumeno::script::InterpreterStatements)
+};
+
+} // namespace
 
 Interpreter::Flow Interpreter::execList(const std::vector<StmtPtr>& list) {
     for (const StmtPtr& s : list) {
@@ -140,7 +150,7 @@ Interpreter::Flow Interpreter::execTryFinally(const Stmt& stmt) {
 void Interpreter::execRaise(const Stmt& stmt) {
     if (!stmt.value) {
         if (handling_.empty()) {
-            fail(QStringLiteral("Re-raising an exception only works inside an exception handler"));
+            fail(Texts::tr("Re-raising an exception only works inside an exception handler"));
         }
         throw handling_.back();
     }
@@ -154,7 +164,7 @@ void Interpreter::execRaise(const Stmt& stmt) {
     if (v.isText()) {
         fail(v.asText());
     }
-    fail(QStringLiteral("Only exception objects can be raised"));
+    fail(Texts::tr("Only exception objects can be raised"));
 }
 
 Interpreter::Flow Interpreter::execExit(const Stmt& stmt) {
@@ -162,7 +172,7 @@ Interpreter::Flow Interpreter::execExit(const Stmt& stmt) {
         const Value v = eval(*stmt.value);
         auto it = scope_->variables.find(QStringLiteral("result"));
         if (!scope_->routine || !scope_->routine->isFunction || it == scope_->variables.end()) {
-            fail(QStringLiteral("Exit with a value is only allowed in a function"));
+            fail(Texts::tr("Exit with a value is only allowed in a function"));
         }
         store(Ref{&it->second.get(), it->second.type}, v);
     }
@@ -172,7 +182,7 @@ Interpreter::Flow Interpreter::execExit(const Stmt& stmt) {
 Interpreter::Flow Interpreter::execFor(const Stmt& stmt) {
     const Ref var = requireReference(*stmt.target);
     if (var.type && !var.type->isOrdinal()) {
-        fail(QStringLiteral("The loop variable must be of an ordinal type"));
+        fail(Texts::tr("The loop variable must be of an ordinal type"));
     }
     const Value startValue = eval(*stmt.value);
     const Value limitValue = eval(*stmt.limit);
@@ -283,7 +293,7 @@ Interpreter::Flow Interpreter::execWith(const Stmt& stmt) {
             if (entry.subject.kind == Value::Kind::Record) {
                 entry.type = entry.subject.record->type;
             } else if (entry.subject.kind != Value::Kind::Object || !entry.subject.object) {
-                fail(QStringLiteral("'with' needs a record or an object"));
+                fail(Texts::tr("'with' needs a record or an object"));
             }
         }
         scope_->withs.push_back(std::move(entry));

@@ -2,9 +2,20 @@
 #include "NameKey.h"
 #include "ScriptError.h"
 
+#include <QCoreApplication>
+
 // The interpreter's storage: where an assignment or a var parameter writes.
 
 namespace lumeno::script {
+
+namespace {
+
+// The context of this file's shown texts in the catalogues.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(lumeno::script::InterpreterStorage)
+};
+
+} // namespace
 
 std::optional<Interpreter::Ref> Interpreter::reference(const Expr& expr) {
     switch (expr.kind) {
@@ -45,7 +56,7 @@ std::optional<Interpreter::Ref> Interpreter::reference(const Expr& expr) {
         RecordData& record = *base->value->record;
         const int at = record.type->fieldIndex(expr.text);
         if (at < 0) {
-            fail(QStringLiteral("Unknown field '%1'").arg(expr.text));
+            fail(Texts::tr("Unknown field '%1'").arg(expr.text));
         }
         return Ref{&record.fields[static_cast<size_t>(at)],
                    record.type->fields[static_cast<size_t>(at)].second};
@@ -67,7 +78,7 @@ std::optional<Interpreter::Ref> Interpreter::reference(const Expr& expr) {
                                        : toInteger(index);
             const std::int64_t at = i - array.low;
             if (at < 0 || at >= static_cast<std::int64_t>(array.items.size())) {
-                fail(QStringLiteral("Index %1 is out of range").arg(i), QStringLiteral("ERangeError"));
+                fail(Texts::tr("Index %1 is out of range").arg(i), QStringLiteral("ERangeError"));
             }
             current = Ref{&array.items[static_cast<size_t>(at)], array.type ? array.type->element : nullptr};
         }
@@ -81,7 +92,7 @@ std::optional<Interpreter::Ref> Interpreter::reference(const Expr& expr) {
 Interpreter::Ref Interpreter::requireReference(const Expr& expr) {
     std::optional<Ref> ref = reference(expr);
     if (!ref) {
-        fail(QStringLiteral("Variable required"));
+        fail(Texts::tr("Variable required"));
     }
     return *ref;
 }
@@ -99,7 +110,7 @@ void Interpreter::assign(const Expr& target, const Value& value) {
             const std::int64_t i = toInteger(eval(*target.args.front()));
             QString& text = base->value->text;
             if (i < 1 || i > text.size()) {
-                fail(QStringLiteral("Index %1 is out of range").arg(i), QStringLiteral("ERangeError"));
+                fail(Texts::tr("Index %1 is out of range").arg(i), QStringLiteral("ERangeError"));
             }
             const Value c = convert(value, builtinType(QStringLiteral("Char")));
             text[static_cast<qsizetype>(i - 1)] = QChar(static_cast<char16_t>(c.integer));
@@ -115,28 +126,28 @@ void Interpreter::assign(const Expr& target, const Value& value) {
         Found found = lookup(nameKey(target.text));
         if (found.with && found.with->subject.kind == Value::Kind::Object) {
             if (!found.with->subject.object->setProperty(*this, target.text, value)) {
-                fail(QStringLiteral("Cannot assign to '%1'").arg(target.text));
+                fail(Texts::tr("Cannot assign to '%1'").arg(target.text));
             }
             return;
         }
         if (found.slot && found.slot->constant) {
-            fail(QStringLiteral("Cannot assign to the constant '%1'").arg(target.text));
+            fail(Texts::tr("Cannot assign to the constant '%1'").arg(target.text));
         }
-        fail(QStringLiteral("Cannot assign to '%1'").arg(target.text));
+        fail(Texts::tr("Cannot assign to '%1'").arg(target.text));
     }
     case Expr::Kind::Field: {
         const Value base = eval(*target.left);
         if (base.kind == Value::Kind::Object) {
             if (!base.object) {
-                fail(QStringLiteral("Access violation: '%1' of a nil object").arg(target.text));
+                fail(Texts::tr("Access violation: '%1' of a nil object").arg(target.text));
             }
             if (!base.object->setProperty(*this, target.text, value)) {
-                fail(QStringLiteral("Class %1 has no writable property '%2'")
+                fail(Texts::tr("Class %1 has no writable property '%2'")
                          .arg(base.object->className(), target.text));
             }
             return;
         }
-        fail(QStringLiteral("Cannot assign to '%1'").arg(target.text));
+        fail(Texts::tr("Cannot assign to '%1'").arg(target.text));
     }
     case Expr::Kind::Index: {
         const Value index = eval(*target.args.front());
@@ -152,10 +163,10 @@ void Interpreter::assign(const Expr& target, const Value& value) {
             base.object->setIndexed(*this, {}, index, value)) {
             return;
         }
-        fail(QStringLiteral("Cannot assign to this element"));
+        fail(Texts::tr("Cannot assign to this element"));
     }
     default:
-        fail(QStringLiteral("Cannot assign to this expression"));
+        fail(Texts::tr("Cannot assign to this expression"));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "ScriptError.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <cmath>
 #include <limits>
@@ -9,6 +10,11 @@
 namespace lumeno::script {
 
 namespace {
+
+// The context of this file's shown texts in the catalogues.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(lumeno::script::Lexer)
+};
 
 const QHash<QString, TokenKind>& reservedWords() {
     static const QHash<QString, TokenKind> words = {
@@ -73,15 +79,15 @@ bool isHexDigit(QChar c) {
 QString describe(TokenKind kind) {
     switch (kind) {
     case TokenKind::EndOfText:
-        return QStringLiteral("end of text");
+        return Texts::tr("end of text");
     case TokenKind::Identifier:
-        return QStringLiteral("identifier");
+        return Texts::tr("identifier");
     case TokenKind::IntegerLiteral:
-        return QStringLiteral("integer");
+        return Texts::tr("integer");
     case TokenKind::FloatLiteral:
-        return QStringLiteral("number");
+        return Texts::tr("number");
     case TokenKind::StringLiteral:
-        return QStringLiteral("string");
+        return Texts::tr("string");
     case TokenKind::Plus:
         return QStringLiteral("'+'");
     case TokenKind::Minus:
@@ -134,7 +140,7 @@ QString describe(TokenKind kind) {
             return QLatin1Char('\'') + it.key() + QLatin1Char('\'');
         }
     }
-    return QStringLiteral("token");
+    return Texts::tr("token");
 }
 
 Lexer::Lexer(const QString& text) : text_(text) {}
@@ -173,7 +179,7 @@ void Lexer::skipBlanksAndComments() {
             }
             for (;;) {
                 if (position_ >= text_.size()) {
-                    throw CompileError(QStringLiteral("Unterminated comment"), line, column);
+                    throw CompileError(Texts::tr("Unterminated comment"), line, column);
                 }
                 if (brace && peek() == u'}') {
                     advance();
@@ -283,7 +289,7 @@ Token Lexer::next() {
     default:
         break;
     }
-    throw CompileError(QStringLiteral("Unexpected character '%1'").arg(c), token.line, token.column);
+    throw CompileError(Texts::tr("Unexpected character '%1'").arg(c), token.line, token.column);
 }
 
 Token Lexer::number(Token token) {
@@ -294,7 +300,7 @@ Token Lexer::number(Token token) {
         while (position_ < text_.size() && isHexDigit(peek())) {
             const int digit = QString(advance()).toInt(nullptr, 16);
             if (value > (std::numeric_limits<std::uint64_t>::max() >> 4)) {
-                throw CompileError(QStringLiteral("Number too large"), token.line, token.column);
+                throw CompileError(Texts::tr("Number too large"), token.line, token.column);
             }
             value = (value << 4) | static_cast<std::uint64_t>(digit);
         }
@@ -329,14 +335,14 @@ Token Lexer::number(Token token) {
         token.kind = TokenKind::FloatLiteral;
         token.real = token.text.toDouble();
         if (!std::isfinite(token.real)) {
-            throw CompileError(QStringLiteral("Number too large"), token.line, token.column);
+            throw CompileError(Texts::tr("Number too large"), token.line, token.column);
         }
         return token;
     }
     bool ok = false;
     token.integer = token.text.toLongLong(&ok);
     if (!ok) {
-        throw CompileError(QStringLiteral("Number too large"), token.line, token.column);
+        throw CompileError(Texts::tr("Number too large"), token.line, token.column);
     }
     token.kind = TokenKind::IntegerLiteral;
     return token;
@@ -349,7 +355,7 @@ Token Lexer::quotedText(Token token) {
             advance();
             for (;;) {
                 if (position_ >= text_.size() || peek() == u'\n' || peek() == u'\r') {
-                    throw CompileError(QStringLiteral("Unterminated string"), token.line, token.column);
+                    throw CompileError(Texts::tr("Unterminated string"), token.line, token.column);
                 }
                 const QChar c = advance();
                 if (c == u'\'') {
@@ -386,7 +392,7 @@ Token Lexer::quotedText(Token token) {
                 }
             }
             if (!any || code > 0xFFFF) {
-                throw CompileError(QStringLiteral("Invalid character code"), line, column);
+                throw CompileError(Texts::tr("Invalid character code"), line, column);
             }
             token.text += QChar(static_cast<char16_t>(code));
         } else {

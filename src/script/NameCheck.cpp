@@ -3,11 +3,17 @@
 #include "NameKey.h"
 #include "ScriptError.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace lumeno::script {
 
 namespace {
+
+// The context of this file's shown texts in the catalogues.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(lumeno::script::NameCheck)
+};
 
 [[noreturn]] void failAt(const Position& where, const QString& message) {
     throw CompileError(message, where.line, where.column);
@@ -44,7 +50,7 @@ void NameCheck::declare(const QString& name, Symbol symbol, const Position& wher
                                       symbol.kind == Symbol::Kind::Routine && it->second.routine &&
                                       it->second.routine->forward;
         if (!completesForward) {
-            failAt(where, QStringLiteral("Duplicate identifier '%1'").arg(name));
+            failAt(where, Texts::tr("Duplicate identifier '%1'").arg(name));
         }
     }
     scope[k] = symbol;
@@ -114,7 +120,7 @@ void NameCheck::checkType(const TypeSyntaxPtr& type) {
     case TypeSyntax::Kind::Named: {
         const Symbol* s = find(type->name);
         if (s ? s->kind != Symbol::Kind::Type : !(globals_(type->name) && globals_(type->name)->isType)) {
-            failAt(*type, QStringLiteral("Unknown type '%1'").arg(type->name));
+            failAt(*type, Texts::tr("Unknown type '%1'").arg(type->name));
         }
         break;
     }
@@ -165,13 +171,13 @@ void NameCheck::checkStatement(const Stmt& stmt) {
             if ((s && s->kind == Symbol::Kind::Constant) || (!s && globals_(stmt.target->text))) {
                 const std::optional<Global> g = s ? std::nullopt : globals_(stmt.target->text);
                 if (s || g->minArgs >= 0 || g->isType) {
-                    failAt(*stmt.target, QStringLiteral("Cannot assign to '%1'").arg(stmt.target->text));
+                    failAt(*stmt.target, Texts::tr("Cannot assign to '%1'").arg(stmt.target->text));
                 }
             }
             if (s && (s->kind == Symbol::Kind::Type ||
                       (s->kind == Symbol::Kind::Routine &&
                        std::find(routines_.begin(), routines_.end(), s->routine) == routines_.end()))) {
-                failAt(*stmt.target, QStringLiteral("Cannot assign to '%1'").arg(stmt.target->text));
+                failAt(*stmt.target, Texts::tr("Cannot assign to '%1'").arg(stmt.target->text));
             }
         }
         checkExpression(*stmt.value);
@@ -226,7 +232,7 @@ void NameCheck::checkStatement(const Stmt& stmt) {
         for (const ExceptHandler& h : stmt.handlers) {
             const std::optional<Global> g = globals_(h.className);
             if (!g || !g->isType) {
-                failAt(h, QStringLiteral("Unknown type '%1'").arg(h.className));
+                failAt(h, Texts::tr("Unknown type '%1'").arg(h.className));
             }
             scopes_.emplace_back();
             if (!h.variable.isEmpty()) {
@@ -253,7 +259,7 @@ void NameCheck::checkStatement(const Stmt& stmt) {
     case Stmt::Kind::Break:
     case Stmt::Kind::Continue:
         if (loops_ == 0) {
-            failAt(stmt, QStringLiteral("'%1' is only allowed in a loop")
+            failAt(stmt, Texts::tr("'%1' is only allowed in a loop")
                              .arg(stmt.kind == Stmt::Kind::Break ? QStringLiteral("Break")
                                                                  : QStringLiteral("Continue")));
         }
@@ -261,7 +267,7 @@ void NameCheck::checkStatement(const Stmt& stmt) {
     case Stmt::Kind::Exit:
         if (stmt.value) {
             if (!routines_.back() || !routines_.back()->isFunction) {
-                failAt(stmt, QStringLiteral("Exit with a value is only allowed in a function"));
+                failAt(stmt, Texts::tr("Exit with a value is only allowed in a function"));
             }
             checkExpression(*stmt.value);
         }
@@ -281,7 +287,7 @@ void NameCheck::checkCall(const Expr& callee, size_t arguments, const Position& 
             required += p.defaultValue ? 0 : 1;
         }
         if (arguments < required || arguments > s->routine->parameters.size()) {
-            failAt(where, QStringLiteral("Invalid number of parameters for '%1'").arg(callee.text));
+            failAt(where, Texts::tr("Invalid number of parameters for '%1'").arg(callee.text));
         }
         return;
     }
@@ -291,13 +297,13 @@ void NameCheck::checkCall(const Expr& callee, size_t arguments, const Position& 
     const std::optional<Global> g = globals_(callee.text);
     if (!g) {
         if (withs_ == 0) {
-            failAt(callee, QStringLiteral("Unknown identifier '%1'").arg(callee.text));
+            failAt(callee, Texts::tr("Unknown identifier '%1'").arg(callee.text));
         }
         return;
     }
     if (g->minArgs >= 0 &&
         (static_cast<int>(arguments) < g->minArgs || static_cast<int>(arguments) > g->maxArgs)) {
-        failAt(where, QStringLiteral("Invalid number of parameters for '%1'").arg(callee.text));
+        failAt(where, Texts::tr("Invalid number of parameters for '%1'").arg(callee.text));
     }
 }
 
@@ -310,12 +316,12 @@ void NameCheck::checkExpression(const Expr& expr) {
         break;
     case Expr::Kind::Identifier:
         if (!find(expr.text) && !globals_(expr.text) && withs_ == 0) {
-            failAt(expr, QStringLiteral("Unknown identifier '%1'").arg(expr.text));
+            failAt(expr, Texts::tr("Unknown identifier '%1'").arg(expr.text));
         }
         if (!find(expr.text) && withs_ == 0) {
             const std::optional<Global> g = globals_(expr.text);
             if (g && g->minArgs > 0) {
-                failAt(expr, QStringLiteral("Invalid number of parameters for '%1'").arg(expr.text));
+                failAt(expr, Texts::tr("Invalid number of parameters for '%1'").arg(expr.text));
             }
         }
         break;

@@ -3,9 +3,16 @@
 #include "Lexer.h"
 #include "ScriptError.h"
 
+#include <QCoreApplication>
+
 namespace lumeno::script {
 
 namespace {
+
+// The context of this file's shown texts in the catalogues.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(lumeno::script::Parser)
+};
 
 template <typename T> std::unique_ptr<T> node(const Token& token) {
     auto node = std::make_unique<T>();
@@ -33,7 +40,7 @@ Parser::Depth::Depth(Parser& parser, bool counted) : parser_(parser) {
 
 void Parser::Depth::deeper() {
     if (parser_.depth_ >= kMaxNesting) {
-        parser_.fail(QStringLiteral("Nesting too deep"));
+        parser_.fail(Texts::tr("Nesting too deep"));
     }
     ++parser_.depth_;
     ++count_;
@@ -87,7 +94,9 @@ void Parser::unexpected(const char* what) const {
     const Token& t = current();
     QString found =
         t.kind == TokenKind::Identifier ? QLatin1Char('\'') + t.text + QLatin1Char('\'') : describe(t.kind);
-    fail(QStringLiteral("%1 expected but %2 found").arg(QLatin1String(what), found));
+    // `what` is marked where it is named, or is describe()'s already translated text.
+    fail(Texts::tr("%1 expected but %2 found")
+             .arg(QCoreApplication::translate("lumeno::script::Parser", what), found));
 }
 
 Token Parser::expect(TokenKind kind, const char* what) {
@@ -110,12 +119,13 @@ bool Parser::accept(TokenKind kind) {
 std::unique_ptr<Program> Parser::parseProgram() {
     auto program = std::make_unique<Program>();
     if (accept(TokenKind::Program)) {
-        program->name = expect(TokenKind::Identifier, "identifier").text;
+        program->name =
+            expect(TokenKind::Identifier, QT_TRANSLATE_NOOP("lumeno::script::Parser", "identifier")).text;
         expect(TokenKind::Semicolon);
     }
     if (accept(TokenKind::Uses)) {
         do {
-            expect(TokenKind::Identifier, "unit name");
+            expect(TokenKind::Identifier, QT_TRANSLATE_NOOP("lumeno::script::Parser", "unit name"));
         } while (accept(TokenKind::Comma));
         expect(TokenKind::Semicolon);
     }
@@ -124,19 +134,19 @@ std::unique_ptr<Program> Parser::parseProgram() {
         expect(TokenKind::Dot);
     }
     if (!at(TokenKind::EndOfText) || pending_) {
-        unexpected("end of text");
+        unexpected(QT_TRANSLATE_NOOP("lumeno::script::Parser", "end of text"));
     }
     return program;
 }
 
 std::shared_ptr<Routine> Parser::parseDeclaration() {
     if (!at(TokenKind::Procedure) && !at(TokenKind::Function)) {
-        unexpected("'procedure' or 'function'");
+        unexpected(QT_TRANSLATE_NOOP("lumeno::script::Parser", "'procedure' or 'function'"));
     }
     auto routine = parseHeading();
     accept(TokenKind::Semicolon);
     if (!at(TokenKind::EndOfText) || pending_) {
-        unexpected("end of text");
+        unexpected(QT_TRANSLATE_NOOP("lumeno::script::Parser", "end of text"));
     }
     return routine;
 }
@@ -180,7 +190,7 @@ void Parser::parseBlock(Block& block, bool main) {
         return; // a script of declarations only has an empty main body
     }
     if (!at(TokenKind::Begin)) {
-        unexpected("'begin'");
+        unexpected(QT_TRANSLATE_NOOP("lumeno::script::Parser", "'begin'"));
     }
     block.body = parseCompound();
 }
@@ -192,7 +202,9 @@ void Parser::parseVariables(Block& block) {
         d.column = current().column;
         d.kind = Declaration::Kind::Variable;
         do {
-            d.names << expect(TokenKind::Identifier, "identifier").text;
+            d.names << expect(TokenKind::Identifier,
+                              QT_TRANSLATE_NOOP("lumeno::script::Parser", "identifier"))
+                           .text;
         } while (accept(TokenKind::Comma));
         expect(TokenKind::Colon);
         d.type = parseType();
@@ -240,7 +252,8 @@ std::shared_ptr<Routine> Parser::parseHeading() {
     routine->line = current().line;
     routine->column = current().column;
     routine->isFunction = take().kind == TokenKind::Function;
-    routine->name = expect(TokenKind::Identifier, "identifier").text;
+    routine->name =
+        expect(TokenKind::Identifier, QT_TRANSLATE_NOOP("lumeno::script::Parser", "identifier")).text;
     if (accept(TokenKind::LeftParen)) {
         if (!accept(TokenKind::RightParen)) {
             parseParameters(*routine);
@@ -267,7 +280,8 @@ void Parser::parseParameters(Routine& routine) {
         }
         std::vector<Token> names;
         do {
-            names.push_back(expect(TokenKind::Identifier, "identifier"));
+            names.push_back(
+                expect(TokenKind::Identifier, QT_TRANSLATE_NOOP("lumeno::script::Parser", "identifier")));
         } while (accept(TokenKind::Comma));
         TypeSyntaxPtr type;
         if (accept(TokenKind::Colon)) {
@@ -296,7 +310,7 @@ void Parser::parseParameters(Routine& routine) {
                 if (defaultValue->kind != Expr::Kind::Integer && defaultValue->kind != Expr::Kind::Float &&
                     defaultValue->kind != Expr::Kind::String &&
                     defaultValue->kind != Expr::Kind::Identifier && defaultValue->kind != Expr::Kind::Nil) {
-                    throw CompileError(QStringLiteral("Constant expression expected"), defaultValue->line,
+                    throw CompileError(Texts::tr("Constant expression expected"), defaultValue->line,
                                        defaultValue->column);
                 }
                 p.defaultValue = std::move(copy);
@@ -351,7 +365,9 @@ TypeSyntaxPtr Parser::parseType() {
         while (at(TokenKind::Identifier)) {
             QStringList names;
             do {
-                names << expect(TokenKind::Identifier, "identifier").text;
+                names << expect(TokenKind::Identifier,
+                                QT_TRANSLATE_NOOP("lumeno::script::Parser", "identifier"))
+                             .text;
             } while (accept(TokenKind::Comma));
             expect(TokenKind::Colon);
             TypeSyntaxPtr fieldType = parseType();
@@ -369,7 +385,9 @@ TypeSyntaxPtr Parser::parseType() {
         take();
         type->kind = TypeSyntax::Kind::Enumeration;
         do {
-            type->names << expect(TokenKind::Identifier, "identifier").text;
+            type->names << expect(TokenKind::Identifier,
+                                  QT_TRANSLATE_NOOP("lumeno::script::Parser", "identifier"))
+                               .text;
         } while (accept(TokenKind::Comma));
         expect(TokenKind::RightParen);
         return type;
@@ -394,7 +412,7 @@ TypeSyntaxPtr Parser::parseType() {
         type->high = parseSimpleExpression();
         return type;
     }
-    unexpected("type");
+    unexpected(QT_TRANSLATE_NOOP("lumeno::script::Parser", "type"));
 }
 
 void Parser::parseStatementList(std::vector<StmtPtr>& list, std::initializer_list<TokenKind> ends) {
@@ -416,7 +434,7 @@ void Parser::parseStatementList(std::vector<StmtPtr>& list, std::initializer_lis
         list.push_back(parseStatement());
         if (!accept(TokenKind::Semicolon)) {
             if (!atEnd()) {
-                unexpected("';'");
+                unexpected(QT_TRANSLATE_NOOP("lumeno::script::Parser", "';'"));
             }
             return;
         }
@@ -508,7 +526,8 @@ StmtPtr Parser::parseCase() {
 StmtPtr Parser::parseFor() {
     auto s = node<Stmt>(take());
     s->kind = Stmt::Kind::For;
-    const Token name = expect(TokenKind::Identifier, "identifier");
+    const Token name =
+        expect(TokenKind::Identifier, QT_TRANSLATE_NOOP("lumeno::script::Parser", "identifier"));
     s->target = node<Expr>(name);
     s->target->kind = Expr::Kind::Identifier;
     s->target->text = name.text;
@@ -517,7 +536,7 @@ StmtPtr Parser::parseFor() {
     if (accept(TokenKind::Downto)) {
         s->downto = true;
     } else {
-        expect(TokenKind::To, "'to' or 'downto'");
+        expect(TokenKind::To, QT_TRANSLATE_NOOP("lumeno::script::Parser", "'to' or 'downto'"));
     }
     s->limit = parseExpression();
     expect(TokenKind::Do);
@@ -553,7 +572,7 @@ StmtPtr Parser::parseTry() {
         return s;
     }
     if (!accept(TokenKind::Except)) {
-        unexpected("'except' or 'finally'");
+        unexpected(QT_TRANSLATE_NOOP("lumeno::script::Parser", "'except' or 'finally'"));
     }
     s->kind = Stmt::Kind::TryExcept;
     if (atWord("on")) {
@@ -562,10 +581,13 @@ StmtPtr Parser::parseTry() {
             h.line = current().line;
             h.column = current().column;
             take();
-            const Token first = expect(TokenKind::Identifier, "identifier");
+            const Token first =
+                expect(TokenKind::Identifier, QT_TRANSLATE_NOOP("lumeno::script::Parser", "identifier"));
             if (accept(TokenKind::Colon)) {
                 h.variable = first.text;
-                h.className = expect(TokenKind::Identifier, "identifier").text;
+                h.className =
+                    expect(TokenKind::Identifier, QT_TRANSLATE_NOOP("lumeno::script::Parser", "identifier"))
+                        .text;
             } else {
                 h.className = first.text;
             }
@@ -632,7 +654,7 @@ StmtPtr Parser::parseSimpleStatement() {
         }
     }
     if (!at(TokenKind::Identifier) && !at(TokenKind::LeftParen)) {
-        unexpected("statement");
+        unexpected(QT_TRANSLATE_NOOP("lumeno::script::Parser", "statement"));
     }
     ExprPtr target = parseFactor();
     auto s = node<Stmt>(start);
@@ -755,7 +777,7 @@ ExprPtr Parser::parseFactor() {
         return parsePostfix(std::move(e));
     }
     default:
-        unexpected("expression");
+        unexpected(QT_TRANSLATE_NOOP("lumeno::script::Parser", "expression"));
     }
 }
 
@@ -767,7 +789,8 @@ ExprPtr Parser::parsePostfix(ExprPtr base) {
         if (accept(TokenKind::Dot)) {
             auto e = node<Expr>(t);
             e->kind = Expr::Kind::Field;
-            e->text = expect(TokenKind::Identifier, "identifier").text;
+            e->text =
+                expect(TokenKind::Identifier, QT_TRANSLATE_NOOP("lumeno::script::Parser", "identifier")).text;
             e->left = std::move(base);
             base = std::move(e);
         } else if (accept(TokenKind::LeftBracket)) {
@@ -776,7 +799,7 @@ ExprPtr Parser::parsePostfix(ExprPtr base) {
             e->left = std::move(base);
             parseArguments(e->args, TokenKind::RightBracket);
             if (e->args.empty()) {
-                fail(QStringLiteral("Index expected"));
+                fail(Texts::tr("Index expected"));
             }
             base = std::move(e);
         } else if (accept(TokenKind::LeftParen)) {

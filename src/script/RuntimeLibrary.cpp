@@ -6,6 +6,7 @@
 #include "Interpreter.h"
 #include "StringListObject.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <cmath>
 #include <limits>
@@ -13,6 +14,11 @@
 namespace lumeno::script {
 
 namespace {
+
+// The context of this file's shown texts in the catalogues.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(lumeno::script::RuntimeLibrary)
+};
 
 using Args = std::vector<Value>;
 
@@ -29,14 +35,17 @@ struct LibraryRoutine {
 std::int64_t checkedRound(Interpreter& engine, double v, bool truncate) {
     const double r = truncate ? std::trunc(v) : std::nearbyint(v); // nearbyint: ties to even
     if (!std::isfinite(r) || r < -9.2e18 || r > 9.2e18) {
-        engine.fail(QStringLiteral("Invalid floating point operation"), QStringLiteral("EInvalidOp"));
+        // The context named in full: lupdate takes a function returning a std:: type for one of std's.
+        engine.fail(
+            QCoreApplication::translate("lumeno::script::RuntimeLibrary", "Invalid floating point operation"),
+            QStringLiteral("EInvalidOp"));
     }
     return static_cast<std::int64_t>(r);
 }
 
 QString checkedText(Interpreter& engine, QString text) {
     if (text.size() > Interpreter::kMaxStringLength) {
-        engine.fail(QStringLiteral("Out of memory: the string is too long"));
+        engine.fail(Texts::tr("Out of memory: the string is too long"));
     }
     return text;
 }
@@ -87,7 +96,7 @@ NativeFunction bound(bool high) {
         if (a[0].isText()) {
             return Value::ofInteger(high ? e.toText(a[0]).size() : 1);
         }
-        e.fail(QStringLiteral("High and Low need an array or a string"));
+        e.fail(Texts::tr("High and Low need an array or a string"));
     };
 }
 
@@ -149,7 +158,7 @@ std::vector<LibraryRoutine> conversionRoutines() {
              const QString text = e.toText(a[0]);
              const std::int64_t v = strToInt(text, &ok);
              if (!ok) {
-                 e.fail(QStringLiteral("'%1' is not a valid integer value").arg(text),
+                 e.fail(Texts::tr("'%1' is not a valid integer value").arg(text),
                         QStringLiteral("EConvertError"));
              }
              return Value::ofInteger(v);
@@ -178,7 +187,7 @@ std::vector<LibraryRoutine> conversionRoutines() {
              const QString text = e.toText(a[0]);
              const double v = text.trimmed().toDouble(&ok);
              if (!ok) {
-                 e.fail(QStringLiteral("'%1' is not a valid floating point value").arg(text),
+                 e.fail(Texts::tr("'%1' is not a valid floating point value").arg(text),
                         QStringLiteral("EConvertError"));
              }
              return Value::ofFloat(v);
@@ -268,7 +277,7 @@ std::vector<LibraryRoutine> stringRoutines() {
              const QString c = e.toText(a[0]);
              const std::int64_t n = e.toInteger(a[1]);
              if (n > Interpreter::kMaxStringLength) {
-                 e.fail(QStringLiteral("Out of memory: the string is too long"));
+                 e.fail(Texts::tr("Out of memory: the string is too long"));
              }
              return Value::ofString(n <= 0 || c.isEmpty() ? QString()
                                                           : QString(static_cast<qsizetype>(n), c.at(0)));
@@ -292,12 +301,11 @@ std::vector<LibraryRoutine> lengthRoutines() {
          [](Interpreter& e, Args& a) {
              const std::int64_t n = e.toInteger(a[1]);
              if (n < 0 || n > Interpreter::kMaxArrayLength) {
-                 e.fail(QStringLiteral("SetLength: %1 is out of range").arg(n),
-                        QStringLiteral("ERangeError"));
+                 e.fail(Texts::tr("SetLength: %1 is out of range").arg(n), QStringLiteral("ERangeError"));
              }
              if (a[0].kind == Value::Kind::Array) {
                  if (!a[0].array->type || a[0].array->type->kind != Type::Kind::DynamicArray) {
-                     e.fail(QStringLiteral("SetLength needs a dynamic array"));
+                     e.fail(Texts::tr("SetLength needs a dynamic array"));
                  }
                  // A resized array is a new one, as the language copies on resize.
                  auto resized = std::make_shared<ArrayData>(*a[0].array);
@@ -327,7 +335,7 @@ std::vector<LibraryRoutine> ordinalRoutines() {
          [](Interpreter& e, Args& a) {
              const std::int64_t code = e.toInteger(a[0]);
              if (code < 0 || code > 0xFFFF) {
-                 e.fail(QStringLiteral("Chr: %1 is out of range").arg(code), QStringLiteral("ERangeError"));
+                 e.fail(Texts::tr("Chr: %1 is out of range").arg(code), QStringLiteral("ERangeError"));
              }
              return Value::ofChar(static_cast<char16_t>(code));
          }},
@@ -418,7 +426,7 @@ std::vector<LibraryRoutine> dateRoutines() {
                            static_cast<int>(std::clamp<std::int64_t>(e.toInteger(a[1]), 0, 13)),
                            static_cast<int>(std::clamp<std::int64_t>(e.toInteger(a[2]), 0, 32)));
              if (!d.isValid()) {
-                 e.fail(QStringLiteral("Invalid argument to date encode"), QStringLiteral("EConvertError"));
+                 e.fail(Texts::tr("Invalid argument to date encode"), QStringLiteral("EConvertError"));
              }
              return Value::ofFloat(toDateValue(d));
          }},
@@ -458,7 +466,7 @@ void addClasses(Interpreter& engine) {
         const QString className = QString::fromLatin1(name);
         engine.addClass(className, QString::fromLatin1(parent), [className](Interpreter& e, Args& args) {
             if (args.size() > 1) {
-                e.fail(QStringLiteral("Invalid number of parameters for 'Create'"));
+                e.fail(Texts::tr("Invalid number of parameters for 'Create'"));
             }
             return std::make_shared<ExceptionObject>(className, args.empty() ? QString() : e.toText(args[0]));
         });

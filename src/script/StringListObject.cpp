@@ -2,9 +2,16 @@
 
 #include "Interpreter.h"
 
+#include <QCoreApplication>
+
 namespace lumeno::script {
 
 namespace {
+
+// The context of this file's shown texts in the catalogues.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(lumeno::script::StringListObject)
+};
 
 bool is(const QString& name, const char* word) {
     return name.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
@@ -31,7 +38,7 @@ void StringListObject::setItems(const QStringList& items) {
 qsizetype StringListObject::checkedIndex(Interpreter& engine, const Value& index, qsizetype count) const {
     const std::int64_t i = engine.toInteger(index);
     if (i < 0 || i >= count) {
-        engine.fail(QStringLiteral("List index out of bounds (%1)").arg(i), QStringLiteral("ERangeError"));
+        engine.fail(Texts::tr("List index out of bounds (%1)").arg(i), QStringLiteral("ERangeError"));
     }
     return static_cast<qsizetype>(i);
 }
@@ -140,14 +147,14 @@ std::optional<Value> StringListObject::call(Interpreter& engine, const QString& 
                                             std::vector<Value>& args) {
     auto argc = [&](size_t n) {
         if (args.size() != n) {
-            engine.fail(QStringLiteral("Invalid number of parameters for '%1'").arg(method));
+            engine.fail(Texts::tr("Invalid number of parameters for '%1'").arg(method));
         }
     };
     if (is(method, "Add")) {
         argc(1);
         QStringList list = items();
         if (list.size() >= Interpreter::kMaxArrayLength) {
-            engine.fail(QStringLiteral("Out of memory: the list is too long"));
+            engine.fail(Texts::tr("Out of memory: the list is too long"));
         }
         list << engine.toText(args[0]);
         setItems(list);

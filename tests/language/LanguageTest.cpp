@@ -10,6 +10,11 @@
 #include "core/Translation.h"
 #include "explorer/FilePropertiesDialog.h"
 #include "explorer/OsServices.h"
+#include "imaging/codecs/JxlCodec.h"
+#include "imaging/codecs/PdnCodec.h"
+#include "imaging/codecs/TgaCodec.h"
+#include "script/Interpreter.h"
+#include "script/ScriptError.h"
 #include "script/SettingsScript.h"
 #include "shell/MainWindow.h"
 #include "support/ScriptedDialogs.h"
@@ -26,6 +31,7 @@
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <set>
@@ -247,6 +253,63 @@ TEST_P(LanguageTest, EveryWindowSpeaksTheLanguageAndItsTextsFit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, LanguageTest, testing::Values("de", "fr"));
+
+namespace {
+
+// The message a failing reader or script gives, as the error box shows it.
+QString messageOf(const std::function<void()>& failing) {
+    try {
+        failing();
+    } catch (const script::CompileError& e) {
+        return e.message();
+    } catch (const script::RuntimeError& e) {
+        return e.message();
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    }
+    return {};
+}
+
+void compileAndRun(const QString& text) {
+    script::Interpreter engine;
+    engine.compile(text);
+    engine.run();
+}
+
+} // namespace
+
+// The readers' and the script engine's messages reach the catalogue too (lupdate files a text
+// under a bare context where it misreads the code around it): each keeps its English words under
+// no catalogue and comes in the language where one is installed, the format's name kept.
+TEST_P(LanguageTest, ReaderAndScriptMessagesSpeakTheLanguage) {
+    struct Case {
+        const char* english;
+        const char* kept;
+        std::function<void()> failing;
+    };
+    const std::vector<Case> cases = {
+        {"TGA: the header is incomplete.", "TGA", [] { imaging::codecs::decodeTga(QByteArray(5, '\0')); }},
+        {"Paint.NET: not a Paint.NET document.", "Paint.NET",
+         [] { imaging::codecs::decodePdn(QByteArray("no document here")); }},
+        {"JPEG XL: the file is damaged or not a JPEG XL picture.", "JPEG XL",
+         [] { imaging::codecs::decodeJxl(QByteArray("\xFF\x0A no codestream", 15)); }},
+        {"Unknown identifier 'nothingNamedSo'", "nothingNamedSo",
+         [] { compileAndRun(QStringLiteral("begin nothingNamedSo; end.")); }},
+        {"expression expected but ';' found", ";",
+         [] { compileAndRun(QStringLiteral("var i: Integer; begin i := ; end.")); }},
+    };
+    core::installTranslations(QLocale::c(), translationsFolder());
+    for (const Case& c : cases) {
+        EXPECT_EQ(messageOf(c.failing), QString::fromUtf8(c.english));
+    }
+    ASSERT_TRUE(core::installTranslations(QLocale(QString::fromLatin1(GetParam())), translationsFolder()));
+    for (const Case& c : cases) {
+        const QString shown = messageOf(c.failing);
+        EXPECT_NE(shown, QString::fromUtf8(c.english));
+        EXPECT_TRUE(shown.contains(QString::fromUtf8(c.kept))) << shown.toStdString();
+    }
+    core::installTranslations(QLocale::c(), translationsFolder());
+}
 
 // The walk's measure itself: a label, a check box and a flat button too narrow for their texts are
 // named, a wrapping label and a wide enough button are not.

@@ -5,6 +5,7 @@
 #include "imaging/DecodeError.h"
 #include "imaging/PictureLimits.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cstdint>
 
@@ -24,7 +25,8 @@ struct FrameControl {
 
 FrameControl readFrameControl(const QByteArray& d) {
     if (d.size() < 26) {
-        throw DecodeError(QStringLiteral("APNG: a frame control chunk is too short."));
+        throw DecodeError(QCoreApplication::translate("lumeno::imaging::ApngCodec",
+                                                      "APNG: a frame control chunk is too short."));
     }
     FrameControl f;
     f.width = readBigEndian32(d.constData() + 4);
@@ -62,11 +64,12 @@ QRgb over(QRgb src, QRgb dst) {
 Animation decodeApng(const QByteArray& data) {
     Animation animation;
     if (!looksLikePng(data)) {
-        throw DecodeError(QStringLiteral("APNG: not a PNG file."));
+        throw DecodeError(QCoreApplication::translate("lumeno::imaging::ApngCodec", "APNG: not a PNG file."));
     }
     const std::vector<PngChunk> chunks = readPngChunks(data);
     if (chunks.empty() || chunks.front().type != "IHDR" || chunks.front().data.size() != 13) {
-        throw DecodeError(QStringLiteral("APNG: the header chunk is missing."));
+        throw DecodeError(
+            QCoreApplication::translate("lumeno::imaging::ApngCodec", "APNG: the header chunk is missing."));
     }
     const QByteArray ihdr = chunks.front().data;
     const quint32 canvasWidth = readBigEndian32(ihdr.constData());
@@ -103,7 +106,8 @@ Animation decodeApng(const QByteArray& data) {
         if (control.width == 0 || control.height == 0 || control.x > canvasWidth ||
             control.width > canvasWidth - control.x || control.y > canvasHeight ||
             control.height > canvasHeight - control.y) {
-            throw DecodeError(QStringLiteral("APNG: a frame lies outside the canvas."));
+            throw DecodeError(QCoreApplication::translate("lumeno::imaging::ApngCodec",
+                                                          "APNG: a frame lies outside the canvas."));
         }
         QByteArray png("\x89PNG\r\n\x1A\n", 8);
         QByteArray header = ihdr;

@@ -5,12 +5,22 @@
 #include "imaging/DecodeError.h"
 #include "imaging/PictureLimits.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <avif/avif.h>
 #include <cstring>
 #include <memory>
 
 namespace lumeno::imaging::codecs {
+
+namespace {
+
+// The context of this file's shown texts in the catalogues.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(lumeno::imaging::AvifCodec)
+};
+
+} // namespace
 
 namespace {
 using Decoder = core::Owned<avifDecoder, avifDecoderDestroy>;
@@ -29,7 +39,7 @@ bool looksLikeAvif(const QByteArray& head) {
 QImage decodeAvif(const QByteArray& data) {
     const Decoder decoder(avifDecoderCreate());
     if (!decoder) {
-        throw DecodeError(QStringLiteral("AVIF: the decoder cannot start."));
+        throw DecodeError(Texts::tr("AVIF: the decoder cannot start."));
     }
     decoder->imageSizeLimit =
         static_cast<uint32_t>(std::min<std::int64_t>(pixelBudget(), AVIF_DEFAULT_IMAGE_SIZE_LIMIT));
@@ -43,7 +53,7 @@ QImage decodeAvif(const QByteArray& data) {
         result = avifDecoderNextImage(decoder.get());
     }
     if (result != AVIF_RESULT_OK) {
-        throw DecodeError(QStringLiteral("AVIF: %1").arg(QString::fromLatin1(avifResultToString(result))));
+        throw DecodeError(Texts::tr("AVIF: %1").arg(QString::fromLatin1(avifResultToString(result))));
     }
     avifImage* image = decoder->image;
     QImage picture = allocatePicture(image->width, image->height, "AVIF");
@@ -55,7 +65,7 @@ QImage decodeAvif(const QByteArray& data) {
     rgb.rowBytes = static_cast<uint32_t>(picture.bytesPerLine());
     result = avifImageYUVToRGB(image, &rgb);
     if (result != AVIF_RESULT_OK) {
-        throw DecodeError(QStringLiteral("AVIF: %1").arg(QString::fromLatin1(avifResultToString(result))));
+        throw DecodeError(Texts::tr("AVIF: %1").arg(QString::fromLatin1(avifResultToString(result))));
     }
     return picture;
 }
@@ -106,7 +116,7 @@ namespace lumeno::imaging::codecs {
 
 namespace {
 [[noreturn]] void encodeFailed(avifResult result) {
-    throw core::UserError(QStringLiteral("AVIF: %1").arg(QString::fromLatin1(avifResultToString(result))));
+    throw core::UserError(Texts::tr("AVIF: %1").arg(QString::fromLatin1(avifResultToString(result))));
 }
 } // namespace
 
@@ -114,12 +124,12 @@ void encodeAvif(const QImage& picture, const QString& path, const QByteArray& ex
                 const QByteArray& iccProfile) {
     const QImage source = picture.convertToFormat(QImage::Format_ARGB32);
     if (source.isNull()) {
-        throw core::UserError(QStringLiteral("AVIF: the picture is empty."));
+        throw core::UserError(Texts::tr("AVIF: the picture is empty."));
     }
     const Image image(avifImageCreate(static_cast<uint32_t>(source.width()),
                                       static_cast<uint32_t>(source.height()), 8, AVIF_PIXEL_FORMAT_YUV444));
     if (!image) {
-        throw core::UserError(QStringLiteral("AVIF: out of memory."));
+        throw core::UserError(Texts::tr("AVIF: out of memory."));
     }
     image->yuvRange = AVIF_RANGE_FULL;
     avifRGBImage rgb;
@@ -147,7 +157,7 @@ void encodeAvif(const QImage& picture, const QString& path, const QByteArray& ex
     }
     const Encoder encoder(avifEncoderCreate());
     if (!encoder) {
-        throw core::UserError(QStringLiteral("AVIF: the encoder cannot start."));
+        throw core::UserError(Texts::tr("AVIF: the encoder cannot start."));
     }
     encoder->maxThreads = 2;
     encoder->speed = 8;

@@ -5,12 +5,23 @@
 #include "core/AtomicFile.h"
 #include "core/UserError.h"
 
+#include <QCoreApplication>
+
 namespace lumeno::imaging::codecs {
+
+namespace {
+
+// The context of this file's shown texts in the catalogues.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(lumeno::imaging::BmpCodec)
+};
+
+} // namespace
 
 QByteArray encodeBmpBytes(const QImage& picture) {
     const QImage source = picture.convertToFormat(QImage::Format_ARGB32);
     if (source.isNull()) {
-        throw core::UserError(QStringLiteral("BMP: the picture is empty."));
+        throw core::UserError(Texts::tr("BMP: the picture is empty."));
     }
     const bool alpha = anyTransparent(source);
     const int bytesPerPixel = alpha ? 4 : 3;
@@ -19,7 +30,7 @@ QByteArray encodeBmpBytes(const QImage& picture) {
     const qint64 pixelBytes = stride * source.height();
     const qint64 fileSize = 14 + infoSize + pixelBytes;
     if (fileSize > 0x7FFFFFFF) {
-        throw core::UserError(QStringLiteral("BMP: the picture is too large for a bitmap file."));
+        throw core::UserError(Texts::tr("BMP: the picture is too large for a bitmap file."));
     }
     QByteArray out;
     out.reserve(static_cast<qsizetype>(fileSize));

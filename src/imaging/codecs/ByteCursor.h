@@ -3,6 +3,7 @@
 #include "imaging/DecodeError.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 #include <cstdint>
 
@@ -74,8 +75,9 @@ public:
     }
 
     [[noreturn]] void truncated() const {
-        throw DecodeError(
-            QStringLiteral("%1: the file is truncated or damaged.").arg(QLatin1String(format_)));
+        throw DecodeError(QCoreApplication::translate("lumeno::imaging::ByteCursor",
+                                                      "%1: the file is truncated or damaged.")
+                              .arg(QLatin1String(format_)));
     }
 
 private:

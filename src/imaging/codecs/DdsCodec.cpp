@@ -5,11 +5,17 @@
 #include "core/UserError.h"
 #include "imaging/PictureLimits.h"
 
+#include <QCoreApplication>
 #include <bit>
 
 namespace lumeno::imaging::codecs {
 
 namespace {
+
+// The context of this file's shown texts in the catalogues.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(lumeno::imaging::DdsCodec)
+};
 
 constexpr const char* kFormat = "DDS";
 constexpr quint32 kAlphaPixels = 0x1, kAlphaOnly = 0x2, kFourCC = 0x4, kRgb = 0x40, kLuminance = 0x20000;
@@ -145,7 +151,7 @@ bool looksLikeDds(const QByteArray& head) {
 QImage decodeDds(const QByteArray& data) {
     ByteCursor in(data, kFormat);
     if (in.le32() != fourCC("DDS ") || in.le32() != 124) {
-        throw DecodeError(QStringLiteral("DDS: not a DirectDraw surface."));
+        throw DecodeError(Texts::tr("DDS: not a DirectDraw surface."));
     }
     in.le32(); // flags
     const quint32 height = in.le32();
@@ -158,7 +164,7 @@ QImage decodeDds(const QByteArray& data) {
     const quint32 rMask = in.le32(), gMask = in.le32(), bMask = in.le32(), aMask = in.le32();
     in.seek(128);
     if (width == 0 || height == 0 || width > 0x7FFFFFFF || height > 0x7FFFFFFF) {
-        throw DecodeError(QStringLiteral("DDS: the surface has no size."));
+        throw DecodeError(Texts::tr("DDS: the surface has no size."));
     }
     checkPictureSize(width, height, kFormat);
     const int w = static_cast<int>(width), h = static_cast<int>(height);
@@ -173,13 +179,13 @@ QImage decodeDds(const QByteArray& data) {
             return decodeBlocks(in, w, h, 3);
         }
         throw DecodeError(
-            QStringLiteral("DDS: the compression \"%1\" is not one this reader knows.")
+            Texts::tr("DDS: the compression \"%1\" is not one this reader knows.")
                 .arg(QString::fromLatin1(QByteArray::fromRawData(reinterpret_cast<const char*>(&code), 4))));
     }
     if (!(pfFlags & (kRgb | kLuminance | kAlphaOnly)) ||
         (bitCount != 8 && bitCount != 16 && bitCount != 24 && bitCount != 32)) {
         throw DecodeError(
-            QStringLiteral("DDS: a %1-bit surface of this kind is not one this reader knows.").arg(bitCount));
+            Texts::tr("DDS: a %1-bit surface of this kind is not one this reader knows.").arg(bitCount));
     }
     const int bytes = static_cast<int>(bitCount / 8);
     requireBytes(in.remaining(), static_cast<qint64>(w) * h * bytes, kFormat);
@@ -213,7 +219,7 @@ QImage decodeDds(const QByteArray& data) {
 QByteArray encodeDdsBytes(const QImage& picture) {
     const QImage source = picture.convertToFormat(QImage::Format_ARGB32);
     if (source.isNull()) {
-        throw core::UserError(QStringLiteral("DDS: the picture is empty."));
+        throw core::UserError(Texts::tr("DDS: the picture is empty."));
     }
     QByteArray out("DDS ");
     appendLe32(out, 124);

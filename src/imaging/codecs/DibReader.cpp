@@ -5,6 +5,7 @@
 #include "imaging/DecodeError.h"
 #include "imaging/PictureLimits.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cstdlib>
 
@@ -44,13 +45,14 @@ QImage decodeWithAlpha(const DibLayout& layout, const uchar* bits, bool premulti
     QImage image(layout.width, layout.height,
                  premultiplied ? QImage::Format_ARGB32_Premultiplied : QImage::Format_ARGB32);
     if (image.isNull()) {
-        throw DecodeError(QStringLiteral("DIB: not enough memory for the bitmap."));
+        throw DecodeError(QCoreApplication::translate("lumeno::imaging::DibReader",
+                                                      "DIB: not enough memory for the bitmap."));
     }
     for (int y = 0; y < layout.height; ++y) {
         const uchar* row = bits + layout.stride * (layout.topDown ? y : layout.height - 1 - y);
         auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < layout.width; ++x) {
-            const uchar* px = row + x * 4;
+            const uchar* px = row + static_cast<qsizetype>(x) * 4;
             const int a = px[3];
             // A premultiplied colour brighter than its alpha is damaged; keep it a valid pixel.
             out[x] = premultiplied
@@ -104,16 +106,19 @@ std::optional<DibLayout> readDibLayout(QByteArrayView info, DibColours colours) 
     case 0:
         break;
     case 1:
-        if (layout.bitCount != 8 || layout.topDown)
+        if (layout.bitCount != 8 || layout.topDown) {
             return std::nullopt;
+        }
         break;
     case 2:
-        if (layout.bitCount != 4 || layout.topDown)
+        if (layout.bitCount != 4 || layout.topDown) {
             return std::nullopt;
+        }
         break;
     case 3:
-        if ((layout.bitCount != 16 && layout.bitCount != 32) || headerSize == 64)
+        if ((layout.bitCount != 16 && layout.bitCount != 32) || headerSize == 64) {
             return std::nullopt;
+        }
         break;
     default:
         return std::nullopt; // JPEG and PNG inside a bitmap are for printers
@@ -153,7 +158,9 @@ QImage decodeDib(QByteArrayView info, QByteArrayView bits, const char* format, D
                  DibAlpha alpha) {
     const std::optional<DibLayout> found = readDibLayout(info, colours);
     if (!found) {
-        throw DecodeError(QStringLiteral("%1: the bitmap header is damaged.").arg(QLatin1String(format)));
+        throw DecodeError(
+            QCoreApplication::translate("lumeno::imaging::DibReader", "%1: the bitmap header is damaged.")
+                .arg(QLatin1String(format)));
     }
     const DibLayout& layout = *found;
     const bool compressed = layout.compression == 1 || layout.compression == 2;
@@ -178,10 +185,10 @@ QImage decodeDib(QByteArrayView info, QByteArrayView bits, const char* format, D
             if (i < count) {
                 if (colours == DibColours::PaletteIndices) {
                     // The logical palette is not kept: show the index as a grey level.
-                    const quint32 grey = u16(t + i * 2) & 0xFF;
+                    const quint32 grey = u16(t + static_cast<qsizetype>(i) * 2) & 0xFF;
                     quad = grey | (grey << 8) | (grey << 16);
                 } else {
-                    const uchar* e = t + i * entry;
+                    const uchar* e = t + static_cast<qsizetype>(i) * entry;
                     quad = quint32(e[0]) | (quint32(e[1]) << 8) | (quint32(e[2]) << 16);
                 }
             }

@@ -3,6 +3,7 @@
 #include "imaging/DecodeError.h"
 #include "imaging/PictureLimits.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cstring>
 #include <gif_lib.h>
@@ -14,7 +15,7 @@ namespace lumeno::imaging::codecs {
 namespace {
 
 struct MemoryReader {
-    const QByteArray* data;
+    const QByteArray* data = nullptr;
     qsizetype pos = 0;
 };
 
@@ -124,7 +125,8 @@ Animation decodeGif(const QByteArray& data) {
     int error = 0;
     std::unique_ptr<GifFileType, GifCloser> gif(DGifOpen(&reader, readFromMemory, &error));
     if (!gif) {
-        throw DecodeError(QStringLiteral("GIF: %1").arg(QString::fromLatin1(GifErrorString(error))));
+        throw DecodeError(QCoreApplication::translate("lumeno::imaging::GifCodec", "GIF: %1")
+                              .arg(QString::fromLatin1(GifErrorString(error))));
     }
     checkPictureSize(gif->SWidth, gif->SHeight, "GIF");
     const int width = gif->SWidth;
@@ -137,8 +139,10 @@ Animation decodeGif(const QByteArray& data) {
                    static_cast<std::size_t>(maxFrames));
     if (frames.empty()) {
         throw DecodeError(gif->Error
-                              ? QStringLiteral("GIF: %1").arg(QString::fromLatin1(GifErrorString(gif->Error)))
-                              : QStringLiteral("GIF: the file holds no complete picture."));
+                              ? QCoreApplication::translate("lumeno::imaging::GifCodec", "GIF: %1")
+                                    .arg(QString::fromLatin1(GifErrorString(gif->Error)))
+                              : QCoreApplication::translate("lumeno::imaging::GifCodec",
+                                                            "GIF: the file holds no complete picture."));
     }
 
     Animation animation;
@@ -202,7 +206,8 @@ int appendToBytes(GifFileType* gif, const GifByteType* buffer, int length) {
 }
 
 [[noreturn]] void gifWriteFailed(int error) {
-    throw core::UserError(QStringLiteral("GIF: %1").arg(QString::fromLatin1(GifErrorString(error))));
+    throw core::UserError(QCoreApplication::translate("lumeno::imaging::GifCodec", "GIF: %1")
+                              .arg(QString::fromLatin1(GifErrorString(error))));
 }
 
 } // namespace
@@ -210,7 +215,8 @@ int appendToBytes(GifFileType* gif, const GifByteType* buffer, int length) {
 void encodeGif(const QImage& picture, const QString& path) {
     const QImage source = picture.convertToFormat(QImage::Format_ARGB32);
     if (source.isNull() || source.width() > 65535 || source.height() > 65535) {
-        throw core::UserError(QStringLiteral("GIF: the picture is empty or larger than GIF allows."));
+        throw core::UserError(QCoreApplication::translate(
+            "lumeno::imaging::GifCodec", "GIF: the picture is empty or larger than GIF allows."));
     }
     const int width = source.width();
     const int height = source.height();
@@ -261,7 +267,8 @@ void encodeGif(const QImage& picture, const QString& path) {
         int size = limit;
         if (GifQuantizeBuffer(static_cast<unsigned>(width), static_cast<unsigned>(height), &size, red.data(),
                               green.data(), blue.data(), indices.data(), colours) == GIF_ERROR) {
-            throw core::UserError(QStringLiteral("GIF: the colours could not be reduced."));
+            throw core::UserError(QCoreApplication::translate("lumeno::imaging::GifCodec",
+                                                              "GIF: the colours could not be reduced."));
         }
     }
     if (transparent) {

@@ -6,6 +6,7 @@
 #include "imaging/DecodeError.h"
 #include "imaging/PictureLimits.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QtEndian>
 #include <algorithm>
@@ -18,6 +19,11 @@ namespace lumeno::imaging::codecs {
 
 namespace {
 
+// The context of this file's shown texts in the catalogues.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(lumeno::imaging::HeifCodec)
+};
+
 using Context = core::Owned<heif_context, heif_context_free>;
 using ImageHandle = core::Owned<heif_image_handle, heif_image_handle_release>;
 using Image = core::Owned<heif_image, heif_image_release>;
@@ -26,7 +32,7 @@ using NclxProfile = core::Owned<heif_color_profile_nclx, heif_nclx_color_profile
 
 void check(const heif_error& error) {
     if (error.code != heif_error_Ok) {
-        throw DecodeError(QStringLiteral("HEIF: %1").arg(QString::fromUtf8(error.message)));
+        throw DecodeError(Texts::tr("HEIF: %1").arg(QString::fromUtf8(error.message)));
     }
 }
 
@@ -105,7 +111,7 @@ bool looksLikeHeif(const QByteArray& head) {
 ProfiledPicture decodeHeif(const QByteArray& data) {
     const Context context(heif_context_alloc());
     if (!context) {
-        throw DecodeError(QStringLiteral("HEIF: the decoder cannot start."));
+        throw DecodeError(Texts::tr("HEIF: the decoder cannot start."));
     }
     heif_context_set_max_decoding_threads(context.get(), 2);
     check(heif_context_read_from_memory_without_copy(context.get(), data.constData(),
@@ -140,7 +146,7 @@ ProfiledPicture decodeHeif(const QByteArray& data) {
 
     const DecodingOptions options(heif_decoding_options_alloc());
     if (!options) {
-        throw DecodeError(QStringLiteral("HEIF: the decoder cannot start."));
+        throw DecodeError(Texts::tr("HEIF: the decoder cannot start."));
     }
     // The container's rotation, mirroring and crop are applied here, by libheif.
     options->ignore_transformations = 0;
@@ -155,11 +161,11 @@ ProfiledPicture decodeHeif(const QByteArray& data) {
     int stride = 0;
     const uint8_t* plane = heif_image_get_plane_readonly(image.get(), heif_channel_interleaved, &stride);
     if (!plane || width <= 0 || height <= 0) {
-        throw DecodeError(QStringLiteral("HEIF: the image has no pixels."));
+        throw DecodeError(Texts::tr("HEIF: the image has no pixels."));
     }
     const int bytesPerPixel = deep ? 8 : 4;
     if (stride < width * bytesPerPixel) {
-        throw DecodeError(QStringLiteral("HEIF: the decoded rows are shorter than the picture."));
+        throw DecodeError(Texts::tr("HEIF: the decoded rows are shorter than the picture."));
     }
     QImage picture = allocatePicture(width, height, "HEIF");
     const int range = deep ? heif_image_get_bits_per_pixel_range(image.get(), heif_channel_interleaved) : 8;

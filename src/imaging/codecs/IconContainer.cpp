@@ -6,6 +6,7 @@
 #include "imaging/DecodeError.h"
 #include "imaging/PictureLimits.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QPainter>
 #include <algorithm>
@@ -15,6 +16,11 @@
 namespace lumeno::imaging::codecs {
 
 namespace {
+
+// The context of this file's shown texts in the catalogues.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(lumeno::imaging::IconContainer)
+};
 
 constexpr const char* kFormat = "ICO";
 constexpr quint32 kRtIcon = 3;
@@ -99,7 +105,7 @@ QImage decodeIconBitmap(QByteArrayView data) {
     const std::optional<DibLayout> whole = readDibLayout(data);
     if (!whole || whole->compression == 1 || whole->compression == 2 || whole->height < 2 ||
         whole->width > kLargestSide || whole->height > 2 * kLargestSide) {
-        throw DecodeError(QStringLiteral("ICO: the icon's bitmap header is damaged."));
+        throw DecodeError(Texts::tr("ICO: the icon's bitmap header is damaged."));
     }
     const int width = whole->width;
     const int height = whole->height / 2;
@@ -126,7 +132,7 @@ QImage decodeIconBitmap(QByteArrayView data) {
         }
     }
     // Pixels with alpha of their own ignore the mask; the others are opaque where it is clear.
-    const qint64 maskStride = (width + 31) / 32 * 4;
+    const qint64 maskStride = (static_cast<qint64>(width) + 31) / 32 * 4;
     const QByteArrayView mask = bits.sliced(colourBytes);
     const bool hasMask = mask.size() >= maskStride * height;
     if (hasAlpha) {
@@ -155,13 +161,13 @@ QImage decodeIconImage(QByteArrayView data) {
     // the decoder allocates for it.
     const Bytes b(data);
     if (!b.has(16, 8) || std::memcmp(data.data() + 12, "IHDR", 4) != 0) {
-        throw DecodeError(QStringLiteral("ICO: the icon's PNG image is damaged."));
+        throw DecodeError(Texts::tr("ICO: the icon's PNG image is damaged."));
     }
     auto be32 = [&](qint64 p) {
         return (quint32(b.u8(p)) << 24) | (b.u8(p + 1) << 16) | (b.u8(p + 2) << 8) | b.u8(p + 3);
     };
     if (be32(16) > kLargestSide || be32(20) > kLargestSide) {
-        throw DecodeError(QStringLiteral("ICO: the icon's PNG image is larger than an icon can be."));
+        throw DecodeError(Texts::tr("ICO: the icon's PNG image is larger than an icon can be."));
     }
     return decodePng(data.toByteArray()).convertToFormat(QImage::Format_ARGB32);
 }
@@ -314,8 +320,8 @@ void IconContainer::readPe() {
     const quint32 resourceRva = b.u32(directories + 16);
     const qint64 sectionTable = optional + optionalSize;
     auto fileOffset = [&](quint32 rva) -> qint64 {
-        for (int i = 0; i < sections && b.has(sectionTable + i * 40, 40); ++i) {
-            const qint64 s = sectionTable + i * 40;
+        for (int i = 0; i < sections && b.has(sectionTable + static_cast<qint64>(i) * 40, 40); ++i) {
+            const qint64 s = sectionTable + static_cast<qint64>(i) * 40;
             const quint32 virtualSize = b.u32(s + 8), address = b.u32(s + 12);
             const quint32 rawSize = b.u32(s + 16), raw = b.u32(s + 20);
             if (rva >= address && rva - address < std::max(virtualSize, rawSize)) {

@@ -8,16 +8,22 @@
 #include "core/UserError.h"
 #include "imaging/DecodeError.h"
 
+#include <QCoreApplication>
 #include <cstring>
 
 namespace lumeno::imaging::codecs {
 
 namespace {
 
+// The context of this file's shown texts in the catalogues.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(lumeno::imaging::JngCodec)
+};
+
 const char kJngSignature[] = "\x8BJNG\r\n\x1A\n";
 
 [[noreturn]] void damaged(const QString& why) {
-    throw DecodeError(QStringLiteral("JNG: %1").arg(why));
+    throw DecodeError(Texts::tr("JNG: %1").arg(why));
 }
 
 } // namespace
@@ -28,7 +34,7 @@ bool looksLikeJng(const QByteArray& head) {
 
 QImage decodeJngChunks(const std::vector<PngChunk>& chunks) {
     if (chunks.empty() || chunks.front().type != "JHDR" || chunks.front().data.size() < 16) {
-        damaged(QStringLiteral("the header chunk is missing."));
+        damaged(Texts::tr("the header chunk is missing."));
     }
     const QByteArray& header = chunks.front().data;
     const quint32 width = readBigEndian32(header.constData());
@@ -54,11 +60,11 @@ QImage decodeJngChunks(const std::vector<PngChunk>& chunks) {
         }
     }
     if (jdat.isEmpty()) {
-        damaged(QStringLiteral("there is no JPEG data."));
+        damaged(Texts::tr("there is no JPEG data."));
     }
     QImage picture = decodeJpeg(jdat);
     if (picture.width() != static_cast<int>(width) || picture.height() != static_cast<int>(height)) {
-        damaged(QStringLiteral("the JPEG data's size differs from the header's."));
+        damaged(Texts::tr("the JPEG data's size differs from the header's."));
     }
     const bool hasAlpha = colourType == 12 || colourType == 14;
     if (!hasAlpha) {
@@ -86,7 +92,7 @@ QImage decodeJngChunks(const std::vector<PngChunk>& chunks) {
         return picture; // alpha announced but absent: opaque
     }
     if (alpha.size() != picture.size()) {
-        damaged(QStringLiteral("the alpha channel's size differs from the picture's."));
+        damaged(Texts::tr("the alpha channel's size differs from the picture's."));
     }
     for (int y = 0; y < picture.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
@@ -100,7 +106,7 @@ QImage decodeJngChunks(const std::vector<PngChunk>& chunks) {
 
 QImage decodeJng(const QByteArray& data) {
     if (!looksLikeJng(data)) {
-        damaged(QStringLiteral("not a JNG file."));
+        damaged(Texts::tr("not a JNG file."));
     }
     return decodeJngChunks(readPngChunks(data));
 }
@@ -108,7 +114,7 @@ QImage decodeJng(const QByteArray& data) {
 QByteArray jngChunks(const QImage& picture, const JngOptions& options) {
     const QImage source = picture.convertToFormat(QImage::Format_ARGB32);
     if (source.isNull()) {
-        throw core::UserError(QStringLiteral("JNG: the picture is empty."));
+        throw core::UserError(Texts::tr("JNG: the picture is empty."));
     }
     const bool alpha = anyTransparent(source);
     JpegOptions jpeg;

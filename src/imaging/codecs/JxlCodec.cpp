@@ -7,6 +7,7 @@
 #include "imaging/DecodeError.h"
 #include "imaging/PictureLimits.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -19,6 +20,11 @@ namespace lumeno::imaging::codecs {
 
 namespace {
 
+// The context of this file's shown texts in the catalogues.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(lumeno::imaging::JxlCodec)
+};
+
 using Decoder = core::Owned<JxlDecoder, JxlDecoderDestroy>;
 using Encoder = core::Owned<JxlEncoder, JxlEncoderDestroy>;
 using Runner = core::Owned<void, JxlThreadParallelRunnerDestroy>;
@@ -27,7 +33,8 @@ constexpr std::size_t kWorkers = 2;
 constexpr std::size_t kLargestProfile = 64u << 20;
 
 [[noreturn]] void refuse(const QString& why) {
-    throw DecodeError(QStringLiteral("JPEG XL: %1").arg(why));
+    // The context named in full: lupdate takes a function returning a std:: type for one of std's.
+    throw DecodeError(QCoreApplication::translate("lumeno::imaging::JxlCodec", "JPEG XL: %1").arg(why));
 }
 
 bool isSrgb(const JxlColorEncoding& c) {
@@ -102,20 +109,20 @@ ProfiledPicture decodeJxl(const QByteArray& data) {
     const Decoder decoder(JxlDecoderCreate(nullptr));
     const Runner runner(JxlThreadParallelRunnerCreate(nullptr, kWorkers));
     if (!decoder || !runner) {
-        refuse(QStringLiteral("the decoder cannot start."));
+        refuse(Texts::tr("the decoder cannot start."));
     }
     JxlDecoder* d = decoder.get();
     if (JxlDecoderSubscribeEvents(d, JXL_DEC_BASIC_INFO | JXL_DEC_COLOR_ENCODING | JXL_DEC_FULL_IMAGE) !=
             JXL_DEC_SUCCESS ||
         JxlDecoderSetParallelRunner(d, JxlThreadParallelRunner, runner.get()) != JXL_DEC_SUCCESS ||
         JxlDecoderSetUnpremultiplyAlpha(d, JXL_TRUE) != JXL_DEC_SUCCESS) {
-        refuse(QStringLiteral("the decoder cannot start."));
+        refuse(Texts::tr("the decoder cannot start."));
     }
     // The orientation stays on: libjxl turns the picture upright.
     JxlDecoderSetKeepOrientation(d, JXL_FALSE);
     if (JxlDecoderSetInput(d, reinterpret_cast<const uint8_t*>(data.constData()),
                            static_cast<size_t>(data.size())) != JXL_DEC_SUCCESS) {
-        refuse(QStringLiteral("the decoder cannot start."));
+        refuse(Texts::tr("the decoder cannot start."));
     }
     JxlDecoderCloseInput(d);
 
@@ -126,12 +133,12 @@ ProfiledPicture decodeJxl(const QByteArray& data) {
         const JxlDecoderStatus status = JxlDecoderProcessInput(d);
         switch (status) {
         case JXL_DEC_ERROR:
-            refuse(QStringLiteral("the file is damaged or not a JPEG XL picture."));
+            refuse(Texts::tr("the file is damaged or not a JPEG XL picture."));
         case JXL_DEC_NEED_MORE_INPUT:
-            refuse(QStringLiteral("the file is truncated."));
+            refuse(Texts::tr("the file is truncated."));
         case JXL_DEC_BASIC_INFO: {
             if (JxlDecoderGetBasicInfo(d, &info) != JXL_DEC_SUCCESS) {
-                refuse(QStringLiteral("the header cannot be read."));
+                refuse(Texts::tr("the header cannot be read."));
             }
             // Orientations 5–8 swap the sides.
             const bool swapped = info.orientation >= JXL_ORIENT_TRANSPOSE;
@@ -149,10 +156,10 @@ ProfiledPicture decodeJxl(const QByteArray& data) {
                 JxlDecoderImageOutBufferSize(d, &format, &size) != JXL_DEC_SUCCESS ||
                 size != static_cast<std::size_t>(result.picture.sizeInBytes()) ||
                 result.picture.bytesPerLine() != qsizetype{result.picture.width()} * 4) {
-                refuse(QStringLiteral("the frame does not match the picture's size."));
+                refuse(Texts::tr("the frame does not match the picture's size."));
             }
             if (JxlDecoderSetImageOutBuffer(d, &format, result.picture.bits(), size) != JXL_DEC_SUCCESS) {
-                refuse(QStringLiteral("the frame cannot be decoded."));
+                refuse(Texts::tr("the frame cannot be decoded."));
             }
             break;
         }
@@ -161,7 +168,7 @@ ProfiledPicture decodeJxl(const QByteArray& data) {
             rgbaToArgb32(result.picture);
             return result;
         case JXL_DEC_SUCCESS:
-            refuse(QStringLiteral("the file holds no frame."));
+            refuse(Texts::tr("the file holds no frame."));
         default:
             break;
         }
@@ -171,7 +178,7 @@ ProfiledPicture decodeJxl(const QByteArray& data) {
 namespace {
 
 [[noreturn]] void encodeFailed(JxlEncoder* encoder) {
-    throw core::UserError(QStringLiteral("JPEG XL: the picture cannot be encoded (error %1).")
+    throw core::UserError(Texts::tr("JPEG XL: the picture cannot be encoded (error %1).")
                               .arg(static_cast<int>(JxlEncoderGetError(encoder))));
 }
 
@@ -204,13 +211,13 @@ QByteArray exifBox(const QByteArray& exif) {
 QByteArray encodeJxlBytes(const QImage& picture, const JxlOptions& options, const JxlMetadata& metadata) {
     const QImage source = picture.convertToFormat(QImage::Format_RGBA8888);
     if (source.isNull()) {
-        throw core::UserError(QStringLiteral("JPEG XL: the picture is empty."));
+        throw core::UserError(Texts::tr("JPEG XL: the picture is empty."));
     }
     const bool alpha = anyTransparent(picture.convertToFormat(QImage::Format_ARGB32));
     const Encoder encoder(JxlEncoderCreate(nullptr));
     const Runner runner(JxlThreadParallelRunnerCreate(nullptr, kWorkers));
     if (!encoder || !runner) {
-        throw core::UserError(QStringLiteral("JPEG XL: the encoder cannot start."));
+        throw core::UserError(Texts::tr("JPEG XL: the encoder cannot start."));
     }
     JxlEncoder* e = encoder.get();
     require(e, JxlEncoderSetParallelRunner(e, JxlThreadParallelRunner, runner.get()));

@@ -6,11 +6,17 @@
 #include "core/AtomicFile.h"
 #include "imaging/DecodeError.h"
 
+#include <QCoreApplication>
 #include <cstring>
 
 namespace lumeno::imaging::codecs {
 
 namespace {
+
+// The context of this file's shown texts in the catalogues.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(lumeno::imaging::MngCodec)
+};
 
 const char kMngSignature[] = "\x8AMNG\r\n\x1A\n";
 
@@ -22,11 +28,11 @@ bool looksLikeMng(const QByteArray& head) {
 
 QImage decodeMng(const QByteArray& data) {
     if (!looksLikeMng(data)) {
-        throw DecodeError(QStringLiteral("MNG: not an MNG file."));
+        throw DecodeError(Texts::tr("MNG: not an MNG file."));
     }
     const std::vector<PngChunk> chunks = readPngChunks(data);
     if (chunks.empty() || chunks.front().type != "MHDR") {
-        throw DecodeError(QStringLiteral("MNG: the header chunk is missing."));
+        throw DecodeError(Texts::tr("MNG: the header chunk is missing."));
     }
     QByteArray globalPalette;
     for (size_t i = 1; i < chunks.size(); ++i) {
@@ -54,7 +60,7 @@ QImage decodeMng(const QByteArray& data) {
             break;
         }
     }
-    throw DecodeError(QStringLiteral("MNG: the file holds no image."));
+    throw DecodeError(Texts::tr("MNG: the file holds no image."));
 }
 
 QByteArray encodeMngBytes(const QImage& picture, const MngOptions& options) {

@@ -5,6 +5,7 @@
 #include "core/UserError.h"
 #include "imaging/PictureLimits.h"
 
+#include <QCoreApplication>
 #include <cmath>
 #include <cstring>
 
@@ -12,10 +13,15 @@ namespace lumeno::imaging::codecs {
 
 namespace {
 
+// The context of this file's shown texts in the catalogues.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(lumeno::imaging::NetpbmCodec)
+};
+
 constexpr const char* kFormat = "Netpbm";
 
 [[noreturn]] void damaged(const QString& why) {
-    throw DecodeError(QStringLiteral("Netpbm: %1").arg(why));
+    throw DecodeError(Texts::tr("Netpbm: %1").arg(why));
 }
 
 bool isSpace(uchar c) {
@@ -45,13 +51,13 @@ public:
     quint32 number() {
         skipSpaceAndComments();
         if (pos >= data_.size() || data_[pos] < '0' || data_[pos] > '9') {
-            damaged(QStringLiteral("a number is missing or the file is truncated."));
+            damaged(Texts::tr("a number is missing or the file is truncated."));
         }
         quint64 v = 0;
         while (pos < data_.size() && data_[pos] >= '0' && data_[pos] <= '9') {
             v = v * 10 + static_cast<quint64>(data_[pos] - '0');
             if (v > 0xFFFFFFFFu) {
-                damaged(QStringLiteral("a number is too large."));
+                damaged(Texts::tr("a number is too large."));
             }
             ++pos;
         }
@@ -60,7 +66,7 @@ public:
     int bit() {
         skipSpaceAndComments();
         if (pos >= data_.size() || (data_[pos] != '0' && data_[pos] != '1')) {
-            damaged(QStringLiteral("a pixel is missing or the file is truncated."));
+            damaged(Texts::tr("a pixel is missing or the file is truncated."));
         }
         return data_[pos++] - '0';
     }
@@ -99,7 +105,7 @@ enum class Layout { Bits, Grey, GreyAlpha, Rgb, Rgba };
 QImage decodeSamples(const QByteArray& data, qsizetype start, bool plain, int width, int height,
                      Layout layout, quint32 maxval, bool pamBits) {
     if (maxval == 0 || maxval > 65535) {
-        damaged(QStringLiteral("the maximum value %1 is out of range.").arg(maxval));
+        damaged(Texts::tr("the maximum value %1 is out of range.").arg(maxval));
     }
     const int channels = layout == Layout::Rgba        ? 4
                          : layout == Layout::Rgb       ? 3
@@ -182,7 +188,7 @@ QImage decodePam(const QByteArray& data) {
         tokens.skipSpaceAndComments();
         const QByteArray key = tokens.word();
         if (key.isEmpty()) {
-            damaged(QStringLiteral("the PAM header has no ENDHDR."));
+            damaged(Texts::tr("the PAM header has no ENDHDR."));
         }
         if (key == "ENDHDR") {
             break;
@@ -208,7 +214,7 @@ QImage decodePam(const QByteArray& data) {
     }
     ++tokens.pos;
     if (width == 0 || height == 0 || width > 0x7FFFFFFF || height > 0x7FFFFFFF) {
-        damaged(QStringLiteral("the picture has no size."));
+        damaged(Texts::tr("the picture has no size."));
     }
     Layout layout;
     bool bits = false;
@@ -229,10 +235,10 @@ QImage decodePam(const QByteArray& data) {
         layout = Layout::Rgba;
         break;
     default:
-        damaged(QStringLiteral("a depth of %1 is not a tuple type this reader knows.").arg(depth));
+        damaged(Texts::tr("a depth of %1 is not a tuple type this reader knows.").arg(depth));
     }
     if (bits && maxval != 1) {
-        damaged(QStringLiteral("a black-and-white PAM must have the maximum value 1."));
+        damaged(Texts::tr("a black-and-white PAM must have the maximum value 1."));
     }
     // PAM samples are binary only; BLACKANDWHITE uses whole bytes with 1 = white.
     return decodeSamples(data, std::min<qsizetype>(tokens.pos, data.size()), false, static_cast<int>(width),
@@ -248,11 +254,11 @@ QImage decodePfm(const QByteArray& data, bool colour) {
     bool ok = false;
     const double scale = scaleWord.toDouble(&ok);
     if (!ok || scale == 0.0 || !std::isfinite(scale)) {
-        damaged(QStringLiteral("the PFM scale is missing."));
+        damaged(Texts::tr("the PFM scale is missing."));
     }
     ++tokens.pos; // the single whitespace before the data
     if (width == 0 || height == 0 || width > 0x7FFFFFFF || height > 0x7FFFFFFF) {
-        damaged(QStringLiteral("the picture has no size."));
+        damaged(Texts::tr("the picture has no size."));
     }
     const bool littleEndian = scale < 0;
     const int channels = colour ? 3 : 1;
@@ -307,7 +313,7 @@ bool looksLikeNetpbm(const QByteArray& head) {
 
 QImage decodeNetpbm(const QByteArray& data) {
     if (!looksLikeNetpbm(data.left(3))) {
-        damaged(QStringLiteral("not a Netpbm file."));
+        damaged(Texts::tr("not a Netpbm file."));
     }
     const char kind = data[1];
     if (kind == '7') {
@@ -322,7 +328,7 @@ QImage decodeNetpbm(const QByteArray& data) {
     const bool bits = kind == '1' || kind == '4';
     const quint32 maxval = bits ? 1 : tokens.number();
     if (width == 0 || height == 0 || width > 0x7FFFFFFF || height > 0x7FFFFFFF) {
-        damaged(QStringLiteral("the picture has no size."));
+        damaged(Texts::tr("the picture has no size."));
     }
     const bool plain = kind <= '3';
     // Binary data starts after exactly one whitespace character.
@@ -345,7 +351,7 @@ bool netpbmIsWhite(QRgb colour) {
 QByteArray encodeNetpbmBytes(const QImage& picture, const NetpbmOptions& options) {
     const QImage source = picture.convertToFormat(QImage::Format_ARGB32);
     if (source.isNull()) {
-        throw core::UserError(QStringLiteral("Netpbm: the picture is empty."));
+        throw core::UserError(Texts::tr("Netpbm: the picture is empty."));
     }
     NetpbmDepth depth = options.depth;
     if (depth == NetpbmDepth::Auto) {

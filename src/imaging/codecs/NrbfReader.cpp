@@ -2,6 +2,7 @@
 
 #include "imaging/DecodeError.h"
 
+#include <QCoreApplication>
 #include <cstring>
 #include <limits>
 
@@ -79,7 +80,8 @@ int fixedSize(NrbfPrimitive type) {
 
 NrbfPrimitive primitiveType(std::uint8_t code) {
     if (code < 1 || code > 18 || code == 4) {
-        damaged(QStringLiteral("unknown primitive type %1.").arg(code));
+        damaged(QCoreApplication::translate("lumeno::imaging::NrbfReader", "unknown primitive type %1.")
+                    .arg(code));
     }
     return static_cast<NrbfPrimitive>(code);
 }
@@ -106,7 +108,7 @@ public:
 
     void run() {
         if (in_.u8() != SerializedStreamHeader) {
-            damaged(QStringLiteral("the stream has no header."));
+            damaged(QCoreApplication::translate("lumeno::imaging::NrbfReader", "the stream has no header."));
         }
         graph_.rootId_ = static_cast<std::int32_t>(in_.le32());
         in_.skip(12); // header id, major and minor version
@@ -120,7 +122,9 @@ public:
         }
         for (const std::int32_t id : references_) {
             if (!graph_.objects_.count(id)) {
-                damaged(QStringLiteral("a reference to the missing object %1.").arg(id));
+                damaged(QCoreApplication::translate("lumeno::imaging::NrbfReader",
+                                                    "a reference to the missing object %1.")
+                            .arg(id));
             }
         }
     }
@@ -128,13 +132,13 @@ public:
 private:
     void countRecord() {
         if (++records_ > kMaxRecords) {
-            damaged(QStringLiteral("too many records."));
+            damaged(QCoreApplication::translate("lumeno::imaging::NrbfReader", "too many records."));
         }
     }
 
     void countValues(std::int64_t count) {
         if (count < 0 || count > kMaxValues - values_) {
-            damaged(QStringLiteral("too many values."));
+            damaged(QCoreApplication::translate("lumeno::imaging::NrbfReader", "too many values."));
         }
         values_ += count;
     }
@@ -144,7 +148,7 @@ private:
     std::int32_t count32() {
         const std::int32_t n = i32();
         if (n < 0) {
-            damaged(QStringLiteral("a negative count."));
+            damaged(QCoreApplication::translate("lumeno::imaging::NrbfReader", "a negative count."));
         }
         return n;
     }
@@ -153,7 +157,8 @@ private:
         std::uint32_t length = 0;
         for (int shift = 0;; shift += 7) {
             if (shift > 28) {
-                damaged(QStringLiteral("a string length is malformed."));
+                damaged(QCoreApplication::translate("lumeno::imaging::NrbfReader",
+                                                    "a string length is malformed."));
             }
             const std::uint8_t b = in_.u8();
             length |= std::uint32_t(b & 0x7F) << shift;
@@ -168,7 +173,9 @@ private:
     NrbfObject& addObject(std::int32_t id, NrbfObject::Kind kind) {
         auto [it, fresh] = graph_.objects_.try_emplace(id);
         if (!fresh) {
-            damaged(QStringLiteral("the object id %1 is used twice.").arg(id));
+            damaged(
+                QCoreApplication::translate("lumeno::imaging::NrbfReader", "the object id %1 is used twice.")
+                    .arg(id));
         }
         graph_.order_.push_back(id);
         it->second.kind = kind;
@@ -203,7 +210,8 @@ private:
             break;
         case NrbfPrimitive::SByte:
             v.kind = NrbfValue::Kind::Integer;
-            v.number = static_cast<std::int8_t>(in_.u8());
+            v.number = in_.u8();
+            v.number -= v.number >= 128 ? 256 : 0; // two's complement of the byte
             break;
         case NrbfPrimitive::Int16:
             v.kind = NrbfValue::Kind::Integer;
@@ -286,7 +294,8 @@ private:
         case TypeStringArray:
             return 0;
         default:
-            damaged(QStringLiteral("unknown member type %1.").arg(binaryType));
+            damaged(QCoreApplication::translate("lumeno::imaging::NrbfReader", "unknown member type %1.")
+                        .arg(binaryType));
         }
     }
 
@@ -330,7 +339,8 @@ private:
             const std::int32_t metadataId = i32();
             const auto it = shapes_.find(metadataId);
             if (it == shapes_.end()) {
-                damaged(QStringLiteral("an object of an undeclared class."));
+                damaged(QCoreApplication::translate("lumeno::imaging::NrbfReader",
+                                                    "an object of an undeclared class."));
             }
             shape = it->second;
         } else {
@@ -369,7 +379,7 @@ private:
             const std::uint8_t type = in_.u8();
             if (type == ObjectNullMultiple256 || type == ObjectNullMultiple || type == MessageEnd ||
                 type == SerializedStreamHeader) {
-                damaged(QStringLiteral("a misplaced record."));
+                damaged(QCoreApplication::translate("lumeno::imaging::NrbfReader", "a misplaced record."));
             }
             if (type == BinaryLibrary) {
                 library();
@@ -404,13 +414,14 @@ private:
             if (type == ObjectNullMultiple256 || type == ObjectNullMultiple) {
                 const std::int64_t nulls = type == ObjectNullMultiple256 ? in_.u8() : count32();
                 if (nulls > count - static_cast<std::int64_t>(out.size())) {
-                    damaged(QStringLiteral("a null run passes the end of its array."));
+                    damaged(QCoreApplication::translate("lumeno::imaging::NrbfReader",
+                                                        "a null run passes the end of its array."));
                 }
                 out.resize(out.size() + static_cast<std::size_t>(nulls));
                 continue;
             }
             if (type == MessageEnd || type == SerializedStreamHeader) {
-                damaged(QStringLiteral("a misplaced record."));
+                damaged(QCoreApplication::translate("lumeno::imaging::NrbfReader", "a misplaced record."));
             }
             out.push_back(recordValue(type, depth + 1));
         }
@@ -440,17 +451,19 @@ private:
         const std::int32_t id = i32();
         const std::uint8_t arrayType = in_.u8();
         if (arrayType > 5) {
-            damaged(QStringLiteral("unknown array type %1.").arg(arrayType));
+            damaged(QCoreApplication::translate("lumeno::imaging::NrbfReader", "unknown array type %1.")
+                        .arg(arrayType));
         }
         const std::int32_t rank = i32();
         if (rank < 1 || rank > kMaxRank) {
-            damaged(QStringLiteral("an array of rank %1.").arg(rank));
+            damaged(
+                QCoreApplication::translate("lumeno::imaging::NrbfReader", "an array of rank %1.").arg(rank));
         }
         std::int64_t count = 1;
         for (std::int32_t i = 0; i < rank; ++i) {
             const std::int64_t length = count32();
             if (length != 0 && count > std::numeric_limits<std::int32_t>::max() / length) {
-                damaged(QStringLiteral("an array is too large."));
+                damaged(QCoreApplication::translate("lumeno::imaging::NrbfReader", "an array is too large."));
             }
             count *= length;
         }
@@ -471,7 +484,8 @@ private:
     // The value of one record whose type byte has been read.
     NrbfValue recordValue(std::uint8_t type, int depth) {
         if (depth > kMaxDepth) {
-            damaged(QStringLiteral("objects are nested too deeply."));
+            damaged(
+                QCoreApplication::translate("lumeno::imaging::NrbfReader", "objects are nested too deeply."));
         }
         switch (type) {
         case ClassWithId:
@@ -517,7 +531,8 @@ private:
             return objectValue(id);
         }
         default:
-            damaged(QStringLiteral("unknown record type %1.").arg(type));
+            damaged(QCoreApplication::translate("lumeno::imaging::NrbfReader", "unknown record type %1.")
+                        .arg(type));
         }
     }
 

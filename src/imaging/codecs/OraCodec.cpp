@@ -5,6 +5,7 @@
 #include "imaging/DecodeError.h"
 #include "imaging/PictureLimits.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QXmlStreamReader>
 #include <algorithm>
@@ -17,12 +18,17 @@ namespace lumeno::imaging::codecs {
 
 namespace {
 
+// The context of this file's shown texts in the catalogues.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(lumeno::imaging::OraCodec)
+};
+
 // No member of a document may unpack to more than this.
 constexpr zip_uint64_t kMaxEntryBytes = 256u << 20;
 constexpr int kMaxLayers = 1000;
 
 [[noreturn]] void damaged(const QString& why) {
-    throw DecodeError(QStringLiteral("OpenRaster: %1").arg(why));
+    throw DecodeError(Texts::tr("OpenRaster: %1").arg(why));
 }
 
 using Archive = core::Owned<zip_t, zip_discard>;
@@ -35,13 +41,13 @@ Archive openArchive(const QByteArray& data) {
         zip_source_buffer_create(data.constData(), static_cast<zip_uint64_t>(data.size()), 0, &error);
     if (!source) {
         zip_error_fini(&error);
-        damaged(QStringLiteral("the archive cannot be opened."));
+        damaged(Texts::tr("the archive cannot be opened."));
     }
     zip_t* archive = zip_open_from_source(source, ZIP_RDONLY, &error);
     zip_error_fini(&error);
     if (!archive) {
         zip_source_free(source);
-        damaged(QStringLiteral("not a ZIP archive."));
+        damaged(Texts::tr("not a ZIP archive."));
     }
     return Archive(archive);
 }
@@ -55,16 +61,16 @@ QByteArray member(zip_t* archive, const QString& name) {
         return {};
     }
     if (st.size > kMaxEntryBytes) {
-        damaged(QStringLiteral("\"%1\" is too large.").arg(name));
+        damaged(Texts::tr("\"%1\" is too large.").arg(name));
     }
     const ArchiveMember file(zip_fopen(archive, utf8.constData(), 0));
     if (!file) {
-        damaged(QStringLiteral("\"%1\" cannot be read.").arg(name));
+        damaged(Texts::tr("\"%1\" cannot be read.").arg(name));
     }
     QByteArray bytes(static_cast<qsizetype>(st.size), Qt::Uninitialized);
     const zip_int64_t read = zip_fread(file.get(), bytes.data(), st.size);
     if (read != static_cast<zip_int64_t>(st.size)) {
-        damaged(QStringLiteral("\"%1\" is damaged.").arg(name));
+        damaged(Texts::tr("\"%1\" is damaged.").arg(name));
     }
     return bytes.isNull() ? QByteArray("") : bytes;
 }
@@ -91,7 +97,7 @@ QImage decodeOra(const QByteArray& data) {
     }
     const QByteArray stack = member(archive.get(), QStringLiteral("stack.xml"));
     if (stack.isNull()) {
-        damaged(QStringLiteral("the document has neither a merged image nor a layer stack."));
+        damaged(Texts::tr("the document has neither a merged image nor a layer stack."));
     }
     QXmlStreamReader xml(stack);
     int width = 0, height = 0;
@@ -121,7 +127,7 @@ QImage decodeOra(const QByteArray& data) {
                 layer.opacity = ok ? std::clamp(opacity, 0.0, 1.0) : 1.0;
                 layers.push_back(layer);
                 if (layers.size() > kMaxLayers) {
-                    damaged(QStringLiteral("the document has too many layers."));
+                    damaged(Texts::tr("the document has too many layers."));
                 }
             }
         } else if (token == QXmlStreamReader::EndElement && xml.name() == QLatin1String("stack") &&
@@ -130,10 +136,10 @@ QImage decodeOra(const QByteArray& data) {
         }
     }
     if (xml.hasError()) {
-        damaged(QStringLiteral("stack.xml is not well-formed."));
+        damaged(Texts::tr("stack.xml is not well-formed."));
     }
     if (width <= 0 || height <= 0) {
-        damaged(QStringLiteral("the document has no size."));
+        damaged(Texts::tr("the document has no size."));
     }
     QImage canvas = allocatePicture(width, height, "OpenRaster");
     canvas.fill(Qt::transparent);
@@ -145,12 +151,12 @@ QImage decodeOra(const QByteArray& data) {
     for (auto it = layers.rbegin(); it != layers.rend(); ++it) {
         const QByteArray png = member(archive.get(), it->source);
         if (png.isNull()) {
-            damaged(QStringLiteral("the layer \"%1\" is missing.").arg(it->source));
+            damaged(Texts::tr("the layer \"%1\" is missing.").arg(it->source));
         }
         const QImage layer = decodePng(png);
         layerPixels += std::int64_t(layer.width()) * layer.height();
         if (layerPixels > maxLayerPixels) {
-            damaged(QStringLiteral("the layers hold far more pixels than the picture."));
+            damaged(Texts::tr("the layers hold far more pixels than the picture."));
         }
         painter.setOpacity(it->opacity);
         painter.drawImage(QPoint(it->x, it->y), layer);

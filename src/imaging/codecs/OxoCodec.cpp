@@ -27,6 +27,7 @@
 #include "imaging/DecodeError.h"
 #include "imaging/PictureLimits.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cstdint>
 #include <optional>
@@ -35,6 +36,11 @@
 namespace lumeno::imaging::codecs {
 
 namespace {
+
+// The context of this file's shown texts in the catalogues.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(lumeno::imaging::OxoCodec)
+};
 
 constexpr char kFormat[] = "OXO";
 
@@ -51,7 +57,7 @@ constexpr std::int64_t kLayerPixelsAt = 64;
 constexpr std::int64_t kLayerOffsetBytes = 8;
 
 [[noreturn]] void damaged(const QString& why) {
-    throw DecodeError(QStringLiteral("OXO: %1").arg(why));
+    throw DecodeError(Texts::tr("OXO: %1").arg(why));
 }
 
 struct Layer {
@@ -69,7 +75,7 @@ std::int32_t signed32(std::uint32_t v) {
 
 Layer readLayer(const QByteArray& data, qsizetype start, std::int64_t size) {
     if (size < kLayerPixelsAt) {
-        damaged(QStringLiteral("a layer block is too short."));
+        damaged(Texts::tr("a layer block is too short."));
     }
     ByteCursor in(data, kFormat);
     in.seek(start);
@@ -78,7 +84,8 @@ Layer readLayer(const QByteArray& data, qsizetype start, std::int64_t size) {
     in.skip(4);
     const std::uint32_t percent = std::min<std::uint32_t>(in.le32(), 100);
     // Alpha is kept in bytes: 50 % is 128.
-    layer.opacity = static_cast<double>((percent * 255 + 50) / 100) / 255;
+    const std::uint32_t alpha = (percent * 255 + 50) / 100;
+    layer.opacity = static_cast<double>(alpha) / 255;
     in.skip(4); // header size
     const std::int64_t width = signed32(in.le32());
     const std::int64_t height = signed32(in.le32());
@@ -86,7 +93,7 @@ Layer readLayer(const QByteArray& data, qsizetype start, std::int64_t size) {
     const std::uint16_t bits = in.le16();
     const std::uint32_t compression = in.le32();
     if (bits != 32 || compression != 0) {
-        damaged(QStringLiteral("a layer is not a plain 32-bit bitmap."));
+        damaged(Texts::tr("a layer is not a plain 32-bit bitmap."));
     }
     checkPictureSize(width, height, kFormat);
     const std::int64_t pixelBytes = width * height * 4;
@@ -128,12 +135,12 @@ bool looksLikeOxo(const QByteArray& head) {
 
 QImage decodeOxo(const QByteArray& data) {
     if (!looksLikeOxo(data)) {
-        damaged(QStringLiteral("not a PhoXo document."));
+        damaged(Texts::tr("not a PhoXo document."));
     }
     ByteCursor in(data, kFormat);
     in.skip(4);
     if (in.le32() != 1) {
-        damaged(QStringLiteral("unknown version."));
+        damaged(Texts::tr("unknown version."));
     }
     std::optional<QSize> canvasSize;
     std::vector<Layer> layers; // bottom first
@@ -150,7 +157,7 @@ QImage decodeOxo(const QByteArray& data) {
         switch (type) {
         case kCanvasBlock: {
             if (size < 8) {
-                damaged(QStringLiteral("the canvas block is too short."));
+                damaged(Texts::tr("the canvas block is too short."));
             }
             const std::int64_t width = in.le32();
             const std::int64_t height = in.le32();
@@ -172,7 +179,7 @@ QImage decodeOxo(const QByteArray& data) {
         in.seek(start + size);
     }
     if (!canvasSize) {
-        damaged(QStringLiteral("the document has no canvas size."));
+        damaged(Texts::tr("the document has no canvas size."));
     }
     QImage canvas = allocatePicture(canvasSize->width(), canvasSize->height(), kFormat);
     canvas.fill(Qt::transparent);
@@ -189,7 +196,7 @@ QImage decodeOxo(const QByteArray& data) {
         }
         layerPixels += std::int64_t(layer.width) * layer.height;
         if (layerPixels > maxLayerPixels) {
-            damaged(QStringLiteral("the layers hold far more pixels than the picture."));
+            damaged(Texts::tr("the layers hold far more pixels than the picture."));
         }
         blendLayer(canvas, layerPicture(data, layer), layer.offset, layer.opacity, layer.blend);
     }

@@ -5,11 +5,17 @@
 #include "core/UserError.h"
 #include "imaging/PictureLimits.h"
 
+#include <QCoreApplication>
 #include <vector>
 
 namespace lumeno::imaging::codecs {
 
 namespace {
+
+// The context of this file's shown texts in the catalogues.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(lumeno::imaging::PcxCodec)
+};
 
 constexpr const char* kFormat = "PCX";
 
@@ -29,7 +35,7 @@ bool looksLikePcx(const QByteArray& head) {
 QImage decodePcx(const QByteArray& data) {
     ByteCursor in(data, kFormat);
     if (in.u8() != 0x0A) {
-        throw DecodeError(QStringLiteral("PCX: not a PCX file."));
+        throw DecodeError(Texts::tr("PCX: not a PCX file."));
     }
     in.u8(); // version
     const int encoding = in.u8();
@@ -44,18 +50,17 @@ QImage decodePcx(const QByteArray& data) {
     const int width = xmax - xmin + 1;
     const int height = ymax - ymin + 1;
     if (width <= 0 || height <= 0) {
-        throw DecodeError(QStringLiteral("PCX: the picture has no size."));
+        throw DecodeError(Texts::tr("PCX: the picture has no size."));
     }
     const bool known = (bits == 1 && (planes == 1 || planes == 4)) || (bits == 2 && planes == 1) ||
                        (bits == 4 && planes == 1) ||
                        (bits == 8 && (planes == 1 || planes == 3 || planes == 4));
     if (!known || encoding > 1) {
-        throw DecodeError(QStringLiteral("PCX: %1 bits in %2 planes is not a layout this reader knows.")
-                              .arg(bits)
-                              .arg(planes));
+        throw DecodeError(
+            Texts::tr("PCX: %1 bits in %2 planes is not a layout this reader knows.").arg(bits).arg(planes));
     }
     if (static_cast<qint64>(bytesPerLine) * 8 < static_cast<qint64>(width) * bits) {
-        throw DecodeError(QStringLiteral("PCX: the line length does not hold the picture's width."));
+        throw DecodeError(Texts::tr("PCX: the line length does not hold the picture's width."));
     }
     const qint64 lineBytes = static_cast<qint64>(bytesPerLine) * planes;
     // A run-length byte pair holds at most 63 bytes; raw data needs every byte.
@@ -71,11 +76,13 @@ QImage decodePcx(const QByteArray& data) {
         static_cast<uchar>(data[data.size() - 769]) == 0x0C) {
         const auto* p = reinterpret_cast<const uchar*>(data.constData() + data.size() - 768);
         for (int i = 0; i < 256; ++i) {
-            palette[i] = qRgb(p[i * 3], p[i * 3 + 1], p[i * 3 + 2]);
+            const uchar* c = p + static_cast<qsizetype>(i) * 3;
+            palette[i] = qRgb(c[0], c[1], c[2]);
         }
     } else if (bits * planes <= 4) {
         for (int i = 0; i < 16; ++i) {
-            palette[i] = qRgb(egaPalette[i * 3], egaPalette[i * 3 + 1], egaPalette[i * 3 + 2]);
+            const uchar* c = egaPalette + static_cast<qsizetype>(i) * 3;
+            palette[i] = qRgb(c[0], c[1], c[2]);
         }
         if (bits == 1 && planes == 1) {
             palette[0] = qRgb(0, 0, 0);
@@ -113,16 +120,17 @@ QImage decodePcx(const QByteArray& data) {
         for (int x = 0; x < width; ++x) {
             if (bits == 8 && planes >= 3) {
                 const uchar r = line[static_cast<size_t>(x)];
-                const uchar g = line[static_cast<size_t>(bytesPerLine + x)];
-                const uchar b = line[static_cast<size_t>(2 * bytesPerLine + x)];
-                const uchar a = planes == 4 ? line[static_cast<size_t>(3 * bytesPerLine + x)] : 255;
+                const uchar g = line[static_cast<size_t>(bytesPerLine) + static_cast<size_t>(x)];
+                const uchar b = line[2 * static_cast<size_t>(bytesPerLine) + static_cast<size_t>(x)];
+                const uchar a =
+                    planes == 4 ? line[3 * static_cast<size_t>(bytesPerLine) + static_cast<size_t>(x)] : 255;
                 out[x] = qRgba(r, g, b, a);
                 continue;
             }
             int index = 0;
             for (int p = 0; p < planes; ++p) {
                 const qint64 bit = static_cast<qint64>(x) * bits;
-                const uchar byte = line[static_cast<size_t>(p * bytesPerLine + bit / 8)];
+                const uchar byte = line[static_cast<size_t>(static_cast<qint64>(p) * bytesPerLine + bit / 8)];
                 const int shift = 8 - bits - static_cast<int>(bit % 8);
                 index |= ((byte >> shift) & ((1 << bits) - 1)) << (p * bits);
             }
@@ -135,7 +143,7 @@ QImage decodePcx(const QByteArray& data) {
 QByteArray encodePcxBytes(const QImage& picture) {
     const QImage source = picture.convertToFormat(QImage::Format_ARGB32);
     if (source.isNull() || source.width() > 65535 || source.height() > 65535) {
-        throw core::UserError(QStringLiteral("PCX: the picture is empty or larger than PCX allows."));
+        throw core::UserError(Texts::tr("PCX: the picture is empty or larger than PCX allows."));
     }
     const int width = source.width();
     const int bytesPerLine = (width + 1) & ~1; // even, as the format asks
@@ -171,7 +179,8 @@ QByteArray encodePcxBytes(const QImage& picture) {
             for (int x = 0; x < bytesPerLine;) {
                 const uchar v = plane[static_cast<size_t>(x)];
                 int run = 1;
-                while (x + run < bytesPerLine && run < 63 && plane[static_cast<size_t>(x + run)] == v) {
+                while (x + run < bytesPerLine && run < 63 &&
+                       plane[static_cast<size_t>(x) + static_cast<size_t>(run)] == v) {
                     ++run;
                 }
                 if (run > 1 || (v & 0xC0) == 0xC0) {

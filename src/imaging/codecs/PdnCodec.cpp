@@ -6,6 +6,7 @@
 #include "imaging/DecodeError.h"
 #include "imaging/PictureLimits.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cstring>
 #include <limits>
@@ -18,6 +19,11 @@ namespace lumeno::imaging::codecs {
 
 namespace {
 
+// The context of this file's shown texts in the catalogues.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(lumeno::imaging::PdnCodec)
+};
+
 constexpr const char* kFormat = "Paint.NET";
 constexpr int kMaxLayers = 1000;
 // Deflate cannot unpack one byte to more than 1032.
@@ -25,7 +31,8 @@ constexpr std::int64_t kMaxDeflateRatio = 1032;
 constexpr int kMaxBlockNesting = 8;
 
 [[noreturn]] void damaged(const QString& why) {
-    throw DecodeError(QStringLiteral("Paint.NET: %1").arg(why));
+    // The context named in full: lupdate takes a function returning a std:: type for one of std's.
+    throw DecodeError(QCoreApplication::translate("lumeno::imaging::PdnCodec", "Paint.NET: %1").arg(why));
 }
 
 // Class names are matched without their namespace, so documents from renamed assemblies load.
@@ -65,7 +72,9 @@ const NrbfValue* memberOf(const NrbfObject* object, QStringView name) {
 std::int64_t requiredInteger(const NrbfObject* object, QStringView name) {
     const auto v = NrbfGraph::integer(memberOf(object, name));
     if (!v) {
-        damaged(QStringLiteral("the member \"%1\" is missing.").arg(name));
+        // The context named in full: lupdate takes a function returning a std:: type for one of std's.
+        damaged(QCoreApplication::translate("lumeno::imaging::PdnCodec", "the member \"%1\" is missing.")
+                    .arg(name));
     }
     return *v;
 }
@@ -74,7 +83,7 @@ struct GzipStream {
     z_stream z{};
     GzipStream() {
         if (inflateInit2(&z, 16 + MAX_WBITS) != Z_OK) {
-            damaged(QStringLiteral("the decompressor cannot start."));
+            damaged(Texts::tr("the decompressor cannot start."));
         }
     }
     ~GzipStream() { inflateEnd(&z); }
@@ -91,7 +100,7 @@ void gunzipExactly(const unsigned char* in, std::int64_t inSize, unsigned char* 
     s.z.avail_out = static_cast<uInt>(size);
     const int rc = inflate(&s.z, Z_FINISH);
     if (rc != Z_STREAM_END || s.z.avail_out != 0) {
-        damaged(QStringLiteral("a compressed chunk is damaged or of the wrong size."));
+        damaged(Texts::tr("a compressed chunk is damaged or of the wrong size."));
     }
 }
 
@@ -105,9 +114,9 @@ QByteArray gunzipAll(const unsigned char* in, std::int64_t inSize, std::int64_t 
     while (true) {
         if (used == out.size()) {
             const std::int64_t grown = std::min<std::int64_t>(
-                std::max<std::int64_t>(64 * 1024, 2 * std::int64_t(out.size())), limit);
+                std::max<std::int64_t>(std::int64_t{64} * 1024, 2 * std::int64_t(out.size())), limit);
             if (grown <= used) {
-                damaged(QStringLiteral("the document unpacks to too much data."));
+                damaged(Texts::tr("the document unpacks to too much data."));
             }
             out.resize(static_cast<qsizetype>(grown));
         }
@@ -121,7 +130,7 @@ QByteArray gunzipAll(const unsigned char* in, std::int64_t inSize, std::int64_t 
             break;
         }
         if (rc != Z_OK) {
-            damaged(QStringLiteral("the compressed document is damaged."));
+            damaged(Texts::tr("the compressed document is damaged."));
         }
     }
     out.truncate(used);
@@ -150,10 +159,10 @@ public:
             }
             block = graph_.object(block->member(u"parentBlock"));
             if (!isClass(block, QLatin1String("MemoryBlock"))) {
-                damaged(QStringLiteral("a memory block's parent is missing."));
+                damaged(Texts::tr("a memory block's parent is missing."));
             }
         }
-        damaged(QStringLiteral("memory blocks are nested too deeply."));
+        damaged(Texts::tr("memory blocks are nested too deeply."));
     }
 
     // Reads the deferred blocks' data that follows the object stream, keeping the bytes of the
@@ -170,11 +179,11 @@ public:
             }
             const std::int64_t length = requiredInteger(block, u"length64");
             if (length < 0) {
-                damaged(QStringLiteral("a memory block has a negative length."));
+                damaged(Texts::tr("a memory block has a negative length."));
             }
             const bool keep = needed.count(block) != 0;
             if (keep && length > limit - kept) {
-                damaged(QStringLiteral("the layers hold far more pixels than the picture."));
+                damaged(Texts::tr("the layers hold far more pixels than the picture."));
             }
             QByteArray bytes = readChunks(in, length, keep);
             if (keep) {
@@ -187,7 +196,7 @@ public:
     // The bytes of `block` and their count.
     std::pair<const unsigned char*, std::int64_t> bytes(const NrbfObject* block, int depth = 0) const {
         if (depth > kMaxBlockNesting) {
-            damaged(QStringLiteral("memory blocks are nested too deeply."));
+            damaged(Texts::tr("memory blocks are nested too deeply."));
         }
         const std::int64_t length = requiredInteger(block, u"length64");
         if (NrbfGraph::boolean(block->member(u"hasParent")).value_or(false)) {
@@ -195,7 +204,7 @@ public:
                 bytes(graph_.object(block->member(u"parentBlock")), depth + 1);
             const std::int64_t offset = requiredInteger(block, u"parentOffset");
             if (offset < 0 || length < 0 || offset > parentLength || length > parentLength - offset) {
-                damaged(QStringLiteral("a memory block lies outside its parent."));
+                damaged(Texts::tr("a memory block lies outside its parent."));
             }
             return {parent + offset, length};
         }
@@ -206,7 +215,7 @@ public:
         if (data && data->primitive == NrbfPrimitive::Byte && data->primitiveBytes.size() == length) {
             return {reinterpret_cast<const unsigned char*>(data->primitiveBytes.constData()), length};
         }
-        damaged(QStringLiteral("a layer's pixels are missing."));
+        damaged(Texts::tr("a layer's pixels are missing."));
     }
 
 private:
@@ -215,11 +224,11 @@ private:
     QByteArray readChunks(ByteCursor& in, std::int64_t length, bool keep) {
         const std::uint8_t format = in.u8();
         if (format > 1) {
-            damaged(QStringLiteral("unknown pixel data format %1.").arg(format));
+            damaged(Texts::tr("unknown pixel data format %1.").arg(format));
         }
         const std::int64_t chunkSize = in.be32();
         if (chunkSize == 0 && length > 0) {
-            damaged(QStringLiteral("a chunk size of zero."));
+            damaged(Texts::tr("a chunk size of zero."));
         }
         const std::int64_t chunks = length == 0 ? 0 : (length + chunkSize - 1) / chunkSize;
         // Each chunk has an 8-byte head; and the data must be able to hold the block before it is
@@ -236,7 +245,7 @@ private:
             stored += size;
         }
         if (length > (format == 0 ? stored * kMaxDeflateRatio : stored)) {
-            damaged(QStringLiteral("the pixel data is shorter than its block."));
+            damaged(Texts::tr("the pixel data is shorter than its block."));
         }
         in.seek(start);
 
@@ -250,16 +259,16 @@ private:
             const std::int64_t size = in.be32();
             const unsigned char* data = in.take(size);
             if (number >= chunks) {
-                damaged(QStringLiteral("the chunk number %1 is out of range.").arg(number));
+                damaged(Texts::tr("the chunk number %1 is out of range.").arg(number));
             }
             if (seen[static_cast<std::size_t>(number)]) {
-                damaged(QStringLiteral("the chunk %1 comes twice.").arg(number));
+                damaged(Texts::tr("the chunk %1 comes twice.").arg(number));
             }
             seen[static_cast<std::size_t>(number)] = true;
             const std::int64_t offset = number * chunkSize;
             const std::int64_t expected = std::min(chunkSize, length - offset);
             if (format == 1 && size != expected) {
-                damaged(QStringLiteral("the chunk %1 has the wrong size.").arg(number));
+                damaged(Texts::tr("the chunk %1 has the wrong size.").arg(number));
             }
             if (!keep) {
                 continue;
@@ -284,16 +293,16 @@ std::vector<Layer> documentLayers(const NrbfGraph& graph, const NrbfObject* docu
     const NrbfObject* items = graph.object(memberOf(list, u"_items"));
     const auto size = NrbfGraph::integer(memberOf(list, u"_size"));
     if (!items || items->kind != NrbfObject::Kind::Array || !size) {
-        damaged(QStringLiteral("the document has no layer list."));
+        damaged(Texts::tr("the document has no layer list."));
     }
     if (*size < 0 || *size > static_cast<std::int64_t>(items->values.size()) || *size > kMaxLayers) {
-        damaged(QStringLiteral("the layer count is out of range."));
+        damaged(Texts::tr("the layer count is out of range."));
     }
     std::vector<Layer> layers;
     for (std::int64_t i = 0; i < *size; ++i) {
         const NrbfObject* object = graph.object(&items->values[static_cast<std::size_t>(i)]);
         if (!object || object->kind != NrbfObject::Kind::Class) {
-            damaged(QStringLiteral("the layer %1 is missing.").arg(i));
+            damaged(Texts::tr("the layer %1 is missing.").arg(i));
         }
         Layer layer;
         const NrbfObject* properties = graph.object(memberOf(object, u"Layer+properties"));
@@ -310,18 +319,18 @@ std::vector<Layer> documentLayers(const NrbfGraph& graph, const NrbfObject* docu
         }
         const NrbfObject* surface = graph.object(memberOf(object, u"surface"));
         if (!surface) {
-            damaged(QStringLiteral("the layer %1 has no pixels.").arg(i));
+            damaged(Texts::tr("the layer %1 has no pixels.").arg(i));
         }
         if (requiredInteger(surface, u"width") != width || requiredInteger(surface, u"height") != height) {
-            damaged(QStringLiteral("the layer %1 is not the size of the picture.").arg(i));
+            damaged(Texts::tr("the layer %1 is not the size of the picture.").arg(i));
         }
         layer.stride = requiredInteger(surface, u"stride");
         if (layer.stride < 4 * width) {
-            damaged(QStringLiteral("the layer %1's rows are too short.").arg(i));
+            damaged(Texts::tr("the layer %1's rows are too short.").arg(i));
         }
         layer.block = graph.object(memberOf(surface, u"scan0"));
         if (!isClass(layer.block, QLatin1String("MemoryBlock"))) {
-            damaged(QStringLiteral("the layer %1 has no pixels.").arg(i));
+            damaged(Texts::tr("the layer %1 has no pixels.").arg(i));
         }
         layers.push_back(layer);
     }
@@ -337,7 +346,7 @@ bool looksLikePdn(const QByteArray& head) {
 QImage decodePdn(const QByteArray& data) {
     ByteCursor file(data, kFormat);
     if (!looksLikePdn(data)) {
-        damaged(QStringLiteral("not a Paint.NET document."));
+        damaged(Texts::tr("not a Paint.NET document."));
     }
     file.skip(4);
     std::int64_t headerLength = file.u8();
@@ -355,14 +364,14 @@ QImage decodePdn(const QByteArray& data) {
         const std::int64_t packedSize = file.remaining();
         unpacked = gunzipAll(file.take(packedSize), packedSize, limit);
     } else if (first != 0x00 || second != 0x01) {
-        damaged(QStringLiteral("unknown document encoding."));
+        damaged(Texts::tr("unknown document encoding."));
     }
     ByteCursor stream = !compressed ? file : ByteCursor(unpacked, kFormat);
 
     const NrbfGraph graph(stream);
     const NrbfObject* document = graph.root();
     if (!isClass(document, QLatin1String("Document"))) {
-        damaged(QStringLiteral("the file holds no document."));
+        damaged(Texts::tr("the file holds no document."));
     }
     const std::int64_t width = requiredInteger(document, u"width");
     const std::int64_t height = requiredInteger(document, u"height");

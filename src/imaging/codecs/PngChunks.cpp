@@ -2,9 +2,19 @@
 
 #include "core/UserError.h"
 
+#include <QCoreApplication>
 #include <zlib.h>
 
 namespace lumeno::imaging::codecs {
+
+namespace {
+
+// The context of this file's shown texts in the catalogues.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(lumeno::imaging::PngChunks)
+};
+
+} // namespace
 
 std::uint32_t readBigEndian32(const char* p) {
     const auto* u = reinterpret_cast<const unsigned char*>(p);
@@ -71,7 +81,7 @@ QByteArray deflatedRows(const QImage& picture, int channels) {
     if (compress2(reinterpret_cast<Bytef*>(packed.data()), &size,
                   reinterpret_cast<const Bytef*>(raw.constData()), static_cast<uLong>(raw.size()),
                   Z_BEST_COMPRESSION) != Z_OK) {
-        throw core::UserError(QStringLiteral("The picture data could not be compressed."));
+        throw core::UserError(Texts::tr("The picture data could not be compressed."));
     }
     packed.truncate(static_cast<qsizetype>(size));
     return packed;

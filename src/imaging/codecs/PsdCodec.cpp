@@ -3,6 +3,7 @@
 #include "ByteCursor.h"
 #include "imaging/PictureLimits.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <vector>
 
@@ -10,19 +11,25 @@ namespace lumeno::imaging::codecs {
 
 namespace {
 
+// The context of this file's shown texts in the catalogues.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(lumeno::imaging::PsdCodec)
+};
+
 constexpr const char* kFormat = "PSD";
 
 enum Mode { kBitmap = 0, kGrey = 1, kIndexed = 2, kRgb = 3, kCmyk = 4, kMultichannel = 7, kDuotone = 8 };
 
 [[noreturn]] void unsupported(const QString& what) {
-    throw DecodeError(QStringLiteral("PSD: %1 is not something this reader knows.").arg(what));
+    throw DecodeError(Texts::tr("PSD: %1 is not something this reader knows.").arg(what));
 }
 
 // PackBits: a signed count n ≥ 0 copies n + 1 bytes, n < 0 repeats the next byte 1 − n times.
 void unpackBits(const unsigned char* in, qint64 inSize, unsigned char* out, qint64 outSize) {
     qint64 i = 0, o = 0;
     while (o < outSize && i < inSize) {
-        const int n = static_cast<signed char>(in[i++]);
+        const int byte = in[i++];
+        const int n = byte < 128 ? byte : byte - 256; // the count is a signed byte
         if (n >= 0) {
             const qint64 count = std::min<qint64>({n + 1, outSize - o, inSize - i});
             std::copy(in + i, in + i + count, out + o);
@@ -49,11 +56,11 @@ bool looksLikePsd(const QByteArray& head) {
 QImage decodePsd(const QByteArray& data) {
     ByteCursor in(data, kFormat);
     if (in.be32() != 0x38425053) { // "8BPS"
-        throw DecodeError(QStringLiteral("PSD: not a Photoshop document."));
+        throw DecodeError(Texts::tr("PSD: not a Photoshop document."));
     }
     const int version = in.be16();
     if (version != 1 && version != 2) {
-        unsupported(QStringLiteral("version %1").arg(version));
+        unsupported(Texts::tr("version %1").arg(version));
     }
     const bool large = version == 2;
     in.skip(6);
@@ -63,27 +70,27 @@ QImage decodePsd(const QByteArray& data) {
     const int depth = in.be16();
     const int mode = in.be16();
     if (channels < 1 || channels > 56) {
-        unsupported(QStringLiteral("%1 channels").arg(channels));
+        unsupported(Texts::tr("%1 channels").arg(channels));
     }
     if (width == 0 || height == 0 || width > 300000 || height > 300000) {
-        throw DecodeError(QStringLiteral("PSD: the picture has no size or an impossible one."));
+        throw DecodeError(Texts::tr("PSD: the picture has no size or an impossible one."));
     }
     if (!(depth == 8 || depth == 16 || (depth == 1 && mode == kBitmap))) {
-        unsupported(QStringLiteral("a depth of %1 bits").arg(depth));
+        unsupported(Texts::tr("a depth of %1 bits").arg(depth));
     }
     if (mode != kBitmap && mode != kGrey && mode != kIndexed && mode != kRgb && mode != kCmyk &&
         mode != kMultichannel && mode != kDuotone) {
-        unsupported(QStringLiteral("colour mode %1").arg(mode));
+        unsupported(Texts::tr("colour mode %1").arg(mode));
     }
     const int colourChannels = (mode == kRgb) ? 3 : (mode == kCmyk) ? 4 : 1;
     if (channels < colourChannels) {
-        throw DecodeError(QStringLiteral("PSD: the colour mode needs more channels than the file has."));
+        throw DecodeError(Texts::tr("PSD: the colour mode needs more channels than the file has."));
     }
 
     const quint32 colourDataLength = in.be32();
     const QByteArray colourData = in.bytes(colourDataLength);
     if (mode == kIndexed && colourData.size() < 768) {
-        throw DecodeError(QStringLiteral("PSD: the indexed picture has no palette."));
+        throw DecodeError(Texts::tr("PSD: the indexed picture has no palette."));
     }
     in.skip(in.be32()); // image resources
     const qint64 layerLength = large ? (static_cast<qint64>(in.be32()) << 32 | in.be32()) : in.be32();
@@ -94,7 +101,7 @@ QImage decodePsd(const QByteArray& data) {
 
     const int compression = in.be16();
     if (compression != 0 && compression != 1) {
-        unsupported(QStringLiteral("compression %1").arg(compression));
+        unsupported(Texts::tr("compression %1").arg(compression));
     }
     const bool alpha = channels > colourChannels && mode != kMultichannel;
     const int used = colourChannels + (alpha ? 1 : 0);

@@ -3,14 +3,20 @@
 #include "imaging/DecodeError.h"
 #include "imaging/PictureLimits.h"
 
+#include <QCoreApplication>
 #include <vector>
 
 namespace lumeno::imaging::codecs {
 
 namespace {
 
-[[noreturn]] void damaged(const char* why) {
-    throw DecodeError(QStringLiteral("TGA: %1").arg(QLatin1String(why)));
+// The context of this file's shown texts in the catalogues.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(lumeno::imaging::TgaCodec)
+};
+
+[[noreturn]] void damaged(const QString& why) {
+    throw DecodeError(Texts::tr("TGA: %1").arg(why));
 }
 
 quint16 le16(const uchar* p) {
@@ -43,7 +49,7 @@ QImage decodeTga(const QByteArray& data) {
     const auto* bytes = reinterpret_cast<const uchar*>(data.constData());
     const qsizetype size = data.size();
     if (size < 18) {
-        damaged("the header is incomplete.");
+        damaged(Texts::tr("the header is incomplete."));
     }
     const int idLength = bytes[0];
     const int mapType = bytes[1];
@@ -62,13 +68,13 @@ QImage decodeTga(const QByteArray& data) {
     const int baseType = type & ~8;
     const bool rle = type & 8;
     if (baseType != 1 && baseType != 2 && baseType != 3) {
-        damaged("unsupported picture type.");
+        damaged(Texts::tr("unsupported picture type."));
     }
     const bool colourMapped = baseType == 1;
     const bool grey = baseType == 3;
     if ((colourMapped && (bits != 8 || mapType != 1)) || (grey && bits != 8 && bits != 16) ||
         (baseType == 2 && bits != 15 && bits != 16 && bits != 24 && bits != 32)) {
-        damaged("unsupported pixel depth.");
+        damaged(Texts::tr("unsupported pixel depth."));
     }
     checkPictureSize(width, height, "TGA");
 
@@ -77,7 +83,7 @@ QImage decodeTga(const QByteArray& data) {
     if (mapType == 1) {
         const int entryBytes = (mapBits + 7) / 8;
         if (entryBytes < 2 || entryBytes > 4) {
-            damaged("unsupported colour map.");
+            damaged(Texts::tr("unsupported colour map."));
         }
         requireBytes(size - pos, static_cast<std::int64_t>(mapLength) * entryBytes, "TGA");
         palette.resize(static_cast<std::size_t>(mapFirst) + mapLength, qRgb(0, 0, 0));
@@ -121,7 +127,7 @@ QImage decodeTga(const QByteArray& data) {
     }
     while (written < pixelCount) {
         if (pos >= size) {
-            damaged("the compressed data ends early.");
+            damaged(Texts::tr("the compressed data ends early."));
         }
         const int header = bytes[pos++];
         const int count = (header & 0x7F) + 1;
@@ -154,7 +160,7 @@ namespace lumeno::imaging::codecs {
 QByteArray encodeTgaBytes(const QImage& picture) {
     const QImage source = picture.convertToFormat(QImage::Format_ARGB32);
     if (source.isNull() || source.width() > 65535 || source.height() > 65535) {
-        throw core::UserError(QStringLiteral("TGA: the picture is empty or larger than Targa allows."));
+        throw core::UserError(Texts::tr("TGA: the picture is empty or larger than Targa allows."));
     }
     const bool alpha = anyTransparent(source);
     QByteArray out(18, '\0');

@@ -4,12 +4,22 @@
 #include "imaging/DecodeError.h"
 #include "imaging/PictureLimits.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cstring>
 #include <webp/decode.h>
 #include <webp/demux.h>
 
 namespace lumeno::imaging::codecs {
+
+namespace {
+
+// The context of this file's shown texts in the catalogues.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(lumeno::imaging::WebpCodec)
+};
+
+} // namespace
 
 bool looksLikeWebp(const QByteArray& head) {
     return head.size() >= 12 && head.startsWith("RIFF") && std::memcmp(head.constData() + 8, "WEBP", 4) == 0;
@@ -25,7 +35,7 @@ QImage firstAnimationFrame(const QByteArray& data, int width, int height) {
     options.use_threads = 0;
     const core::Owned<WebPAnimDecoder, WebPAnimDecoderDelete> decoder(WebPAnimDecoderNew(&webp, &options));
     if (!decoder) {
-        throw DecodeError(QStringLiteral("WebP: the animation cannot be read."));
+        throw DecodeError(Texts::tr("WebP: the animation cannot be read."));
     }
     QImage picture;
     uint8_t* frame = nullptr;
@@ -38,7 +48,7 @@ QImage firstAnimationFrame(const QByteArray& data, int width, int height) {
         }
     }
     if (picture.isNull()) {
-        throw DecodeError(QStringLiteral("WebP: the animation holds no frame."));
+        throw DecodeError(Texts::tr("WebP: the animation holds no frame."));
     }
     return picture;
 }
@@ -49,7 +59,7 @@ QImage decodeWebp(const QByteArray& data) {
     const auto* bytes = reinterpret_cast<const uint8_t*>(data.constData());
     WebPBitstreamFeatures features;
     if (WebPGetFeatures(bytes, static_cast<size_t>(data.size()), &features) != VP8_STATUS_OK) {
-        throw DecodeError(QStringLiteral("WebP: the file is not a readable WebP picture."));
+        throw DecodeError(Texts::tr("WebP: the file is not a readable WebP picture."));
     }
     checkPictureSize(features.width, features.height, "WebP");
     if (features.has_animation) {
@@ -59,7 +69,7 @@ QImage decodeWebp(const QByteArray& data) {
     if (!WebPDecodeBGRAInto(bytes, static_cast<size_t>(data.size()), picture.bits(),
                             static_cast<size_t>(picture.sizeInBytes()),
                             static_cast<int>(picture.bytesPerLine()))) {
-        throw DecodeError(QStringLiteral("WebP: the picture data is damaged."));
+        throw DecodeError(Texts::tr("WebP: the picture data is damaged."));
     }
     return picture;
 }
@@ -76,7 +86,7 @@ namespace lumeno::imaging::codecs {
 void encodeWebp(const QImage& picture, const QString& path, const WebpOptions& options) {
     const QImage source = picture.convertToFormat(QImage::Format_ARGB32);
     if (source.isNull() || source.width() > WEBP_MAX_DIMENSION || source.height() > WEBP_MAX_DIMENSION) {
-        throw core::UserError(QStringLiteral("WebP: the picture is empty or larger than WebP allows."));
+        throw core::UserError(Texts::tr("WebP: the picture is empty or larger than WebP allows."));
     }
     uint8_t* output = nullptr;
     const float quality = std::clamp(options.quality, 0.0f, 100.0f);
@@ -87,7 +97,7 @@ void encodeWebp(const QImage& picture, const QString& path, const WebpOptions& o
                                              static_cast<int>(source.bytesPerLine()), quality, &output);
     if (size == 0 || !output) {
         WebPFree(output);
-        throw core::UserError(QStringLiteral("WebP: the encoder failed."));
+        throw core::UserError(Texts::tr("WebP: the encoder failed."));
     }
     const QByteArray bytes(reinterpret_cast<const char*>(output), static_cast<qsizetype>(size));
     WebPFree(output);
