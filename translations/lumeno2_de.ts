@@ -2286,6 +2286,13 @@ abgebrochen, 2 ungültige Argumente.</translation>
     </message>
 </context>
 <context>
+    <name>lumeno::imaging::PictureLoader</name>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>Die Datei kann nicht gelesen werden.</translation>
+    </message>
+</context>
+<context>
     <name>lumeno::imaging::PictureMetadata</name>
     <message>
         <source>The metadata cannot be written into %1: %2</source>
@@ -3277,6 +3284,10 @@ Starten Sie es in einer Desktop-Sitzung oder auf einer virtuellen: xvfb-run -a s
     <message>
         <source>FreeImage library not found</source>
         <translation>FreeImage-Bibliothek nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Loading…</source>
+        <translation>Wird geladen…</translation>
     </message>
 </context>
 <context>

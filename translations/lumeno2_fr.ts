@@ -2286,6 +2286,13 @@ Code de sortie : 0 chaque fichier converti, 1 un fichier a échoué ou le traite
     </message>
 </context>
 <context>
+    <name>lumeno::imaging::PictureLoader</name>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>Le fichier ne peut pas être lu.</translation>
+    </message>
+</context>
+<context>
     <name>lumeno::imaging::PictureMetadata</name>
     <message>
         <source>The metadata cannot be written into %1: %2</source>
@@ -3277,6 +3284,10 @@ Lancez-le dans une session de bureau, ou dans une session virtuelle : xvfb-run -
     <message>
         <source>FreeImage library not found</source>
         <translation>Bibliothèque FreeImage introuvable</translation>
+    </message>
+    <message>
+        <source>Loading…</source>
+        <translation>Chargement…</translation>
     </message>
 </context>
 <context>

@@ -8,10 +8,23 @@
 
 namespace lumeno::explorer {
 
+namespace {
+std::atomic<int> aliveReads{0};
+} // namespace
+
 ExifProcess::ExifProcess(QString executable, QStringList arguments, bool switchPage, Deliver deliver)
     : executable_(std::move(executable)), arguments_(std::move(arguments)), switchPage_(switchPage),
       deliver_(std::move(deliver)) {
     setObjectName(QStringLiteral("ExifProcess"));
+    ++aliveReads;
+}
+
+ExifProcess::~ExifProcess() {
+    --aliveReads;
+}
+
+int ExifProcess::alive() {
+    return aliveReads.load();
 }
 
 void ExifProcess::run() {

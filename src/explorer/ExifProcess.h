@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QThread>
 #include <algorithm>
+#include <atomic>
 #include <functional>
 
 namespace lumeno::explorer {
@@ -23,6 +24,13 @@ class ExifProcess : public QThread {
 public:
     using Deliver = std::function<void(const ExifReadResult&)>;
     ExifProcess(QString executable, QStringList arguments, bool switchPage, Deliver deliver);
+    ~ExifProcess() override;
+    ExifProcess(const ExifProcess&) = delete;
+    ExifProcess& operator=(const ExifProcess&) = delete;
+
+    // How many reads exist, running or waiting to be deleted: what a window closing for good (or
+    // a test ending) waits for, so no read outlives the event loop that deletes it.
+    static int alive();
 
 protected:
     void run() override;

@@ -113,7 +113,8 @@ void PictureLoader::run(const PictureRequest& request, quint64 ticket, qint64 bu
         } catch (const std::exception& error) {
             failure.error = core::errorText(error);
         } catch (...) {
-            failure.error = QCoreApplication::translate("PictureLoader", "The file cannot be read.");
+            failure.error =
+                QCoreApplication::translate("lumeno::imaging::PictureLoader", "The file cannot be read.");
         }
         if (failure.state == PictureState::Failed) {
             deliver(std::move(failure));

@@ -87,7 +87,7 @@ FileOpener::FileOpener(core::AppState& state, QStackedWidget& pages, explorer::E
     connect(&previewLoader_, &PictureLoader::loaded, this,
             [this](const LoadedPicture& answer) { core::reportFailures([&] { previewLoaded(answer); }); });
     const auto makeNote = [](QWidget* over, const char* name) {
-        auto* note = new QLabel(QCoreApplication::translate("FileOpener", "Loading…"), over);
+        auto* note = new QLabel(QCoreApplication::translate("lumeno::shell::FileOpener", "Loading…"), over);
         note->setObjectName(QLatin1String(name));
         note->setStyleSheet(
             QStringLiteral("color: white; background: rgba(0, 0, 0, 160); padding: 4px 8px;"));
@@ -256,7 +256,9 @@ bool FileOpener::askForPicture(const QString& fileName, controls::OpenMode mode,
         return false;
     }
     if (kind == FormatKind::Fallback && !FreeImageLibrary::available()) {
-        core::Dialogs::current().showMessage(dialogParent_, tr("FreeImage library not found"));
+        core::Dialogs::current().showMessage(
+            dialogParent_,
+            QCoreApplication::translate("lumeno::shell::FileOpener", "FreeImage library not found"));
         return false;
     }
     if (kind == FormatKind::CameraRaw && !LibRawLibrary::available()) {

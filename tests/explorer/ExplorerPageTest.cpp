@@ -6,6 +6,7 @@
 #include "core/AppState.h"
 #include "core/IniFile.h"
 #include "explorer/EntryListModel.h"
+#include "explorer/ExifProcess.h"
 #include "explorer/ExifTablePage.h"
 #include "explorer/MetadataSite.h"
 #include "explorer/QuickInfoPanel.h"
@@ -95,7 +96,14 @@ protected:
         ASSERT_TRUE(spinUntil([this] { return fileList()->captions().size() == 6; }))
             << fileList()->captions().join(QLatin1Char(',')).toStdString();
     }
-    void TearDown() override { lumeno::core::Dialogs::install(nullptr); }
+    void TearDown() override {
+        // A metadata read still running would outlive the test and its deletion.
+        EXPECT_TRUE(spinUntil([] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return lumeno::explorer::ExifProcess::alive() == 0;
+        }));
+        lumeno::core::Dialogs::install(nullptr);
+    }
 
     // The explorer's rows of the main window's command table, so the page's buttons and the list's
     // keys reach its commands through the dispatcher as they do in the window.

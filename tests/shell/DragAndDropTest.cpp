@@ -1,6 +1,7 @@
 // Drag and drop with other programs, through Qt's own drag objects: files dropped on the window
 // open (the viewer steps through exactly those, a folder goes to the explorer), and the
 // explorer's entries and the shown picture drag out as file addresses (text/uri-list).
+#include "LoaderWait.h"
 #include "ShellFixture.h"
 #include "explorer/EntryListModel.h"
 #include "explorer/ExplorerPage.h"
@@ -52,6 +53,7 @@ protected:
         ASSERT_TRUE(enter.isAccepted());
         QDropEvent dropped(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(frm.get(), &dropped);
+        waitForPictures(*frm);
     }
 
     view::ImageViewPage& viewPage() const { return *child<view::ImageViewPage>(*frm, "imageViewPage"); }
@@ -115,6 +117,7 @@ TEST_F(DragAndDropTest, DroppedFilesAreWhatTheViewerStepsThrough) {
     };
     for (const auto& [key, shown] : steps) {
         QTest::keyClick(viewPage().pictureView(), key);
+        waitForPictures(*frm);
         EXPECT_EQ(shownName(), QLatin1String(shown)) << "after key " << key;
     }
     EXPECT_EQ(state.currentPicture.width(), 43);
@@ -123,6 +126,7 @@ TEST_F(DragAndDropTest, DroppedFilesAreWhatTheViewerStepsThrough) {
     drop({second});
     EXPECT_EQ(shownName(), QStringLiteral("x.png"));
     QTest::keyClick(viewPage().pictureView(), Qt::Key_Left);
+    waitForPictures(*frm);
     EXPECT_EQ(shownName(), QStringLiteral("v.png"));
 }
 
@@ -174,6 +178,7 @@ TEST_F(DragAndDropTest, TheExplorersEntriesDragOutAsFileAddresses) {
 TEST_F(DragAndDropTest, TheShownPictureDragsOutAsItsFile) {
     const QString photo = picture(QStringLiteral("shown"), QStringLiteral("photo.png"), 120);
     frm->openFile(photo, controls::OpenMode::View);
+    waitForPictures(*frm);
     view::PictureView* view = viewPage().pictureView();
     ASSERT_TRUE(view->isFit());
     const QPoint centre = view->pictureRect().center();

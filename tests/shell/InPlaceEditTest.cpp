@@ -1,6 +1,7 @@
 // Edits saved into the shown file through the main window: the view, the preloaded neighbours,
 // the explorer's preview, quick-info panel and thumbnails show the new contents at once; leaving
 // an edited picture for another page or closing the window asks first.
+#include "LoaderWait.h"
 #include "ShellFixture.h"
 #include "explorer/EntryListModel.h"
 #include "explorer/ExplorerPage.h"
@@ -52,6 +53,7 @@ protected:
     view::ImageViewPage& page() const { return *child<view::ImageViewPage>(*frm, "imageViewPage"); }
     void key(int k, Qt::KeyboardModifiers modifiers = {}) {
         QTest::keyClick(page().pictureView(), static_cast<Qt::Key>(k), modifiers);
+        waitForPictures(*frm);
     }
 
     QTemporaryDir cacheHome;
@@ -88,6 +90,7 @@ TEST_F(InPlaceEditTest, TheSavedFileIsWhatEveryPlaceShows) {
 
     // Opened in the view with its neighbour decoded ahead, turned and saved.
     frm->openFile(second, controls::OpenMode::View);
+    waitForPictures(*frm);
     view::Preloader& preloader = frm->fileOpener().preloader();
     preloader.waitUntilIdle();
     QCoreApplication::processEvents();
@@ -128,6 +131,7 @@ TEST_F(InPlaceEditTest, AnotherPageOrClosingTheWindowAsksAboutAnEditedPicture) {
     const QByteArray original = readBytes(path);
     EXPECT_TRUE(frm->isVisible());
     frm->openFile(path, controls::OpenMode::View);
+    waitForPictures(*frm);
     EXPECT_TRUE(frm->isVisible());
     EXPECT_EQ(state.currentPicture.size(), QSize(64, 48))
         << currentPage().toStdString() << " " << state.currentPictureFile.toStdString();
@@ -149,6 +153,7 @@ TEST_F(InPlaceEditTest, AnotherPageOrClosingTheWindowAsksAboutAnEditedPicture) {
     const QString other = photo(QStringLiteral("b.jpg"));
     dialogs->answers = {core::Dialogs::Answer::No};
     frm->openFile(other, controls::OpenMode::View);
+    waitForPictures(*frm);
     EXPECT_EQ(state.currentPictureFile, other);
     EXPECT_EQ(readBytes(path), original);
 
@@ -174,6 +179,7 @@ TEST_F(InPlaceEditTest, ALargePhotoMadeUprightIsShownWholeAgainAndCropsByKey) {
     ASSERT_EQ(
         runTool(QStringLiteral("exiftool"), {"-q", "-overwrite_original", "-n", "-Orientation=6", path}), 0);
     frm->openFile(path, controls::OpenMode::View);
+    waitForPictures(*frm);
     page().makeUpright();
     EXPECT_TRUE(dialogs->record->messages.empty()) << dialogs->record->messages.join(' ').toStdString();
     EXPECT_EQ(QImage(path).size(), QSize(704, 1024));

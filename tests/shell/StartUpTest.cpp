@@ -191,6 +191,7 @@ TEST(StartUp, WithoutTheSplashSeveralFilesOpenAsDroppedOnes) {
         ShownWindows shown;
         core::AppState state;
         auto frm = shell::startUp(options, state, 50);
+        test::waitForPictures(*frm);
         EXPECT_EQ(shown.names.contains("splashWindow"), c.splashShown) << c.stored;
         EXPECT_TRUE(frm->isVisible());
         // The files as named, the first shown, the others next with the keys.
@@ -198,6 +199,7 @@ TEST(StartUp, WithoutTheSplashSeveralFilesOpenAsDroppedOnes) {
         EXPECT_EQ(state.currentPictureFile, files[1]);
         EXPECT_EQ(page->sequence().files(), (QStringList{files[1], files[0], files[2]}));
         QTest::keyClick(page->pictureView(), Qt::Key_Right);
+        test::waitForPictures(*frm);
         EXPECT_EQ(state.currentPictureFile, files[0]);
     }
     core::Dialogs::install(nullptr);
