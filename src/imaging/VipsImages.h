@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+// libvips's types, declared here so headers need not include glib (whose names clash with
+// Qt's keywords); the sources include "VipsHeaders.h".
+struct _VipsImage;
+typedef struct _VipsImage VipsImage; // NOLINT(modernize-use-using): as libvips declares it
+struct _VipsRegion;
+typedef struct _VipsRegion VipsRegion; // NOLINT(modernize-use-using): as libvips declares it
+
+namespace lumeno::imaging {
+
+// libvips is started once for the process, on first use (thread-safe).
+void startVips();
+
+// A libvips image reference; unreferenced on every path.
+struct VipsUnref {
+    void operator()(VipsImage* image) const;
+};
+using VipsRef = std::unique_ptr<VipsImage, VipsUnref>;
+
+// A new reference to `image` (which the caller keeps).
+VipsRef shareVips(VipsImage* image);
+
+// libvips's error buffer as the reason of a failure, the buffer cleared.
+QString takeVipsError();
+
+// Throws DecodeError with `what` and libvips's reason when `status` is not 0; else returns `image`.
+VipsRef checkedVips(int status, VipsImage* image, const QString& what);
+
+} // namespace lumeno::imaging
