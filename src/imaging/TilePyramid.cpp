@@ -60,18 +60,16 @@ void addTiffLevels(std::vector<VipsRef>& levels, const QString& path) {
     }
 }
 
-// One sequential pass of the whole file into a tiled, uncompressed pyramid TIFF (lossless, and
-// quick to read back at random places).
-void writeScratchPyramid(const QString& path, const QString& scratch) {
+// One sequential pass of the whole file into libvips's own uncompressed format, which is read
+// back mapped into memory: any place of it at once, lossless.
+void writeScratchCopy(const QString& path, const QString& scratch) {
     const QByteArray name = QFile::encodeName(path);
     VipsRef source = checkedVips(0,
                                  vips_image_new_from_file(name.constData(), "access", VIPS_ACCESS_SEQUENTIAL,
                                                           "fail_on", VIPS_FAIL_ON_ERROR, nullptr),
                                  cannotRead(path));
     const QByteArray target = QFile::encodeName(scratch);
-    const int status = vips_tiffsave(source.get(), target.constData(), "tile", TRUE, "tile_width", 256,
-                                     "tile_height", 256, "pyramid", TRUE, "bigtiff", TRUE, "compression",
-                                     VIPS_FOREIGN_TIFF_COMPRESSION_NONE, nullptr);
+    const int status = vips_image_write_to_file(source.get(), target.constData(), nullptr);
     if (status != 0) {
         QFile::remove(scratch);
         checkedVips(status, nullptr, cannotRead(path));
@@ -79,6 +77,21 @@ void writeScratchPyramid(const QString& path, const QString& scratch) {
 }
 
 } // namespace
+
+QSize storedPictureSize(const QString& path) {
+    startVips();
+    const QByteArray name = QFile::encodeName(path);
+    if (vips_foreign_find_load(name.constData()) == nullptr) {
+        vips_error_clear();
+        return {};
+    }
+    const VipsRef header(vips_image_new_from_file(name.constData(), nullptr));
+    if (header == nullptr) {
+        vips_error_clear();
+        return {};
+    }
+    return {header->Xsize, header->Ysize};
+}
 
 TilePyramid TilePyramid::open(const QString& path, const QString& scratchFolder) {
     startVips();
@@ -89,27 +102,26 @@ TilePyramid TilePyramid::open(const QString& path, const QString& scratchFolder)
         throw DecodeError(tr("%1 is not a picture that can be read in parts").arg(QDir::toNativeSeparators(path)));
     }
     TilePyramid pyramid;
-    if (std::strstr(loader, "jpeg") != nullptr) {
+    if (std::strstr(loader, "Jpeg") != nullptr) {
         pyramid.kind_ = PyramidKind::JpegShrink;
         pyramid.levels_.push_back(openJpegShrink(path, 1));
         for (int shrink = 2; shrink <= 8; shrink *= 2) {
             pyramid.levels_.push_back(openJpegShrink(path, shrink));
         }
-    } else if (std::strstr(loader, "tiff") != nullptr) {
+    } else if (std::strstr(loader, "Tiff") != nullptr) {
         pyramid.kind_ = PyramidKind::TiffPages;
         pyramid.levels_.push_back(checkedVips(0, openTiffPart(path, "page", 0).release(), cannotRead(path)));
         addTiffLevels(pyramid.levels_, path);
     } else {
-        pyramid.kind_ = PyramidKind::ScratchTiff;
+        pyramid.kind_ = PyramidKind::ScratchCopy;
         if (!QDir().mkpath(scratchFolder)) {
             throw DecodeError(tr("Cannot make the folder %1").arg(QDir::toNativeSeparators(scratchFolder)));
         }
-        pyramid.scratchFile_ = QDir(scratchFolder).filePath(QStringLiteral("Tiles-%1.tif").arg(
+        pyramid.scratchFile_ = QDir(scratchFolder).filePath(QStringLiteral("Tiles-%1.v").arg(
             QUuid::createUuid().toString(QUuid::WithoutBraces)));
-        writeScratchPyramid(path, pyramid.scratchFile_);
-        pyramid.levels_.push_back(
-            checkedVips(0, openTiffPart(pyramid.scratchFile_, "page", 0).release(), cannotRead(path)));
-        addTiffLevels(pyramid.levels_, pyramid.scratchFile_);
+        writeScratchCopy(path, pyramid.scratchFile_);
+        const QByteArray copy = QFile::encodeName(pyramid.scratchFile_);
+        pyramid.levels_.push_back(checkedVips(0, vips_image_new_from_file(copy.constData(), nullptr), cannotRead(path)));
     }
     pyramid.stored_ = int(pyramid.levels_.size());
     pyramid.addShrunkLevels();

@@ -9,14 +9,14 @@
 namespace lumeno::imaging {
 
 // How a pyramid got its levels (the file's own, or a scratch file made by one pass).
-enum class PyramidKind { JpegShrink, TiffPages, ScratchTiff };
+enum class PyramidKind { JpegShrink, TiffPages, ScratchCopy };
 
 // The levels of one picture as stored, sharpest first: level k is 1/2^k of the file's size
 // (rounded as libvips shrinks). The file's own levels come as they are (a JPEG's DCT-scaled
 // decodes, a TIFF's reduced pages or sub-images); the rest are libvips shrinks of the nearest
 // sharper stored level, computed only where a tile is asked for. A file that holds no levels
-// and cannot be read at random places is copied once, in one sequential pass, into a tiled
-// pyramid TIFF in the scratch folder, removed with the pyramid.
+// and cannot be read at random places is copied once, in one sequential pass, into libvips's
+// uncompressed format in the scratch folder (read back mapped), removed with the pyramid.
 class TilePyramid {
 public:
     // Opens `path`; throws DecodeError for a file libvips cannot read or that is damaged.
@@ -47,6 +47,9 @@ private:
     PyramidKind kind_ = PyramidKind::JpegShrink;
     QString scratchFile_;
 };
+
+// The size of the picture in a file libvips reads, from its header (invalid when it reads none).
+QSize storedPictureSize(const QString& path);
 
 // The levels stop once the coarsest fits in this many pixels either way.
 inline constexpr int kSmallestLevelSide = 256;

@@ -36,8 +36,11 @@ std::map<quint64, std::function<void(const TileArea&)>>& listeners() {
 }
 std::atomic<quint64> nextId{1};
 
-VipsRef step(int status, VipsImage* out) {
-    return checkedVips(status, out, tr("Cannot prepare the picture's tiles"));
+// `out` by reference: read after the call that fills it, whatever order the arguments take.
+VipsRef step(int status, VipsImage*& out) {
+    VipsImage* made = out;
+    out = nullptr;
+    return checkedVips(status, made, tr("Cannot prepare the picture's tiles"));
 }
 
 // sRGB, 8 bits, four bands: what the screen draws.
@@ -172,7 +175,7 @@ void TileSource::makeShownLevels() {
     }
     // The overview turned stays in memory too, so it is ready at once.
     VipsImage* whole = vips_image_copy_memory(shown_.at(std::size_t(overview_)).get());
-    shown_.at(std::size_t(overview_)) = step(whole == nullptr ? -1 : 0, whole);
+    shown_.at(std::size_t(overview_)) = checkedVips(whole == nullptr ? -1 : 0, whole, tr("Cannot prepare the picture's tiles"));
     renders_.resize(shown_.size());
 }
 

@@ -11,6 +11,7 @@
 #include "imaging/RasterLoader.h"
 #include "imaging/ScaledDecode.h"
 #include "imaging/SvgRenderer.h"
+#include "imaging/TilePyramid.h"
 #include "imaging/codecs/JpegCodec.h"
 #include "media/PdfReaderPage.h"
 #include "media/PlayerPage.h"
@@ -20,7 +21,10 @@
 #include "view/Preloader.h"
 #include "view/PreviewImage.h"
 #include "view/SpriteAnimation.h"
+#include "view/TiledPictureView.h"
+#include "view/ViewerSettings.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -163,6 +167,26 @@ bool FileOpener::showFirstPaint(const QString& fileName) {
     return true;
 }
 
+// A picture whose full decode would exceed [ImageView] MemoryBudget_MB is drawn from tiles at
+// the scale on screen instead (opened on a worker). False when it fits the budget.
+bool FileOpener::showTiledIfOverBudget(const QString& fileName) {
+    const QSize size = imaging::storedPictureSize(fileName);
+    if (!size.isValid() || !view::ViewerSettings::load(state_.cfgFile).exceedsMemoryBudget(size)) {
+        return false;
+    }
+    state_.currentPicture = QImage();
+    state_.currentPictureFile = fileName;
+    const QString scratch = state_.cfgDir.isEmpty() ? QDir::tempPath() + QStringLiteral("/Lumeno2") : state_.tempDir();
+    view::PictureView* view = imageViewPage_.pictureView();
+    view->showTiles(fileName, scratch, imaging::decodeFidelity().autoOrient);
+    connect(view->tiles(), &view::TiledPictureView::openFailed, this, &FileOpener::tilesFailed, Qt::UniqueConnection);
+    return true;
+}
+
+void FileOpener::tilesFailed(const QString& message) {
+    core::Dialogs::current().showError(dialogParent_, message);
+}
+
 void FileOpener::stopAnimation() {
     animationTimer_.stop();
 }
@@ -260,6 +284,9 @@ void FileOpener::loadRasterFile(const QString& fileName, controls::OpenMode mode
         return;
     }
     if (mode == controls::OpenMode::View) {
+        if (showTiledIfOverBudget(fileName)) {
+            return;
+        }
         if (const std::optional<view::PreloadedPicture> held = preloader_->find(fileName)) {
             applyRasterResult(held->result, fileName, mode, &held->display);
             return;

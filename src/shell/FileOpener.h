@@ -81,6 +81,8 @@ private:
     void applyRasterResult(const imaging::RasterResult& result, const QString& fileName,
                            controls::OpenMode mode, const view::DisplayPicture* display);
     bool showFirstPaint(const QString& fileName);
+    bool showTiledIfOverBudget(const QString& fileName);
+    void tilesFailed(const QString& message);
     void completeShown(QString fileName); // a copy: it may be pendingViewFile_ itself
     void shownFailed(const QString& fileName, const QString& message);
 

@@ -5,6 +5,7 @@
 #include "PictureArea.h"
 #include "PictureMenu.h"
 #include "PictureView.h"
+#include "TiledPictureView.h"
 #include "PreloadPlan.h"
 #include "Preloader.h"
 #include "PrintPage.h"
@@ -441,6 +442,10 @@ bool ImageViewPage::isSlideShowRunning() const {
 }
 
 void ImageViewPage::transformPicture(imaging::ViewTransform transform) {
+    if (pictureView()->showsTiles()) {
+        pictureView()->tiles()->transform(transform);
+        return;
+    }
     settle();
     if (!imaging::applyViewTransform(*picture_, transform)) {
         return;

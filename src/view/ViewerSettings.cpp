@@ -10,6 +10,7 @@ const QString kSection = QStringLiteral("ImageView");
 const QString kInterval = QStringLiteral("SlideShow_Interval_ms");
 const QString kPreload = QStringLiteral("Preload_Memory_MB");
 const QString kWrap = QStringLiteral("Wrap");
+const QString kMemoryBudget = QStringLiteral("MemoryBudget_MB");
 
 } // namespace
 
@@ -29,6 +30,10 @@ ViewerSettings ViewerSettings::read(const core::IniFile& ini) {
         settings.preloadMemoryMb = defaults.preloadMemoryMb;
     }
     settings.wrap = ini.readBool(kSection, kWrap, defaults.wrap);
+    settings.memoryBudgetMb = ini.readInteger(kSection, kMemoryBudget, defaults.memoryBudgetMb);
+    if (settings.memoryBudgetMb < 1 || settings.memoryBudgetMb > 1048576) {
+        settings.memoryBudgetMb = defaults.memoryBudgetMb;
+    }
     return settings;
 }
 
@@ -42,6 +47,7 @@ void ViewerSettings::write(core::IniFile& ini) const {
     ini.writeInteger(kSection, kInterval, slideShowIntervalMs);
     ini.writeInteger(kSection, kPreload, preloadMemoryMb);
     ini.writeBool(kSection, kWrap, wrap);
+    ini.writeInteger(kSection, kMemoryBudget, memoryBudgetMb);
 }
 
 } // namespace lumeno::view

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 
 namespace lumeno::core {
@@ -11,11 +12,13 @@ namespace lumeno::view {
 // The image view's stored settings, section [ImageView] of the settings file:
 // "SlideShow_Interval_ms" (integer, default 4000), "Preload_Memory_MB" (integer, default 512:
 // what the decoded neighbours of the shown picture may hold), "Wrap" (boolean, default 0:
-// stepping past the last picture goes to the first and back).
+// stepping past the last picture goes to the first and back), "MemoryBudget_MB" (integer,
+// default 1024: a picture whose full decode would take more is drawn from tiles instead).
 struct ViewerSettings {
     int slideShowIntervalMs = 4000;
     int preloadMemoryMb = 512;
     bool wrap = false;
+    int memoryBudgetMb = 1024;
 
     // Read from `cfgFile`; values out of their range give their default.
     static ViewerSettings load(const QString& cfgFile);
@@ -26,6 +29,10 @@ struct ViewerSettings {
     void write(core::IniFile& ini) const;
 
     qint64 preloadBudgetBytes() const { return qint64(preloadMemoryMb) << 20; }
+    // Whether a picture of `size` decoded whole (four bytes a pixel) exceeds the budget.
+    bool exceedsMemoryBudget(QSize size) const {
+        return qint64(size.width()) * size.height() * 4 > (qint64(memoryBudgetMb) << 20);
+    }
 };
 
 } // namespace lumeno::view
