@@ -23,7 +23,10 @@ TiledPictureView::TiledPictureView(QWidget* parent) : QWidget(parent) {
 }
 
 TiledPictureView::~TiledPictureView() {
-    clear();
+    // No signals from here: the picture view around it may be half destroyed already.
+    if (source_ != nullptr) {
+        source_->setListener({});
+    }
 }
 
 void TiledPictureView::open(const QString& path, const QString& scratchFolder, bool autoOrient) {
@@ -105,7 +108,12 @@ void TiledPictureView::changed() {
 
 QRect TiledPictureView::pictureRect() const {
     syncArea();
-    return zoomPan_.pictureRect().toAlignedRect();
+    const QRectF placed = zoomPan_.pictureRect();
+    if (std::abs(zoomPan_.zoom() - 1.0) < 1e-9) {
+        // At actual pixels the picture lies on whole view pixels (as drawn).
+        return {QPoint(int(std::round(placed.left())), int(std::round(placed.top()))), zoomPan_.picture()};
+    }
+    return placed.toAlignedRect();
 }
 
 double TiledPictureView::zoom() const {
