@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QThreadPool>
 #include <QUuid>
 #include <atomic>
 #include <cmath>
@@ -129,10 +130,25 @@ std::shared_ptr<TileSource> TileSource::open(const QString& path, const QString&
             break;
         }
     }
-    for (int level = 0; level <= source->overview_; ++level) {
+    for (int level = 0; level < source->overview_; ++level) {
         source->colour_.push_back(inSrgbRgba(source->pyramid_.level(level), profile));
     }
     // The overview is made whole now: the first paint, and every coarser level, come from it.
+    // A level the file holds is read as it is; else libvips's thumbnail reads the file in one
+    // pass, through its smallest level that is large enough.
+    VipsRef overview;
+    if (source->overview_ < source->pyramid_.storedLevels()) {
+        overview = shareVips(source->pyramid_.level(source->overview_));
+    } else {
+        const QString from = source->pyramid_.scratchFile().isEmpty() ? path : source->pyramid_.scratchFile();
+        const QByteArray name = QFile::encodeName(from);
+        const QSize size = source->pyramid_.levelSize(source->overview_);
+        VipsImage* out = nullptr;
+        overview = step(vips_thumbnail(name.constData(), &out, size.width(), "height", size.height(), "size",
+                                       VIPS_SIZE_FORCE, "no_rotate", TRUE, nullptr),
+                        out);
+    }
+    source->colour_.push_back(inSrgbRgba(overview.get(), profile));
     VipsImage* whole = vips_image_copy_memory(source->colour_.back().get());
     source->colour_.back() =
         checkedVips(whole == nullptr ? -1 : 0, whole, tr("Cannot read %1").arg(QDir::toNativeSeparators(path)));
@@ -145,6 +161,13 @@ std::shared_ptr<TileSource> TileSource::open(const QString& path, const QString&
             out));
     }
     source->id_ = nextId.fetch_add(1);
+    source->warmth_ = std::make_shared<std::vector<std::atomic<int>>>(std::size_t(levels));
+    for (int level = 0; level < levels; ++level) {
+        // A JPEG's DCT-scaled levels are decoded whole on their first read, and a tile asked for
+        // meanwhile would wait for all of it.
+        const bool wholeDecode = source->pyramid_.kind() == PyramidKind::JpegShrink && level < source->overview_;
+        (*source->warmth_)[std::size_t(level)] = wholeDecode ? 0 : 2;
+    }
     source->makeShownLevels();
     return source;
 }
@@ -211,14 +234,32 @@ double TileSource::levelScale(int level) const {
 }
 
 int TileSource::levelFor(double zoom) const {
+    // A level up to a fifth coarser than the screen is enlarged rather than a sharper one
+    // computed: the difference cannot be seen, the cost of the sharper level can.
     int chosen = 0;
     for (int level = 1; level < levelCount(); ++level) {
-        if (levelScale(level) + 1e-9 < zoom) {
+        if (levelScale(level) * 1.2 + 1e-9 < zoom) {
             break;
         }
         chosen = level;
     }
     return chosen;
+}
+
+void TileSource::keepOnly(int first, int second) {
+    for (int level = 0; level < int(renders_.size()); ++level) {
+        if (level != first && level != second) {
+            renders_[std::size_t(level)] = Render();
+        }
+    }
+}
+
+int TileSource::underLevel(int level) const {
+    const int next = level + 1;
+    if (pyramid_.kind() == PyramidKind::JpegShrink) {
+        return std::max(next, pyramid_.storedLevels() - 1);
+    }
+    return next;
 }
 
 QImage TileSource::overview() const {
@@ -236,6 +277,33 @@ void TileSource::setListener(std::function<void(const TileArea&)> listener) {
     } else {
         listeners().erase(id_);
     }
+}
+
+bool TileSource::isWarm(int level) {
+    std::atomic<int>& warmth = (*warmth_)[std::size_t(level)];
+    int cold = 0;
+    if (warmth.compare_exchange_strong(cold, 1)) {
+        // One pixel read on a worker decodes the level; its tiles are announced as a change of
+        // the whole level. The worker holds its own references, so the source may go first.
+        VipsRef image = shareVips(pyramid_.level(level));
+        const QSize whole = pyramid_.levelSize(level);
+        QThreadPool::globalInstance()->start(
+            [image = std::shared_ptr<VipsImage>(image.release(), VipsUnref()), states = warmth_, level, whole,
+             key = id_] {
+                VipsRegion* region = vips_region_new(image.get());
+                VipsRect pixel{whole.width() / 2, whole.height() / 2, 1, 1};
+                if (region == nullptr || vips_region_prepare(region, &pixel) != 0) {
+                    vips_error_clear();
+                }
+                if (region != nullptr) {
+                    g_object_unref(region);
+                }
+                (*states)[std::size_t(level)] = 2;
+                VipsRect all{0, 0, whole.width(), whole.height()};
+                tileDone(nullptr, &all, reinterpret_cast<void*>(quintptr(key * kLevelsPerSource + quint64(level))));
+            });
+    }
+    return warmth.load() == 2;
 }
 
 TileSource::Render& TileSource::renderOf(int level) {
@@ -267,6 +335,9 @@ TilePatch TileSource::fetch(int level, QRect area) {
     }
     VipsRect rect{area.x(), area.y(), area.width(), area.height()};
     VipsImage* source = shown_.at(std::size_t(level)).get();
+    if (!isWarm(level)) {
+        return patch;
+    }
     if (level != overview_) {
         const Render& render = renderOf(level);
         // The mask first: a tile it calls ready has its pixels in the cache when they are read.

@@ -9,6 +9,7 @@
 #include <QSize>
 #include <QString>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -67,9 +68,17 @@ public:
     QSize levelSize(int level) const;
     // Level pixels per picture pixel (1 for level 0, about 1/2^level below).
     double levelScale(int level) const;
-    // The coarsest level still at least as sharp as `zoom` (screen pixels per picture pixel).
+    // The coarsest level about as sharp as `zoom` (screen pixels per picture pixel) or sharper;
+    // at 1 and above always level 0.
     int levelFor(double zoom) const;
+    // Drops the tiles and pending work of every level but these two (those on screen), so a
+    // level left behind computes nothing more.
+    void keepOnly(int first, int second);
     int overviewLevel() const { return overview_; }
+    // The level drawn under `level` while its tiles arrive: the next coarser one, except that a
+    // JPEG's DCT-scaled levels above its smallest each cost a decode of the whole file, so its
+    // smallest stored level (decoded once, in memory) serves instead.
+    int underLevel(int level) const;
     // The whole overview level as shown, in memory.
     QImage overview() const;
 
@@ -103,6 +112,9 @@ private:
     };
     VipsRef turned(VipsImage* image) const;
     void makeShownLevels();
+    // Whether the level's tiles can be asked for without the asking thread waiting; a level
+    // whose first read decodes the whole file is first read on a worker.
+    bool isWarm(int level);
     Render& renderOf(int level);
 
     TilePyramid pyramid_;
@@ -113,6 +125,8 @@ private:
     Turn turn_;
     Turn storedOrientation_;
     quint64 id_ = 0; // the key libvips's threads find the listener by
+    // Per level: 0 cold, 1 being read on a worker, 2 ready to be asked (shared with the worker).
+    std::shared_ptr<std::vector<std::atomic<int>>> warmth_;
 };
 
 } // namespace lumeno::imaging

@@ -88,6 +88,10 @@ RasterResult FileOpener::decodeAhead(const QString& fileName) {
         FormatRegistry().kindFor(key) != FormatKind::Raster) {
         return {};
     }
+    // A picture too large to hold whole is drawn from tiles when shown, never decoded ahead.
+    if (view::ViewerSettings().exceedsMemoryBudget(imaging::storedPictureSize(fileName))) {
+        return {};
+    }
     return decodeRasterFile(fileName);
 }
 

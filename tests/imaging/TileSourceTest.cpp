@@ -117,8 +117,8 @@ TEST(TileSourceLevels, LevelForZoomIsTheCoarsestStillSharpEnough) {
         double zoom;
         int level;
     };
-    const Case cases[] = {{4.0, 0}, {1.0, 0}, {0.75, 0}, {0.5, 1}, {0.3, 1}, {0.25, 2}, {0.126, 2}, {0.125, 3},
-                          {0.01, source->levelCount() - 1}};
+    const Case cases[] = {{4.0, 0}, {1.0, 0}, {0.75, 0}, {0.61, 0}, {0.59, 1}, {0.5, 1}, {0.31, 1}, {0.25, 2},
+                          {0.16, 2}, {0.15, 3}, {0.125, 3}, {0.01, source->levelCount() - 1}};
     for (const Case& c : cases) {
         EXPECT_EQ(source->levelFor(c.zoom), c.level) << c.zoom;
     }
@@ -238,3 +238,4 @@ TEST(TileSourceFiles, DamagedFilesAreClearErrors) {
     // A failed pass leaves no scratch file behind.
     EXPECT_TRUE(QDir(dir.filePath(QStringLiteral("Temp"))).entryList(QDir::Files).isEmpty());
 }
+
