@@ -209,21 +209,10 @@ bool TiledPictureView::drawLevel(QPainter& painter, int level, const QRectF& pla
     const bool exact = std::abs(scale - 1.0) < 1e-9;
     // At actual pixels the picture lies on whole view pixels, so each one is the file's own.
     const QPointF origin = exact ? QPointF(std::round(placed.left()), std::round(placed.top())) : placed.topLeft();
-    const Sampling sampling = samplingFor(scale);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, !exact && sampling != Sampling::Nearest);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, !exact && samplingFor(scale) != Sampling::Nearest);
     for (const QRect& part : patch.ready) {
         const QRectF target(origin + QPointF(part.left(), part.top()) * scale, QSizeF(part.size()) * scale);
-        const QRect source = part.translated(-patch.area.topLeft());
-        if (exact || sampling == Sampling::Reduce) {
-            painter.drawImage(target, shown, QRectF(source));
-            continue;
-        }
-        // Enlarged parts are scaled here and drawn on whole pixels: the painter's own enlarging
-        // of a small image by a large factor left some parts undrawn on the X11 back end.
-        const QRect whole = target.toAlignedRect();
-        const Qt::TransformationMode mode =
-            sampling == Sampling::Nearest ? Qt::FastTransformation : Qt::SmoothTransformation;
-        painter.drawImage(whole.topLeft(), shown.copy(source).scaled(whole.size(), Qt::IgnoreAspectRatio, mode));
+        painter.drawImage(target, shown, QRectF(part.translated(-patch.area.topLeft())));
     }
     return patch.ready == QRegion(patch.area);
 }
