@@ -6,6 +6,7 @@
 #include "FilePropertiesDialog.h"
 #include "MemoOutput.h"
 #include "MetadataSite.h"
+#include "QuickInfoReads.h"
 #include "OsServices.h"
 #include "PopupPlacement.h"
 #include "QuickInfo.h"
@@ -77,6 +78,12 @@ ExplorerPage::ExplorerPage(core::AppState& state, QWidget* parent)
     runToolButton_->setObjectName(QStringLiteral("runToolButton"));
     commandIcon_->setObjectName(QStringLiteral("commandIcon"));
     metadata_ = new MetadataSite(toolOutputPage_->output(), exifPage_, quickInfo_, this);
+    quickInfoReads_ = new QuickInfoReads(this);
+    connect(quickInfoReads_, &QuickInfoReads::infoRead, this, [this](const QString& path, const QuickInfo& info) {
+        if (path == quickInfoFile_) {
+            quickInfo_->showQuickInfo(info);
+        }
+    });
 
     QLayout* topBar = buildTopBar();
     buildBrowser();
@@ -359,21 +366,20 @@ void ExplorerPage::previewSelection() {
         return;
     }
     quickInfoFile_ = path;
-    const qint64 shownBefore = preview_->picture().cacheKey();
-    // The window reports a file the loader cannot decode; the preview stays as it was and the
-    // panel still follows.
+    // The loader decodes on its worker and the preview follows when its answer comes (the
+    // window reports a file it cannot decode; the preview stays as it was and the panel still
+    // follows). A newer selection supersedes it, so keys are never held up.
     emit openFileRequested(path, controls::OpenMode::Preview);
-    if (preview_->picture().cacheKey() != shownBefore) {
-        previewFile_ = path;
-    }
     const QString extension = QStringLiteral(".") + QFileInfo(path).suffix().toUpper();
     static const QStringList builtIn{QStringLiteral(".JPG"), QStringLiteral(".JPEG"), QStringLiteral(".TIF"),
                                      QStringLiteral(".TIFF")};
     if (!QFileInfo(path).suffix().isEmpty() && builtIn.contains(extension)) {
         metadata_->outdatePendingReads(); // an earlier tool read must not overwrite this file's values
-        quickInfo_->showQuickInfoFromFile(path);
+        quickInfo_->showQuickInfo(QuickInfo{});
+        quickInfoReads_->read(path);
         return;
     }
+    quickInfoReads_->outdate();
     metadata_->startExifRead(state_.exifToolPath, quickInfoArguments() + QStringList{path}, false);
 }
 
@@ -435,6 +441,7 @@ void ExplorerPage::clearStalePanels() {
     }
     if (stale(quickInfoFile_)) {
         metadata_->outdatePendingReads(); // a read still under way must not fill the panel again
+        quickInfoReads_->outdate();
         quickInfo_->clear();
         quickInfoFile_.clear();
     }

@@ -36,6 +36,7 @@ namespace lumeno::explorer {
 class ExifTablePage;
 class MetadataSite;
 class QuickInfoPanel;
+class QuickInfoReads;
 class ShellListView;
 class ToolOutputPage;
 class TreePopupMenu;
@@ -124,6 +125,10 @@ public:
     // Where the loaders show the preview and the picture's kind.
     view::PreviewImage* previewImage() const { return preview_; }
     QLabel* pictureKindLabel() const;
+    // The preview now shows the picture of `path` (the loader's answer arrived).
+    void previewShown(const QString& path) { previewFile_ = path; }
+    // Reads the quick info of the selection's JPEG and TIFF files off the user-interface thread.
+    QuickInfoReads& quickInfoReads() { return *quickInfoReads_; }
 
     // The pages for the main window's page set, as plain widgets, and what they show.
     QWidget* exifPage() const;
@@ -189,6 +194,7 @@ private:
     QPointer<ExifTablePage> exifPage_;
     QPointer<ToolOutputPage> toolOutputPage_;
     MetadataSite* metadata_ = nullptr;
+    QuickInfoReads* quickInfoReads_ = nullptr;
 
     QFileSystemModel* treeModel_ = nullptr;
     // The files the preview and the quick-info panel describe; empty when they are blank.

@@ -1,6 +1,7 @@
 #include "TileSource.h"
 
 #include "DecodeError.h"
+#include "DecodeFidelity.h"
 #include "VipsHeaders.h"
 
 #include <QCoreApplication>
@@ -99,6 +100,27 @@ void tileDone(VipsImage* /*image*/, VipsRect* rect, void* client) {
 }
 
 } // namespace
+
+QImage thumbnailPicture(const QString& path, QSize within) {
+    startVips();
+    const QByteArray name = QFile::encodeName(path);
+    VipsImage* out = nullptr;
+    const bool upright = decodeFidelity().autoOrient;
+    const int status = vips_thumbnail(name.constData(), &out, within.width(), "height", within.height(), "no_rotate",
+                                      upright ? FALSE : TRUE, nullptr);
+    VipsRef reduced = checkedVips(status, out, tr("Cannot read %1").arg(QDir::toNativeSeparators(path)));
+    const VipsRef shown = inSrgbRgba(reduced.get(), profileOf(reduced.get()));
+    std::size_t length = 0;
+    void* memory = vips_image_write_to_memory(shown.get(), &length);
+    if (memory == nullptr) {
+        throw DecodeError(tr("Cannot read %1: %2").arg(QDir::toNativeSeparators(path), takeVipsError()));
+    }
+    QImage picture = QImage(static_cast<const uchar*>(memory), shown->Xsize, shown->Ysize,
+                            qsizetype(shown->Xsize) * 4, QImage::Format_RGBA8888)
+                         .convertToFormat(QImage::Format_ARGB32);
+    g_free(memory);
+    return picture;
+}
 
 void TilePatch::RegionUnref::operator()(VipsRegion* region) const {
     if (region != nullptr) {

@@ -17,6 +17,10 @@
 
 namespace lumeno::imaging {
 
+// The picture of `path` scaled to fit `within` by libvips's thumbnail (one pass through the file,
+// little memory), in sRGB and turned upright as DecodeFidelity says. Throws DecodeError.
+QImage thumbnailPicture(const QString& path, QSize within);
+
 // A part of a level whose tiles became ready: the value handed from libvips's threads.
 struct TileArea {
     int level = 0;

@@ -1,17 +1,19 @@
 #include "FileOpener.h"
 
 #include "core/Dialogs.h"
+#include "core/ErrorReport.h"
 #include "explorer/ExplorerPage.h"
 #include "imaging/AnimatedCursor.h"
 #include "imaging/DecodeError.h"
+#include "imaging/DecodeFidelity.h"
 #include "imaging/FileBytes.h"
 #include "imaging/FormatRegistry.h"
 #include "imaging/FreeImageLibrary.h"
 #include "imaging/LibRawLibrary.h"
 #include "imaging/RasterLoader.h"
 #include "imaging/ScaledDecode.h"
+#include "imaging/ScreenDecode.h"
 #include "imaging/SvgRenderer.h"
-#include "imaging/TilePyramid.h"
 #include "imaging/codecs/JpegCodec.h"
 #include "media/PdfReaderPage.h"
 #include "media/PlayerPage.h"
@@ -24,10 +26,12 @@
 #include "view/TiledPictureView.h"
 #include "view/ViewerSettings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QWidget>
 
@@ -78,6 +82,28 @@ FileOpener::FileOpener(core::AppState& state, QStackedWidget& pages, explorer::E
     connect(preloader_.get(), &view::Preloader::shownFailed, this, &FileOpener::shownFailed);
     imageViewPage_.setPreloader(preloader_.get());
     imageViewPage_.setPictureSettler([this] { settle(); });
+
+    viewLoader_.setObjectName(QStringLiteral("viewLoader"));
+    previewLoader_.setObjectName(QStringLiteral("previewLoader"));
+    connect(&viewLoader_, &PictureLoader::loaded, this, [this](const LoadedPicture& answer) {
+        core::reportFailures([&] { viewLoaded(answer); });
+    });
+    connect(&previewLoader_, &PictureLoader::loaded, this, [this](const LoadedPicture& answer) {
+        core::reportFailures([&] { previewLoaded(answer); });
+    });
+    const auto makeNote = [](QWidget* over, const char* name) {
+        auto* note = new QLabel(QCoreApplication::translate("FileOpener", "Loading…"), over);
+        note->setObjectName(QLatin1String(name));
+        note->setStyleSheet(QStringLiteral("color: white; background: rgba(0, 0, 0, 160); padding: 4px 8px;"));
+        note->move(8, 8);
+        note->hide();
+        return note;
+    };
+    viewLoadingNote_ = makeNote(imageViewPage_.pictureView(), "viewLoadingNote");
+    previewLoadingNote_ = makeNote(explorerPage_.previewImage(), "previewLoadingNote");
+    loadingTimer_.setSingleShot(true);
+    loadingTimer_.setInterval(150);
+    connect(&loadingTimer_, &QTimer::timeout, this, &FileOpener::showLoadingNotes);
 }
 
 FileOpener::~FileOpener() = default;
@@ -88,21 +114,28 @@ RasterResult FileOpener::decodeAhead(const QString& fileName) {
         FormatRegistry().kindFor(key) != FormatKind::Raster) {
         return {};
     }
-    // A picture too large to hold whole is drawn from tiles when shown, never decoded ahead.
-    if (view::ViewerSettings().exceedsMemoryBudget(imaging::storedPictureSize(fileName))) {
-        return {};
-    }
-    return decodeRasterFile(fileName);
+    // The loader's own decode, so a neighbour is decoded as it would be when shown.
+    RasterResult result;
+    decodeForScreen({fileName, {}, true, {}}, 0, [&result](LoadedPicture answer) {
+        if (answer.state == PictureState::Full) {
+            result = std::move(answer.result);
+        }
+    });
+    return result;
 }
 
 void FileOpener::settle() {
+    // A picture still on its way is waited for: the command needs it whole.
+    if (viewLoader_.isBusy()) {
+        viewLoader_.waitForAnswers();
+        QCoreApplication::sendPostedEvents(&viewLoader_, QEvent::MetaCall);
+    }
     if (pendingViewFile_.isEmpty()) {
         return;
     }
     const QString pending = pendingViewFile_;
     preloader_->waitFor(pending);
     completeShown(pending);
-    // A full decode that failed is reported when its message arrives; the reduced copy stays.
     pendingViewFile_.clear();
 }
 
@@ -126,68 +159,6 @@ void FileOpener::shownFailed(const QString& fileName, const QString& message) {
         return;
     }
     pendingViewFile_.clear();
-    core::Dialogs::current().showError(dialogParent_, message);
-}
-
-// A large JPEG not decoded yet shows a reduced decode at once, the size it takes on screen;
-// the preloader decodes the full picture first thing. False when that does not apply.
-bool FileOpener::showFirstPaint(const QString& fileName) {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly) || file.size() < 4) {
-        return false;
-    }
-    const uchar* mapped = file.map(0, file.size());
-    if (!mapped) {
-        return false;
-    }
-    const QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), file.size());
-    if (!codecs::looksLikeJpeg(data.left(3))) {
-        return false;
-    }
-    QSize fullSize;
-    try {
-        const codecs::JpegHeader header = codecs::readJpegHeader(data);
-        fullSize = QSize(header.width, header.height);
-    } catch (const std::exception&) {
-        return false; // the full decode reports it as it always does
-    }
-    const QSize target = imageViewPage_.firstPaintTarget(fullSize);
-    if (fullSize.isEmpty() || jpegScaleFor(fullSize, target) == 1) {
-        return false;
-    }
-    // The full decode starts beside the reduced one.
-    preloader_->showing(fileName, {}, true);
-    const ScaledPicture scaled = decodeScaledFor(fileName, target);
-    // The reduced decode's shape says whether the picture is shown turned.
-    QSize shownSize = scaled.fullSize;
-    if ((scaled.picture.width() > scaled.picture.height()) != (shownSize.width() > shownSize.height())) {
-        shownSize.transpose();
-    }
-    // Until the full picture is there, commands that use it wait for it (settle).
-    state_.currentPicture = QImage();
-    state_.currentPictureFile = fileName;
-    imageViewPage_.pictureView()->setFirstPaint(scaled.picture, shownSize);
-    pendingViewFile_ = fileName;
-    return true;
-}
-
-// A picture whose full decode would exceed [ImageView] MemoryBudget_MB is drawn from tiles at
-// the scale on screen instead (opened on a worker). False when it fits the budget.
-bool FileOpener::showTiledIfOverBudget(const QString& fileName) {
-    const QSize size = imaging::storedPictureSize(fileName);
-    if (!size.isValid() || !view::ViewerSettings::load(state_.cfgFile).exceedsMemoryBudget(size)) {
-        return false;
-    }
-    state_.currentPicture = QImage();
-    state_.currentPictureFile = fileName;
-    const QString scratch = state_.cfgDir.isEmpty() ? QDir::tempPath() + QStringLiteral("/Lumeno2") : state_.tempDir();
-    view::PictureView* view = imageViewPage_.pictureView();
-    view->showTiles(fileName, scratch, imaging::decodeFidelity().autoOrient);
-    connect(view->tiles(), &view::TiledPictureView::openFailed, this, &FileOpener::tilesFailed, Qt::UniqueConnection);
-    return true;
-}
-
-void FileOpener::tilesFailed(const QString& message) {
     core::Dialogs::current().showError(dialogParent_, message);
 }
 
@@ -222,7 +193,7 @@ void FileOpener::loadAnimatedCursor(const QString& fileName) {
 }
 
 void FileOpener::openFile(const QString& fileName, controls::OpenMode mode) {
-    // A picture still on its reduced first paint is left as it is; its decode is dropped below.
+    // A picture still on its reduced first paint is left as it is; its decode is superseded below.
     pendingViewFile_.clear();
     imageViewPage_.animation()->hide();
     const FormatRegistry registry;
@@ -230,24 +201,26 @@ void FileOpener::openFile(const QString& fileName, controls::OpenMode mode) {
     animationTimer_.stop();
     explorerPage_.previewImage()->setStretch(true);
     const FormatKind kind = registry.kindFor(key);
+    if (mode == controls::OpenMode::View) {
+        viewLoader_.cancel();
+        askedViewFile_.clear();
+    } else {
+        previewLoader_.cancel();
+    }
     switch (kind) {
     case FormatKind::Raster:
-        loadRasterFile(fileName, mode);
-        break;
     case FormatKind::Fallback:
-        loadWithFallbackDecoder(fileName, mode);
-        break;
     case FormatKind::Vector:
-        loadVectorFile(fileName, mode);
+    case FormatKind::CameraRaw:
+        if (askForPicture(fileName, mode, kind)) {
+            return; // the view comes forward with the first answer
+        }
         break;
     case FormatKind::Document:
         // Not in the explorer preview.
         if (mode == controls::OpenMode::View) {
             openPdfFile(fileName);
         }
-        break;
-    case FormatKind::CameraRaw:
-        loadRawPicture(fileName, mode);
         break;
     case FormatKind::Media:
         // Not in the explorer preview.
@@ -264,49 +237,160 @@ void FileOpener::openFile(const QString& fileName, controls::OpenMode mode) {
         break;
     }
     if (mode == controls::OpenMode::View && showsOnImageViewPage(kind)) {
-        // Stepped on from a video: it does not play on behind the picture.
-        if (pages_.currentWidget() == &playerPage_) {
-            playerPage_.closePlayer();
-        }
-        imageViewPage_.setSideBarFolder(QFileInfo(fileName).absolutePath(), registry.extensions());
-        pages_.setCurrentWidget(&imageViewPage_);
-        imageViewPage_.fileShown(fileName, registry.extensions(), !pendingViewFile_.isEmpty());
+        bringViewForward(fileName);
     }
 }
 
-void FileOpener::showInView(const QImage& picture, const QString& fileName) {
-    state_.currentPicture = picture;
-    state_.currentPictureFile = fileName;
-    imageViewPage_.pictureView()->setPicture(picture);
+void FileOpener::bringViewForward(const QString& fileName) {
+    const FormatRegistry registry;
+    // Stepped on from a video: it does not play on behind the picture.
+    if (pages_.currentWidget() == &playerPage_) {
+        playerPage_.closePlayer();
+    }
+    imageViewPage_.setSideBarFolder(QFileInfo(fileName).absolutePath(), registry.extensions());
     pages_.setCurrentWidget(&imageViewPage_);
+    imageViewPage_.fileShown(fileName, registry.extensions(), false);
 }
 
-void FileOpener::loadRasterFile(const QString& fileName, controls::OpenMode mode) {
-    if (extensionKey(fileName) == QLatin1String(".ANI")) {
+bool FileOpener::askForPicture(const QString& fileName, controls::OpenMode mode, FormatKind kind) {
+    const bool view = mode == controls::OpenMode::View;
+    if (kind == FormatKind::Raster && extensionKey(fileName) == QLatin1String(".ANI")) {
         // The timer shows the frames in both views, whatever the mode.
         loadAnimatedCursor(fileName);
-        return;
+        return false;
     }
-    if (mode == controls::OpenMode::View) {
-        if (showTiledIfOverBudget(fileName)) {
-            return;
-        }
+    if (kind == FormatKind::Fallback && !FreeImageLibrary::available()) {
+        core::Dialogs::current().showMessage(dialogParent_, QStringLiteral("FreeImage library not found"));
+        return false;
+    }
+    if (kind == FormatKind::CameraRaw && !LibRawLibrary::available()) {
+        return false; // without LibRaw nothing is shown and nothing is said
+    }
+    if (view && kind == FormatKind::Raster) {
         if (const std::optional<view::PreloadedPicture> held = preloader_->find(fileName)) {
             applyRasterResult(held->result, fileName, mode, &held->display);
-            return;
+            bringViewForward(fileName);
+            emit pictureShown(fileName);
+            return true;
         }
-        if (showFirstPaint(fileName)) {
-            return;
+    }
+    PictureRequest request;
+    request.path = fileName;
+    // Vectors are drawn at the preview's size in both modes.
+    request.vectorSize = explorerPage_.previewImage()->size();
+    if (view) {
+        view::PictureView* shown = imageViewPage_.pictureView();
+        request.area = imageViewPage_.isFullScreen() && shown->screen() ? shown->screen()->size() : shown->size();
+        viewLoader_.setMemoryBudget(view::ViewerSettings::load(state_.cfgFile).memoryBudgetBytes());
+        askedViewFile_ = fileName;
+        viewLoader_.load(request);
+    } else {
+        request.area = explorerPage_.previewImage()->size();
+        request.full = false;
+        previewLoader_.load(request);
+    }
+    loadingTimer_.start();
+    return true;
+}
+
+void FileOpener::showLoadingNotes() {
+    if (viewLoader_.isBusy() && viewLoader_.state() == PictureState::Loading) {
+        // A picture that takes a while: the view comes forward and says so.
+        if (!askedViewFile_.isEmpty()) {
+            bringViewForward(askedViewFile_);
+            askedViewFile_.clear();
         }
+        viewLoadingNote_->show();
+        viewLoadingNote_->raise();
     }
-    RasterResult result = decodeRasterFile(fileName);
-    if (result.picture.isNull()) {
-        return; // a metafile page of zero size: no picture, nothing changes
+    if (previewLoader_.isBusy() && previewLoader_.state() == PictureState::Loading) {
+        previewLoadingNote_->show();
+        previewLoadingNote_->raise();
     }
-    if (mode == controls::OpenMode::View) {
-        preloader_->holdShown(fileName, result);
+}
+
+void FileOpener::viewLoaded(const LoadedPicture& answer) {
+    viewLoadingNote_->hide();
+    if (answer.state == PictureState::Failed) {
+        askedViewFile_.clear();
+        pendingViewFile_.clear();
+        core::Dialogs::current().showError(dialogParent_, answer.error);
+        return;
     }
-    applyRasterResult(result, fileName, mode, nullptr);
+    if (!askedViewFile_.isEmpty()) {
+        bringViewForward(askedViewFile_);
+        askedViewFile_.clear();
+    }
+    switch (answer.state) {
+    case PictureState::FirstPaint:
+        // Until the full picture is there, commands that use it wait for it (settle).
+        state_.currentPicture = QImage();
+        state_.currentPictureFile = answer.path;
+        imageViewPage_.pictureView()->setFirstPaint(answer.result.picture, answer.fullSize);
+        pendingViewFile_ = answer.path;
+        break;
+    case PictureState::Full:
+        if (pendingViewFile_ == answer.path) {
+            pendingViewFile_.clear();
+            state_.currentPicture = answer.result.picture;
+            imageViewPage_.pictureView()->completePicture(view::DisplayPicture{answer.result.picture, {}, {}, {}});
+        } else {
+            applyRasterResult(answer.result, answer.path, controls::OpenMode::View, nullptr);
+        }
+        if (FormatRegistry().kindFor(extensionKey(answer.path)) == FormatKind::Raster) {
+            preloader_->holdShown(answer.path, answer.result);
+        }
+        break;
+    case PictureState::OverBudget:
+        showOverBudgetPicture(answer);
+        break;
+    case PictureState::Idle:
+    case PictureState::Loading:
+    case PictureState::Failed:
+        return;
+    }
+    emit pictureShown(answer.path);
+}
+
+void FileOpener::showOverBudgetPicture(const LoadedPicture& answer) {
+    pendingViewFile_.clear();
+    state_.currentPicture = QImage();
+    state_.currentPictureFile = answer.path;
+    // Drawn from tiles at the scale on screen, the file opened on a worker; the scratch pyramid
+    // of a file that holds no levels of its own goes into the configuration's Temp folder.
+    const QString scratch =
+        state_.cfgDir.isEmpty() ? QDir::tempPath() + QStringLiteral("/Lumeno2") : state_.tempDir();
+    view::PictureView* shown = imageViewPage_.pictureView();
+    shown->showTiles(answer.path, scratch, imaging::decodeFidelity().autoOrient, answer.result.picture,
+                     answer.fullSize);
+    connect(shown->tiles(), &view::TiledPictureView::openFailed, this, &FileOpener::tilesFailed,
+            Qt::UniqueConnection);
+}
+
+void FileOpener::tilesFailed(const QString& message) {
+    core::Dialogs::current().showError(dialogParent_, message);
+}
+
+void FileOpener::previewLoaded(const LoadedPicture& answer) {
+    previewLoadingNote_->hide();
+    if (answer.state == PictureState::Failed) {
+        // The preview stays as it was. A file deleted or renamed since it was selected is no
+        // error: the list follows the folder.
+        if (QFileInfo::exists(answer.path)) {
+            core::Dialogs::current().showError(dialogParent_, answer.error);
+        }
+        return;
+    }
+    const FormatKind kind = FormatRegistry().kindFor(extensionKey(answer.path));
+    if (kind == FormatKind::Raster) {
+        applyRasterResult(answer.result, answer.path, controls::OpenMode::Preview, nullptr);
+    } else {
+        explorerPage_.previewImage()->setPicture(answer.result.picture);
+    }
+    if (!answer.kindLabel.isEmpty()) {
+        explorerPage_.pictureKindLabel()->setText(answer.kindLabel);
+    }
+    explorerPage_.previewShown(answer.path);
 }
 
 void FileOpener::applyRasterResult(const RasterResult& result, const QString& fileName,
@@ -327,49 +411,6 @@ void FileOpener::applyRasterResult(const RasterResult& result, const QString& fi
         } else {
             imageViewPage_.pictureView()->setPicture(state_.currentPicture);
         }
-    }
-}
-
-void FileOpener::loadWithFallbackDecoder(const QString& fileName, controls::OpenMode mode) {
-    if (!FreeImageLibrary::available()) {
-        core::Dialogs::current().showMessage(dialogParent_, QStringLiteral("FreeImage library not found"));
-        return;
-    }
-    const FallbackPicture decoded = FreeImageLibrary::decode(fileName);
-    if (mode == controls::OpenMode::Preview) {
-        explorerPage_.previewImage()->setPicture(decoded.picture);
-        if (!decoded.wasTrueColourWithAlpha) {
-            explorerPage_.pictureKindLabel()->setText(QStringLiteral("RGB"));
-        }
-    } else if (mode == controls::OpenMode::View) {
-        showInView(decoded.picture, fileName);
-    }
-}
-
-void FileOpener::loadVectorFile(const QString& fileName, controls::OpenMode mode) {
-    // Rasterised at the preview's size in both modes.
-    const QImage picture = renderSvgFile(fileName, explorerPage_.previewImage()->width(),
-                                         explorerPage_.previewImage()->height());
-    if (mode == controls::OpenMode::Preview) {
-        explorerPage_.previewImage()->setPicture(picture);
-        explorerPage_.pictureKindLabel()->setText(QStringLiteral("SVG"));
-    } else if (mode == controls::OpenMode::View) {
-        showInView(picture, fileName);
-    }
-}
-
-// Camera RAW: the embedded JPEG preview when there is one, else LibRaw's full decode. Without
-// LibRaw nothing is shown and nothing is said; a file LibRaw refuses raises its error.
-void FileOpener::loadRawPicture(const QString& fileName, controls::OpenMode mode) {
-    if (!imaging::LibRawLibrary::available()) {
-        return;
-    }
-    const imaging::RawPicture decoded = imaging::LibRawLibrary::decode(fileName);
-    if (mode == controls::OpenMode::Preview) {
-        explorerPage_.previewImage()->setPicture(decoded.picture);
-        explorerPage_.pictureKindLabel()->setText(QStringLiteral("RAW"));
-    } else if (mode == controls::OpenMode::View) {
-        showInView(decoded.picture, fileName);
     }
 }
 

@@ -2,12 +2,14 @@
 
 #include "controls/OpenMode.h"
 #include "core/AppState.h"
+#include "imaging/PictureLoader.h"
 
 #include <QObject>
 #include <QTimer>
 #include <memory>
 
 class QImage;
+class QLabel;
 class QStackedWidget;
 class QWidget;
 
@@ -21,7 +23,8 @@ class ExplorerPage;
 
 namespace lumeno::imaging {
 struct RasterResult;
-}
+enum class FormatKind : int;
+} // namespace lumeno::imaging
 
 namespace lumeno::view {
 class IconViewerPage;
@@ -38,9 +41,10 @@ class PlayerPage;
 namespace lumeno::shell {
 
 // The one entry that opens any file: the format registry decides the family (raster, fallback
-// decoder, vector, camera RAW, animated cursor, icon library, PDF, media), the family decodes,
-// and the result goes where the open mode says: the explorer's preview or the image view, or the
-// icon viewer, the PDF reader or the media player.
+// decoder, vector, camera RAW, animated cursor, icon library, PDF, media). Pictures are decoded
+// by the picture loader on its worker, one loader for the image view and one for the explorer's
+// preview, and each answer goes where its mode says; the icon viewer, the PDF reader and the
+// media player take their files themselves.
 class FileOpener : public QObject {
     Q_OBJECT
 public:
@@ -49,7 +53,8 @@ public:
                media::PdfReaderPage& pdfReaderPage, media::PlayerPage& playerPage, QWidget* dialogParent);
     ~FileOpener() override;
 
-    // Opens a file through the format registry into the preview or the image view.
+    // Opens a file through the format registry into the preview or the image view. A picture is
+    // asked of its loader and arrives later; a failure to decode it shows the error box then.
     void openFile(const QString& fileName, controls::OpenMode mode);
     // Opens a PDF document in the PDF reader and shows its page; a failed load throws UserError.
     void openPdfFile(const QString& fileName);
@@ -62,6 +67,12 @@ public:
     void settle();
     // Whether the shown picture is still its reduced first paint.
     bool isSettling() const { return !pendingViewFile_.isEmpty(); }
+    // The loaders of the image view (with full screen and the slide show) and of the explorer's
+    // preview.
+    imaging::PictureLoader& viewLoader() { return viewLoader_; }
+    imaging::PictureLoader& previewLoader() { return previewLoader_; }
+    // Whether a picture asked for is still on its way to either.
+    bool isLoading() const { return viewLoader_.isBusy() || previewLoader_.isBusy(); }
     // Decodes the neighbours of the shown picture ahead.
     view::Preloader& preloader() { return *preloader_; }
 
@@ -69,20 +80,27 @@ public:
     // kinds (and animated cursors and metafiles, drawn on this thread) are left to their open.
     static imaging::RasterResult decodeAhead(const QString& fileName);
 
+signals:
+    // The image view shows a picture of `fileName` (its first paint or the whole).
+    void pictureShown(const QString& fileName);
+
 private:
-    // The loader's families, applying a decoded file to the targets of `mode`.
-    void loadRasterFile(const QString& fileName, controls::OpenMode mode);
-    void loadWithFallbackDecoder(const QString& fileName, controls::OpenMode mode);
-    void loadVectorFile(const QString& fileName, controls::OpenMode mode);
-    void loadRawPicture(const QString& fileName, controls::OpenMode mode);
+    // Asks the loader of `mode` for a picture; false when the family has no decoder here.
+    bool askForPicture(const QString& fileName, controls::OpenMode mode, imaging::FormatKind kind);
     void loadAnimatedCursor(const QString& fileName);
     void stepAnimatedCursor();
-    void showInView(const QImage& picture, const QString& fileName);
     void applyRasterResult(const imaging::RasterResult& result, const QString& fileName,
                            controls::OpenMode mode, const view::DisplayPicture* display);
-    bool showFirstPaint(const QString& fileName);
-    bool showTiledIfOverBudget(const QString& fileName);
+    // The answers of the loaders.
+    void viewLoaded(const imaging::LoadedPicture& answer);
+    void previewLoaded(const imaging::LoadedPicture& answer);
+    // The image view comes forward with the file's folder in its side list.
+    void bringViewForward(const QString& fileName);
+    // A picture whose full decode would take more than the memory budget: drawn from tiles
+    // (view::TiledPictureView); the current picture stays empty.
+    void showOverBudgetPicture(const imaging::LoadedPicture& answer);
     void tilesFailed(const QString& message);
+    void showLoadingNotes();
     void completeShown(QString fileName); // a copy: it may be pendingViewFile_ itself
     void shownFailed(const QString& fileName, const QString& message);
 
@@ -98,6 +116,15 @@ private:
     std::unique_ptr<imaging::AnimatedCursorPlayer> animatedCursor_;
     QTimer animationTimer_;
     std::unique_ptr<view::Preloader> preloader_;
+    imaging::PictureLoader viewLoader_;
+    imaging::PictureLoader previewLoader_;
+    // "Loading…" over the image view and the preview, shown when a picture asked for has not
+    // painted within a moment.
+    QTimer loadingTimer_;
+    QLabel* viewLoadingNote_ = nullptr;
+    QLabel* previewLoadingNote_ = nullptr;
+    // The file the image view was asked for, brought forward when its first answer comes.
+    QString askedViewFile_;
     // The file whose reduced decode is shown while its full picture is decoded.
     QString pendingViewFile_;
 };

@@ -72,7 +72,8 @@ void ImageViewSettingsForm::store() {
     if (cfgFile_.isEmpty()) {
         return;
     }
-    view::ViewerSettings viewer;
+    // Keys the form has no control for (the memory budget) keep their stored values.
+    view::ViewerSettings viewer = view::ViewerSettings::load(cfgFile_);
     viewer.slideShowIntervalMs = static_cast<int>(std::lround(slideShowIntervalBox_->value() * 1000.0));
     viewer.preloadMemoryMb = preloadMemoryBox_->value();
     viewer.wrap = wrapBox_->isChecked();

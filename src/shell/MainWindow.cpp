@@ -521,14 +521,20 @@ void MainWindow::showFirstTime() {
     }
     pages_->explorerPage().refreshFileList(); // listed afresh in the program's own order
     if (!state_.fileOption.isEmpty()) {
+        // Lets a launcher or a packaging check see that the file given at start was shown, once
+        // the loader's answer is on screen.
+        auto* traced = new QObject(this);
+        connect(fileOpener_, &FileOpener::pictureShown, traced, [this, traced](const QString& path) {
+            if (path == state_.fileOption && state_.currentPictureFile == path) {
+                const QSize size = pages_->imageViewPage().pictureView()->pictureSize();
+                core::debugTrace(QStringLiteral("Command line: %1 is shown (%2 x %3)")
+                                     .arg(path)
+                                     .arg(size.width())
+                                     .arg(size.height()));
+            }
+            traced->deleteLater();
+        });
         openReporting(state_.fileOption, controls::OpenMode::View);
-        // Lets a launcher or a packaging check see that the file given at start was shown.
-        if (state_.currentPictureFile == state_.fileOption && !state_.currentPicture.isNull()) {
-            core::debugTrace(QStringLiteral("Command line: %1 is shown (%2 x %3)")
-                                 .arg(state_.fileOption)
-                                 .arg(state_.currentPicture.width())
-                                 .arg(state_.currentPicture.height()));
-        }
     }
 }
 

@@ -39,7 +39,8 @@ void PictureView::setPicture(const QImage& picture) {
     setDisplayPicture(display);
 }
 
-void PictureView::showTiles(const QString& path, const QString& scratchFolder, bool autoOrient) {
+void PictureView::showTiles(const QString& path, const QString& scratchFolder, bool autoOrient,
+                            const QImage& firstPaint, QSize fullSize) {
     display_ = DisplayPicture();
     firstPaint_ = false;
     zoomPan_.setPicture(QSize());
@@ -48,7 +49,7 @@ void PictureView::showTiles(const QString& path, const QString& scratchFolder, b
         tiles_->setGeometry(rect());
         connect(tiles_, &TiledPictureView::zoomChanged, this, &PictureView::zoomChanged);
     }
-    tiles_->open(path, scratchFolder, autoOrient);
+    tiles_->open(path, scratchFolder, autoOrient, firstPaint, fullSize);
     tiles_->show();
     changed();
 }

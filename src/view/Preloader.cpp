@@ -1,6 +1,7 @@
 #include "Preloader.h"
 
 #include "PreloadPlan.h"
+#include "imaging/DecodeCancel.h"
 
 #include <QFileInfo>
 #include <QImageReader>
@@ -98,6 +99,10 @@ void Preloader::showing(const QString& shown, const QStringList& neighbours, boo
             }
         }
         queue_.clear();
+        // A decode in flight of a file no longer wanted stops at its reader's next band.
+        if (!running_.isEmpty() && !wanted_.contains(running_)) {
+            cancelRunning_.store(true);
+        }
         if (decodeShown && !held_.contains(shown) && running_ != shown) {
             queue_.push_back(shown);
         }
@@ -178,6 +183,7 @@ void Preloader::run() {
         const QString path = queue_.front();
         queue_.pop_front();
         running_ = path;
+        cancelRunning_.store(false);
         // The shown file's own picture is wanted as soon as it is decoded: its first paint is
         // on screen and stands in for the copies.
         const bool forShown = path == shown_;
@@ -189,6 +195,7 @@ void Preloader::run() {
         std::optional<Held> entry;
         QString failure;
         try {
+            const imaging::DecodeCancelScope scope(&cancelRunning_);
             imaging::RasterResult result = decode_(path);
             if (!result.picture.isNull()) {
                 entry.emplace();
@@ -202,6 +209,8 @@ void Preloader::run() {
                 entry->fileSize = stamp.size;
                 entry->modified = stamp.modified;
             }
+        } catch (const imaging::DecodeCancelled&) {
+            // no longer wanted: nothing to hold, nothing to say
         } catch (const std::exception& e) {
             failure = QString::fromUtf8(e.what());
         } catch (...) {

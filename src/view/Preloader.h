@@ -8,6 +8,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -25,11 +26,12 @@ struct PreloadedPicture {
     DisplayPicture display;
 };
 
-// Decodes pictures on one worker thread before they are shown: the full picture of the shown
-// file after a reduced first paint, then its neighbours. Neighbours are held within a memory
+// Decodes pictures on one worker thread before they are shown, through the picture loader's own
+// decode (FileOpener::decodeAhead): the neighbours of the shown file. Neighbours are held within a memory
 // budget; the shown picture is held beside them (it is on screen anyway). When the shown
 // picture changes, jobs not started for files no longer wanted are dropped, and a decode in
-// flight of such a file is thrown away when it ends: it is never held nor announced.
+// flight of such a file stops at its reader's next band of rows (or is thrown away when it
+// ends): it is never held nor announced.
 class Preloader : public QObject {
     Q_OBJECT
 public:
@@ -99,6 +101,8 @@ private:
     QSize screen_{1920, 1080};
     QSize area_{800, 600};
     bool stop_ = false;
+    // Set when the decode in flight is no longer wanted; its reader stops at the next band.
+    std::atomic<bool> cancelRunning_{false};
 };
 
 } // namespace lumeno::view

@@ -29,8 +29,13 @@ TiledPictureView::~TiledPictureView() {
     }
 }
 
-void TiledPictureView::open(const QString& path, const QString& scratchFolder, bool autoOrient) {
+void TiledPictureView::open(const QString& path, const QString& scratchFolder, bool autoOrient,
+                            const QImage& firstPaint, QSize fullSize) {
     clear();
+    firstPaint_ = firstPaint;
+    syncArea();
+    zoomPan_.setPicture(firstPaint.isNull() ? QSize() : fullSize);
+    changed();
     opening_ = new QFutureWatcher<std::shared_ptr<Opened>>(this);
     connect(opening_, &QFutureWatcherBase::finished, this, &TiledPictureView::opened);
     opening_->setFuture(QtConcurrent::run([path, scratchFolder, autoOrient] {
@@ -51,6 +56,9 @@ void TiledPictureView::opened() {
         const std::shared_ptr<Opened> result = watcher->result();
         watcher->deleteLater();
         if (result->source == nullptr) {
+            firstPaint_ = QImage();
+            zoomPan_.setPicture(QSize());
+            update();
             emit openFailed(result->error);
             return;
         }
@@ -64,8 +72,13 @@ void TiledPictureView::setSource(std::shared_ptr<imaging::TileSource> source) {
         source_->setListener({});
     }
     source_ = std::move(source);
+    firstPaint_ = QImage();
     syncArea();
-    zoomPan_.setPicture(source_ != nullptr ? source_->size() : QSize());
+    // A zoom chosen on the first paint stays.
+    const QSize size = source_ != nullptr ? source_->size() : QSize();
+    if (size != zoomPan_.picture()) {
+        zoomPan_.setPicture(size);
+    }
     if (source_ != nullptr) {
         // libvips's thread only asks for one repaint; the paint reads what is ready.
         source_->setListener([this](const imaging::TileArea&) {
@@ -87,9 +100,12 @@ void TiledPictureView::clear() {
         opening_->deleteLater();
         opening_ = nullptr;
     }
-    if (source_ != nullptr) {
-        source_->setListener({});
+    if (source_ != nullptr || !firstPaint_.isNull()) {
+        if (source_ != nullptr) {
+            source_->setListener({});
+        }
         source_.reset();
+        firstPaint_ = QImage();
         zoomPan_.setPicture(QSize());
         changed();
     }
@@ -220,10 +236,15 @@ bool TiledPictureView::drawLevel(QPainter& painter, int level, const QRectF& pla
 void TiledPictureView::paintEvent(QPaintEvent*) {
     ++paintCount_;
     lastPaintSharp_ = false;
+    syncArea();
     if (source_ == nullptr) {
+        if (!firstPaint_.isNull()) {
+            QPainter painter(this);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawImage(zoomPan_.pictureRect(), firstPaint_);
+        }
         return;
     }
-    syncArea();
     const QRectF placed = zoomPan_.pictureRect();
     const QRectF visible = placed.intersected(QRectF(rect()));
     if (visible.isEmpty()) {

@@ -4,6 +4,7 @@
 #include "imaging/PictureTransform.h"
 
 #include <QFutureWatcher>
+#include <QImage>
 #include <QWidget>
 #include <atomic>
 #include <memory>
@@ -25,8 +26,10 @@ public:
     explicit TiledPictureView(QWidget* parent = nullptr);
     ~TiledPictureView() override;
 
-    // Opens `path` on a worker (sourceOpened or openFailed follow); the view is empty meanwhile.
-    void open(const QString& path, const QString& scratchFolder, bool autoOrient);
+    // Opens `path` on a worker (sourceOpened or openFailed follow). Meanwhile `firstPaint`, a
+    // reduced picture of the file (may be null), stands in for the picture of `fullSize`.
+    void open(const QString& path, const QString& scratchFolder, bool autoOrient, const QImage& firstPaint = {},
+              QSize fullSize = {});
     // A source opened already, shown fitted.
     void setSource(std::shared_ptr<imaging::TileSource> source);
     void clear();
@@ -72,6 +75,7 @@ private:
     bool drawLevel(QPainter& painter, int level, const QRectF& placed, const QRectF& visible);
 
     std::shared_ptr<imaging::TileSource> source_;
+    QImage firstPaint_;
     QFutureWatcher<std::shared_ptr<Opened>>* opening_ = nullptr;
     mutable ZoomPan zoomPan_;
     std::atomic<bool> repaintAsked_{false};

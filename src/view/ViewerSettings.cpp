@@ -31,7 +31,7 @@ ViewerSettings ViewerSettings::read(const core::IniFile& ini) {
     }
     settings.wrap = ini.readBool(kSection, kWrap, defaults.wrap);
     settings.memoryBudgetMb = ini.readInteger(kSection, kMemoryBudget, defaults.memoryBudgetMb);
-    if (settings.memoryBudgetMb < 1 || settings.memoryBudgetMb > 1048576) {
+    if (settings.memoryBudgetMb < 16 || settings.memoryBudgetMb > 1048576) {
         settings.memoryBudgetMb = defaults.memoryBudgetMb;
     }
     return settings;

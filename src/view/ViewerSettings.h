@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QSize>
 #include <QString>
 
 namespace lumeno::core {
@@ -13,7 +12,7 @@ namespace lumeno::view {
 // "SlideShow_Interval_ms" (integer, default 4000), "Preload_Memory_MB" (integer, default 512:
 // what the decoded neighbours of the shown picture may hold), "Wrap" (boolean, default 0:
 // stepping past the last picture goes to the first and back), "MemoryBudget_MB" (integer,
-// default 1024: a picture whose full decode would take more is drawn from tiles instead).
+// default 1024: a picture whose full decode would take more is drawn from tiles).
 struct ViewerSettings {
     int slideShowIntervalMs = 4000;
     int preloadMemoryMb = 512;
@@ -29,10 +28,7 @@ struct ViewerSettings {
     void write(core::IniFile& ini) const;
 
     qint64 preloadBudgetBytes() const { return qint64(preloadMemoryMb) << 20; }
-    // Whether a picture of `size` decoded whole (four bytes a pixel) exceeds the budget.
-    bool exceedsMemoryBudget(QSize size) const {
-        return qint64(size.width()) * size.height() * 4 > (qint64(memoryBudgetMb) << 20);
-    }
+    qint64 memoryBudgetBytes() const { return qint64(memoryBudgetMb) << 20; }
 };
 
 } // namespace lumeno::view

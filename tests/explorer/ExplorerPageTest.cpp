@@ -9,6 +9,7 @@
 #include "explorer/ExifTablePage.h"
 #include "explorer/MetadataSite.h"
 #include "explorer/QuickInfoPanel.h"
+#include "explorer/QuickInfoReads.h"
 #include "explorer/ShellListView.h"
 #include "explorer/ToolOutputPage.h"
 #include "support/ScriptedDialogs.h"
@@ -118,7 +119,11 @@ protected:
     }
 
     QString at(const char* name) const { return folder + QLatin1Char('/') + QString::fromUtf8(name); }
-    void select(const char* name) { fileList()->selectPath(at(name)); }
+    // Selects an entry and waits for the built-in quick-info read it starts (off this thread).
+    void select(const char* name) {
+        fileList()->selectPath(at(name));
+        EXPECT_TRUE(spinUntil([this] { return !page.quickInfoReads().isBusy(); }));
+    }
     bool waitForRead() {
         bool done = false;
         auto connection =
@@ -631,6 +636,7 @@ TEST_F(ExplorerPageTest, PreviewAndQuickInfoAreClearedWhenTheirFileLeavesTheList
                          const QImage picture(path);
                          if (mode == lumeno::controls::OpenMode::Preview && !picture.isNull()) {
                              page.previewImage()->setPicture(picture);
+                             page.previewShown(path);
                          }
                      });
     const struct {

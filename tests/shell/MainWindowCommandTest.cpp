@@ -1,5 +1,6 @@
 // Every tag of the main window's shared click handler reaching its action: pressed through the
 // real buttons where the window has them, through the handler with a tagged sender otherwise.
+#include "LoaderWait.h"
 #include "ShellFixture.h"
 #include "controls/FlatButton.h"
 #include "controls/Tag.h"
@@ -304,6 +305,7 @@ TEST_F(ShellTest, OpenDialogOpensTheChosenFileInTheView) {
     press(frm.get(), "appPanelButton");
     dialogs->fileAnswers.push_back(file);
     press(frm.get(), "openFileButton");
+    test::waitForPictures(*frm);
     EXPECT_EQ(dialogs->record->fileDialogs.size(), 1);
     EXPECT_EQ(state.currentPicture.size(), QSize(40, 30));
     EXPECT_EQ(currentPage(), QStringLiteral("imageViewPage"));
@@ -314,6 +316,7 @@ TEST_F(ShellTest, OpenDialogOpensTheChosenFileInTheView) {
     press(frm.get(), "appPanelButton");
     calls.clear();
     press(test::child<QWidget>(*frm, "imageViewPage"), "openButton");
+    test::waitForPictures(*frm);
     EXPECT_EQ(dialogs->record->fileDialogs.size(), 2);
     EXPECT_EQ(state.currentPicture.size(), QSize(40, 30));
     EXPECT_FALSE(test::child<shell::AppPanel>(*frm, "appPanel")->isVisible());
@@ -332,6 +335,7 @@ TEST_F(ShellTest, RecentFilesListTheLastTenOpenedNewestFirstAndForgetMissingOnes
         press(frm.get(), "appPanelButton");
         dialogs->fileAnswers.push_back(file);
         press(frm.get(), "openFileButton");
+        test::waitForPictures(*frm);
     };
     // The entries' captions in their order, with the panel opened on the recent files.
     const auto shownEntries = [&] {
@@ -371,6 +375,7 @@ TEST_F(ShellTest, RecentFilesListTheLastTenOpenedNewestFirstAndForgetMissingOnes
 
     // An entry opens its file and goes first.
     QTest::mouseClick(test::child<controls::FlatButton>(*frm, "recentFile5"), Qt::LeftButton);
+    test::waitForPictures(*frm);
     EXPECT_FALSE(test::child<shell::AppPanel>(*frm, "appPanel")->isVisible());
     EXPECT_EQ(state.currentPictureFile, files[7]);
     EXPECT_EQ(currentPage(), QStringLiteral("imageViewPage"));
@@ -520,6 +525,7 @@ TEST_F(ShellTest, DroppedFilesOpenOnlyTheFirst) {
     EXPECT_TRUE(enter.isAccepted());
     QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(frm.get(), &drop);
+    test::waitForPictures(*frm);
     EXPECT_EQ(state.currentPicture.size(), QSize(21, 13));
     EXPECT_EQ(currentPage(), QStringLiteral("imageViewPage"));
     EXPECT_EQ(test::child<view::ImageViewPage>(*frm, "imageViewPage")->sideBarFolder(), dir.path());

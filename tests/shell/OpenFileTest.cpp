@@ -1,3 +1,4 @@
+#include "LoaderWait.h"
 #include "core/AppState.h"
 #include "core/UserError.h"
 #include "explorer/ExplorerPage.h"
@@ -81,6 +82,7 @@ protected:
 TEST_F(OpenFileTest, ViewModeDecodesIntoTheImageView) {
     const QString path = savePicture("photo.Jpg", test::cornerPicture(64, 48), "JPEG"); // mixed case
     frm->openFile(path, OpenMode::View);
+    test::waitForPictures(*frm);
     EXPECT_EQ(state.currentPicture.size(), QSize(64, 48));
     EXPECT_EQ(imageView()->picture().size(), QSize(64, 48));
     EXPECT_TRUE(onImageView());
@@ -91,6 +93,7 @@ TEST_F(OpenFileTest, ViewModeDecodesIntoTheImageView) {
 TEST_F(OpenFileTest, PreviewModeFillsThePreviewAndCurrentPictureOnly) {
     const QString path = savePicture("photo.png", test::cornerPicture(40, 30), "PNG");
     frm->openFile(path, OpenMode::Preview);
+    test::waitForPictures(*frm);
     EXPECT_EQ(preview()->picture().size(), QSize(40, 30));
     EXPECT_EQ(previewKindLabel()->text(), "RGB");
     EXPECT_EQ(state.currentPicture.size(), QSize(40, 30));
@@ -112,9 +115,11 @@ TEST_F(OpenFileTest, KindsWithoutAPictureDecoder) {
         test::writeBytes(path, "not a picture");
         pages()->setCurrentWidget(explorerPage());
         frm->openFile(path, OpenMode::Preview);
+        test::waitForPictures(*frm);
         EXPECT_FALSE(onImageView()) << c.name;
         EXPECT_TRUE(preview()->picture().isNull()) << c.name;
         frm->openFile(path, OpenMode::View);
+        test::waitForPictures(*frm);
         EXPECT_EQ(onImageView(), c.viewSwitchesPage) << c.name;
         EXPECT_TRUE(state.currentPicture.isNull()) << c.name;
     }
@@ -128,6 +133,7 @@ TEST_F(OpenFileTest, IconLibrariesOpenInTheIconViewerInBothModes) {
     for (OpenMode mode : {OpenMode::Preview, OpenMode::View}) {
         pages()->setCurrentWidget(explorerPage());
         frm->openFile(path, mode);
+        test::waitForPictures(*frm);
         EXPECT_EQ(pages()->currentWidget(), iconViewer);
         EXPECT_EQ(test::child<QListWidget>(*iconViewer, "iconList")->count(), 3);
         EXPECT_EQ(test::child<QLabel>(*iconViewer, "iconFileLabel")->text(), path);
@@ -140,6 +146,7 @@ TEST_F(OpenFileTest, PdfOpensInTheReaderInViewModeOnly) {
     const QString path = file("f.pdf");
     test::writeBytes(path, "not a picture");
     frm->openFile(path, OpenMode::Preview);
+    test::waitForPictures(*frm);
     EXPECT_EQ(pages()->currentWidget(), explorerPage());
     // In view mode the reader loads it; a file that is no PDF raises and no page switches.
     EXPECT_THROW(frm->openFile(path, OpenMode::View), core::UserError);
@@ -151,14 +158,18 @@ TEST_F(OpenFileTest, MissingRegistryMakesEveryFileUnknown) {
     QFile::remove(dir.path() + "/lqformats.ini");
     const QString path = savePicture("photo.png", test::cornerPicture(8, 8), "PNG");
     frm->openFile(path, OpenMode::View);
+    test::waitForPictures(*frm);
     EXPECT_TRUE(state.currentPicture.isNull());
     EXPECT_TRUE(onImageView());
 }
 
-TEST_F(OpenFileTest, ADamagedFileRaisesAndStopsBeforeThePageSwitch) {
+TEST_F(OpenFileTest, ADamagedFileShowsTheReadersErrorAndStopsBeforeThePageSwitch) {
     const QString path = file("broken.png");
     test::writeBytes(path, QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(20, 'x'));
-    EXPECT_THROW(frm->openFile(path, OpenMode::View), imaging::DecodeError);
+    frm->openFile(path, OpenMode::View);
+    test::waitForPictures(*frm);
+    ASSERT_EQ(dialogs->record->messages.size(), 1);
+    EXPECT_TRUE(dialogs->record->messages.front().contains("PNG")) << dialogs->record->messages.front().toStdString();
     EXPECT_FALSE(onImageView());
 }
 
@@ -167,6 +178,7 @@ TEST_F(OpenFileTest, SingleFrameGifPlaysThroughTheAnimationControl) {
     ASSERT_EQ(test::runTool("convert", {savePicture("src.png", test::cornerPicture(20, 10), "PNG"), path}),
               0);
     frm->openFile(path, OpenMode::Preview); // preview also loads the image view's animation control
+    test::waitForPictures(*frm);
     EXPECT_FALSE(imageViewPage()->animation()->isHidden());
     ASSERT_TRUE(imageViewPage()->animation()->animation());
     EXPECT_EQ(imageViewPage()->animation()->animation()->frames.size(), 1u);
@@ -175,6 +187,7 @@ TEST_F(OpenFileTest, SingleFrameGifPlaysThroughTheAnimationControl) {
     EXPECT_FALSE(onImageView());
     // The next file hides it again.
     frm->openFile(savePicture("still.png", test::cornerPicture(4, 4), "PNG"), OpenMode::View);
+    test::waitForPictures(*frm);
     EXPECT_TRUE(imageViewPage()->animation()->isHidden());
 }
 
@@ -184,6 +197,7 @@ TEST_F(OpenFileTest, SvgIsRasterisedAtThePreviewSizeInBothModes) {
                      "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100' viewBox='0 0 100 100'>"
                      "<rect width='100' height='100' fill='#0000ff'/></svg>");
     frm->openFile(path, OpenMode::View);
+    test::waitForPictures(*frm);
     const QSize previewSize = preview()->size();
     EXPECT_EQ(state.currentPicture.size(), previewSize);
     EXPECT_TRUE(onImageView());
@@ -192,6 +206,7 @@ TEST_F(OpenFileTest, SvgIsRasterisedAtThePreviewSizeInBothModes) {
               qRgb(0, 0, 255));
     EXPECT_EQ(test::pixelAt(state.currentPicture, 1, 1), qRgb(192, 192, 192));
     frm->openFile(path, OpenMode::Preview);
+    test::waitForPictures(*frm);
     EXPECT_EQ(previewKindLabel()->text(), "SVG");
     EXPECT_EQ(preview()->picture().size(), previewSize);
 }
@@ -204,13 +219,16 @@ TEST_F(OpenFileTest, FallbackLibraryDecodesBothDepths) {
     ASSERT_EQ(test::runTool("convert", {src, "-alpha", "off", "-type", "TrueColor", "PNG24:" + rgb}), 0);
     ASSERT_EQ(test::runTool("convert", {src, "-alpha", "on", "-type", "TrueColorAlpha", "PNG32:" + rgba}), 0);
     frm->openFile(rgba, OpenMode::Preview);
+    test::waitForPictures(*frm);
     EXPECT_EQ(preview()->picture().size(), QSize(16, 8));
     EXPECT_EQ(previewKindLabel()->text(), "");  // only the other depths say "RGB"
     EXPECT_TRUE(state.currentPicture.isNull()); // the fallback preview leaves it alone
     frm->openFile(rgb, OpenMode::Preview);
+    test::waitForPictures(*frm);
     EXPECT_EQ(previewKindLabel()->text(), "RGB");
     for (const QString& path : {rgb, rgba}) {
         frm->openFile(path, OpenMode::View);
+        test::waitForPictures(*frm);
         ASSERT_EQ(state.currentPicture.size(), QSize(16, 8));
         // Bottom-up rows turned the right way: red at the top left, white at the bottom right.
         EXPECT_EQ(test::pixelAt(state.currentPicture, 0, 0), qRgb(255, 0, 0));
@@ -221,21 +239,18 @@ TEST_F(OpenFileTest, FallbackLibraryDecodesBothDepths) {
     const QString tga = file("a.tga");
     ASSERT_EQ(test::runTool("convert", {src, "-alpha", "off", tga}), 0);
     frm->openFile(tga, OpenMode::View);
+    test::waitForPictures(*frm);
     EXPECT_EQ(state.currentPicture.size(), QSize(16, 8));
 }
 
 TEST_F(OpenFileTest, FallbackUnrecognisedFileIsReported) {
     const QString path = file("mystery.xyz");
     test::writeBytes(path, QByteArray(64, '\x01'));
-    try {
-        frm->openFile(path, OpenMode::View);
-        FAIL() << "expected an error";
-    } catch (const imaging::DecodeError& e) {
-        EXPECT_EQ(
-            e.message(),
-            QStringLiteral("The file \"%1\" cannot be displayed because does not recognise the file type.")
-                .arg(path));
-    }
+    frm->openFile(path, OpenMode::View);
+    test::waitForPictures(*frm);
+    EXPECT_EQ(dialogs->record->messages,
+              QStringList{QStringLiteral("The file \"%1\" cannot be displayed because does not recognise the file type.")
+                              .arg(path)});
     EXPECT_FALSE(onImageView());
 }
 
@@ -244,6 +259,7 @@ TEST_F(OpenFileTest, MissingFallbackLibrarySaysSoAndStillSwitches) {
     const QString path = file("any.tga");
     test::writeBytes(path, "whatever");
     frm->openFile(path, OpenMode::View);
+    test::waitForPictures(*frm);
     EXPECT_EQ(dialogs->record->messages, QStringList({"FreeImage library not found"}));
     EXPECT_TRUE(state.currentPicture.isNull());
     EXPECT_TRUE(onImageView());
@@ -271,11 +287,13 @@ protected:
 TEST_F(OpenRawFileTest, PreviewShowsTheEmbeddedPreviewAndViewShowsItInTheImageView) {
     const QString path = makeDngWithPreview("camera.NEF");
     frm->openFile(path, OpenMode::Preview);
+    test::waitForPictures(*frm);
     EXPECT_EQ(preview()->picture().size(), QSize(48, 32));
     EXPECT_EQ(previewKindLabel()->text(), "RAW");
     EXPECT_TRUE(state.currentPicture.isNull()); // the preview alone
     EXPECT_FALSE(onImageView());
     frm->openFile(path, OpenMode::View);
+    test::waitForPictures(*frm);
     ASSERT_EQ(state.currentPicture.size(), QSize(48, 32));
     EXPECT_LE(test::channelDistance(test::pixelAt(state.currentPicture, 24, 16), qRgb(255, 165, 0)), 2);
     EXPECT_EQ(imageView()->picture().size(), QSize(48, 32));
@@ -286,19 +304,25 @@ TEST_F(OpenRawFileTest, PreviewShowsTheEmbeddedPreviewAndViewShowsItInTheImageVi
 TEST_F(OpenRawFileTest, FileWithoutPreviewIsDecodedInFull) {
     const QString path = makeDng("sensor.nef");
     frm->openFile(path, OpenMode::View);
+    test::waitForPictures(*frm);
     ASSERT_EQ(state.currentPicture.size(), QSize(64, 40));
     EXPECT_EQ(test::pixelAt(state.currentPicture, 2, 2), qRgb(255, 51, 51));
     EXPECT_TRUE(onImageView());
 }
 
-TEST_F(OpenRawFileTest, DamagedFileRaisesAndLeavesTheTargetsAlone) {
+TEST_F(OpenRawFileTest, DamagedFileIsReportedAndLeavesTheTargetsAlone) {
     frm->openFile(savePicture("before.png", test::cornerPicture(10, 6), "PNG"), OpenMode::Preview);
+    test::waitForPictures(*frm);
     const QString path = file("damaged.nef");
     test::writeBytes(path, QByteArray(500, 7));
-    EXPECT_THROW(frm->openFile(path, OpenMode::Preview), imaging::DecodeError);
+    frm->openFile(path, OpenMode::Preview);
+    test::waitForPictures(*frm);
+    EXPECT_EQ(dialogs->record->messages.size(), 1);
     EXPECT_EQ(preview()->picture().size(), QSize(10, 6));
     EXPECT_EQ(previewKindLabel()->text(), "RGB");
-    EXPECT_THROW(frm->openFile(path, OpenMode::View), imaging::DecodeError);
+    frm->openFile(path, OpenMode::View);
+    test::waitForPictures(*frm);
+    EXPECT_EQ(dialogs->record->messages.size(), 2);
     EXPECT_EQ(state.currentPicture.size(), QSize(10, 6));
     EXPECT_FALSE(onImageView());
 }
@@ -307,9 +331,11 @@ TEST_F(OpenRawFileTest, MissingLibraryShowsNothingAndSaysNothing) {
     imaging::LibRawLibrary::setLibraryName("libraw-not-here.so.0");
     const QString path = makeDngWithPreview("camera.nef");
     frm->openFile(path, OpenMode::Preview);
+    test::waitForPictures(*frm);
     EXPECT_TRUE(preview()->picture().isNull());
     EXPECT_EQ(previewKindLabel()->text(), "");
     frm->openFile(path, OpenMode::View);
+    test::waitForPictures(*frm);
     EXPECT_TRUE(state.currentPicture.isNull());
     EXPECT_TRUE(onImageView()); // a picture kind: the loader still moves to the image view
     EXPECT_TRUE(dialogs->record->messages.isEmpty());

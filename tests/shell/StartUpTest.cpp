@@ -1,3 +1,4 @@
+#include "LoaderWait.h"
 #include "shell/StartUp.h"
 
 #include "core/AppState.h"
@@ -106,6 +107,7 @@ TEST(StartUp, FileOptionOpensThePictureAfterTheSplash) {
     EXPECT_EQ(state.cfgFile, dir.path() + "/data/OKR/Lumeno2/Lumeno2.cfg");
     EXPECT_TRUE(QFileInfo(dir.path() + "/data/OKR/Lumeno2/Temp").isDir());
     auto* imageViewPage = test::child<view::ImageViewPage>(*frm, "imageViewPage");
+    test::waitForPictures(*frm);
     EXPECT_EQ(imageViewPage->pictureView()->picture().size(), QSize(300, 200));
     EXPECT_EQ(test::child<QStackedWidget>(*frm, "pages")->currentWidget(), imageViewPage);
     EXPECT_EQ(imageViewPage->pictureView()->pictureRect().size(), QSize(300, 200)); // fits, so never enlarged

@@ -8,6 +8,7 @@
 #include "shell/MainWindow.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestFixtures.h"
+#include "LoaderWait.h"
 #include "view/ImageViewPage.h"
 #include "view/PictureView.h"
 #include "view/TiledPictureView.h"
@@ -44,9 +45,9 @@ protected:
         state.cfgDir = dir.path() + "/cfg/";
         state.cfgFile = state.cfgDir + "Lumeno2.cfg";
         QDir().mkpath(state.cfgDir);
-        // A budget of 1 MB, so a picture of a megapixel is already too large to hold whole.
+        // The smallest budget, 16 MB: a picture of 2600 × 1700 is already too large to hold whole.
         core::IniFile ini(state.cfgFile);
-        ini.writeInteger(QStringLiteral("ImageView"), QStringLiteral("MemoryBudget_MB"), 1);
+        ini.writeInteger(QStringLiteral("ImageView"), QStringLiteral("MemoryBudget_MB"), 16);
         ini.save();
         dialogs = &test::ScriptedDialogs::install();
         frm = std::make_unique<shell::MainWindow>(state);
@@ -89,9 +90,11 @@ TEST_F(TiledPictureTest, OverTheBudgetActualPixelsAreTheFilesPixels) {
         const QString path = dir.filePath(QString::fromLatin1(c.name));
         ASSERT_TRUE(detailedPicture(2600, 1700).save(path, c.format, 95));
         frm->openFile(path, OpenMode::View);
-        ASSERT_TRUE(pictureView()->showsTiles());
+        test::waitForPictures(*frm);
+        ASSERT_TRUE(test::spinUntil([this] { return pictureView()->showsTiles(); }));
         EXPECT_TRUE(state.currentPicture.isNull()); // never decoded whole
         ASSERT_TRUE(test::spinUntil([this] { return pictureView()->tiles()->source() != nullptr; }));
+        EXPECT_FALSE(pictureView()->tiles()->isOpening());
         EXPECT_EQ(pictureView()->pictureSize(), QSize(2600, 1700));
         EXPECT_LT(pictureView()->zoom(), 1.0);
 
@@ -122,25 +125,26 @@ TEST_F(TiledPictureTest, OverTheBudgetActualPixelsAreTheFilesPixels) {
 
 TEST_F(TiledPictureTest, TurnsGoToTheTiles) {
     const QString path = dir.filePath(QStringLiteral("wide.png"));
-    QImage picture = detailedPicture(1400, 800);
+    QImage picture = detailedPicture(2600, 1700);
     picture.setPixel(0, 0, qRgb(255, 0, 0));
     ASSERT_TRUE(picture.save(path));
     frm->openFile(path, OpenMode::View);
-    ASSERT_TRUE(test::spinUntil([this] { return pictureView()->tiles()->source() != nullptr; }));
+    ASSERT_TRUE(test::spinUntil(
+        [this] { return pictureView()->tiles() != nullptr && pictureView()->tiles()->source() != nullptr; }));
     page()->transformPicture(imaging::ViewTransform::RotateRight);
-    EXPECT_EQ(pictureView()->pictureSize(), QSize(800, 1400));
+    EXPECT_EQ(pictureView()->pictureSize(), QSize(1700, 2600));
     imaging::TileSource& source = *pictureView()->tiles()->source();
     ASSERT_TRUE(test::spinUntil([&source] {
-        const imaging::TilePatch patch = source.fetch(0, QRect(799, 0, 1, 1));
+        const imaging::TilePatch patch = source.fetch(0, QRect(1699, 0, 1, 1));
         return patch.ready == QRegion(patch.area);
     }));
-    EXPECT_EQ(source.fetch(0, QRect(799, 0, 1, 1)).pixels.convertToFormat(QImage::Format_RGB32).pixel(0, 0),
+    EXPECT_EQ(source.fetch(0, QRect(1699, 0, 1, 1)).pixels.convertToFormat(QImage::Format_RGB32).pixel(0, 0),
               qRgb(255, 0, 0));
 }
 
 TEST_F(TiledPictureTest, DamagedLargeFileIsAClearError) {
     const QString whole = dir.filePath(QStringLiteral("whole.png"));
-    ASSERT_TRUE(detailedPicture(1500, 1500).save(whole));
+    ASSERT_TRUE(detailedPicture(2600, 1700).save(whole));
     const QByteArray bytes = test::readBytes(whole);
     const QString path = dir.filePath(QStringLiteral("damaged.png"));
     test::writeBytes(path, bytes.left(bytes.size() / 3));
@@ -148,6 +152,7 @@ TEST_F(TiledPictureTest, DamagedLargeFileIsAClearError) {
     ASSERT_TRUE(test::spinUntil([this] { return !dialogs->record->messages.isEmpty(); }));
     EXPECT_TRUE(dialogs->record->messages.front().contains(QStringLiteral("damaged.png")))
         << dialogs->record->messages.front().toStdString();
+    ASSERT_NE(pictureView()->tiles(), nullptr);
     EXPECT_EQ(pictureView()->tiles()->source(), nullptr);
     // Nothing is left in the scratch folder.
     EXPECT_TRUE(QDir(state.tempDir()).entryList(QDir::Files).isEmpty());

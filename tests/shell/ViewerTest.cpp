@@ -1,6 +1,7 @@
 // The viewer through the main window, as a user drives it: keys and the wheel step through the
 // folder in the side list's order, zoom and pan, full screen, the slide show, delete, copy;
 // neighbours decoded ahead and a large JPEG shown from its reduced decode first.
+#include "LoaderWait.h"
 #include "ShellFixture.h"
 #include "core/IniFile.h"
 #include "explorer/ExplorerPage.h"
@@ -57,11 +58,13 @@ protected:
     view::PictureView& picture() const { return *page().pictureView(); }
     void key(int k, Qt::KeyboardModifiers modifiers = {}) {
         QTest::keyClick(&picture(), static_cast<Qt::Key>(k), modifiers);
+        waitForPictures(*frm); // a step opens its picture through the loader
     }
     void wheel(int delta, Qt::KeyboardModifiers modifiers = {}, QPointF at = {20, 20}) {
         QWheelEvent event(at, picture().mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, modifiers,
                           Qt::NoScrollPhase, false);
         QApplication::sendEvent(&picture(), &event);
+        waitForPictures(*frm);
     }
     QString shownName() const { return QFileInfo(state.currentPictureFile).fileName(); }
     void writeSettings(const QString& key, int value) {
@@ -76,6 +79,7 @@ protected:
 TEST_F(ViewerTest, KeysAndWheelStepThroughTheFolder) {
     const QStringList files = makePictures(4);
     frm->openFile(files[0], controls::OpenMode::View);
+    test::waitForPictures(*frm);
     ASSERT_EQ(shownName(), QStringLiteral("pa.png"));
 
     struct Case {
@@ -114,6 +118,7 @@ TEST_F(ViewerTest, KeysAndWheelStepThroughTheFolder) {
     // With wrapping on, the ends go round.
     writeSettings(QStringLiteral("Wrap"), 1);
     frm->openFile(files[3], controls::OpenMode::View);
+    test::waitForPictures(*frm);
     key(Qt::Key_Right);
     EXPECT_EQ(shownName(), QStringLiteral("pa.png"));
     key(Qt::Key_Left);
@@ -124,6 +129,7 @@ TEST_F(ViewerTest, ZoomStepsLimitsActualSizeFitAndPanning) {
     const QString big = folder + QStringLiteral("/big.png");
     ASSERT_TRUE(cornerPicture(3000, 2000).save(big, "PNG"));
     frm->openFile(big, controls::OpenMode::View);
+    test::waitForPictures(*frm);
     view::PictureView& view = picture();
     const QSize area = view.size();
     ASSERT_TRUE(view.isFit());
@@ -195,6 +201,7 @@ TEST_F(ViewerTest, ZoomStepsLimitsActualSizeFitAndPanning) {
 TEST_F(ViewerTest, FullScreenOnAndOff) {
     const QStringList files = makePictures(2);
     frm->openFile(files[0], controls::OpenMode::View);
+    test::waitForPictures(*frm);
     view::PictureView& view = picture();
     key(Qt::Key_F11);
     ASSERT_TRUE(page().isFullScreen());
@@ -226,6 +233,7 @@ TEST_F(ViewerTest, TheZoomReadoutIsTheScaleDrawnAfterFullScreenAndResizes) {
     const QString big = folder + QStringLiteral("/big.png");
     ASSERT_TRUE(cornerPicture(3000, 2000).save(big, "PNG"));
     frm->openFile(big, controls::OpenMode::View);
+    test::waitForPictures(*frm);
     view::PictureView& view = picture();
     auto* statusLine = child<QLabel>(page(), "statusLine");
     const auto readout = [&] { return statusLine->text().section(QStringLiteral("   "), 3, 3); };
@@ -254,6 +262,7 @@ TEST_F(ViewerTest, TheZoomReadoutIsTheScaleDrawnAfterFullScreenAndResizes) {
 TEST_F(ViewerTest, RightClickOpensThePictureMenuWhoseEntriesDoWhatTheButtonsDo) {
     const QStringList files = makePictures(3);
     frm->openFile(files[0], controls::OpenMode::View);
+    test::waitForPictures(*frm);
     view::PictureView& view = picture();
     auto* menu = child<QMenu>(page(), "pictureMenu");
     // A right click as the window system delivers it, so the toolkit makes the menu event.
@@ -329,6 +338,7 @@ TEST_F(ViewerTest, RightClickOpensThePictureMenuWhoseEntriesDoWhatTheButtonsDo) 
 TEST_F(ViewerTest, F1OrQuestionMarkListsTheKeys) {
     const QStringList files = makePictures(1);
     frm->openFile(files[0], controls::OpenMode::View);
+    test::waitForPictures(*frm);
     const auto keysDialog = [&] { return frm->findChild<QDialog*>(QStringLiteral("viewerKeysDialog")); };
     const auto line = [&](const QString& keys) {
         auto* table = child<QTableWidget>(*keysDialog(), "keysTable");
@@ -360,6 +370,7 @@ TEST_F(ViewerTest, SlideShowAdvancesAndGoesRound) {
     const QStringList files = makePictures(3);
     writeSettings(QStringLiteral("SlideShow_Interval_ms"), 100);
     frm->openFile(files[1], controls::OpenMode::View);
+    test::waitForPictures(*frm);
     key(Qt::Key_S);
     ASSERT_TRUE(page().isSlideShowRunning());
     EXPECT_TRUE(spinUntil([&] { return shownName() == QLatin1String("pc.png"); }));
@@ -371,6 +382,7 @@ TEST_F(ViewerTest, SlideShowAdvancesAndGoesRound) {
 TEST_F(ViewerTest, DeleteAsksThenShowsTheNextPicture) {
     const QStringList files = makePictures(3);
     frm->openFile(files[1], controls::OpenMode::View);
+    test::waitForPictures(*frm);
     dialogs->answers = {core::Dialogs::Answer::No};
     key(Qt::Key_Delete);
     EXPECT_TRUE(QFile::exists(files[1]));
@@ -403,6 +415,7 @@ TEST_F(ViewerTest, DeleteAsksThenShowsTheNextPicture) {
 TEST_F(ViewerTest, ReturnOrEscOnTheDeleteQuestionKeepsThePicture) {
     const QStringList files = makePictures(2);
     frm->openFile(files[0], controls::OpenMode::View);
+    test::waitForPictures(*frm);
     for (const Qt::Key answer : {Qt::Key_Return, Qt::Key_Escape}) {
         dialogs->questionKeys.push_back(answer);
         key(Qt::Key_Delete);
@@ -426,6 +439,7 @@ TEST_F(ViewerTest, TheTrashSettingOfTheSettingsPageSendsADeletedPictureToTheTras
                                   false, state.cfgFile));
 
     frm->openFile(files[0], controls::OpenMode::View);
+    test::waitForPictures(*frm);
     dialogs->answers = {core::Dialogs::Answer::Yes};
     key(Qt::Key_Delete);
     EXPECT_FALSE(QFile::exists(files[0]));
@@ -438,6 +452,7 @@ TEST_F(ViewerTest, TheTrashSettingOfTheSettingsPageSendsADeletedPictureToTheTras
 TEST_F(ViewerTest, SteppingFollowsTheFolderAsTheExplorerChangesIt) {
     const QStringList files = makePictures(4);
     frm->openFile(files[3], controls::OpenMode::View);
+    test::waitForPictures(*frm);
     // A picture saved into the folder joins the steps.
     ASSERT_TRUE(cornerPicture(90, 30).save(folder + QStringLiteral("/pe.png"), "PNG"));
     ASSERT_TRUE(spinUntil([&] { return page().sequence().count() == 5; }));
@@ -472,6 +487,7 @@ TEST_F(ViewerTest, SteppingFollowsTheFolderAsTheExplorerChangesIt) {
 TEST_F(ViewerTest, TheExplorerOpensOnTheShownPictureSelected) {
     const QStringList files = makePictures(3);
     frm->openFile(files[1], controls::OpenMode::View);
+    test::waitForPictures(*frm);
     QTest::mouseClick(child<QToolButton>(*frm, "explorerButton"), Qt::LeftButton);
     EXPECT_EQ(currentPage(), QStringLiteral("explorerPage"));
     auto* list = child<explorer::ShellListView>(*frm, "fileList");
@@ -484,6 +500,7 @@ TEST_F(ViewerTest, TheExplorerOpensOnTheShownPictureSelected) {
 TEST_F(ViewerTest, CopyTakesTheShownPicture) {
     const QStringList files = makePictures(2);
     frm->openFile(files[1], controls::OpenMode::View);
+    test::waitForPictures(*frm);
     QApplication::clipboard()->clear();
     key(Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->image().size(), QSize(50, 30));
@@ -495,6 +512,7 @@ TEST_F(ViewerTest, NeighboursAreDecodedAheadAndADamagedOneSpeaksOnlyWhenShown) {
     writeBytes(files[1], QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(64, 'x'));
     view::Preloader& preloader = frm->fileOpener().preloader();
     frm->openFile(files[0], controls::OpenMode::View);
+    test::waitForPictures(*frm);
     preloader.waitUntilIdle();
     QCoreApplication::processEvents();
     EXPECT_TRUE(dialogs->record->messages.isEmpty());
@@ -524,6 +542,7 @@ TEST_F(ViewerTest, LargeJpegShowsItsReducedDecodeFirst) {
     imaging::codecs::encodeJpeg(photo, second, 80);
 
     frm->openFile(first, controls::OpenMode::View);
+    test::waitForPictures(*frm);
     if (picture().isFirstPaint()) {
         EXPECT_TRUE(state.currentPicture.isNull());
         EXPECT_EQ(picture().pictureSize(), QSize(4000, 3000));
@@ -535,6 +554,7 @@ TEST_F(ViewerTest, LargeJpegShowsItsReducedDecodeFirst) {
 
     // A command on the picture waits for the full decode: rotating right gives 3000 × 4000.
     frm->openFile(second, controls::OpenMode::View);
+    test::waitForPictures(*frm);
     EXPECT_EQ(state.currentPictureFile, second);
     child<QToolButton>(page(), "rotateRightButton")->click();
     EXPECT_EQ(state.currentPicture.size(), QSize(3000, 4000));

@@ -354,19 +354,23 @@ TEST(ViewerSettingsStore, DefaultsRangesAndWriting) {
     EXPECT_EQ(settings.preloadMemoryMb, 512);
     EXPECT_FALSE(settings.wrap);
     EXPECT_EQ(settings.preloadBudgetBytes(), qint64(512) << 20);
+    EXPECT_EQ(settings.memoryBudgetBytes(), qint64(1024) << 20);
 
     QDir().mkpath(dir.filePath(QStringLiteral("cfg")));
     lumeno::test::writeBytes(
-        cfg, "[ImageView]\r\nSlideShow_Interval_ms=2500\r\nPreload_Memory_MB=-3\r\nWrap=1\r\n");
+        cfg, "[ImageView]\r\nSlideShow_Interval_ms=2500\r\nPreload_Memory_MB=-3\r\nWrap=1\r\nMemoryBudget_MB=3\r\n");
     settings = ViewerSettings::load(cfg);
     EXPECT_EQ(settings.slideShowIntervalMs, 2500);
     EXPECT_EQ(settings.preloadMemoryMb, 512); // out of range
     EXPECT_TRUE(settings.wrap);
+    EXPECT_EQ(settings.memoryBudgetMb, 1024); // out of range
 
     settings.preloadMemoryMb = 256;
+    settings.memoryBudgetMb = 2048;
     settings.wrap = false;
     settings.save(cfg);
     EXPECT_EQ(
         QString::fromUtf8(lumeno::test::readBytes(cfg)),
-        QStringLiteral("[ImageView]\r\nSlideShow_Interval_ms=2500\r\nPreload_Memory_MB=256\r\nWrap=0\r\n"));
+        QStringLiteral("[ImageView]\r\nSlideShow_Interval_ms=2500\r\nPreload_Memory_MB=256\r\nWrap=0\r\n"
+                       "MemoryBudget_MB=2048\r\n"));
 }

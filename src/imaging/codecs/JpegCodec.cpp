@@ -2,6 +2,7 @@
 
 #include "core/AtomicFile.h"
 #include "imaging/ColourConversion.h"
+#include "imaging/DecodeCancel.h"
 #include "imaging/DecodeError.h"
 #include "imaging/EmbeddedProfile.h"
 #include "imaging/PictureLimits.h"
@@ -107,6 +108,12 @@ bool runDecode(DecodeState* s, const QByteArray* data, int scale, QImage* out, b
     const qsizetype stride = out->bytesPerLine();
     DecodedRows* const sink = cmyk ? nullptr : rows;
     while (s->cinfo.output_scanline < s->cinfo.output_height) {
+        // A decode no longer wanted stops between bands of rows.
+        if (s->cinfo.output_scanline % 64 == 0 && decodeCancelled()) {
+            std::strcpy(s->err.message, "cancelled");
+            jpeg_destroy_decompress(&s->cinfo);
+            return false;
+        }
         JSAMPROW row = bits + stride * s->cinfo.output_scanline;
         jpeg_read_scanlines(&s->cinfo, &row, 1);
         if (rows &&
@@ -120,6 +127,7 @@ bool runDecode(DecodeState* s, const QByteArray* data, int scale, QImage* out, b
 }
 
 [[noreturn]] void fail(const DecodeState& s) {
+    throwIfDecodeCancelled();
     throw DecodeError(QStringLiteral("JPEG: %1").arg(QString::fromLatin1(s.err.message)));
 }
 

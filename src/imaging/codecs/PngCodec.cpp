@@ -2,6 +2,7 @@
 
 #include "PngChunks.h"
 #include "core/AtomicFile.h"
+#include "imaging/DecodeCancel.h"
 #include "imaging/DecodeError.h"
 #include "imaging/PictureLimits.h"
 
@@ -64,6 +65,11 @@ QImage decodePng(const QByteArray& input) {
     } catch (...) {
         png_image_free(&image);
         throw;
+    }
+    // libpng's simplified reader gives no row to stop at; a decode no longer wanted stops here.
+    if (decodeCancelled()) {
+        png_image_free(&image);
+        throw DecodeCancelled();
     }
     if (!png_image_finish_read(&image, nullptr, picture.bits(),
                                static_cast<png_int_32>(picture.bytesPerLine()), nullptr)) {

@@ -1,6 +1,7 @@
 #include "TiffCodec.h"
 
 #include "core/Owned.h"
+#include "imaging/DecodeCancel.h"
 #include "imaging/DecodeError.h"
 #include "imaging/PictureLimits.h"
 
@@ -78,6 +79,40 @@ bool looksLikeTiff(const QByteArray& head) {
            head.startsWith(QByteArray("II+\0", 4)) || head.startsWith(QByteArray("MM\0+", 4));
 }
 
+namespace {
+
+// TIFFReadRGBAImageOriented in bands of strips or tiles, so a decode no longer wanted stops
+// between them. Rows stay as stored (the requested orientation is the stored one).
+bool readRgbaInBands(TIFF* tif, uint32_t width, uint32_t height, uint32_t* raster, uint16_t stored) {
+    char message[1024] = {};
+    TIFFRGBAImage image{};
+    if (!TIFFRGBAImageOK(tif, message) || !TIFFRGBAImageBegin(&image, tif, 0, message)) {
+        qstrncpy(lastError, message, sizeof lastError);
+        return false;
+    }
+    image.req_orientation = stored;
+    uint32_t band = 0;
+    if (!TIFFGetField(tif, TIFFTAG_ROWSPERSTRIP, &band) && !TIFFGetField(tif, TIFFTAG_TILELENGTH, &band)) {
+        band = 0;
+    }
+    band = std::clamp<uint32_t>(band, 64, 1024);
+    bool ok = true;
+    for (uint32_t y = 0; y < height && ok; y += band) {
+        if (decodeCancelled()) {
+            ok = false;
+            break;
+        }
+        const uint32_t rows = std::min(band, height - y);
+        image.row_offset = static_cast<int>(y);
+        image.col_offset = 0;
+        ok = TIFFRGBAImageGet(&image, raster + std::size_t(y) * width, width, rows) != 0;
+    }
+    TIFFRGBAImageEnd(&image);
+    return ok;
+}
+
+} // namespace
+
 QImage decodeTiff(const QByteArray& data) {
     TIFFSetErrorHandler(errorHandler);
     TIFFSetWarningHandler(warningHandler);
@@ -99,7 +134,8 @@ QImage decodeTiff(const QByteArray& data) {
     auto* raster = reinterpret_cast<uint32_t*>(picture.bits());
     static_assert(sizeof(QRgb) == sizeof(uint32_t));
     if (picture.bytesPerLine() != static_cast<qsizetype>(width) * 4 ||
-        !TIFFReadRGBAImageOriented(tif.get(), width, height, raster, stored, 0)) {
+        !readRgbaInBands(tif.get(), width, height, raster, stored)) {
+        throwIfDecodeCancelled();
         throw DecodeError(QStringLiteral("TIFF: %1")
                               .arg(lastError[0] ? QString::fromLatin1(lastError)
                                                 : QStringLiteral("the picture cannot be read.")));

@@ -1,0 +1,29 @@
+#include "DecodeCancel.h"
+
+namespace lumeno::imaging {
+
+namespace {
+
+thread_local const std::atomic<bool>* cancelFlag = nullptr;
+
+} // namespace
+
+DecodeCancelScope::DecodeCancelScope(const std::atomic<bool>* flag) : previous_(cancelFlag) {
+    cancelFlag = flag;
+}
+
+DecodeCancelScope::~DecodeCancelScope() {
+    cancelFlag = previous_;
+}
+
+bool decodeCancelled() {
+    return cancelFlag != nullptr && cancelFlag->load(std::memory_order_relaxed);
+}
+
+void throwIfDecodeCancelled() {
+    if (decodeCancelled()) {
+        throw DecodeCancelled();
+    }
+}
+
+} // namespace lumeno::imaging

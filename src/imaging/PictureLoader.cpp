@@ -1,0 +1,159 @@
+#include "PictureLoader.h"
+
+#include "DecodeCancel.h"
+#include "ScreenDecode.h"
+#include "core/ErrorReport.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QMetaObject>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace lumeno::imaging {
+
+PictureLoader::PictureLoader(QObject* parent) : QObject(parent), decode_(&decodeForScreen) {
+    qRegisterMetaType<LoadedPicture>();
+    // Two workers: a superseded decode whose reader has no band to stop at runs out on one while
+    // the newest request starts on the other.
+    pool_.setMaxThreadCount(2);
+    pool_.setObjectName(QStringLiteral("pictureLoader"));
+}
+
+PictureLoader::~PictureLoader() {
+    cancel();
+    pool_.clear();
+    pool_.waitForDone();
+}
+
+void PictureLoader::setDecode(Decode decode) {
+    const std::lock_guard lock(mutex_);
+    decode_ = std::move(decode);
+}
+
+void PictureLoader::setMemoryBudget(qint64 bytes) {
+    const std::lock_guard lock(mutex_);
+    budget_ = bytes;
+}
+
+qint64 PictureLoader::memoryBudget() const {
+    const std::lock_guard lock(mutex_);
+    return budget_;
+}
+
+quint64 PictureLoader::load(const PictureRequest& request) {
+    cancel();
+    const quint64 ticket = ticket_;
+    path_ = request.path;
+    state_ = PictureState::Loading;
+    busy_ = true;
+    auto flag = std::make_shared<std::atomic<bool>>(false);
+    qint64 budget = 0;
+    {
+        const std::lock_guard lock(mutex_);
+        cancel_ = flag;
+        budget = budget_;
+    }
+    // Requests not started yet are superseded anyway.
+    pool_.clear();
+    pool_.start([this, request, ticket, budget, flag] { run(request, ticket, budget, flag); });
+    return ticket;
+}
+
+void PictureLoader::cancel() {
+    ticket_ = latest_.fetch_add(1) + 1;
+    path_.clear();
+    state_ = PictureState::Idle;
+    busy_ = false;
+    const std::lock_guard lock(mutex_);
+    if (cancel_) {
+        cancel_->store(true);
+        cancel_.reset();
+    }
+}
+
+void PictureLoader::waitForAnswers() {
+    if (!busy_) {
+        return;
+    }
+    {
+        std::unique_lock lock(mutex_);
+        ended_.wait(lock, [&] { return endedTicket_ >= ticket_; });
+    }
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+}
+
+void PictureLoader::run(const PictureRequest& request, quint64 ticket, qint64 budget,
+                        const std::shared_ptr<std::atomic<bool>>& cancel) {
+    // Decoding gives way to the user-interface thread (Qt's thread priorities do not reach
+    // ordinary Linux threads; their nice value does).
+    static thread_local const bool lowered =
+        ::setpriority(PRIO_PROCESS, static_cast<id_t>(::syscall(SYS_gettid)), 5) == 0;
+    static_cast<void>(lowered);
+    if (latest_.load() == ticket) {
+        Decode decode;
+        {
+            const std::lock_guard lock(mutex_);
+            decode = decode_;
+        }
+        const DecodeCancelScope scope(cancel.get());
+        const auto deliver = [this, ticket](LoadedPicture answer) {
+            answer.ticket = ticket;
+            hand(std::move(answer));
+        };
+        LoadedPicture failure;
+        failure.path = request.path;
+        failure.state = PictureState::Failed;
+        try {
+            decode(request, budget, deliver);
+            failure.state = PictureState::Idle;
+        } catch (const DecodeCancelled&) {
+            failure.state = PictureState::Idle; // superseded: nothing to say
+        } catch (const std::exception& error) {
+            failure.error = core::errorText(error);
+        } catch (...) {
+            failure.error = QCoreApplication::translate("PictureLoader", "The file cannot be read.");
+        }
+        if (failure.state == PictureState::Failed) {
+            deliver(std::move(failure));
+        }
+    }
+    finish(ticket);
+}
+
+// On the worker: an answer already superseded is dropped here, so a photograph's memory is given
+// back off the user-interface thread.
+void PictureLoader::hand(LoadedPicture answer) {
+    if (answer.ticket != latest_.load()) {
+        return;
+    }
+    QMetaObject::invokeMethod(
+        this,
+        [this, answer = std::move(answer)] {
+            if (answer.ticket != ticket_) {
+                return;
+            }
+            state_ = answer.state;
+            emit loaded(answer);
+        },
+        Qt::QueuedConnection);
+}
+
+void PictureLoader::finish(quint64 ticket) {
+    {
+        const std::lock_guard lock(mutex_);
+        endedTicket_ = std::max(endedTicket_, ticket);
+    }
+    ended_.notify_all();
+    QMetaObject::invokeMethod(
+        this,
+        [this, ticket] {
+            if (ticket == ticket_) {
+                busy_ = false;
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+} // namespace lumeno::imaging

@@ -1,0 +1,156 @@
+#include "ScreenDecode.h"
+
+#include "DecodeCancel.h"
+#include "DisplayRule.h"
+#include "FileBytes.h"
+#include "FormatRegistry.h"
+#include "FreeImageLibrary.h"
+#include "LibRawLibrary.h"
+#include "ScaledDecode.h"
+#include "SvgRenderer.h"
+#include "TilePyramid.h"
+#include "TileSource.h"
+#include "imaging/codecs/JpegCodec.h"
+
+#include <QFile>
+#include <QImageReader>
+
+namespace lumeno::imaging {
+
+namespace {
+
+struct StoredSize {
+    QSize size;
+    bool jpeg = false;
+};
+
+// The size the file says it holds, read from its header alone (empty when no reader says).
+StoredSize storedSize(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() < 4) {
+        return {};
+    }
+    const uchar* mapped = file.map(0, file.size());
+    if (mapped) {
+        const QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), file.size());
+        if (codecs::looksLikeJpeg(data.left(3))) {
+            try {
+                const codecs::JpegHeader header = codecs::readJpegHeader(data);
+                return {QSize(header.width, header.height), true};
+            } catch (const std::exception&) {
+                return {{}, true}; // the full decode says what is wrong
+            }
+        }
+    }
+    file.close();
+    QSize size = QImageReader(path).size();
+    if (!size.isValid()) {
+        size = storedPictureSize(path); // libvips reads the headers Qt has no reader for (TIFF, PSD, …)
+    }
+    return {size.isValid() ? size : QSize(), false};
+}
+
+LoadedPicture answer(const PictureRequest& request, PictureState state, QImage picture, QSize fullSize) {
+    LoadedPicture loaded;
+    loaded.path = request.path;
+    loaded.state = state;
+    loaded.result.picture = std::move(picture);
+    loaded.fullSize = fullSize;
+    loaded.fullBytes = qint64(fullSize.width()) * fullSize.height() * 4;
+    loaded.kindLabel = QStringLiteral("RGB");
+    return loaded;
+}
+
+// A reduced decode for the size the picture takes in `area`, with the full size turned as the
+// reduced picture is.
+LoadedPicture reducedAnswer(const PictureRequest& request, PictureState state, QSize target) {
+    ScaledPicture scaled = decodeScaledFor(request.path, target);
+    QSize shownSize = scaled.fullSize;
+    if ((scaled.picture.width() > scaled.picture.height()) != (shownSize.width() > shownSize.height())) {
+        shownSize.transpose();
+    }
+    return answer(request, state, std::move(scaled.picture), shownSize);
+}
+
+void decodeRaster(const PictureRequest& request, qint64 budget, const DeliverPicture& deliver) {
+    const StoredSize stored = storedSize(request.path);
+    const qint64 fullBytes = qint64(stored.size.width()) * stored.size.height() * 4;
+    const bool overBudget = budget > 0 && fullBytes > budget;
+    QSize target;
+    if (request.area.isValid() && !request.area.isEmpty() && !stored.size.isEmpty()) {
+        target = displayRect(request.area.width(), request.area.height(), stored.size.width(),
+                             stored.size.height())
+                     .size();
+    }
+    const bool reduces = stored.jpeg && !target.isEmpty() && jpegScaleFor(stored.size, target) > 1;
+    if (overBudget && !stored.jpeg) {
+        // Without DCT scaling a reduced decode by the readers would hold the whole picture:
+        // libvips's thumbnail streams through the file instead.
+        const QSize shown = target.isEmpty() ? request.area : target;
+        QImage reduced = thumbnailPicture(request.path, shown.isEmpty() ? QSize(1024, 1024) : shown);
+        QSize fullSize = stored.size;
+        if ((reduced.width() > reduced.height()) != (fullSize.width() > fullSize.height())) {
+            fullSize.transpose();
+        }
+        deliver(answer(request, PictureState::OverBudget, std::move(reduced), fullSize));
+        return;
+    }
+    if (reduces || overBudget) {
+        const PictureState state = overBudget ? PictureState::OverBudget : PictureState::FirstPaint;
+        deliver(reducedAnswer(request, state, target.isEmpty() ? request.area : target));
+        if (overBudget || !request.full) {
+            return;
+        }
+    }
+    throwIfDecodeCancelled();
+    RasterResult result = decodeRasterFile(request.path);
+    if (result.picture.isNull()) {
+        return; // a metafile page of zero size: nothing to show
+    }
+    LoadedPicture full = answer(request, PictureState::Full, QImage(), result.picture.size());
+    full.result = std::move(result);
+    deliver(std::move(full));
+}
+
+} // namespace
+
+void decodeForScreen(const PictureRequest& request, qint64 budget, const DeliverPicture& deliver) {
+    const FormatRegistry registry;
+    switch (registry.kindFor(extensionKey(request.path))) {
+    case FormatKind::Raster:
+        decodeRaster(request, budget, deliver);
+        break;
+    case FormatKind::Fallback: {
+        const FallbackPicture decoded = FreeImageLibrary::decode(request.path);
+        LoadedPicture loaded = answer(request, PictureState::Full, decoded.picture, decoded.picture.size());
+        if (decoded.wasTrueColourWithAlpha) {
+            loaded.kindLabel.clear();
+        }
+        deliver(std::move(loaded));
+        break;
+    }
+    case FormatKind::Vector: {
+        // Drawn at the size asked for in both modes.
+        const QImage picture =
+            renderSvgFile(request.path, request.vectorSize.width(), request.vectorSize.height());
+        LoadedPicture loaded = answer(request, PictureState::Full, picture, picture.size());
+        loaded.kindLabel = QStringLiteral("SVG");
+        deliver(std::move(loaded));
+        break;
+    }
+    case FormatKind::CameraRaw: {
+        const RawPicture decoded = LibRawLibrary::decode(request.path);
+        LoadedPicture loaded = answer(request, PictureState::Full, decoded.picture, decoded.picture.size());
+        loaded.kindLabel = QStringLiteral("RAW");
+        deliver(std::move(loaded));
+        break;
+    }
+    case FormatKind::Document:
+    case FormatKind::Media:
+    case FormatKind::IconLibrary:
+    case FormatKind::Unknown:
+        break; // pages of their own, not pictures
+    }
+}
+
+} // namespace lumeno::imaging

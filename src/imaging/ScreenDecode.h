@@ -1,0 +1,13 @@
+#pragma once
+
+#include "LoadedPicture.h"
+
+namespace lumeno::imaging {
+
+// The loader's own decode of one request, by the format registry's family of the file (raster,
+// FreeImage's formats, vectors, camera RAW). A large JPEG hands over a reduced first paint before
+// its full picture; a picture whose full decode would take more than `budget` bytes ends at
+// OverBudget with a reduced decode. Throws DecodeError, or DecodeCancelled when superseded.
+void decodeForScreen(const PictureRequest& request, qint64 budget, const DeliverPicture& deliver);
+
+} // namespace lumeno::imaging

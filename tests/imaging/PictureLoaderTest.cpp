@@ -1,0 +1,193 @@
+#include "imaging/DecodeCancel.h"
+#include "imaging/PictureLoader.h"
+#include "imaging/RasterLoader.h"
+#include "imaging/ScreenDecode.h"
+#include "support/TestFixtures.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <condition_variable>
+#include <gtest/gtest.h>
+#include <mutex>
+
+namespace lumeno::imaging {
+
+namespace {
+
+using test::spinUntil;
+
+// A folder with the shipped format registry as the current folder (the loader's families come
+// from it) and pictures made by the test.
+class PictureLoaderTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        previous = QDir::currentPath();
+        ASSERT_TRUE(QFile::copy(test::sourceDir() + QStringLiteral("/assets/lqformats.ini"),
+                                dir.filePath(QStringLiteral("lqformats.ini"))));
+        QDir::setCurrent(dir.path());
+    }
+    void TearDown() override { QDir::setCurrent(previous); }
+
+    QString picture(const char* name, int width, int height, const char* format) {
+        const QString path = dir.filePath(QLatin1String(name));
+        EXPECT_TRUE(test::cornerPicture(width, height).save(path, format));
+        return path;
+    }
+    // Every answer `loader` gives, in order.
+    void record(PictureLoader& loader) {
+        QObject::connect(&loader, &PictureLoader::loaded,
+                         [this](const LoadedPicture& answer) { answers.push_back(answer); });
+    }
+    bool waitUntilIdle(const PictureLoader& loader) {
+        return spinUntil([&] { return !loader.isBusy(); });
+    }
+
+    QTemporaryDir dir;
+    QString previous;
+    std::vector<LoadedPicture> answers;
+};
+
+// A decode that waits for the test before it starts.
+struct Gate {
+    std::mutex mutex;
+    std::condition_variable opened;
+    bool open = false;
+    void wait() {
+        std::unique_lock lock(mutex);
+        opened.wait(lock, [&] { return open; });
+    }
+    void release() {
+        {
+            const std::lock_guard lock(mutex);
+            open = true;
+        }
+        opened.notify_all();
+    }
+};
+
+} // namespace
+
+TEST_F(PictureLoaderTest, ALargeJpegGivesItsReducedFirstPaintThenTheWholePicture) {
+    const QString path = picture("large.jpg", 1600, 1200, "JPEG");
+    PictureLoader loader;
+    record(loader);
+    loader.load({path, QSize(200, 150), true, {}});
+    ASSERT_TRUE(waitUntilIdle(loader));
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(answers[0].state, PictureState::FirstPaint);
+    EXPECT_EQ(answers[0].result.picture.size(), QSize(200, 150)); // an eighth, in the DCT
+    EXPECT_EQ(answers[0].fullSize, QSize(1600, 1200));
+    EXPECT_EQ(answers[1].state, PictureState::Full);
+    EXPECT_EQ(answers[1].result.picture.size(), QSize(1600, 1200));
+    EXPECT_EQ(loader.state(), PictureState::Full);
+    // The preview asks for the reduced decode alone.
+    answers.clear();
+    loader.load({path, QSize(200, 150), false, {}});
+    ASSERT_TRUE(waitUntilIdle(loader));
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].state, PictureState::FirstPaint);
+}
+
+TEST_F(PictureLoaderTest, APictureOverTheBudgetSaysSoWithItsSizeAndAReducedDecode) {
+    struct Case {
+        const char* name;
+        const char* format;
+    };
+    for (const Case& c : {Case{"huge.jpg", "JPEG"}, Case{"huge.png", "PNG"}}) {
+        const QString path = picture(c.name, 2000, 1000, c.format);
+        PictureLoader loader;
+        loader.setMemoryBudget(qint64(2000) * 1000 * 4 - 1);
+        record(loader);
+        answers.clear();
+        loader.load({path, QSize(400, 300), true, {}});
+        ASSERT_TRUE(waitUntilIdle(loader)) << c.name;
+        ASSERT_EQ(answers.size(), 1u) << c.name;
+        EXPECT_EQ(answers[0].state, PictureState::OverBudget) << c.name;
+        EXPECT_EQ(answers[0].fullSize, QSize(2000, 1000)) << c.name;
+        EXPECT_EQ(answers[0].fullBytes, qint64(2000) * 1000 * 4) << c.name;
+        EXPECT_FALSE(answers[0].result.picture.isNull()) << c.name;
+    }
+}
+
+TEST_F(PictureLoaderTest, AFailedDecodeAnswersWithTheReadersText) {
+    const QString path = dir.filePath(QStringLiteral("broken.jpg"));
+    test::writeBytes(path, QByteArray("\xFF\xD8\xFF\xE0", 4) + QByteArray(40, 'x'));
+    PictureLoader loader;
+    record(loader);
+    loader.load({path, QSize(200, 150), true, {}});
+    ASSERT_TRUE(waitUntilIdle(loader));
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].state, PictureState::Failed);
+    EXPECT_TRUE(answers[0].error.startsWith(QStringLiteral("JPEG: "))) << answers[0].error.toStdString();
+}
+
+TEST_F(PictureLoaderTest, ASupersededRequestNeverAnswers) {
+    const QString first = picture("first.png", 30, 20, "PNG");
+    const QString second = picture("second.png", 50, 40, "PNG");
+    auto gate = std::make_shared<Gate>();
+    PictureLoader loader;
+    loader.setDecode([gate, first](const PictureRequest& request, qint64 budget, const DeliverPicture& deliver) {
+        if (request.path == first) {
+            gate->wait();
+        }
+        decodeForScreen(request, budget, deliver);
+    });
+    record(loader);
+    loader.load({first, {}, true, {}});
+    loader.load({second, {}, true, {}});
+    gate->release();
+    ASSERT_TRUE(waitUntilIdle(loader));
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].path, second);
+    EXPECT_EQ(answers[0].result.picture.size(), QSize(50, 40));
+    // A request made superseded by cancel answers no more either.
+    answers.clear();
+    auto held = std::make_shared<Gate>();
+    loader.setDecode([held](const PictureRequest& request, qint64 budget, const DeliverPicture& deliver) {
+        held->wait();
+        decodeForScreen(request, budget, deliver);
+    });
+    loader.load({second, {}, true, {}});
+    loader.cancel();
+    held->release();
+    loader.load({first, {}, true, {}});
+    ASSERT_TRUE(waitUntilIdle(loader));
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].path, first);
+}
+
+TEST_F(PictureLoaderTest, ReadersStopBetweenBandsOfRowsWhenTheDecodeIsNoLongerWanted) {
+    // Taller than one band, so the readers reach their check; the TIFFs in strips and in tiles.
+    const QString source = picture("tall.png", 64, 600, "PNG");
+    struct Case {
+        const char* name;
+        QStringList options;
+    };
+    const Case cases[] = {
+        {"tall.png", {}},
+        {"tall.jpg", {}},
+        {"strips.tif", {"-compress", "lzw"}},
+        {"tiles.tif", {"-define", "tiff:tile-geometry=64x64"}},
+    };
+    for (const Case& c : cases) {
+        const QString path = dir.filePath(QLatin1String(c.name));
+        if (path != source) {
+            ASSERT_EQ(test::runTool(QStringLiteral("convert"), QStringList{source} + c.options + QStringList{path}), 0)
+                << c.name;
+        }
+        std::atomic<bool> cancelled{false};
+        {
+            const DecodeCancelScope scope(&cancelled);
+            EXPECT_EQ(decodeRasterFile(path).picture.size(), QSize(64, 600)) << c.name;
+            cancelled = true;
+            EXPECT_THROW(decodeRasterFile(path), DecodeCancelled) << c.name;
+        }
+        // Outside the scope the flag is no one's.
+        EXPECT_FALSE(decodeCancelled());
+        EXPECT_EQ(decodeRasterFile(path).picture.size(), QSize(64, 600)) << c.name;
+    }
+}
+
+} // namespace lumeno::imaging

@@ -1,0 +1,163 @@
+// The window while a picture decodes: the decode is held on the loader's worker until the test
+// lets it go, and meanwhile the window repaints and takes keys, in the viewer and the explorer.
+#include "LoaderWait.h"
+#include "ShellFixture.h"
+#include "explorer/ExplorerPage.h"
+#include "explorer/ShellListView.h"
+#include "imaging/ScreenDecode.h"
+#include "view/ImageViewPage.h"
+#include "view/PictureView.h"
+#include "view/PreviewImage.h"
+#include "core/IniFile.h"
+
+#include <QAbstractItemView>
+#include <QFileInfo>
+#include <QLabel>
+#include <QTest>
+#include <QToolButton>
+#include <condition_variable>
+#include <mutex>
+
+namespace lumeno::test {
+
+namespace {
+
+// Holds the decodes of one file until released.
+struct Gate {
+    std::mutex mutex;
+    std::condition_variable opened;
+    bool open = false;
+    void wait() {
+        std::unique_lock lock(mutex);
+        opened.wait(lock, [&] { return open; });
+    }
+    void release() {
+        {
+            const std::lock_guard lock(mutex);
+            open = true;
+        }
+        opened.notify_all();
+    }
+};
+
+// Counts the paint events a widget gets.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+        }
+        return false;
+    }
+};
+
+class PictureLoadingTest : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        folder = dir.filePath(QStringLiteral("photos"));
+        QDir().mkpath(folder);
+        for (int i = 0; i < 3; ++i) {
+            files << folder + QStringLiteral("/p%1.png").arg(QChar('a' + i));
+            EXPECT_TRUE(cornerPicture(40 + 10 * i, 30).save(files.back(), "PNG"));
+        }
+        frm->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(frm.get()));
+    }
+    void TearDown() override {
+        gate->release(); // a held decode never outlives the window's loaders
+        ShellTest::TearDown();
+    }
+
+    // The loader decodes `held` only once the gate opens; every answer it gives is recorded.
+    void holdDecodesOf(imaging::PictureLoader& loader, const QString& held) {
+        loader.setDecode([gate = gate, held](const imaging::PictureRequest& request, qint64 budget,
+                                             const imaging::DeliverPicture& deliver) {
+            if (request.path == held) {
+                gate->wait();
+            }
+            imaging::decodeForScreen(request, budget, deliver);
+        });
+        QObject::connect(&loader, &imaging::PictureLoader::loaded,
+                         [this](const imaging::LoadedPicture& answer) { answered << answer.path; });
+    }
+
+    QString folder;
+    QStringList files;
+    QStringList answered;
+    std::shared_ptr<Gate> gate = std::make_shared<Gate>();
+};
+
+} // namespace
+
+TEST_F(PictureLoadingTest, TheViewerPaintsAndTakesKeysWhileAPictureDecodesAndASupersededOneNeverPaints) {
+    // Nothing decoded ahead: every step goes through the loader.
+    core::IniWriteInteger(QStringLiteral("ImageView"), QStringLiteral("Preload_Memory_MB"), 0, state.cfgFile);
+    frm->openFile(files[0], controls::OpenMode::View);
+    waitForPictures(*frm);
+    auto& page = *child<view::ImageViewPage>(*frm, "imageViewPage");
+    view::PictureView& view = *page.pictureView();
+    holdDecodesOf(frm->fileOpener().viewLoader(), files[1]);
+
+    QTest::keyClick(&view, Qt::Key_Right); // pb is held on the worker
+    EXPECT_TRUE(page.statusText().startsWith(QStringLiteral("pb.png   2 / 3")));
+    const int paints = view.paintCount();
+    view.update();
+    EXPECT_TRUE(spinUntil([&] { return view.paintCount() > paints; }));
+    // It says it is loading once a moment has passed without a picture.
+    auto* note = child<QLabel>(view, "viewLoadingNote");
+    EXPECT_TRUE(spinUntil([&] { return note->isVisible(); }));
+    // A zoom key still works on what is shown.
+    QTest::keyClick(&view, Qt::Key_Plus);
+    EXPECT_FALSE(view.isFit());
+
+    // The next step supersedes the held one, whose picture never comes once let go.
+    QTest::keyClick(&view, Qt::Key_Right);
+    waitForPictures(*frm);
+    EXPECT_EQ(QFileInfo(state.currentPictureFile).fileName(), QStringLiteral("pc.png"));
+    gate->release();
+    EXPECT_TRUE(spinUntil([&] { return !frm->fileOpener().isLoading(); }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(answered, QStringList{files[2]});
+    EXPECT_EQ(state.currentPicture.width(), 60);
+    EXPECT_EQ(view.picture().width(), 60);
+    EXPECT_FALSE(note->isVisible());
+    EXPECT_TRUE(dialogs->record->messages.isEmpty());
+}
+
+TEST_F(PictureLoadingTest, TheExplorerPaintsAndTakesKeysWhileAPreviewDecodesAndShowsTheLastSelection) {
+    auto& explorerPage = *child<explorer::ExplorerPage>(*frm, "explorerPage");
+    QTest::mouseClick(child<QToolButton>(*frm, "explorerButton"), Qt::LeftButton);
+    explorerPage.setTreePath(folder);
+    auto* list = child<explorer::ShellListView>(explorerPage, "fileList");
+    ASSERT_TRUE(spinUntil([&] { return list->captions().size() == 3; }));
+    holdDecodesOf(frm->fileOpener().previewLoader(), files[0]);
+
+    explorerPage.showViewStyle(explorer::ShellListView::Details); // one entry a line
+    list->selectPath(files[0]); // held
+    QAbstractItemView* keys = list->currentView();
+    PaintCounter counter(keys->viewport());
+    QTest::keyClick(keys, Qt::Key_Down);
+    EXPECT_EQ(list->singleSelection(), files[1]);
+    keys->viewport()->update();
+    EXPECT_TRUE(spinUntil([&] { return counter.paints > 0; }));
+    QTest::keyClick(keys, Qt::Key_Down);
+    EXPECT_EQ(list->singleSelection(), files[2]);
+
+    waitForPictures(*frm);
+    EXPECT_EQ(explorerPage.previewImage()->picture().width(), 60);
+    gate->release();
+    EXPECT_TRUE(spinUntil([&] { return !frm->fileOpener().isLoading(); }));
+    QCoreApplication::processEvents();
+    // Only the last selection's picture was handed over (the one between may have been, too
+    // quick to skip; the held one never).
+    EXPECT_FALSE(answered.contains(files[0]));
+    EXPECT_EQ(answered.last(), files[2]);
+    EXPECT_EQ(explorerPage.previewImage()->picture().width(), 60);
+}
+
+} // namespace lumeno::test
