@@ -110,11 +110,12 @@ int main(int argc, char** argv) {
         }
     }
     const QSize size = view.pictureSize();
-    std::printf("size=%dx%d\nlevels=%d\nfirst_paint_ms=%.1f\nactual_pixels_ms=%.1f\nactual_pixels_reached=%d\n"
-                "pan_frame_ready_median_ms=%.2f\npan_frame_all_median_ms=%.2f\npan_frame_all_max_ms=%.2f\n"
-                "peak_rss_mb=%.0f\n",
-                size.width(), size.height(), view.source()->levelCount(), firstPaintMs, actualMs, sharp ? 1 : 0,
-                median(readyFrames), median(allFrames), *std::max_element(allFrames.begin(), allFrames.end()),
-                peakResidentMb());
+    std::printf(
+        "size=%dx%d\nlevels=%d\nfirst_paint_ms=%.1f\nactual_pixels_ms=%.1f\nactual_pixels_reached=%d\n"
+        "pan_frame_ready_median_ms=%.2f\npan_frame_all_median_ms=%.2f\npan_frame_all_max_ms=%.2f\n"
+        "peak_rss_mb=%.0f\n",
+        size.width(), size.height(), view.source()->levelCount(), firstPaintMs, actualMs, sharp ? 1 : 0,
+        median(readyFrames), median(allFrames), *std::max_element(allFrames.begin(), allFrames.end()),
+        peakResidentMb());
     return 0;
 }

@@ -29,7 +29,15 @@ texture 40000 25000 giga
 texture 28284 17678 half
 [ -f half.png ] || vips copy half.v "half.png[compression=1]"
 rm -f half.v
-texture 6000 4000 photo
+texture 6000 4000 photo-smooth
+# The 24-megapixel set gets grain at full size too, so its files compress as photographs do.
+if [ ! -f photo.v ]; then
+  vips gaussnoise photo-n.v 6000 4000 --sigma 6 --mean 0
+  vips add photo-smooth.v photo-n.v photo-a.v
+  vips cast photo-a.v photo.v uchar
+  rm -f photo-n.v photo-a.v
+fi
+rm -f photo-smooth.v
 [ -f photo.png ] || vips copy photo.v photo.png
 [ -f photo-lzw.tif ] || vips copy photo.v "photo-lzw.tif[compression=lzw]"
 [ -f photo-deflate.tif ] || vips copy photo.v "photo-deflate.tif[compression=deflate]"

@@ -23,10 +23,10 @@ QString cannotRead(const QString& path) {
 
 VipsRef openJpegShrink(const QString& path, int shrink) {
     const QByteArray name = QFile::encodeName(path);
-    return checkedVips(0,
-                       vips_image_new_from_file(name.constData(), "access", VIPS_ACCESS_RANDOM, "shrink", shrink,
-                                                nullptr),
-                       cannotRead(path));
+    return checkedVips(
+        0,
+        vips_image_new_from_file(name.constData(), "access", VIPS_ACCESS_RANDOM, "shrink", shrink, nullptr),
+        cannotRead(path));
 }
 
 VipsRef openTiffPart(const QString& path, const char* option, int index) {
@@ -99,7 +99,8 @@ TilePyramid TilePyramid::open(const QString& path, const QString& scratchFolder)
     const char* loader = vips_foreign_find_load(name.constData());
     if (loader == nullptr) {
         vips_error_clear();
-        throw DecodeError(tr("%1 is not a picture that can be read in parts").arg(QDir::toNativeSeparators(path)));
+        throw DecodeError(
+            tr("%1 is not a picture that can be read in parts").arg(QDir::toNativeSeparators(path)));
     }
     TilePyramid pyramid;
     if (std::strstr(loader, "Jpeg") != nullptr) {
@@ -117,11 +118,14 @@ TilePyramid TilePyramid::open(const QString& path, const QString& scratchFolder)
         if (!QDir().mkpath(scratchFolder)) {
             throw DecodeError(tr("Cannot make the folder %1").arg(QDir::toNativeSeparators(scratchFolder)));
         }
-        pyramid.scratchFile_ = QDir(scratchFolder).filePath(QStringLiteral("Tiles-%1.v").arg(
-            QUuid::createUuid().toString(QUuid::WithoutBraces)));
+        pyramid.scratchFile_ =
+            QDir(scratchFolder)
+                .filePath(
+                    QStringLiteral("Tiles-%1.v").arg(QUuid::createUuid().toString(QUuid::WithoutBraces)));
         writeScratchCopy(path, pyramid.scratchFile_);
         const QByteArray copy = QFile::encodeName(pyramid.scratchFile_);
-        pyramid.levels_.push_back(checkedVips(0, vips_image_new_from_file(copy.constData(), nullptr), cannotRead(path)));
+        pyramid.levels_.push_back(
+            checkedVips(0, vips_image_new_from_file(copy.constData(), nullptr), cannotRead(path)));
     }
     pyramid.stored_ = int(pyramid.levels_.size());
     pyramid.addShrunkLevels();

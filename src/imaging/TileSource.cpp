@@ -13,6 +13,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <deque>
 #include <map>
 
 namespace lumeno::imaging {
@@ -38,6 +39,22 @@ std::map<quint64, std::function<void(const TileArea&)>>& listeners() {
 }
 std::atomic<quint64> nextId{1};
 
+// What libvips hands back to tileDone: the source and the level a render belongs to. Slots are
+// never freed (a render may still finish a tile after its source is gone) and cost a few bytes
+// per level of each picture shown.
+struct ListenerSlot {
+    quint64 id;
+    int level;
+};
+std::deque<ListenerSlot>& listenerSlots() {
+    static std::deque<ListenerSlot> all;
+    return all;
+}
+ListenerSlot* slotFor(quint64 id, int level) {
+    const std::lock_guard hold(listenersLock);
+    return &listenerSlots().emplace_back(ListenerSlot{id, level});
+}
+
 // `out` by reference: read after the call that fills it, whatever order the arguments take.
 VipsRef step(int status, VipsImage*& out) {
     VipsImage* made = out;
@@ -52,7 +69,8 @@ VipsRef inSrgbRgba(VipsImage* level, const QByteArray& profile) {
     if (!profile.isEmpty() && vips_image_get_typeof(image.get(), VIPS_META_ICC_NAME) == 0) {
         // Reduced pages often carry no profile of their own; the picture's applies to all.
         image = step(vips_copy(image.get(), &out, nullptr), out);
-        vips_image_set_blob_copy(image.get(), VIPS_META_ICC_NAME, profile.constData(), std::size_t(profile.size()));
+        vips_image_set_blob_copy(image.get(), VIPS_META_ICC_NAME, profile.constData(),
+                                 std::size_t(profile.size()));
     }
     if (!profile.isEmpty()) {
         image = step(vips_icc_transform(image.get(), &out, "srgb", "embedded", TRUE, nullptr), out);
@@ -90,10 +108,10 @@ QByteArray profileOf(VipsImage* image) {
 
 // Called on libvips's threads when a tile is ready; the key names the source and the level.
 void tileDone(VipsImage* /*image*/, VipsRect* rect, void* client) {
-    const auto key = quint64(reinterpret_cast<quintptr>(client));
-    const TileArea area{int(key % kLevelsPerSource), QRect(rect->left, rect->top, rect->width, rect->height)};
+    const auto* slot = static_cast<const ListenerSlot*>(client);
+    const TileArea area{slot->level, QRect(rect->left, rect->top, rect->width, rect->height)};
     const std::lock_guard hold(listenersLock);
-    const auto found = listeners().find(key / kLevelsPerSource);
+    const auto found = listeners().find(slot->id);
     if (found != listeners().end() && found->second) {
         found->second(area);
     }
@@ -106,8 +124,8 @@ QImage thumbnailPicture(const QString& path, QSize within) {
     const QByteArray name = QFile::encodeName(path);
     VipsImage* out = nullptr;
     const bool upright = decodeFidelity().autoOrient;
-    const int status = vips_thumbnail(name.constData(), &out, within.width(), "height", within.height(), "no_rotate",
-                                      upright ? FALSE : TRUE, nullptr);
+    const int status = vips_thumbnail(name.constData(), &out, within.width(), "height", within.height(),
+                                      "no_rotate", upright ? FALSE : TRUE, nullptr);
     VipsRef reduced = checkedVips(status, out, tr("Cannot read %1").arg(QDir::toNativeSeparators(path)));
     const VipsRef shown = inSrgbRgba(reduced.get(), profileOf(reduced.get()));
     std::size_t length = 0;
@@ -130,7 +148,8 @@ void TilePatch::RegionUnref::operator()(VipsRegion* region) const {
 
 TilePatch::~TilePatch() = default;
 
-std::shared_ptr<TileSource> TileSource::open(const QString& path, const QString& scratchFolder, bool autoOrient) {
+std::shared_ptr<TileSource> TileSource::open(const QString& path, const QString& scratchFolder,
+                                             bool autoOrient) {
     std::shared_ptr<TileSource> source(new TileSource());
     source->pyramid_ = TilePyramid::open(path, scratchFolder);
     VipsImage* top = source->pyramid_.level(0);
@@ -172,22 +191,26 @@ std::shared_ptr<TileSource> TileSource::open(const QString& path, const QString&
     }
     source->colour_.push_back(inSrgbRgba(overview.get(), profile));
     VipsImage* whole = vips_image_copy_memory(source->colour_.back().get());
-    source->colour_.back() =
-        checkedVips(whole == nullptr ? -1 : 0, whole, tr("Cannot read %1").arg(QDir::toNativeSeparators(path)));
+    source->colour_.back() = checkedVips(whole == nullptr ? -1 : 0, whole,
+                                         tr("Cannot read %1").arg(QDir::toNativeSeparators(path)));
     for (int level = source->overview_ + 1; level < levels; ++level) {
         const QSize size = source->pyramid_.levelSize(level);
         VipsImage* from = source->colour_.at(std::size_t(source->overview_)).get();
         VipsImage* out = nullptr;
-        source->colour_.push_back(step(
-            vips_shrink(from, &out, double(from->Xsize) / size.width(), double(from->Ysize) / size.height(), nullptr),
-            out));
+        source->colour_.push_back(step(vips_shrink(from, &out, double(from->Xsize) / size.width(),
+                                                   double(from->Ysize) / size.height(), nullptr),
+                                       out));
     }
     source->id_ = nextId.fetch_add(1);
+    for (int level = 0; level < levels; ++level) {
+        source->slots_.push_back(slotFor(source->id_, level));
+    }
     source->warmth_ = std::make_shared<std::vector<std::atomic<int>>>(std::size_t(levels));
     for (int level = 0; level < levels; ++level) {
         // A JPEG's DCT-scaled levels are decoded whole on their first read, and a tile asked for
         // meanwhile would wait for all of it.
-        const bool wholeDecode = source->pyramid_.kind() == PyramidKind::JpegShrink && level < source->overview_;
+        const bool wholeDecode =
+            source->pyramid_.kind() == PyramidKind::JpegShrink && level < source->overview_;
         (*source->warmth_)[std::size_t(level)] = wholeDecode ? 0 : 2;
     }
     source->makeShownLevels();
@@ -220,7 +243,8 @@ void TileSource::makeShownLevels() {
     }
     // The overview turned stays in memory too, so it is ready at once.
     VipsImage* whole = vips_image_copy_memory(shown_.at(std::size_t(overview_)).get());
-    shown_.at(std::size_t(overview_)) = checkedVips(whole == nullptr ? -1 : 0, whole, tr("Cannot prepare the picture's tiles"));
+    shown_.at(std::size_t(overview_)) =
+        checkedVips(whole == nullptr ? -1 : 0, whole, tr("Cannot prepare the picture's tiles"));
     renders_.resize(shown_.size());
 }
 
@@ -311,7 +335,7 @@ bool TileSource::isWarm(int level) {
         const QSize whole = pyramid_.levelSize(level);
         QThreadPool::globalInstance()->start(
             [image = std::shared_ptr<VipsImage>(image.release(), VipsUnref()), states = warmth_, level, whole,
-             key = id_] {
+             slot = slots_.at(std::size_t(level))] {
                 VipsRegion* region = vips_region_new(image.get());
                 VipsRect pixel{whole.width() / 2, whole.height() / 2, 1, 1};
                 if (region == nullptr || vips_region_prepare(region, &pixel) != 0) {
@@ -322,7 +346,7 @@ bool TileSource::isWarm(int level) {
                 }
                 (*states)[std::size_t(level)] = 2;
                 VipsRect all{0, 0, whole.width(), whole.height()};
-                tileDone(nullptr, &all, reinterpret_cast<void*>(quintptr(key * kLevelsPerSource + quint64(level))));
+                tileDone(nullptr, &all, slot);
             });
     }
     return warmth.load() == 2;
@@ -334,10 +358,9 @@ TileSource::Render& TileSource::renderOf(int level) {
         VipsRef image(vips_image_new());
         VipsRef mask(vips_image_new());
         // Coarser levels first: low resolution shows before the sharp tiles.
-        const quint64 key = id_ * kLevelsPerSource + quint64(level);
         const int status =
-            vips_sink_screen(shown_.at(std::size_t(level)).get(), image.get(), mask.get(), kTileSide, kTileSide,
-                             kTilesPerLevel, level, &tileDone, reinterpret_cast<void*>(quintptr(key)));
+            vips_sink_screen(shown_.at(std::size_t(level)).get(), image.get(), mask.get(), kTileSide,
+                             kTileSide, kTilesPerLevel, level, &tileDone, slots_.at(std::size_t(level)));
         if (status != 0) {
             throw DecodeError(tr("Cannot prepare the picture's tiles: %1").arg(takeVipsError()));
         }
@@ -389,9 +412,10 @@ TilePatch TileSource::fetch(int level, QRect area) {
         patch.ready = QRegion();
         return patch;
     }
-    const auto* first = reinterpret_cast<const uchar*>(VIPS_REGION_ADDR(patch.region_.get(), area.left(), area.top()));
-    patch.pixels = QImage(first, area.width(), area.height(), qsizetype(VIPS_REGION_LSKIP(patch.region_.get())),
-                          QImage::Format_RGBA8888);
+    const auto* first =
+        reinterpret_cast<const uchar*>(VIPS_REGION_ADDR(patch.region_.get(), area.left(), area.top()));
+    patch.pixels = QImage(first, area.width(), area.height(),
+                          qsizetype(VIPS_REGION_LSKIP(patch.region_.get())), QImage::Format_RGBA8888);
     return patch;
 }
 
@@ -399,8 +423,9 @@ void TileSource::saveAs(const QString& path) const {
     VipsRef image = turned(pyramid_.level(0));
     VipsImage* out = nullptr;
     image = step(vips_copy(image.get(), &out, nullptr), out);
-    if (turn_.quarterTurns != storedOrientation_.quarterTurns || turn_.mirrored != storedOrientation_.mirrored ||
-        storedOrientation_.quarterTurns != 0 || storedOrientation_.mirrored) {
+    if (turn_.quarterTurns != storedOrientation_.quarterTurns ||
+        turn_.mirrored != storedOrientation_.mirrored || storedOrientation_.quarterTurns != 0 ||
+        storedOrientation_.mirrored) {
         // The turn is in the pixels now; a stored orientation would turn them again.
         vips_image_remove(image.get(), VIPS_META_ORIENTATION);
     }
@@ -408,8 +433,9 @@ void TileSource::saveAs(const QString& path) const {
     const QByteArray name = QFile::encodeName(path);
     if (vips_foreign_find_save(name.constData()) == nullptr) {
         vips_error_clear();
-        throw core::UserError(tr("Pictures this large cannot be saved as %1 files; choose JPEG, PNG, TIFF or WebP.")
-                                  .arg(target.suffix().toUpper()));
+        throw core::UserError(
+            tr("Pictures this large cannot be saved as %1 files; choose JPEG, PNG, TIFF or WebP.")
+                .arg(target.suffix().toUpper()));
     }
     // Beside the target, keeping its extension (libvips chooses the writer by it), then renamed.
     const QString part = target.dir().filePath(
@@ -427,7 +453,8 @@ void TileSource::saveAs(const QString& path) const {
 
 QImage TileSource::rendered(QSize within) const {
     const QSize whole = size();
-    const double scale = std::min({1.0, double(within.width()) / whole.width(), double(within.height()) / whole.height()});
+    const double scale =
+        std::min({1.0, double(within.width()) / whole.width(), double(within.height()) / whole.height()});
     const int level = levelFor(scale);
     VipsRef image = shareVips(shown_.at(std::size_t(level)).get());
     const double rest = scale / levelScale(level);

@@ -8,7 +8,6 @@
 #include <QRegion>
 #include <QSize>
 #include <QString>
-
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -38,9 +37,9 @@ public:
     TilePatch& operator=(const TilePatch&) = delete;
     ~TilePatch();
 
-    QImage pixels;  // RGBA, 8 bits a channel, over the area
-    QRect area;     // level pixels the patch covers
-    QRegion ready;  // level pixels whose tiles are ready (within `area`)
+    QImage pixels; // RGBA, 8 bits a channel, over the area
+    QRect area;    // level pixels the patch covers
+    QRegion ready; // level pixels whose tiles are ready (within `area`)
 
 private:
     friend class TileSource;
@@ -122,13 +121,14 @@ private:
     Render& renderOf(int level);
 
     TilePyramid pyramid_;
-    std::vector<VipsRef> colour_;  // per level: sRGB, RGBA, not turned (the overview in memory)
-    std::vector<VipsRef> shown_;   // per level: colour_ turned
+    std::vector<VipsRef> colour_; // per level: sRGB, RGBA, not turned (the overview in memory)
+    std::vector<VipsRef> shown_;  // per level: colour_ turned
     std::vector<Render> renders_; // per level, made on first fetch
     int overview_ = 0;
     Turn turn_;
     Turn storedOrientation_;
-    quint64 id_ = 0; // the key libvips's threads find the listener by
+    quint64 id_ = 0;           // the key libvips's threads find the listener by
+    std::vector<void*> slots_; // per level, what libvips hands back with a finished tile
     // Per level: 0 cold, 1 being read on a worker, 2 ready to be asked (shared with the worker).
     std::shared_ptr<std::vector<std::atomic<int>>> warmth_;
 };

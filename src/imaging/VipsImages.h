@@ -1,15 +1,9 @@
 #pragma once
 
+#include "VipsHeaders.h"
+
 #include <QString>
-
 #include <memory>
-
-// libvips's types, declared here so headers need not include glib (whose names clash with
-// Qt's keywords); the sources include "VipsHeaders.h".
-struct _VipsImage;
-typedef struct _VipsImage VipsImage; // NOLINT(modernize-use-using): as libvips declares it
-struct _VipsRegion;
-typedef struct _VipsRegion VipsRegion; // NOLINT(modernize-use-using): as libvips declares it
 
 namespace lumeno::imaging {
 

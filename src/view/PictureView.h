@@ -31,8 +31,8 @@ public:
     // A picture too large to hold whole, drawn from tiles (TiledPictureView) until another
     // picture is set; zoom, pan and the turns go to the tiles then.
     // `firstPaint` (may be null), a reduced picture of `fullSize`, stands in until the tiles open.
-    void showTiles(const QString& path, const QString& scratchFolder, bool autoOrient, const QImage& firstPaint = {},
-                   QSize fullSize = {});
+    void showTiles(const QString& path, const QString& scratchFolder, bool autoOrient,
+                   const QImage& firstPaint = {}, QSize fullSize = {});
     TiledPictureView* tiles() const { return tiles_; }
     bool showsTiles() const;
 

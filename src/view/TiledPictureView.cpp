@@ -83,10 +83,13 @@ void TiledPictureView::setSource(std::shared_ptr<imaging::TileSource> source) {
         // libvips's thread only asks for one repaint; the paint reads what is ready.
         source_->setListener([this](const imaging::TileArea&) {
             if (!repaintAsked_.exchange(true)) {
-                QMetaObject::invokeMethod(this, [this] {
-                    repaintAsked_ = false;
-                    update();
-                }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    this,
+                    [this] {
+                        repaintAsked_ = false;
+                        update();
+                    },
+                    Qt::QueuedConnection);
             }
         });
     }
@@ -224,7 +227,8 @@ bool TiledPictureView::drawLevel(QPainter& painter, int level, const QRectF& pla
     const QImage shown = patch.pixels.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const bool exact = std::abs(scale - 1.0) < 1e-9;
     // At actual pixels the picture lies on whole view pixels, so each one is the file's own.
-    const QPointF origin = exact ? QPointF(std::round(placed.left()), std::round(placed.top())) : placed.topLeft();
+    const QPointF origin =
+        exact ? QPointF(std::round(placed.left()), std::round(placed.top())) : placed.topLeft();
     painter.setRenderHint(QPainter::SmoothPixmapTransform, !exact && samplingFor(scale) != Sampling::Nearest);
     for (const QRect& part : patch.ready) {
         const QRectF target(origin + QPointF(part.left(), part.top()) * scale, QSizeF(part.size()) * scale);

@@ -28,8 +28,8 @@ public:
 
     // Opens `path` on a worker (sourceOpened or openFailed follow). Meanwhile `firstPaint`, a
     // reduced picture of the file (may be null), stands in for the picture of `fullSize`.
-    void open(const QString& path, const QString& scratchFolder, bool autoOrient, const QImage& firstPaint = {},
-              QSize fullSize = {});
+    void open(const QString& path, const QString& scratchFolder, bool autoOrient,
+              const QImage& firstPaint = {}, QSize fullSize = {});
     // A source opened already, shown fitted.
     void setSource(std::shared_ptr<imaging::TileSource> source);
     void clear();

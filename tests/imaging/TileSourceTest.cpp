@@ -1,7 +1,8 @@
 // Pictures drawn from tiles: the levels a tile source finds or makes, its mask of ready tiles,
 // pixels against libvips's own full decode, the turns, saving, rendering and damaged files.
-#include "imaging/DecodeError.h"
 #include "imaging/TileSource.h"
+
+#include "imaging/DecodeError.h"
 #include "support/TestFixtures.h"
 
 #include <QDir>
@@ -44,10 +45,11 @@ QString makeWithVips(const QTemporaryDir& dir, const QString& name, const QStrin
 QImage vipsCrop(const QTemporaryDir& dir, const QString& path, QRect area) {
     const QString out = dir.filePath(QStringLiteral("crop.png"));
     QFile::remove(out);
-    EXPECT_EQ(test::runTool(QStringLiteral("vips"),
-                            {QStringLiteral("crop"), path, out, QString::number(area.x()), QString::number(area.y()),
-                             QString::number(area.width()), QString::number(area.height())}),
-              0);
+    EXPECT_EQ(
+        test::runTool(QStringLiteral("vips"), {QStringLiteral("crop"), path, out, QString::number(area.x()),
+                                               QString::number(area.y()), QString::number(area.width()),
+                                               QString::number(area.height())}),
+        0);
     return QImage(out).convertToFormat(QImage::Format_RGB32);
 }
 
@@ -78,13 +80,19 @@ TEST(TileSourceLevels, EachKindOfFileGivesHalvingLevels) {
     const Case cases[] = {
         {"photo.jpg", "[Q=95]", {3000, 2000}, PyramidKind::JpegShrink, 4, false},
         {"strips.tif", "", {1500, 1100}, PyramidKind::TiffPages, 1, false},
-        {"pyramid.tif", "[tile,pyramid,tile-width=128,tile-height=128]", {1500, 1100}, PyramidKind::TiffPages, 3, false},
+        {"pyramid.tif",
+         "[tile,pyramid,tile-width=128,tile-height=128]",
+         {1500, 1100},
+         PyramidKind::TiffPages,
+         3,
+         false},
         {"plain.png", "", {1500, 1100}, PyramidKind::ScratchCopy, 1, true},
         {"plain.webp", "[lossless]", {700, 300}, PyramidKind::ScratchCopy, 1, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const QString path = makeWithVips(dir, QString::fromLatin1(c.name), QString::fromLatin1(c.options), c.size);
+        const QString path =
+            makeWithVips(dir, QString::fromLatin1(c.name), QString::fromLatin1(c.options), c.size);
         QString scratchFile;
         {
             const TilePyramid pyramid = TilePyramid::open(path, scratch);
@@ -111,13 +119,15 @@ TEST(TileSourceLevels, EachKindOfFileGivesHalvingLevels) {
 
 TEST(TileSourceLevels, LevelForZoomIsTheCoarsestStillSharpEnough) {
     QTemporaryDir dir;
-    const QString path = makeWithVips(dir, QStringLiteral("photo.jpg"), QStringLiteral("[Q=90]"), {4096, 2048});
+    const QString path =
+        makeWithVips(dir, QStringLiteral("photo.jpg"), QStringLiteral("[Q=90]"), {4096, 2048});
     const auto source = TileSource::open(path, dir.filePath(QStringLiteral("Temp")));
     struct Case {
         double zoom;
         int level;
     };
-    const Case cases[] = {{4.0, 0}, {1.0, 0}, {0.75, 0}, {0.61, 0}, {0.59, 1}, {0.5, 1}, {0.31, 1}, {0.25, 2},
+    const Case cases[] = {{4.0, 0},  {1.0, 0},  {0.75, 0},  {0.61, 0},
+                          {0.59, 1}, {0.5, 1},  {0.31, 1},  {0.25, 2},
                           {0.16, 2}, {0.15, 3}, {0.125, 3}, {0.01, source->levelCount() - 1}};
     for (const Case& c : cases) {
         EXPECT_EQ(source->levelFor(c.zoom), c.level) << c.zoom;
@@ -142,9 +152,9 @@ TEST(TileSourceTiles, MaskFillsAsTilesArriveAndPixelsAreTheFiles) {
         QRect expected; // clipped to the level
     };
     const Case cases[] = {
-        {{1000, 700, 600, 500}, {1000, 700, 600, 500}},  // inside, across tile edges
+        {{1000, 700, 600, 500}, {1000, 700, 600, 500}},   // inside, across tile edges
         {{2900, 2100, 400, 400}, {2900, 2100, 100, 100}}, // over the corner
-        {{0, 0, 256, 256}, {0, 0, 256, 256}},            // one tile exactly
+        {{0, 0, 256, 256}, {0, 0, 256, 256}},             // one tile exactly
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.asked.x());
@@ -187,8 +197,8 @@ TEST(TileSourceTiles, TurnsAndMirrorsMatchLibvips) {
         source->transform(c.transform);
         EXPECT_EQ(source->size(), c.size);
         const QString next = dir.filePath(QStringLiteral("ref%1.png").arg(index++));
-        EXPECT_EQ(test::runTool(QStringLiteral("vips"), QStringList{c.vipsCommand.front(), reference, next} +
-                                                            c.vipsCommand.mid(1)),
+        EXPECT_EQ(test::runTool(QStringLiteral("vips"),
+                                QStringList{c.vipsCommand.front(), reference, next} + c.vipsCommand.mid(1)),
                   0);
         reference = next;
         const QRect area(QPoint(0, 0), c.size);
@@ -209,7 +219,8 @@ TEST(TileSourceFiles, SavesAndRendersTheWholePictureAsShown) {
     ASSERT_EQ(turned.size(), QSize(500, 900));
     EXPECT_EQ(turned.pixel(499, 0), original.pixel(0, 0));
     EXPECT_EQ(turned.pixel(0, 899), original.pixel(899, 499));
-    EXPECT_FALSE(QDir(dir.path()).entryList(QDir::Hidden | QDir::Files).join(' ').contains(QStringLiteral(".saved")));
+    EXPECT_FALSE(
+        QDir(dir.path()).entryList(QDir::Hidden | QDir::Files).join(' ').contains(QStringLiteral(".saved")));
     EXPECT_THROW(source->saveAs(dir.filePath(QStringLiteral("saved.nothing"))), core::UserError);
 
     const QImage printed = source->rendered(QSize(100, 100));
@@ -238,4 +249,3 @@ TEST(TileSourceFiles, DamagedFilesAreClearErrors) {
     // A failed pass leaves no scratch file behind.
     EXPECT_TRUE(QDir(dir.filePath(QStringLiteral("Temp"))).entryList(QDir::Files).isEmpty());
 }
-

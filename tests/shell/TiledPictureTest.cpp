@@ -1,6 +1,7 @@
 // Pictures over the viewer's memory budget: drawn from tiles, at actual pixels the file's own
 // pixels (against libvips's full decode of the region), turned by the tool bar's turns, and a
 // damaged one reported without a crash.
+#include "LoaderWait.h"
 #include "core/AppState.h"
 #include "core/IniFile.h"
 #include "imaging/PictureTransform.h"
@@ -8,7 +9,6 @@
 #include "shell/MainWindow.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestFixtures.h"
-#include "LoaderWait.h"
 #include "view/ImageViewPage.h"
 #include "view/PictureView.h"
 #include "view/TiledPictureView.h"
