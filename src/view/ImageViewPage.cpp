@@ -14,6 +14,7 @@
 #include "SlideShow.h"
 #include "SpriteAnimation.h"
 #include "TiledPictureView.h"
+#include "imaging/TileSource.h"
 #include "ViewerInput.h"
 #include "ViewerKeysDialog.h"
 #include "controls/Background.h"
@@ -56,6 +57,13 @@ ImageViewPage::ImageViewPage(QImage& currentPicture, QWidget* parent)
               pictureView()->setPicture(scanned);
           }),
           new PrintPage([this] {
+              // A picture drawn from tiles prints from its overview (up to 2048 pixels), which
+              // is in memory: the preview is drawn on this thread.
+              if (pictureView()->showsTiles()) {
+                  const auto& source = pictureView()->tiles()->source();
+                  return source != nullptr ? source->overview().convertToFormat(QImage::Format_ARGB32)
+                                           : QImage();
+              }
               settle();
               return pictureView()->picture();
           }),

@@ -2,6 +2,7 @@
 // pixels (against libvips's full decode of the region), turned by the tool bar's turns, and a
 // damaged one reported without a crash.
 #include "LoaderWait.h"
+#include "controls/Command.h"
 #include "core/AppState.h"
 #include "core/IniFile.h"
 #include "imaging/PictureTransform.h"
@@ -15,6 +16,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -156,4 +158,35 @@ TEST_F(TiledPictureTest, DamagedLargeFileIsAClearError) {
     EXPECT_EQ(pictureView()->tiles()->source(), nullptr);
     // Nothing is left in the scratch folder.
     EXPECT_TRUE(QDir(state.tempDir()).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(TiledPictureTest, SaveAsStreamsThePictureAsShown) {
+    const QString path = dir.filePath(QStringLiteral("large.png"));
+    QImage picture = detailedPicture(2600, 1700);
+    // A plain corner, so the turn shows through the JPEG the picture is saved as.
+    QPainter(&picture).fillRect(0, 0, 200, 100, Qt::red);
+    ASSERT_TRUE(picture.save(path));
+    frm->openFile(path, OpenMode::View);
+    ASSERT_TRUE(test::spinUntil(
+        [this] { return pictureView()->tiles() != nullptr && pictureView()->tiles()->source() != nullptr; }));
+    page()->transformPicture(imaging::ViewTransform::RotateLeft);
+    // The save dialog keeps its preselected JPEG filter, so the name gets that extension.
+    dialogs->fileAnswers.push_back(dir.filePath(QStringLiteral("saved.tif")));
+    frm->commands().run(controls::Command::SaveAs);
+    const QImage written =
+        QImage(dir.filePath(QStringLiteral("saved.jpg"))).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(written.size(), QSize(1700, 2600));
+    // The picture turned left, as the view shows it: blocks of it average the same (a JPEG).
+    const QImage expected =
+        picture.transformed(QTransform().rotate(-90)).convertToFormat(QImage::Format_RGB32);
+    const auto average = [](const QImage& image, QPoint at) {
+        const QImage block = image.copy(QRect(at, QSize(64, 64)))
+                                 .scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        return block.pixel(0, 0);
+    };
+    for (const QPoint at : {QPoint(0, 2536), QPoint(800, 1200), QPoint(1636, 0), QPoint(100, 300)}) {
+        EXPECT_LE(test::channelDistance(average(written, at), average(expected, at)), 12)
+            << at.x() << "," << at.y();
+    }
+    EXPECT_TRUE(dialogs->record->messages.isEmpty()) << dialogs->record->messages.join(' ').toStdString();
 }
