@@ -18,6 +18,11 @@ void startVips() {
         }
         // libvips's cache of operations keeps whole results alive; tiles have their own cache.
         vips_cache_set_max(0);
+        // Its warnings (a damaged file read as far as it goes) would reach standard error;
+        // failures come back as errors, which the callers report.
+        g_log_set_handler(
+            "VIPS", GLogLevelFlags(G_LOG_LEVEL_WARNING | G_LOG_LEVEL_MESSAGE | G_LOG_LEVEL_INFO),
+            [](const gchar*, GLogLevelFlags, const gchar*, gpointer) {}, nullptr);
     });
 }
 
