@@ -14,6 +14,7 @@
 #include "imaging/ScaledDecode.h"
 #include "imaging/ScreenDecode.h"
 #include "imaging/SvgRenderer.h"
+#include "imaging/TilePyramid.h"
 #include "imaging/codecs/JpegCodec.h"
 #include "media/PdfReaderPage.h"
 #include "media/PlayerPage.h"
@@ -112,6 +113,11 @@ RasterResult FileOpener::decodeAhead(const QString& fileName) {
     const QString key = extensionKey(fileName);
     if (key == QLatin1String(".ANI") || key == QLatin1String(".EMF") || key == QLatin1String(".WMF") ||
         FormatRegistry().kindFor(key) != FormatKind::Raster) {
+        return {};
+    }
+    // A picture too large to hold whole is drawn from tiles when shown, never decoded ahead.
+    const QSize stored = imaging::storedPictureSize(fileName);
+    if (qint64(stored.width()) * stored.height() * 4 > view::ViewerSettings().memoryBudgetBytes()) {
         return {};
     }
     // The loader's own decode, so a neighbour is decoded as it would be when shown.
