@@ -24,7 +24,7 @@ QString saveTiledPictureAs(QWidget* parent, const std::shared_ptr<imaging::TileS
     if (typed.isEmpty()) {
         return {};
     }
-    const QString fileName = saveAsFileName(typed, selected);
+    QString fileName = saveAsFileName(typed, selected);
     if (fileName != typed && QFileInfo::exists(fileName) &&
         ask.askYesNo(parent, title,
                      QCoreApplication::translate("SaveAs", "%1 already exists.\nDo you want to replace it?")
