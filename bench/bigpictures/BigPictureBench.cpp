@@ -1,9 +1,13 @@
-// A picture too large to hold whole in the image view's tiled view, 1280 × 800, one file per run:
-// time from asking for the file to the first paint, from "1" (actual pixels, at the centre) to a
-// paint with every visible pixel from the file's own pixels, the frame times while panning at
-// actual pixels (those drawn once the visible tiles were there, and all of them), and the
-// process's peak resident memory. Prints key=value lines for bench/bigpictures/run.sh, which
-// sets them beside vipsthumbnail. Runs on the screen it is given (DISPLAY), else offscreen.
+// A picture too large to hold whole in the image view's tiled view, 1280 × 800, one file per run,
+// as the image view shows it: time from asking for the file to the first paint (the loader's
+// reduced picture), to the tiles' source being open, from "1" (actual pixels, at the centre,
+// pressed once the tiles are open) to a paint with every visible pixel from the file's own pixels, the frame
+// times while panning at actual pixels (those drawn once the visible tiles were there, and all of them), and
+// the process's peak resident memory. Prints key=value lines for bench/bigpictures/run.sh, which sets them
+// beside vipsthumbnail. Runs on the screen it is given (DISPLAY), else offscreen.
+#include "imaging/DisplayRule.h"
+#include "imaging/ScaledDecode.h"
+#include "imaging/TilePyramid.h"
 #include "imaging/TileSource.h"
 #include "view/TiledPictureView.h"
 
@@ -71,7 +75,16 @@ int main(int argc, char** argv) {
     QString failure;
     QObject::connect(&view, &lumeno::view::TiledPictureView::openFailed,
                      [&failure](const QString& message) { failure = message; });
-    view.open(path, QString::fromLocal8Bit(argv[2]), true);
+    // As the image view does: the loader's reduced picture (DCT-scaled for a JPEG, libvips's
+    // thumbnail otherwise) stands in while the tiles open on their worker.
+    const QSize fullSize = lumeno::imaging::storedPictureSize(path);
+    const QSize place = lumeno::imaging::displayRect(1280, 800, fullSize.width(), fullSize.height()).size();
+    const bool jpeg = path.endsWith(QStringLiteral(".jpg"), Qt::CaseInsensitive);
+    const QImage reduced = jpeg ? lumeno::imaging::decodeScaledFor(path, place).picture
+                                : lumeno::imaging::thumbnailPicture(path, place);
+    view.open(path, QString::fromLocal8Bit(argv[2]), true, reduced, fullSize);
+    view.repaint();
+    const double firstPaintMs = timer.nsecsElapsed() / 1e6;
     while (view.source() == nullptr && failure.isEmpty()) {
         QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     }
@@ -80,7 +93,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     view.repaint();
-    const double firstPaintMs = timer.nsecsElapsed() / 1e6;
+    const double tilesMs = timer.nsecsElapsed() / 1e6;
 
     timer.restart();
     view.actualSize();
@@ -110,12 +123,12 @@ int main(int argc, char** argv) {
         }
     }
     const QSize size = view.pictureSize();
-    std::printf(
-        "size=%dx%d\nlevels=%d\nfirst_paint_ms=%.1f\nactual_pixels_ms=%.1f\nactual_pixels_reached=%d\n"
-        "pan_frame_ready_median_ms=%.2f\npan_frame_all_median_ms=%.2f\npan_frame_all_max_ms=%.2f\n"
-        "peak_rss_mb=%.0f\n",
-        size.width(), size.height(), view.source()->levelCount(), firstPaintMs, actualMs, sharp ? 1 : 0,
-        median(readyFrames), median(allFrames), *std::max_element(allFrames.begin(), allFrames.end()),
-        peakResidentMb());
+    std::printf("size=%dx%d\nlevels=%d\nfirst_paint_ms=%.1f\ntiles_open_ms=%.1f\nactual_pixels_ms=%.1f\n"
+                "actual_pixels_reached=%d\n"
+                "pan_frame_ready_median_ms=%.2f\npan_frame_all_median_ms=%.2f\npan_frame_all_max_ms=%.2f\n"
+                "peak_rss_mb=%.0f\n",
+                size.width(), size.height(), view.source()->levelCount(), firstPaintMs, tilesMs, actualMs,
+                sharp ? 1 : 0, median(readyFrames), median(allFrames),
+                *std::max_element(allFrames.begin(), allFrames.end()), peakResidentMb());
     return 0;
 }

@@ -32,15 +32,15 @@ seconds() { # command...: wall seconds of one run
   awk -v a="$start" -v b="$end" 'BEGIN { printf "%.3f", b - a }'
 }
 
-printf '%-16s %9s %9s %7s %10s %9s %8s\n' picture "paint s" "vipsth s" ratio "actual s" "pan ms" "peak MB"
+printf '%-16s %9s %9s %7s %9s %10s %9s %8s\n' picture "paint s" "vipsth s" ratio "tiles s" "actual s" "pan ms" "peak MB"
 for name in giga.jpg giga-tiled.tif half.png; do
   file="$pictures/$name"
   thumb=$(seconds vipsthumbnail --size 1280 -o "$scratch/thumb.png" "$file")
   out="$("$build/bench/bench_big_pictures" "$file" "$scratch/tiles" 2>/dev/null)"
   value() { printf '%s\n' "$out" | sed -n "s/^$1=//p"; }
-  awk -v n="$name" -v p="$(value first_paint_ms)" -v t="$thumb" -v a="$(value actual_pixels_ms)" \
-      -v f="$(value pan_frame_ready_median_ms)" -v m="$(value peak_rss_mb)" 'BEGIN {
-    printf "%-16s %9.2f %9.2f %7.2f %10.2f %9.2f %8.0f\n", n, p / 1000, t, p / 1000 / t, a / 1000, f, m }'
+  awk -v n="$name" -v p="$(value first_paint_ms)" -v t="$thumb" -v o="$(value tiles_open_ms)" \
+      -v a="$(value actual_pixels_ms)" -v f="$(value pan_frame_ready_median_ms)" -v m="$(value peak_rss_mb)" 'BEGIN {
+    printf "%-16s %9.2f %9.2f %7.2f %9.2f %10.2f %9.2f %8.0f\n", n, p / 1000, t, p / 1000 / t, o / 1000, a / 1000, f, m }'
 done
 
 echo
