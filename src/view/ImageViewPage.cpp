@@ -14,7 +14,6 @@
 #include "SlideShow.h"
 #include "SpriteAnimation.h"
 #include "TiledPictureView.h"
-#include "imaging/TileSource.h"
 #include "ViewerInput.h"
 #include "ViewerKeysDialog.h"
 #include "controls/Background.h"
@@ -23,6 +22,7 @@
 #include "core/ErrorReport.h"
 #include "core/FolderWatch.h"
 #include "imaging/DisplayRule.h"
+#include "imaging/TileSource.h"
 
 #include <QApplication>
 #include <QClipboard>
