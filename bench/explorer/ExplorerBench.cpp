@@ -171,7 +171,8 @@ int main(int argc, char** argv) {
     std::printf("(a) longest user-interface event: %.1f ms (event type %d); / target 30 ms = %.2f;"
                 " / bare decode = %.3f\n",
                 app.longestMs, app.longestType, app.longestMs / 30.0, app.longestMs / bare[1]);
-    std::printf("(b) last key -> last photo's preview painted: %.3f s (answer at %.3f s); / target 0.25 s = %.2f\n",
-                toPreview, (answeredNs - lastKeyNs) / 1e9, toPreview / 0.25);
+    std::printf(
+        "(b) last key -> last photo's preview painted: %.3f s (answer at %.3f s); / target 0.25 s = %.2f\n",
+        toPreview, (answeredNs - lastKeyNs) / 1e9, toPreview / 0.25);
     return reached ? 0 : 1;
 }

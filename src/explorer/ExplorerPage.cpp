@@ -6,11 +6,11 @@
 #include "FilePropertiesDialog.h"
 #include "MemoOutput.h"
 #include "MetadataSite.h"
-#include "QuickInfoReads.h"
 #include "OsServices.h"
 #include "PopupPlacement.h"
 #include "QuickInfo.h"
 #include "QuickInfoPanel.h"
+#include "QuickInfoReads.h"
 #include "ShellListView.h"
 #include "ToolOutputPage.h"
 #include "TreePopupMenu.h"
@@ -79,11 +79,12 @@ ExplorerPage::ExplorerPage(core::AppState& state, QWidget* parent)
     commandIcon_->setObjectName(QStringLiteral("commandIcon"));
     metadata_ = new MetadataSite(toolOutputPage_->output(), exifPage_, quickInfo_, this);
     quickInfoReads_ = new QuickInfoReads(this);
-    connect(quickInfoReads_, &QuickInfoReads::infoRead, this, [this](const QString& path, const QuickInfo& info) {
-        if (path == quickInfoFile_) {
-            quickInfo_->showQuickInfo(info);
-        }
-    });
+    connect(quickInfoReads_, &QuickInfoReads::infoRead, this,
+            [this](const QString& path, const QuickInfo& info) {
+                if (path == quickInfoFile_) {
+                    quickInfo_->showQuickInfo(info);
+                }
+            });
 
     QLayout* topBar = buildTopBar();
     buildBrowser();

@@ -16,6 +16,10 @@ DecodeCancelScope::~DecodeCancelScope() {
     cancelFlag = previous_;
 }
 
+const std::atomic<bool>* decodeCancelFlag() {
+    return cancelFlag;
+}
+
 bool decodeCancelled() {
     return cancelFlag != nullptr && cancelFlag->load(std::memory_order_relaxed);
 }

@@ -26,6 +26,8 @@ private:
     const std::atomic<bool>* previous_;
 };
 
+// The flag of this thread's decodes (null outside a scope), for a helper thread of the same decode.
+const std::atomic<bool>* decodeCancelFlag();
 // Whether the decode on this thread is no longer wanted (false outside a scope).
 bool decodeCancelled();
 // Throws DecodeCancelled when it is not.

@@ -33,12 +33,12 @@ struct LoadedPicture {
     quint64 ticket = 0;
     QString path;
     PictureState state = PictureState::Loading;
-    RasterResult result; // the picture (and animation) at the scale of `state`
-    QSize fullSize;      // the full picture's size, upright; empty when unknown
+    RasterResult result;  // the picture (and animation) at the scale of `state`
+    QSize fullSize;       // the full picture's size, upright; empty when unknown
     qint64 fullBytes = 0; // what the full decode takes, 0 when unknown
-    QString error;       // Failed: the text the user reads
-    QString kindLabel;   // what the explorer's label says of the picture ("RGB", "SVG", "RAW"), empty
-                         // when the label stays as it is
+    QString error;        // Failed: the text the user reads
+    QString kindLabel;    // what the explorer's label says of the picture ("RGB", "SVG", "RAW"), empty
+                          // when the label stays as it is
 };
 
 // Hands over one stage of a request (called on the loader's worker).

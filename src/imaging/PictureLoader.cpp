@@ -86,10 +86,10 @@ void PictureLoader::waitForAnswers() {
 
 void PictureLoader::run(const PictureRequest& request, quint64 ticket, qint64 budget,
                         const std::shared_ptr<std::atomic<bool>>& cancel) {
-    // Decoding gives way to the user-interface thread (Qt's thread priorities do not reach
-    // ordinary Linux threads; their nice value does).
+    // The full decodes give way a little to the first paints decoded beside them (and to the
+    // user-interface thread); the preloader's guesses run further below.
     static thread_local const bool lowered =
-        ::setpriority(PRIO_PROCESS, static_cast<id_t>(::syscall(SYS_gettid)), 5) == 0;
+        ::setpriority(PRIO_PROCESS, static_cast<id_t>(::syscall(SYS_gettid)), 3) == 0;
     static_cast<void>(lowered);
     if (latest_.load() == ticket) {
         Decode decode;

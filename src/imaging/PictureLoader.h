@@ -7,9 +7,9 @@
 #include <QString>
 #include <QThreadPool>
 #include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <memory>
-#include <condition_variable>
 #include <mutex>
 
 namespace lumeno::imaging {

@@ -14,10 +14,25 @@
 
 #include <QFile>
 #include <QImageReader>
+#include <QThreadPool>
+#include <future>
+#include <mutex>
 
 namespace lumeno::imaging {
 
 namespace {
+
+// The threads that decode first paints beside the loaders' full decodes.
+QThreadPool& firstPaintThreads() {
+    static QThreadPool pool;
+    static const bool configured = [] {
+        pool.setMaxThreadCount(2);
+        pool.setExpiryTimeout(-1);
+        return true;
+    }();
+    static_cast<void>(configured);
+    return pool;
+}
 
 struct StoredSize {
     QSize size;
@@ -95,21 +110,55 @@ void decodeRaster(const PictureRequest& request, qint64 budget, const DeliverPic
         deliver(answer(request, PictureState::OverBudget, std::move(reduced), fullSize));
         return;
     }
-    if (reduces || overBudget) {
+    if (overBudget || (reduces && !request.full)) {
         const PictureState state = overBudget ? PictureState::OverBudget : PictureState::FirstPaint;
         deliver(reducedAnswer(request, state, target.isEmpty() ? request.area : target));
-        if (overBudget || !request.full) {
-            return;
+        return;
+    }
+    const auto decodeFull = [&request](const DeliverPicture& hand) {
+        RasterResult result = decodeRasterFile(request.path);
+        if (!result.picture.isNull()) { // else a metafile page of zero size: nothing to show
+            LoadedPicture full = answer(request, PictureState::Full, QImage(), result.picture.size());
+            full.result = std::move(result);
+            hand(std::move(full));
         }
+    };
+    if (!reduces) {
+        throwIfDecodeCancelled();
+        decodeFull(deliver);
+        return;
     }
-    throwIfDecodeCancelled();
-    RasterResult result = decodeRasterFile(request.path);
-    if (result.picture.isNull()) {
-        return; // a metafile page of zero size: nothing to show
+    // The reduced first paint is decoded beside the full picture, on a helper thread that lives on
+    // (a fresh thread per picture would start its memory afresh each time), and handed over only
+    // while the full picture is not.
+    std::mutex order;
+    bool fullHanded = false;
+    std::promise<void> reducedDone;
+    firstPaintThreads().start([&, flag = decodeCancelFlag()] {
+        const DecodeCancelScope scope(flag);
+        try {
+            LoadedPicture reduced = reducedAnswer(request, PictureState::FirstPaint, target);
+            const std::lock_guard lock(order);
+            if (!fullHanded) {
+                deliver(std::move(reduced));
+            }
+        } catch (const std::exception&) {
+            // the full decode says what is wrong
+        }
+        reducedDone.set_value();
+    });
+    const std::future<void> reducedEnd = reducedDone.get_future();
+    try {
+        decodeFull([&](LoadedPicture picture) {
+            const std::lock_guard lock(order);
+            fullHanded = true;
+            deliver(std::move(picture));
+        });
+    } catch (...) {
+        reducedEnd.wait();
+        throw;
     }
-    LoadedPicture full = answer(request, PictureState::Full, QImage(), result.picture.size());
-    full.result = std::move(result);
-    deliver(std::move(full));
+    reducedEnd.wait();
 }
 
 } // namespace

@@ -86,16 +86,15 @@ FileOpener::FileOpener(core::AppState& state, QStackedWidget& pages, explorer::E
 
     viewLoader_.setObjectName(QStringLiteral("viewLoader"));
     previewLoader_.setObjectName(QStringLiteral("previewLoader"));
-    connect(&viewLoader_, &PictureLoader::loaded, this, [this](const LoadedPicture& answer) {
-        core::reportFailures([&] { viewLoaded(answer); });
-    });
-    connect(&previewLoader_, &PictureLoader::loaded, this, [this](const LoadedPicture& answer) {
-        core::reportFailures([&] { previewLoaded(answer); });
-    });
+    connect(&viewLoader_, &PictureLoader::loaded, this,
+            [this](const LoadedPicture& answer) { core::reportFailures([&] { viewLoaded(answer); }); });
+    connect(&previewLoader_, &PictureLoader::loaded, this,
+            [this](const LoadedPicture& answer) { core::reportFailures([&] { previewLoaded(answer); }); });
     const auto makeNote = [](QWidget* over, const char* name) {
         auto* note = new QLabel(QCoreApplication::translate("FileOpener", "Loading…"), over);
         note->setObjectName(QLatin1String(name));
-        note->setStyleSheet(QStringLiteral("color: white; background: rgba(0, 0, 0, 160); padding: 4px 8px;"));
+        note->setStyleSheet(
+            QStringLiteral("color: white; background: rgba(0, 0, 0, 160); padding: 4px 8px;"));
         note->move(8, 8);
         note->hide();
         return note;
@@ -286,7 +285,8 @@ bool FileOpener::askForPicture(const QString& fileName, controls::OpenMode mode,
     request.vectorSize = explorerPage_.previewImage()->size();
     if (view) {
         view::PictureView* shown = imageViewPage_.pictureView();
-        request.area = imageViewPage_.isFullScreen() && shown->screen() ? shown->screen()->size() : shown->size();
+        request.area =
+            imageViewPage_.isFullScreen() && shown->screen() ? shown->screen()->size() : shown->size();
         viewLoader_.setMemoryBudget(view::ViewerSettings::load(state_.cfgFile).memoryBudgetBytes());
         askedViewFile_ = fileName;
         viewLoader_.load(request);
@@ -339,7 +339,8 @@ void FileOpener::viewLoaded(const LoadedPicture& answer) {
         if (pendingViewFile_ == answer.path) {
             pendingViewFile_.clear();
             state_.currentPicture = answer.result.picture;
-            imageViewPage_.pictureView()->completePicture(view::DisplayPicture{answer.result.picture, {}, {}, {}});
+            imageViewPage_.pictureView()->completePicture(
+                view::DisplayPicture{answer.result.picture, {}, {}, {}});
         } else {
             applyRasterResult(answer.result, answer.path, controls::OpenMode::View, nullptr);
         }
@@ -388,9 +389,11 @@ void FileOpener::previewLoaded(const LoadedPicture& answer) {
         return;
     }
     const FormatKind kind = FormatRegistry().kindFor(extensionKey(answer.path));
-    if (kind == FormatKind::Raster) {
+    if (kind == FormatKind::Raster && answer.state == PictureState::Full) {
         applyRasterResult(answer.result, answer.path, controls::OpenMode::Preview, nullptr);
     } else {
+        // Other families' pictures and a reduced decode are the preview's alone: the current
+        // picture stays the whole one it was (a command never takes a reduced copy for the file).
         explorerPage_.previewImage()->setPicture(answer.result.picture);
     }
     if (!answer.kindLabel.isEmpty()) {

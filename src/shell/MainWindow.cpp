@@ -589,10 +589,19 @@ void MainWindow::showOpenDialog() {
                                                                openDialogFilter());
     // The panel is hidden whether or not a file was chosen.
     hideAppPanel();
-    if (!file.isEmpty()) {
-        openFile(file, controls::OpenMode::View);
+    if (file.isEmpty()) {
+        commands_.run(controls::Command::RedrawPrintPreview);
+        return;
     }
-    commands_.run(controls::Command::RedrawPrintPreview);
+    // The print preview is drawn again once the loader has the picture on screen.
+    auto* once = new QObject(this);
+    connect(fileOpener_, &FileOpener::pictureShown, once, [this, once, file](const QString& path) {
+        if (path == file) {
+            commands_.run(controls::Command::RedrawPrintPreview);
+            once->deleteLater();
+        }
+    });
+    openFile(file, controls::OpenMode::View);
 }
 
 void MainWindow::openPdfDocument() {

@@ -228,7 +228,7 @@ void Preloader::run() {
             }
             // An estimate may have been short: a neighbour that does not fit after all is dropped.
             if (path == shown_ || used + entry->bytes <= budget_) {
-                held_.insert(path, std::move(*entry));
+                held_.insert(path, *entry); // QHash copies; the entry is freed below
                 announce = true;
             }
         } else if (!entry && !failure.isEmpty() && path == shown_) {

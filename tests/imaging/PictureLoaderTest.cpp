@@ -1,5 +1,6 @@
-#include "imaging/DecodeCancel.h"
 #include "imaging/PictureLoader.h"
+
+#include "imaging/DecodeCancel.h"
 #include "imaging/RasterLoader.h"
 #include "imaging/ScreenDecode.h"
 #include "support/TestFixtures.h"
@@ -69,25 +70,30 @@ struct Gate {
 
 } // namespace
 
-TEST_F(PictureLoaderTest, ALargeJpegGivesItsReducedFirstPaintThenTheWholePicture) {
+TEST_F(PictureLoaderTest, ALargeJpegGivesItsReducedFirstPaintAndTheWholePicture) {
     const QString path = picture("large.jpg", 1600, 1200, "JPEG");
     PictureLoader loader;
     record(loader);
-    loader.load({path, QSize(200, 150), true, {}});
-    ASSERT_TRUE(waitUntilIdle(loader));
-    ASSERT_EQ(answers.size(), 2u);
-    EXPECT_EQ(answers[0].state, PictureState::FirstPaint);
-    EXPECT_EQ(answers[0].result.picture.size(), QSize(200, 150)); // an eighth, in the DCT
-    EXPECT_EQ(answers[0].fullSize, QSize(1600, 1200));
-    EXPECT_EQ(answers[1].state, PictureState::Full);
-    EXPECT_EQ(answers[1].result.picture.size(), QSize(1600, 1200));
-    EXPECT_EQ(loader.state(), PictureState::Full);
-    // The preview asks for the reduced decode alone.
-    answers.clear();
+    // The preview asks for the reduced decode alone: an eighth, in the DCT.
     loader.load({path, QSize(200, 150), false, {}});
     ASSERT_TRUE(waitUntilIdle(loader));
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_EQ(answers[0].state, PictureState::FirstPaint);
+    EXPECT_EQ(answers[0].result.picture.size(), QSize(200, 150));
+    EXPECT_EQ(answers[0].fullSize, QSize(1600, 1200));
+    // The view asks for both, decoded side by side: the first paint comes first or not at all.
+    answers.clear();
+    loader.load({path, QSize(200, 150), true, {}});
+    ASSERT_TRUE(waitUntilIdle(loader));
+    ASSERT_FALSE(answers.empty());
+    ASSERT_LE(answers.size(), 2u);
+    if (answers.size() == 2) {
+        EXPECT_EQ(answers[0].state, PictureState::FirstPaint);
+        EXPECT_EQ(answers[0].result.picture.size(), QSize(200, 150));
+    }
+    EXPECT_EQ(answers.back().state, PictureState::Full);
+    EXPECT_EQ(answers.back().result.picture.size(), QSize(1600, 1200));
+    EXPECT_EQ(loader.state(), PictureState::Full);
 }
 
 TEST_F(PictureLoaderTest, APictureOverTheBudgetSaysSoWithItsSizeAndAReducedDecode) {
@@ -128,12 +134,13 @@ TEST_F(PictureLoaderTest, ASupersededRequestNeverAnswers) {
     const QString second = picture("second.png", 50, 40, "PNG");
     auto gate = std::make_shared<Gate>();
     PictureLoader loader;
-    loader.setDecode([gate, first](const PictureRequest& request, qint64 budget, const DeliverPicture& deliver) {
-        if (request.path == first) {
-            gate->wait();
-        }
-        decodeForScreen(request, budget, deliver);
-    });
+    loader.setDecode(
+        [gate, first](const PictureRequest& request, qint64 budget, const DeliverPicture& deliver) {
+            if (request.path == first) {
+                gate->wait();
+            }
+            decodeForScreen(request, budget, deliver);
+        });
     record(loader);
     loader.load({first, {}, true, {}});
     loader.load({second, {}, true, {}});
@@ -174,7 +181,9 @@ TEST_F(PictureLoaderTest, ReadersStopBetweenBandsOfRowsWhenTheDecodeIsNoLongerWa
     for (const Case& c : cases) {
         const QString path = dir.filePath(QLatin1String(c.name));
         if (path != source) {
-            ASSERT_EQ(test::runTool(QStringLiteral("convert"), QStringList{source} + c.options + QStringList{path}), 0)
+            ASSERT_EQ(
+                test::runTool(QStringLiteral("convert"), QStringList{source} + c.options + QStringList{path}),
+                0)
                 << c.name;
         }
         std::atomic<bool> cancelled{false};

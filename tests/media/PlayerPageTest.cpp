@@ -6,6 +6,7 @@
 #include "controls/FlatButton.h"
 #include "media/MpvLibrary.h"
 #include "media/PlayerIcons.h"
+#include "shell/LoaderWait.h"
 #include "shell/MainWindow.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestFixtures.h"
@@ -86,6 +87,7 @@ protected:
     void pressKey(Qt::Key key) const {
         QWidget* focused = frm->focusWidget();
         QTest::keyClick(focused ? focused : frm.get(), key);
+        test::waitForPictures(*frm); // a step to a picture opens it through the loader
     }
 
     test::MediaFolder media;
@@ -218,6 +220,7 @@ TEST_F(PlayerPageTest, StepKeysGoOnPastAVideoInTheFolder) {
     ASSERT_TRUE(test::cornerPicture(60, 30).save(last));
     const QString clip = media.colourClip("steps/b.mp4", QColor(32, 192, 64), 20);
     frm->openFile(first, controls::OpenMode::View);
+    test::waitForPictures(*frm);
     ASSERT_FALSE(onPlayerPage());
 
     struct Case {

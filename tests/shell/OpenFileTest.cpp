@@ -169,7 +169,8 @@ TEST_F(OpenFileTest, ADamagedFileShowsTheReadersErrorAndStopsBeforeThePageSwitch
     frm->openFile(path, OpenMode::View);
     test::waitForPictures(*frm);
     ASSERT_EQ(dialogs->record->messages.size(), 1);
-    EXPECT_TRUE(dialogs->record->messages.front().contains("PNG")) << dialogs->record->messages.front().toStdString();
+    EXPECT_TRUE(dialogs->record->messages.front().contains("PNG"))
+        << dialogs->record->messages.front().toStdString();
     EXPECT_FALSE(onImageView());
 }
 
@@ -249,7 +250,8 @@ TEST_F(OpenFileTest, FallbackUnrecognisedFileIsReported) {
     frm->openFile(path, OpenMode::View);
     test::waitForPictures(*frm);
     EXPECT_EQ(dialogs->record->messages,
-              QStringList{QStringLiteral("The file \"%1\" cannot be displayed because does not recognise the file type.")
+              QStringList{QStringLiteral(
+                              "The file \"%1\" cannot be displayed because does not recognise the file type.")
                               .arg(path)});
     EXPECT_FALSE(onImageView());
 }

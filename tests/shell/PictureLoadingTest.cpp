@@ -2,15 +2,17 @@
 // lets it go, and meanwhile the window repaints and takes keys, in the viewer and the explorer.
 #include "LoaderWait.h"
 #include "ShellFixture.h"
+#include "controls/FlatButton.h"
+#include "core/IniFile.h"
 #include "explorer/ExplorerPage.h"
 #include "explorer/ShellListView.h"
 #include "imaging/ScreenDecode.h"
 #include "view/ImageViewPage.h"
 #include "view/PictureView.h"
 #include "view/PreviewImage.h"
-#include "core/IniFile.h"
 
 #include <QAbstractItemView>
+#include <QDoubleSpinBox>
 #include <QFileInfo>
 #include <QLabel>
 #include <QTest>
@@ -138,7 +140,7 @@ TEST_F(PictureLoadingTest, TheExplorerPaintsAndTakesKeysWhileAPreviewDecodesAndS
     holdDecodesOf(frm->fileOpener().previewLoader(), files[0]);
 
     explorerPage.showViewStyle(explorer::ShellListView::Details); // one entry a line
-    list->selectPath(files[0]); // held
+    list->selectPath(files[0]);                                   // held
     QAbstractItemView* keys = list->currentView();
     PaintCounter counter(keys->viewport());
     QTest::keyClick(keys, Qt::Key_Down);
@@ -158,6 +160,47 @@ TEST_F(PictureLoadingTest, TheExplorerPaintsAndTakesKeysWhileAPreviewDecodesAndS
     EXPECT_FALSE(answered.contains(files[0]));
     EXPECT_EQ(answered.last(), files[2]);
     EXPECT_EQ(explorerPage.previewImage()->picture().width(), 60);
+}
+
+TEST_F(PictureLoadingTest, TheExplorersPreviewOfALargeJpegIsItsReducedDecodeAndItsAlone) {
+    frm->openFile(files[0], controls::OpenMode::View);
+    waitForPictures(*frm);
+    const QString large = dir.filePath(QStringLiteral("large.jpg"));
+    ASSERT_TRUE(cornerPicture(2400, 1800).save(large, "JPEG"));
+    frm->openFile(large, controls::OpenMode::Preview);
+    waitForPictures(*frm);
+    auto& explorerPage = *child<explorer::ExplorerPage>(*frm, "explorerPage");
+    EXPECT_EQ(explorerPage.previewImage()->picture().size(), QSize(300, 225)); // an eighth, in the DCT
+    EXPECT_EQ(explorerPage.pictureKindLabel()->text(), QStringLiteral("RGB"));
+    // The current picture is still the whole one of the image view.
+    EXPECT_EQ(state.currentPictureFile, files[0]);
+    EXPECT_EQ(state.currentPicture.size(), QSize(40, 30));
+}
+
+TEST_F(PictureLoadingTest, APictureOverTheMemoryBudgetShowsItsReducedDecodeAtItsFullSize) {
+    // The budget is read when the view's loader is asked, and the settings page keeps it when it
+    // writes the keys it has controls for.
+    core::IniWriteInteger(QStringLiteral("ImageView"), QStringLiteral("MemoryBudget_MB"), 16, state.cfgFile);
+    auto* settingsButton = child<controls::FlatButton>(*frm, "settingsButton");
+    emit settingsButton->clicked();
+    auto* interval = child<QDoubleSpinBox>(*frm, "slideShowIntervalBox");
+    interval->setValue(2.5);
+    emit interval->editingFinished();
+    EXPECT_EQ(core::IniReadInteger(QStringLiteral("ImageView"), QStringLiteral("MemoryBudget_MB"), 0,
+                                   state.cfgFile),
+              16);
+
+    const QString large = dir.filePath(QStringLiteral("large.jpg"));
+    ASSERT_TRUE(cornerPicture(2400, 2400).save(large, "JPEG")); // 22 MB decoded
+    frm->openFile(large, controls::OpenMode::View);
+    waitForPictures(*frm);
+    EXPECT_EQ(frm->fileOpener().viewLoader().memoryBudget(), qint64(16) << 20);
+    EXPECT_EQ(frm->fileOpener().viewLoader().state(), imaging::PictureState::OverBudget);
+    view::PictureView& view = *child<view::ImageViewPage>(*frm, "imageViewPage")->pictureView();
+    EXPECT_EQ(view.pictureSize(), QSize(2400, 2400));
+    EXPECT_TRUE(view.picture().isNull()); // only the reduced decode is held
+    EXPECT_TRUE(state.currentPicture.isNull());
+    EXPECT_TRUE(dialogs->record->messages.isEmpty());
 }
 
 } // namespace lumeno::test

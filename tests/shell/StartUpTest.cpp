@@ -1,6 +1,6 @@
-#include "LoaderWait.h"
 #include "shell/StartUp.h"
 
+#include "LoaderWait.h"
 #include "core/AppState.h"
 #include "core/IniFile.h"
 #include "core/Trace.h"

@@ -357,8 +357,8 @@ TEST(ViewerSettingsStore, DefaultsRangesAndWriting) {
     EXPECT_EQ(settings.memoryBudgetBytes(), qint64(1024) << 20);
 
     QDir().mkpath(dir.filePath(QStringLiteral("cfg")));
-    lumeno::test::writeBytes(
-        cfg, "[ImageView]\r\nSlideShow_Interval_ms=2500\r\nPreload_Memory_MB=-3\r\nWrap=1\r\nMemoryBudget_MB=3\r\n");
+    lumeno::test::writeBytes(cfg, "[ImageView]\r\nSlideShow_Interval_ms=2500\r\nPreload_Memory_MB=-3\r\nWrap="
+                                  "1\r\nMemoryBudget_MB=3\r\n");
     settings = ViewerSettings::load(cfg);
     EXPECT_EQ(settings.slideShowIntervalMs, 2500);
     EXPECT_EQ(settings.preloadMemoryMb, 512); // out of range
