@@ -18,6 +18,7 @@ pkg_check_modules(TURBOJPEG REQUIRED IMPORTED_TARGET libturbojpeg)
 pkg_check_modules(LCMS2 REQUIRED IMPORTED_TARGET lcms2)
 pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
 pkg_check_modules(QRENCODE REQUIRED IMPORTED_TARGET libqrencode)
+pkg_check_modules(VIPS REQUIRED IMPORTED_TARGET vips)
 
 # Headers only: these libraries are opened at run time by soname.
 find_path(FREEIMAGE_INCLUDE_DIR FreeImage.h REQUIRED)

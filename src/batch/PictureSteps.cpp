@@ -11,11 +11,15 @@
 #include "imaging/Resampler.h"
 #include "imaging/ScaledDecode.h"
 #include "imaging/SvgRenderer.h"
+#include "imaging/TilePyramid.h"
+#include "imaging/TileSource.h"
 #include "imaging/codecs/JpegCodec.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <cmath>
+#include <optional>
 
 namespace lumeno::batch {
 
@@ -82,6 +86,38 @@ QImage decodeAnyPicture(const QString& fileName, const imaging::FormatRegistry& 
     }
 }
 
+// A picture too large to decode whole lightly, reduced by the resize: libvips's thumbnail
+// streams through the file to a size at least the target's either way (the resampler makes the
+// rest), so the run never holds the full decode. Only where its sRGB, upright result is what
+// the run reads anyway.
+std::optional<DecodedEntry> streamedReduction(const QString& fileName, const ResizeOptions& resize,
+                                              const SourceReading& reading) {
+    constexpr qint64 kWholeDecodeBytes = qint64(256) << 20;
+    if (!reading.fidelity.convertColour ||
+        reading.fidelity.autoOrient != imaging::decodeFidelity().autoOrient) {
+        return std::nullopt;
+    }
+    const QSize stored = imaging::storedPictureSize(fileName);
+    if (!usable(stored) || qint64(stored.width()) * stored.height() * 4 <= kWholeDecodeBytes) {
+        return std::nullopt;
+    }
+    const QSize target = computeResizedSize(stored, resize);
+    if (!usable(target) || (target.width() >= stored.width() && target.height() >= stored.height())) {
+        return std::nullopt;
+    }
+    const double scale =
+        std::max(double(target.width()) / stored.width(), double(target.height()) / stored.height());
+    const QSize within(int(std::ceil(stored.width() * scale)), int(std::ceil(stored.height() * scale)));
+    DecodedEntry entry;
+    entry.picture = imaging::thumbnailPicture(fileName, within);
+    entry.fullSize = stored;
+    if ((entry.picture.width() > entry.picture.height()) != (stored.width() > stored.height())) {
+        entry.fullSize.transpose(); // turned upright by its orientation
+    }
+    entry.target = computeResizedSize(entry.fullSize, resize);
+    return entry;
+}
+
 } // namespace
 
 DecodedEntry decodeForResize(const QString& fileName, const ResizeOptions& resize,
@@ -101,6 +137,8 @@ DecodedEntry decodeForResize(const QString& fileName, const ResizeOptions& resiz
         if (reading.fidelity.convertColour) {
             entry.pendingProfile = std::move(scaled.unconvertedProfile);
         }
+    } else if (std::optional<DecodedEntry> streamed = streamedReduction(fileName, resize, reading)) {
+        return *streamed;
     } else {
         entry.picture = decodeAnyPicture(fileName, registry, reading);
         entry.fullSize = entry.picture.size();

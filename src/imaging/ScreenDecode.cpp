@@ -8,6 +8,8 @@
 #include "LibRawLibrary.h"
 #include "ScaledDecode.h"
 #include "SvgRenderer.h"
+#include "TilePyramid.h"
+#include "TileSource.h"
 #include "imaging/codecs/JpegCodec.h"
 
 #include <QFile>
@@ -56,7 +58,10 @@ StoredSize storedSize(const QString& path) {
         }
     }
     file.close();
-    const QSize size = QImageReader(path).size();
+    QSize size = QImageReader(path).size();
+    if (!size.isValid()) {
+        size = storedPictureSize(path); // libvips reads the headers Qt has no reader for (TIFF, PSD, …)
+    }
     return {size.isValid() ? size : QSize(), false};
 }
 
@@ -93,6 +98,18 @@ void decodeRaster(const PictureRequest& request, qint64 budget, const DeliverPic
                      .size();
     }
     const bool reduces = stored.jpeg && !target.isEmpty() && jpegScaleFor(stored.size, target) > 1;
+    if (overBudget && !stored.jpeg) {
+        // Without DCT scaling a reduced decode by the readers would hold the whole picture:
+        // libvips's thumbnail streams through the file instead.
+        const QSize shown = target.isEmpty() ? request.area : target;
+        QImage reduced = thumbnailPicture(request.path, shown.isEmpty() ? QSize(1024, 1024) : shown);
+        QSize fullSize = stored.size;
+        if ((reduced.width() > reduced.height()) != (fullSize.width() > fullSize.height())) {
+            fullSize.transpose();
+        }
+        deliver(answer(request, PictureState::OverBudget, std::move(reduced), fullSize));
+        return;
+    }
     if (overBudget || (reduces && !request.full)) {
         const PictureState state = overBudget ? PictureState::OverBudget : PictureState::FirstPaint;
         deliver(reducedAnswer(request, state, target.isEmpty() ? request.area : target));

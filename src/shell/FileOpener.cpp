@@ -5,6 +5,7 @@
 #include "explorer/ExplorerPage.h"
 #include "imaging/AnimatedCursor.h"
 #include "imaging/DecodeError.h"
+#include "imaging/DecodeFidelity.h"
 #include "imaging/FileBytes.h"
 #include "imaging/FormatRegistry.h"
 #include "imaging/FreeImageLibrary.h"
@@ -13,6 +14,7 @@
 #include "imaging/ScaledDecode.h"
 #include "imaging/ScreenDecode.h"
 #include "imaging/SvgRenderer.h"
+#include "imaging/TilePyramid.h"
 #include "imaging/codecs/JpegCodec.h"
 #include "media/PdfReaderPage.h"
 #include "media/PlayerPage.h"
@@ -22,9 +24,11 @@
 #include "view/Preloader.h"
 #include "view/PreviewImage.h"
 #include "view/SpriteAnimation.h"
+#include "view/TiledPictureView.h"
 #include "view/ViewerSettings.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -108,6 +112,11 @@ RasterResult FileOpener::decodeAhead(const QString& fileName) {
     const QString key = extensionKey(fileName);
     if (key == QLatin1String(".ANI") || key == QLatin1String(".EMF") || key == QLatin1String(".WMF") ||
         FormatRegistry().kindFor(key) != FormatKind::Raster) {
+        return {};
+    }
+    // A picture too large to hold whole is drawn from tiles when shown, never decoded ahead.
+    const QSize stored = imaging::storedPictureSize(fileName);
+    if (qint64(stored.width()) * stored.height() * 4 > view::ViewerSettings().memoryBudgetBytes()) {
         return {};
     }
     // The loader's own decode, so a neighbour is decoded as it would be when shown.
@@ -356,7 +365,19 @@ void FileOpener::showOverBudgetPicture(const LoadedPicture& answer) {
     pendingViewFile_.clear();
     state_.currentPicture = QImage();
     state_.currentPictureFile = answer.path;
-    imageViewPage_.pictureView()->setFirstPaint(answer.result.picture, answer.fullSize);
+    // Drawn from tiles at the scale on screen, the file opened on a worker; the scratch pyramid
+    // of a file that holds no levels of its own goes into the configuration's Temp folder.
+    const QString scratch =
+        state_.cfgDir.isEmpty() ? QDir::tempPath() + QStringLiteral("/Lumeno2") : state_.tempDir();
+    view::PictureView* shown = imageViewPage_.pictureView();
+    shown->showTiles(answer.path, scratch, imaging::decodeFidelity().autoOrient, answer.result.picture,
+                     answer.fullSize);
+    connect(shown->tiles(), &view::TiledPictureView::openFailed, this, &FileOpener::tilesFailed,
+            Qt::UniqueConnection);
+}
+
+void FileOpener::tilesFailed(const QString& message) {
+    core::Dialogs::current().showError(dialogParent_, message);
 }
 
 void FileOpener::previewLoaded(const LoadedPicture& answer) {

@@ -96,9 +96,10 @@ private:
     void previewLoaded(const imaging::LoadedPicture& answer);
     // The image view comes forward with the file's folder in its side list.
     void bringViewForward(const QString& fileName);
-    // A picture whose full decode would take more than the memory budget: for now its reduced
-    // decode is shown and the current picture stays empty (a tiled view takes this over).
+    // A picture whose full decode would take more than the memory budget: drawn from tiles
+    // (view::TiledPictureView); the current picture stays empty.
     void showOverBudgetPicture(const imaging::LoadedPicture& answer);
+    void tilesFailed(const QString& message);
     void showLoadingNotes();
     void completeShown(QString fileName); // a copy: it may be pendingViewFile_ itself
     void shownFailed(const QString& fileName, const QString& message);

@@ -40,6 +40,8 @@
 #include "view/PictureView.h"
 #include "view/PrintPage.h"
 #include "view/SaveAs.h"
+#include "view/SaveTiledAs.h"
+#include "view/TiledPictureView.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -706,6 +708,11 @@ void MainWindow::openPdfDocument() {
 }
 
 void MainWindow::saveAs() {
+    view::PictureView* shown = pages_->imageViewPage().pictureView();
+    if (shown->showsTiles()) {
+        view::saveTiledPictureAs(this, shown->tiles()->source(), state_.currentPictureFile);
+        return;
+    }
     fileOpener_->settle();
     view::saveShownPictureAs(this, state_.currentPicture, state_.currentPictureFile,
                              toolWindows_.formatDialogs(), state_.cfgFile);

@@ -17,6 +17,7 @@
 #include "SideBarFileList.h"
 #include "SlideShow.h"
 #include "SpriteAnimation.h"
+#include "TiledPictureView.h"
 #include "ViewerInput.h"
 #include "ViewerKeysDialog.h"
 #include "controls/Background.h"
@@ -27,6 +28,7 @@
 #include "core/ErrorReport.h"
 #include "core/FolderWatch.h"
 #include "imaging/DisplayRule.h"
+#include "imaging/TileSource.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -67,6 +69,13 @@ ImageViewPage::ImageViewPage(QImage& currentPicture, QWidget* parent)
               pictureView()->setPicture(scanned);
           }),
           new PrintPage([this] {
+              // A picture drawn from tiles prints from its overview (up to 2048 pixels), which
+              // is in memory: the preview is drawn on this thread.
+              if (pictureView()->showsTiles()) {
+                  const auto& source = pictureView()->tiles()->source();
+                  return source != nullptr ? source->overview().convertToFormat(QImage::Format_ARGB32)
+                                           : QImage();
+              }
               settle();
               return pictureView()->picture();
           }),
@@ -503,6 +512,10 @@ bool ImageViewPage::isSlideShowRunning() const {
 }
 
 void ImageViewPage::transformPicture(imaging::ViewTransform transform) {
+    if (pictureView()->showsTiles()) {
+        pictureView()->tiles()->transform(transform);
+        return;
+    }
     settle();
     cropTool_->leave();
     // The animation control is left alone: a playing animation stays in front.

@@ -1,5 +1,6 @@
 #include "PictureView.h"
 
+#include "TiledPictureView.h"
 #include "imaging/FastScale.h"
 
 #include <QApplication>
@@ -39,7 +40,50 @@ void PictureView::setPicture(const QImage& picture) {
     setDisplayPicture(display);
 }
 
+void PictureView::showTiles(const QString& path, const QString& scratchFolder, bool autoOrient,
+                            const QImage& firstPaint, QSize fullSize) {
+    display_ = DisplayPicture();
+    firstPaint_ = false;
+    zoomPan_.setPicture(QSize());
+    if (tiles_ == nullptr) {
+        tiles_ = new TiledPictureView(this);
+        tiles_->setGeometry(rect());
+        connect(tiles_, &TiledPictureView::zoomChanged, this, &PictureView::zoomChanged);
+    }
+    tiles_->open(path, scratchFolder, autoOrient, firstPaint, fullSize);
+    tiles_->show();
+    changed();
+}
+
+bool PictureView::showsTiles() const {
+    return tiles_ != nullptr && tiles_->isVisible();
+}
+
+void PictureView::leaveTiles() {
+    if (tiles_ != nullptr) {
+        tiles_->clear();
+        tiles_->hide();
+    }
+}
+
+QSize PictureView::pictureSize() const {
+    return showsTiles() ? tiles_->pictureSize() : zoomPan_.picture();
+}
+
+double PictureView::zoom() const {
+    if (showsTiles()) {
+        return tiles_->zoom();
+    }
+    syncArea();
+    return zoomPan_.zoom();
+}
+
+bool PictureView::isFit() const {
+    return showsTiles() ? tiles_->isFit() : zoomPan_.isFit();
+}
+
 void PictureView::setDisplayPicture(const DisplayPicture& picture) {
+    leaveTiles();
     display_ = picture;
     firstPaint_ = false;
     syncArea();
@@ -48,6 +92,7 @@ void PictureView::setDisplayPicture(const DisplayPicture& picture) {
 }
 
 void PictureView::setFirstPaint(const QImage& reduced, QSize fullSize) {
+    leaveTiles();
     display_ = DisplayPicture();
     display_.reduced = reduced;
     firstPaint_ = true;
@@ -90,24 +135,40 @@ void PictureView::zoomOut() {
 }
 
 void PictureView::zoomSteps(int steps, QPointF anchor) {
+    if (showsTiles()) {
+        tiles_->zoomSteps(steps, anchor);
+        return;
+    }
     syncArea();
     zoomPan_.zoomSteps(steps, anchor);
     changed();
 }
 
 void PictureView::actualSize() {
+    if (showsTiles()) {
+        tiles_->actualSize();
+        return;
+    }
     syncArea();
     zoomPan_.actualSize();
     changed();
 }
 
 void PictureView::fit() {
+    if (showsTiles()) {
+        tiles_->fit();
+        return;
+    }
     syncArea();
     zoomPan_.fit();
     changed();
 }
 
 void PictureView::panBy(QPointF delta) {
+    if (showsTiles()) {
+        tiles_->panBy(delta);
+        return;
+    }
     syncArea();
     zoomPan_.panBy(delta);
     update();
@@ -118,6 +179,9 @@ void PictureView::resizeEvent(QResizeEvent* event) {
     const double before = zoomPan_.zoom();
     syncArea();
     part_ = QImage();
+    if (tiles_ != nullptr) {
+        tiles_->setGeometry(rect());
+    }
     QWidget::resizeEvent(event);
     if (zoomPan_.zoom() != before) {
         emit zoomChanged();

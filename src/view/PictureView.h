@@ -9,6 +9,8 @@
 
 namespace lumeno::view {
 
+class TiledPictureView;
+
 // Shows one picture: fitted by the display rule (shrunk to fit, never enlarged, centred) until
 // the user zooms; then at the zoom, panned by dragging. Only the visible part is scaled, from the
 // screen-sized reduced copy while the zoom is below that copy's scale and from the picture
@@ -27,11 +29,18 @@ public:
     // The full picture of the first paint arrived: drawn from now on, zoom and pan kept.
     void completePicture(const DisplayPicture& picture);
     bool isFirstPaint() const { return firstPaint_; }
+    // A picture too large to hold whole, drawn from tiles (TiledPictureView) until another
+    // picture is set; zoom, pan and the turns go to the tiles then.
+    // `firstPaint` (may be null), a reduced picture of `fullSize`, stands in until the tiles open.
+    void showTiles(const QString& path, const QString& scratchFolder, bool autoOrient,
+                   const QImage& firstPaint = {}, QSize fullSize = {});
+    TiledPictureView* tiles() const { return tiles_; }
+    bool showsTiles() const;
 
     // The picture itself (null while only its first paint is shown).
     const QImage& picture() const { return display_.full; }
     // The size the shown picture has (its file's size during a first paint).
-    QSize pictureSize() const { return zoomPan_.picture(); }
+    QSize pictureSize() const;
 
     // Where the picture is drawn now (empty when nothing is).
     QRect pictureRect() const;
@@ -44,11 +53,8 @@ public:
     void panBy(QPointF delta);
     // The scale drawn at the widget's present size (a fitted picture's follows the size at once,
     // before the resize event reaches the view).
-    double zoom() const {
-        syncArea();
-        return zoomPan_.zoom();
-    }
-    bool isFit() const { return zoomPan_.isFit(); }
+    double zoom() const;
+    bool isFit() const;
 
     // Paints so far (a test and benchmark probe).
     int paintCount() const { return paintCount_; }
@@ -72,6 +78,7 @@ private:
     void syncArea() const;
     void changed();
     void drawVisiblePart(QPainter& painter, const QRectF& placed);
+    void leaveTiles();
 
     DisplayPicture display_;
     bool firstPaint_ = false;
@@ -85,6 +92,7 @@ private:
     std::optional<QPointF> dragOutFrom_; // where the left button went down on a fitting picture
     bool dragging_ = false;
     int paintCount_ = 0;
+    TiledPictureView* tiles_ = nullptr; // made on the first large picture
 };
 
 } // namespace lumeno::view

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "VipsImages.h"
+
+#include <QSize>
+#include <QString>
+#include <vector>
+
+namespace lumeno::imaging {
+
+// How a pyramid got its levels (the file's own, or a scratch file made by one pass).
+enum class PyramidKind { JpegShrink, TiffPages, ScratchCopy };
+
+// The levels of one picture as stored, sharpest first: level k is 1/2^k of the file's size
+// (rounded as libvips shrinks). The file's own levels come as they are (a JPEG's DCT-scaled
+// decodes, a TIFF's reduced pages or sub-images); the rest are libvips shrinks of the nearest
+// sharper stored level, computed only where a tile is asked for. A file that holds no levels
+// and cannot be read at random places is copied once, in one sequential pass, into libvips's
+// uncompressed format in the scratch folder (read back mapped), removed with the pyramid.
+class TilePyramid {
+public:
+    // Opens `path`; throws DecodeError for a file libvips cannot read or that is damaged.
+    // `scratchFolder` is made when missing.
+    static TilePyramid open(const QString& path, const QString& scratchFolder);
+
+    TilePyramid() = default;
+    TilePyramid(TilePyramid&& other) noexcept;
+    TilePyramid& operator=(TilePyramid&& other) noexcept;
+    TilePyramid(const TilePyramid&) = delete;
+    TilePyramid& operator=(const TilePyramid&) = delete;
+    ~TilePyramid();
+
+    int levelCount() const { return int(levels_.size()); }
+    VipsImage* level(int index) const { return levels_.at(std::size_t(index)).get(); }
+    QSize levelSize(int index) const;
+    QSize size() const { return levelSize(0); }
+    PyramidKind kind() const { return kind_; }
+    // How many of the levels the file itself holds (the rest are shrinks).
+    int storedLevels() const { return stored_; }
+    const QString& scratchFile() const { return scratchFile_; }
+
+private:
+    void addShrunkLevels();
+
+    std::vector<VipsRef> levels_;
+    int stored_ = 0;
+    PyramidKind kind_ = PyramidKind::JpegShrink;
+    QString scratchFile_;
+};
+
+// The size of the picture in a file libvips reads, from its header (invalid when it reads none).
+QSize storedPictureSize(const QString& path);
+
+// The levels stop once the coarsest fits in this many pixels either way.
+inline constexpr int kSmallestLevelSide = 256;
+
+} // namespace lumeno::imaging

@@ -1,0 +1,251 @@
+// Pictures drawn from tiles: the levels a tile source finds or makes, its mask of ready tiles,
+// pixels against libvips's own full decode, the turns, saving, rendering and damaged files.
+#include "imaging/TileSource.h"
+
+#include "imaging/DecodeError.h"
+#include "support/TestFixtures.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <atomic>
+#include <gtest/gtest.h>
+
+using namespace lumeno;
+using namespace lumeno::imaging;
+
+namespace {
+
+// A picture with detail everywhere, so a misplaced or scaled tile shows.
+QImage detailedPicture(int width, int height) {
+    QImage picture(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            line[x] = qRgb((x * 7 + y) & 255, (y * 5 + x / 3) & 255, ((x ^ y) * 3) & 255);
+        }
+    }
+    return picture;
+}
+
+// Written by libvips's own command line from a PNG the test makes.
+QString makeWithVips(const QTemporaryDir& dir, const QString& name, const QString& options, QSize size) {
+    const QString png = dir.filePath(QStringLiteral("source.png"));
+    if (!QFile::exists(png) || QImage(png).size() != size) {
+        detailedPicture(size.width(), size.height()).save(png);
+    }
+    const QString path = dir.filePath(name);
+    EXPECT_EQ(test::runTool(QStringLiteral("vips"), {QStringLiteral("copy"), png, path + options}), 0);
+    return path;
+}
+
+// The full decode of a region, by libvips.
+QImage vipsCrop(const QTemporaryDir& dir, const QString& path, QRect area) {
+    const QString out = dir.filePath(QStringLiteral("crop.png"));
+    QFile::remove(out);
+    EXPECT_EQ(
+        test::runTool(QStringLiteral("vips"), {QStringLiteral("crop"), path, out, QString::number(area.x()),
+                                               QString::number(area.y()), QString::number(area.width()),
+                                               QString::number(area.height())}),
+        0);
+    return QImage(out).convertToFormat(QImage::Format_RGB32);
+}
+
+// Fetches until every tile of the area is ready (each arrival announced to the listener).
+TilePatch fetchReady(TileSource& source, int level, QRect area, std::atomic<int>& arrivals) {
+    TilePatch patch = source.fetch(level, area);
+    test::spinUntil([&] {
+        patch = source.fetch(level, area);
+        return patch.ready == QRegion(patch.area);
+    });
+    (void)arrivals;
+    return patch;
+}
+
+} // namespace
+
+TEST(TileSourceLevels, EachKindOfFileGivesHalvingLevels) {
+    QTemporaryDir dir;
+    const QString scratch = dir.filePath(QStringLiteral("Temp"));
+    struct Case {
+        const char* name;
+        const char* options;
+        QSize size;
+        PyramidKind kind;
+        int storedAtLeast;
+        bool scratchFile;
+    };
+    const Case cases[] = {
+        {"photo.jpg", "[Q=95]", {3000, 2000}, PyramidKind::JpegShrink, 4, false},
+        {"strips.tif", "", {1500, 1100}, PyramidKind::TiffPages, 1, false},
+        {"pyramid.tif",
+         "[tile,pyramid,tile-width=128,tile-height=128]",
+         {1500, 1100},
+         PyramidKind::TiffPages,
+         3,
+         false},
+        {"plain.png", "", {1500, 1100}, PyramidKind::ScratchCopy, 1, true},
+        {"plain.webp", "[lossless]", {700, 300}, PyramidKind::ScratchCopy, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path =
+            makeWithVips(dir, QString::fromLatin1(c.name), QString::fromLatin1(c.options), c.size);
+        QString scratchFile;
+        {
+            const TilePyramid pyramid = TilePyramid::open(path, scratch);
+            EXPECT_EQ(pyramid.kind(), c.kind);
+            EXPECT_GE(pyramid.storedLevels(), c.storedAtLeast);
+            EXPECT_EQ(pyramid.size(), c.size);
+            for (int level = 1; level < pyramid.levelCount(); ++level) {
+                const QSize above = pyramid.levelSize(level - 1);
+                const QSize here = pyramid.levelSize(level);
+                EXPECT_LE(std::abs(here.width() - above.width() / 2), 1) << level;
+                EXPECT_LE(std::abs(here.height() - above.height() / 2), 1) << level;
+            }
+            const QSize smallest = pyramid.levelSize(pyramid.levelCount() - 1);
+            EXPECT_LE(std::max(smallest.width(), smallest.height()), kSmallestLevelSide);
+            scratchFile = pyramid.scratchFile();
+            EXPECT_EQ(!scratchFile.isEmpty() && QFile::exists(scratchFile), c.scratchFile);
+        }
+        // The scratch pyramid goes with the picture.
+        if (!scratchFile.isEmpty()) {
+            EXPECT_FALSE(QFile::exists(scratchFile));
+        }
+    }
+}
+
+TEST(TileSourceLevels, LevelForZoomIsTheCoarsestStillSharpEnough) {
+    QTemporaryDir dir;
+    const QString path =
+        makeWithVips(dir, QStringLiteral("photo.jpg"), QStringLiteral("[Q=90]"), {4096, 2048});
+    const auto source = TileSource::open(path, dir.filePath(QStringLiteral("Temp")));
+    struct Case {
+        double zoom;
+        int level;
+    };
+    const Case cases[] = {{4.0, 0},  {1.0, 0},  {0.75, 0},  {0.61, 0},
+                          {0.59, 1}, {0.5, 1},  {0.31, 1},  {0.25, 2},
+                          {0.16, 2}, {0.15, 3}, {0.125, 3}, {0.01, source->levelCount() - 1}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(source->levelFor(c.zoom), c.level) << c.zoom;
+    }
+    // The overview is the first level of at most 2048 pixels, whole in memory.
+    EXPECT_EQ(source->overviewLevel(), 1);
+    EXPECT_EQ(source->overview().size(), QSize(2048, 1024));
+}
+
+TEST(TileSourceTiles, MaskFillsAsTilesArriveAndPixelsAreTheFiles) {
+    QTemporaryDir dir;
+    const QSize size(3000, 2200);
+    const QString path = makeWithVips(dir, QStringLiteral("plain.png"), QString(), size);
+    const auto source = TileSource::open(path, dir.filePath(QStringLiteral("Temp")));
+    std::atomic<int> arrivals{0};
+    source->setListener([&arrivals](const TileArea& area) {
+        EXPECT_FALSE(area.area.isEmpty());
+        ++arrivals;
+    });
+    struct Case {
+        QRect asked;
+        QRect expected; // clipped to the level
+    };
+    const Case cases[] = {
+        {{1000, 700, 600, 500}, {1000, 700, 600, 500}},   // inside, across tile edges
+        {{2900, 2100, 400, 400}, {2900, 2100, 100, 100}}, // over the corner
+        {{0, 0, 256, 256}, {0, 0, 256, 256}},             // one tile exactly
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.asked.x());
+        const TilePatch first = source->fetch(0, c.asked);
+        EXPECT_EQ(first.area, c.expected);
+        const TilePatch patch = fetchReady(*source, 0, c.asked, arrivals);
+        ASSERT_EQ(patch.ready, QRegion(c.expected));
+        const QImage expected = vipsCrop(dir, path, c.expected);
+        EXPECT_EQ(patch.pixels.convertToFormat(QImage::Format_RGB32), expected);
+    }
+    EXPECT_GT(arrivals.load(), 0);
+    // Outside the picture there is nothing to fetch.
+    EXPECT_TRUE(source->fetch(0, QRect(5000, 5000, 10, 10)).area.isEmpty());
+    // The overview is ready at once.
+    const TilePatch overview = source->fetch(source->overviewLevel(), QRect(0, 0, 100, 100));
+    EXPECT_EQ(overview.ready, QRegion(0, 0, 100, 100));
+    source->setListener({});
+}
+
+TEST(TileSourceTiles, TurnsAndMirrorsMatchLibvips) {
+    QTemporaryDir dir;
+    const QString path = makeWithVips(dir, QStringLiteral("plain.png"), QString(), {600, 400});
+    const auto source = TileSource::open(path, dir.filePath(QStringLiteral("Temp")));
+    struct Case {
+        ViewTransform transform;
+        QStringList vipsCommand; // applied to the file so far
+        QSize size;
+    };
+    const Case cases[] = {
+        {ViewTransform::RotateRight, {QStringLiteral("rot"), QStringLiteral("d90")}, {400, 600}},
+        {ViewTransform::Mirror, {QStringLiteral("flip"), QStringLiteral("horizontal")}, {400, 600}},
+        {ViewTransform::RotateLeft, {QStringLiteral("rot"), QStringLiteral("d270")}, {600, 400}},
+        {ViewTransform::Flip, {QStringLiteral("flip"), QStringLiteral("vertical")}, {600, 400}},
+    };
+    QString reference = path;
+    int index = 0;
+    std::atomic<int> arrivals{0};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(index);
+        source->transform(c.transform);
+        EXPECT_EQ(source->size(), c.size);
+        const QString next = dir.filePath(QStringLiteral("ref%1.png").arg(index++));
+        EXPECT_EQ(test::runTool(QStringLiteral("vips"),
+                                QStringList{c.vipsCommand.front(), reference, next} + c.vipsCommand.mid(1)),
+                  0);
+        reference = next;
+        const QRect area(QPoint(0, 0), c.size);
+        const TilePatch patch = fetchReady(*source, 0, area, arrivals);
+        EXPECT_EQ(patch.pixels.convertToFormat(QImage::Format_RGB32), vipsCrop(dir, reference, area));
+    }
+}
+
+TEST(TileSourceFiles, SavesAndRendersTheWholePictureAsShown) {
+    QTemporaryDir dir;
+    const QString path = makeWithVips(dir, QStringLiteral("plain.png"), QString(), {900, 500});
+    const auto source = TileSource::open(path, dir.filePath(QStringLiteral("Temp")));
+    source->transform(ViewTransform::RotateRight);
+    const QString saved = dir.filePath(QStringLiteral("saved.png"));
+    source->saveAs(saved);
+    const QImage original = detailedPicture(900, 500);
+    const QImage turned = QImage(saved).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(turned.size(), QSize(500, 900));
+    EXPECT_EQ(turned.pixel(499, 0), original.pixel(0, 0));
+    EXPECT_EQ(turned.pixel(0, 899), original.pixel(899, 499));
+    EXPECT_FALSE(
+        QDir(dir.path()).entryList(QDir::Hidden | QDir::Files).join(' ').contains(QStringLiteral(".saved")));
+    EXPECT_THROW(source->saveAs(dir.filePath(QStringLiteral("saved.nothing"))), core::UserError);
+
+    const QImage printed = source->rendered(QSize(100, 100));
+    EXPECT_EQ(printed.size(), QSize(56, 100));
+}
+
+TEST(TileSourceFiles, DamagedFilesAreClearErrors) {
+    QTemporaryDir dir;
+    const QString png = makeWithVips(dir, QStringLiteral("whole.png"), QString(), {2000, 1500});
+    QByteArray bytes = test::readBytes(png);
+    const QString truncated = dir.filePath(QStringLiteral("truncated.png"));
+    test::writeBytes(truncated, bytes.left(bytes.size() / 2));
+    const QString garbage = dir.filePath(QStringLiteral("garbage.jpg"));
+    test::writeBytes(garbage, QByteArray("\xFF\xD8\xFF\xE0 not really a JPEG at all", 30));
+    const QString text = dir.filePath(QStringLiteral("notes.txt"));
+    test::writeBytes(text, "just some words");
+    for (const QString& path : {truncated, garbage, text, dir.filePath(QStringLiteral("missing.png"))}) {
+        SCOPED_TRACE(path.toStdString());
+        try {
+            TileSource::open(path, dir.filePath(QStringLiteral("Temp")));
+            ADD_FAILURE() << "opened";
+        } catch (const DecodeError& error) {
+            EXPECT_FALSE(QString::fromUtf8(error.what()).isEmpty());
+        }
+    }
+    // A failed pass leaves no scratch file behind.
+    EXPECT_TRUE(QDir(dir.filePath(QStringLiteral("Temp"))).entryList(QDir::Files).isEmpty());
+}
