@@ -2414,6 +2414,68 @@ abgebrochen, 2 ungültige Argumente.</translation>
     </message>
 </context>
 <context>
+    <name>lumeno::imaging::TilePyramid</name>
+    <message>
+        <source>Cannot read %1</source>
+        <translation>„%1“ kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture that can be read in parts</source>
+        <translation>%1 ist kein Bild, das sich in Teilen lesen lässt</translation>
+    </message>
+    <message>
+        <source>Cannot make the folder %1</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>Cannot reduce the picture</source>
+        <translation>Das Bild kann nicht verkleinert werden</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::imaging::TileSource</name>
+    <message>
+        <source>Cannot prepare the picture&apos;s tiles</source>
+        <translation>Die Kacheln des Bildes können nicht vorbereitet werden</translation>
+    </message>
+    <message>
+        <source>The picture&apos;s colours cannot be shown</source>
+        <translation>Die Farben des Bildes können nicht angezeigt werden</translation>
+    </message>
+    <message>
+        <source>Cannot read %1</source>
+        <translation>„%1“ kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>„%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot prepare the picture&apos;s tiles: %1</source>
+        <translation>Die Kacheln des Bildes können nicht vorbereitet werden: %1</translation>
+    </message>
+    <message>
+        <source>Pictures this large cannot be saved as %1 files; choose JPEG, PNG, TIFF or WebP.</source>
+        <translation>So große Bilder können nicht als %1-Dateien gespeichert werden; wählen Sie JPEG, PNG, TIFF oder WebP.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>„%1“ kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>„%1“ kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Cannot render the picture: %1</source>
+        <translation>Das Bild kann nicht gezeichnet werden: %1</translation>
+    </message>
+    <message>
+        <source>The picture library could not start: %1</source>
+        <translation>Die Bildbibliothek konnte nicht starten: %1</translation>
+    </message>
+</context>
+<context>
     <name>lumeno::imaging::WebpCodec</name>
     <message>
         <source>WebP: the animation cannot be read.</source>

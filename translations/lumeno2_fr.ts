@@ -2414,6 +2414,68 @@ Code de sortie : 0 chaque fichier converti, 1 un fichier a échoué ou le traite
     </message>
 </context>
 <context>
+    <name>lumeno::imaging::TilePyramid</name>
+    <message>
+        <source>Cannot read %1</source>
+        <translation>Impossible de lire « %1 »</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture that can be read in parts</source>
+        <translation>%1 n&apos;est pas une image lisible par parties</translation>
+    </message>
+    <message>
+        <source>Cannot make the folder %1</source>
+        <translation>Impossible de créer le dossier %1</translation>
+    </message>
+    <message>
+        <source>Cannot reduce the picture</source>
+        <translation>Impossible de réduire l&apos;image</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::imaging::TileSource</name>
+    <message>
+        <source>Cannot prepare the picture&apos;s tiles</source>
+        <translation>Impossible de préparer les tuiles de l&apos;image</translation>
+    </message>
+    <message>
+        <source>The picture&apos;s colours cannot be shown</source>
+        <translation>Les couleurs de l&apos;image ne peuvent pas être affichées</translation>
+    </message>
+    <message>
+        <source>Cannot read %1</source>
+        <translation>Impossible de lire « %1 »</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Impossible de lire « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Cannot prepare the picture&apos;s tiles: %1</source>
+        <translation>Impossible de préparer les tuiles de l&apos;image : %1</translation>
+    </message>
+    <message>
+        <source>Pictures this large cannot be saved as %1 files; choose JPEG, PNG, TIFF or WebP.</source>
+        <translation>Des images aussi grandes ne peuvent pas être enregistrées en fichiers %1 ; choisissez JPEG, PNG, TIFF ou WebP.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossible d&apos;écrire « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>Impossible d&apos;écrire « %1 »</translation>
+    </message>
+    <message>
+        <source>Cannot render the picture: %1</source>
+        <translation>Impossible de dessiner l&apos;image : %1</translation>
+    </message>
+    <message>
+        <source>The picture library could not start: %1</source>
+        <translation>La bibliothèque d&apos;images n&apos;a pas pu démarrer : %1</translation>
+    </message>
+</context>
+<context>
     <name>lumeno::imaging::WebpCodec</name>
     <message>
         <source>WebP: the animation cannot be read.</source>

@@ -13,12 +13,13 @@ namespace lumeno::imaging {
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("TilePyramid", text);
-}
+// The context of this file's shown texts in the catalogues.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(lumeno::imaging::TilePyramid)
+};
 
 QString cannotRead(const QString& path) {
-    return tr("Cannot read %1").arg(QDir::toNativeSeparators(path));
+    return Texts::tr("Cannot read %1").arg(QDir::toNativeSeparators(path));
 }
 
 VipsRef openJpegShrink(const QString& path, int shrink) {
@@ -100,7 +101,7 @@ TilePyramid TilePyramid::open(const QString& path, const QString& scratchFolder)
     if (loader == nullptr) {
         vips_error_clear();
         throw DecodeError(
-            tr("%1 is not a picture that can be read in parts").arg(QDir::toNativeSeparators(path)));
+            Texts::tr("%1 is not a picture that can be read in parts").arg(QDir::toNativeSeparators(path)));
     }
     TilePyramid pyramid;
     if (std::strstr(loader, "Jpeg") != nullptr) {
@@ -116,7 +117,8 @@ TilePyramid TilePyramid::open(const QString& path, const QString& scratchFolder)
     } else {
         pyramid.kind_ = PyramidKind::ScratchCopy;
         if (!QDir().mkpath(scratchFolder)) {
-            throw DecodeError(tr("Cannot make the folder %1").arg(QDir::toNativeSeparators(scratchFolder)));
+            throw DecodeError(
+                Texts::tr("Cannot make the folder %1").arg(QDir::toNativeSeparators(scratchFolder)));
         }
         pyramid.scratchFile_ =
             QDir(scratchFolder)
@@ -149,7 +151,7 @@ void TilePyramid::addShrunkLevels() {
         VipsImage* shrunk = nullptr;
         const int status =
             vips_shrink(from, &shrunk, double(from->Xsize) / width, double(from->Ysize) / height, nullptr);
-        levels_.push_back(checkedVips(status, shrunk, tr("Cannot reduce the picture")));
+        levels_.push_back(checkedVips(status, shrunk, Texts::tr("Cannot reduce the picture")));
     }
 }
 

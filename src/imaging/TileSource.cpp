@@ -20,9 +20,10 @@ namespace lumeno::imaging {
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("TileSource", text);
-}
+// The context of this file's shown texts in the catalogues.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(lumeno::imaging::TileSource)
+};
 
 // Tiles of the screen sink: a screen's worth of them twice over per level.
 constexpr int kTileSide = 256;
@@ -59,7 +60,7 @@ ListenerSlot* slotFor(quint64 id, int level) {
 VipsRef step(int status, VipsImage*& out) {
     VipsImage* made = out;
     out = nullptr;
-    return checkedVips(status, made, tr("Cannot prepare the picture's tiles"));
+    return checkedVips(status, made, Texts::tr("Cannot prepare the picture's tiles"));
 }
 
 // sRGB, 8 bits, four bands: what the screen draws.
@@ -88,7 +89,7 @@ VipsRef inSrgbRgba(VipsImage* level, const QByteArray& profile) {
         image = step(vips_bandjoin_const1(image.get(), &out, 255.0, nullptr), out);
     }
     if (image->Bands != 4) {
-        throw DecodeError(tr("The picture's colours cannot be shown"));
+        throw DecodeError(Texts::tr("The picture's colours cannot be shown"));
     }
     return image;
 }
@@ -126,12 +127,14 @@ QImage thumbnailPicture(const QString& path, QSize within) {
     const bool upright = decodeFidelity().autoOrient;
     const int status = vips_thumbnail(name.constData(), &out, within.width(), "height", within.height(),
                                       "no_rotate", upright ? FALSE : TRUE, nullptr);
-    VipsRef reduced = checkedVips(status, out, tr("Cannot read %1").arg(QDir::toNativeSeparators(path)));
+    VipsRef reduced =
+        checkedVips(status, out, Texts::tr("Cannot read %1").arg(QDir::toNativeSeparators(path)));
     const VipsRef shown = inSrgbRgba(reduced.get(), profileOf(reduced.get()));
     std::size_t length = 0;
     void* memory = vips_image_write_to_memory(shown.get(), &length);
     if (memory == nullptr) {
-        throw DecodeError(tr("Cannot read %1: %2").arg(QDir::toNativeSeparators(path), takeVipsError()));
+        throw DecodeError(
+            Texts::tr("Cannot read %1: %2").arg(QDir::toNativeSeparators(path), takeVipsError()));
     }
     QImage picture = QImage(static_cast<const uchar*>(memory), shown->Xsize, shown->Ysize,
                             qsizetype(shown->Xsize) * 4, QImage::Format_RGBA8888)
@@ -192,7 +195,7 @@ std::shared_ptr<TileSource> TileSource::open(const QString& path, const QString&
     source->colour_.push_back(inSrgbRgba(overview.get(), profile));
     VipsImage* whole = vips_image_copy_memory(source->colour_.back().get());
     source->colour_.back() = checkedVips(whole == nullptr ? -1 : 0, whole,
-                                         tr("Cannot read %1").arg(QDir::toNativeSeparators(path)));
+                                         Texts::tr("Cannot read %1").arg(QDir::toNativeSeparators(path)));
     for (int level = source->overview_ + 1; level < levels; ++level) {
         const QSize size = source->pyramid_.levelSize(level);
         VipsImage* from = source->colour_.at(std::size_t(source->overview_)).get();
@@ -244,7 +247,7 @@ void TileSource::makeShownLevels() {
     // The overview turned stays in memory too, so it is ready at once.
     VipsImage* whole = vips_image_copy_memory(shown_.at(std::size_t(overview_)).get());
     shown_.at(std::size_t(overview_)) =
-        checkedVips(whole == nullptr ? -1 : 0, whole, tr("Cannot prepare the picture's tiles"));
+        checkedVips(whole == nullptr ? -1 : 0, whole, Texts::tr("Cannot prepare the picture's tiles"));
     renders_.resize(shown_.size());
 }
 
@@ -362,7 +365,7 @@ TileSource::Render& TileSource::renderOf(int level) {
             vips_sink_screen(shown_.at(std::size_t(level)).get(), image.get(), mask.get(), kTileSide,
                              kTileSide, kTilesPerLevel, level, &tileDone, slots_.at(std::size_t(level)));
         if (status != 0) {
-            throw DecodeError(tr("Cannot prepare the picture's tiles: %1").arg(takeVipsError()));
+            throw DecodeError(Texts::tr("Cannot prepare the picture's tiles: %1").arg(takeVipsError()));
         }
         render.image = std::move(image);
         render.mask = std::move(mask);
@@ -434,7 +437,7 @@ void TileSource::saveAs(const QString& path) const {
     if (vips_foreign_find_save(name.constData()) == nullptr) {
         vips_error_clear();
         throw core::UserError(
-            tr("Pictures this large cannot be saved as %1 files; choose JPEG, PNG, TIFF or WebP.")
+            Texts::tr("Pictures this large cannot be saved as %1 files; choose JPEG, PNG, TIFF or WebP.")
                 .arg(target.suffix().toUpper()));
     }
     // Beside the target, keeping its extension (libvips chooses the writer by it), then renamed.
@@ -443,11 +446,12 @@ void TileSource::saveAs(const QString& path) const {
     const QByteArray partName = QFile::encodeName(part);
     if (vips_image_write_to_file(image.get(), partName.constData(), nullptr) != 0) {
         QFile::remove(part);
-        throw core::UserError(tr("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), takeVipsError()));
+        throw core::UserError(
+            Texts::tr("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), takeVipsError()));
     }
     if (std::rename(partName.constData(), name.constData()) != 0) {
         QFile::remove(part);
-        throw core::UserError(tr("Cannot write %1").arg(QDir::toNativeSeparators(path)));
+        throw core::UserError(Texts::tr("Cannot write %1").arg(QDir::toNativeSeparators(path)));
     }
 }
 
@@ -465,7 +469,7 @@ QImage TileSource::rendered(QSize within) const {
     std::size_t length = 0;
     void* memory = vips_image_write_to_memory(image.get(), &length);
     if (memory == nullptr) {
-        throw DecodeError(tr("Cannot render the picture: %1").arg(takeVipsError()));
+        throw DecodeError(Texts::tr("Cannot render the picture: %1").arg(takeVipsError()));
     }
     QImage result = QImage(static_cast<const uchar*>(memory), image->Xsize, image->Ysize,
                            qsizetype(image->Xsize) * 4, QImage::Format_RGBA8888)

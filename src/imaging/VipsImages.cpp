@@ -12,9 +12,9 @@ void startVips() {
     static std::once_flag started;
     std::call_once(started, [] {
         if (vips_init("lumeno2") != 0) {
-            throw DecodeError(
-                QCoreApplication::translate("TileSource", "The picture library could not start: %1")
-                    .arg(takeVipsError()));
+            throw DecodeError(QCoreApplication::translate("lumeno::imaging::TileSource",
+                                                          "The picture library could not start: %1")
+                                  .arg(takeVipsError()));
         }
         // libvips's cache of operations keeps whole results alive; tiles have their own cache.
         vips_cache_set_max(0);

@@ -32,7 +32,7 @@ QString saveTiledPictureAs(QWidget* parent, const std::shared_ptr<imaging::TileS
         return {};
     }
     const std::optional<QString> failure =
-        runWhileBusy(parent, QCoreApplication::translate("SaveAs", "Saving..."),
+        runWhileBusy(parent, QCoreApplication::translate("lumeno::view::SaveAs", "Saving..."),
                      [source, fileName] { source->saveAs(fileName); });
     if (failure) {
         core::reportError(*failure);
