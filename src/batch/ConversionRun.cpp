@@ -11,6 +11,7 @@
 #include "imaging/LosslessJpeg.h"
 #include "imaging/OutputFormats.h"
 #include "imaging/PixelMemoryBudget.h"
+#include "imaging/VipsImages.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -430,6 +431,7 @@ ConversionOutcome runConversion(const ConversionJob& job, const ConversionEvents
             state.finished(i, saveEntry(job, events, entry, p, sources));
         }
     };
+    imaging::startVipsBeforeWorkers();
     std::vector<std::thread> pool;
     for (int t = 1; t < workers; ++t) {
         pool.emplace_back(work);
