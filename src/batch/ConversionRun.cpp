@@ -11,7 +11,6 @@
 #include "imaging/LosslessJpeg.h"
 #include "imaging/OutputFormats.h"
 #include "imaging/PixelMemoryBudget.h"
-#include "imaging/VipsImages.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -431,7 +430,6 @@ ConversionOutcome runConversion(const ConversionJob& job, const ConversionEvents
             state.finished(i, saveEntry(job, events, entry, p, sources));
         }
     };
-    imaging::startVipsBeforeWorkers();
     std::vector<std::thread> pool;
     for (int t = 1; t < workers; ++t) {
         pool.emplace_back(work);

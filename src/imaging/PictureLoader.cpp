@@ -2,7 +2,6 @@
 
 #include "DecodeCancel.h"
 #include "ScreenDecode.h"
-#include "VipsImages.h"
 #include "core/ErrorReport.h"
 
 #include <QCoreApplication>
@@ -20,7 +19,6 @@ PictureLoader::PictureLoader(QObject* parent) : QObject(parent), decode_(&decode
     // the newest request starts on the other.
     pool_.setMaxThreadCount(2);
     pool_.setObjectName(QStringLiteral("pictureLoader"));
-    startVipsBeforeWorkers();
 }
 
 PictureLoader::~PictureLoader() {

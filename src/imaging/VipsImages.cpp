@@ -26,14 +26,6 @@ void startVips() {
     });
 }
 
-void startVipsBeforeWorkers() {
-    try {
-        startVips();
-    } catch (const DecodeError&) {
-        // Said again, with the reason, where a picture needs libvips.
-    }
-}
-
 void VipsUnref::operator()(VipsImage* image) const {
     if (image != nullptr) {
         g_object_unref(image);

@@ -7,13 +7,8 @@
 
 namespace lumeno::imaging {
 
-// libvips is started once for the process, on first use.
+// libvips is started once for the process, on first use (thread-safe).
 void startVips();
-// Starts libvips on this thread if it can, quietly otherwise (its users report the failure when
-// they call startVips): libvips sets environment variables as it starts, which would race with
-// any other thread reading the environment, so a user of worker threads calls this before it
-// starts them.
-void startVipsBeforeWorkers();
 
 // A libvips image reference; unreferenced on every path.
 struct VipsUnref {
