@@ -9,6 +9,7 @@
 #include "imaging/ScaledDecode.h"
 #include "imaging/TilePyramid.h"
 #include "imaging/TileSource.h"
+#include "imaging/VipsImages.h"
 #include "view/TiledPictureView.h"
 
 #include <QApplication>
@@ -56,6 +57,7 @@ bool paintUntilSharp(lumeno::view::TiledPictureView& view, double limitMs) {
 } // namespace
 
 int main(int argc, char** argv) {
+    lumeno::imaging::prepareVipsEnvironment(argv[0]);
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }

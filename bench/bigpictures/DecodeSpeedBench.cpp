@@ -3,6 +3,7 @@
 // milliseconds printed as "name=ms" lines for bench/bigpictures/run.sh, which sets them beside
 // `vips copy` of the same files.
 #include "imaging/RasterLoader.h"
+#include "imaging/VipsImages.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -11,6 +12,7 @@
 #include <cstdio>
 
 int main(int argc, char** argv) {
+    lumeno::imaging::prepareVipsEnvironment(argv[0]);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }

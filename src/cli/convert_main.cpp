@@ -5,6 +5,7 @@
 #include "core/RuntimeFolder.h"
 #include "core/Translation.h"
 #include "imaging/DecodeFidelity.h"
+#include "imaging/VipsImages.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -47,6 +48,7 @@ int makeThumbnail(const QStringList& arguments, const lumeno::cli::ConvertOption
 } // namespace
 
 int main(int argc, char** argv) {
+    lumeno::imaging::prepareVipsEnvironment(argv[0]);
     // Every file needs the same few large buffers (file bytes, decoded and resampled picture).
     // Kept in the heap they are reused from one file to the next; as fresh mappings each one
     // would be faulted in and zeroed by the kernel again, which costs more than the resize.

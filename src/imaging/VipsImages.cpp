@@ -26,6 +26,10 @@ void startVips() {
     });
 }
 
+void prepareVipsEnvironment(const char* argv0) {
+    vips_guess_prefix(argv0, "VIPSHOME"); // sets it when the environment does not already
+}
+
 void VipsUnref::operator()(VipsImage* image) const {
     if (image != nullptr) {
         g_object_unref(image);

@@ -9,6 +9,11 @@ namespace lumeno::imaging {
 
 // libvips is started once for the process, on first use (thread-safe).
 void startVips();
+// Settles what libvips would otherwise write into the environment as it starts (its install
+// prefix, VIPSHOME): writing the environment while another thread reads it crashes that
+// thread, and libvips starts on whichever worker first needs it. Called first thing in main,
+// before any thread exists.
+void prepareVipsEnvironment(const char* argv0);
 
 // A libvips image reference; unreferenced on every path.
 struct VipsUnref {

@@ -5,12 +5,14 @@
 #include "core/Paths.h"
 #include "core/RuntimeFolder.h"
 #include "core/Translation.h"
+#include "imaging/VipsImages.h"
 
 #include <QCoreApplication>
 #include <QStringList>
 #include <cstdio>
 
 int main(int argc, char** argv) {
+    lumeno::imaging::prepareVipsEnvironment(argv[0]);
     using namespace lumeno::shell;
     QStringList arguments;
     for (int i = 0; i < argc; ++i) {

@@ -7,6 +7,11 @@
 // run on a real display (the Wayland ones, under scripts/with-weston) name it in
 // LUMENO_TEST_PLATFORM.
 int main(int argc, char** argv) {
+    // libvips writes its prefix into the environment as it starts, on whichever worker needs it
+    // first; set here, before any thread, nothing writes the environment while threads read it.
+    if (qEnvironmentVariableIsEmpty("VIPSHOME")) {
+        qputenv("VIPSHOME", LUMENO_TEST_VIPS_PREFIX);
+    }
     const QByteArray platform = qgetenv("LUMENO_TEST_PLATFORM");
     qputenv("QT_QPA_PLATFORM", platform.isEmpty() ? QByteArray("offscreen") : platform);
     // Thumbnails the explorer makes while tests browse go to a scratch cache, not the user's.
