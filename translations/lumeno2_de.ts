@@ -1825,6 +1825,17 @@ abgebrochen, 2 ungültige Argumente.</translation>
     </message>
 </context>
 <context>
+    <name>lumeno::imaging::JpegCodec</name>
+    <message>
+        <source>JPEG: %1</source>
+        <translation>JPEG: %1</translation>
+    </message>
+    <message>
+        <source>JPEG: the picture is empty or larger than JPEG allows.</source>
+        <translation>JPEG: das Bild ist leer oder größer, als JPEG erlaubt.</translation>
+    </message>
+</context>
+<context>
     <name>lumeno::imaging::JxlCodec</name>
     <message>
         <source>the decoder cannot start.</source>
@@ -2318,6 +2329,13 @@ abgebrochen, 2 ungültige Argumente.</translation>
     </message>
 </context>
 <context>
+    <name>lumeno::imaging::PngCodec</name>
+    <message>
+        <source>PNG: %1</source>
+        <translation>PNG: %1</translation>
+    </message>
+</context>
+<context>
     <name>lumeno::imaging::PsdCodec</name>
     <message>
         <source>PSD: %1 is not something this reader knows.</source>
@@ -2411,6 +2429,21 @@ abgebrochen, 2 ungültige Argumente.</translation>
     <message>
         <source>TGA: the picture is empty or larger than Targa allows.</source>
         <translation>TGA: das Bild ist leer oder größer, als Targa erlaubt.</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::imaging::TiffCodec</name>
+    <message>
+        <source>TIFF: %1</source>
+        <translation>TIFF: %1</translation>
+    </message>
+    <message>
+        <source>the picture cannot be read.</source>
+        <translation>das Bild kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>TIFF: the picture is empty.</source>
+        <translation>TIFF: das Bild ist leer.</translation>
     </message>
 </context>
 <context>

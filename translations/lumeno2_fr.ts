@@ -1825,6 +1825,17 @@ Code de sortie : 0 chaque fichier converti, 1 un fichier a échoué ou le traite
     </message>
 </context>
 <context>
+    <name>lumeno::imaging::JpegCodec</name>
+    <message>
+        <source>JPEG: %1</source>
+        <translation>JPEG : %1</translation>
+    </message>
+    <message>
+        <source>JPEG: the picture is empty or larger than JPEG allows.</source>
+        <translation>JPEG : l&apos;image est vide ou plus grande que ce que JPEG permet.</translation>
+    </message>
+</context>
+<context>
     <name>lumeno::imaging::JxlCodec</name>
     <message>
         <source>the decoder cannot start.</source>
@@ -2318,6 +2329,13 @@ Code de sortie : 0 chaque fichier converti, 1 un fichier a échoué ou le traite
     </message>
 </context>
 <context>
+    <name>lumeno::imaging::PngCodec</name>
+    <message>
+        <source>PNG: %1</source>
+        <translation>PNG : %1</translation>
+    </message>
+</context>
+<context>
     <name>lumeno::imaging::PsdCodec</name>
     <message>
         <source>PSD: %1 is not something this reader knows.</source>
@@ -2411,6 +2429,21 @@ Code de sortie : 0 chaque fichier converti, 1 un fichier a échoué ou le traite
     <message>
         <source>TGA: the picture is empty or larger than Targa allows.</source>
         <translation>TGA : l&apos;image est vide ou plus grande que Targa ne le permet.</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::imaging::TiffCodec</name>
+    <message>
+        <source>TIFF: %1</source>
+        <translation>TIFF : %1</translation>
+    </message>
+    <message>
+        <source>the picture cannot be read.</source>
+        <translation>l&apos;image ne peut pas être lue.</translation>
+    </message>
+    <message>
+        <source>TIFF: the picture is empty.</source>
+        <translation>TIFF : l&apos;image est vide.</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 #include "imaging/EmbeddedProfile.h"
 #include "imaging/PictureLimits.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <algorithm>
 #include <csetjmp>
@@ -128,7 +129,8 @@ bool runDecode(DecodeState* s, const QByteArray* data, int scale, QImage* out, b
 
 [[noreturn]] void fail(const DecodeState& s) {
     throwIfDecodeCancelled();
-    throw DecodeError(QStringLiteral("JPEG: %1").arg(QString::fromLatin1(s.err.message)));
+    throw DecodeError(QCoreApplication::translate("lumeno::imaging::JpegCodec", "JPEG: %1")
+                          .arg(QString::fromLatin1(s.err.message)));
 }
 
 } // namespace
@@ -220,7 +222,8 @@ bool runEncode(EncodeState* s, const QImage* picture, const JpegOptions* options
 
 QByteArray encodeJpegBytes(const QImage& picture, const JpegOptions& options) {
     if (picture.isNull() || picture.width() > 65500 || picture.height() > 65500) {
-        throw core::UserError(QStringLiteral("JPEG: the picture is empty or larger than JPEG allows."));
+        throw core::UserError(QCoreApplication::translate(
+            "lumeno::imaging::JpegCodec", "JPEG: the picture is empty or larger than JPEG allows."));
     }
     const QImage source = picture.convertToFormat(QImage::Format_ARGB32);
     EncodeState s{};
@@ -231,7 +234,8 @@ QByteArray encodeJpegBytes(const QImage& picture, const JpegOptions& options) {
     }
     std::free(s.buffer);
     if (!ok) {
-        throw core::UserError(QStringLiteral("JPEG: %1").arg(QString::fromLatin1(s.err.message)));
+        throw core::UserError(QCoreApplication::translate("lumeno::imaging::JpegCodec", "JPEG: %1")
+                                  .arg(QString::fromLatin1(s.err.message)));
     }
     return bytes;
 }

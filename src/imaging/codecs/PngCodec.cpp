@@ -6,6 +6,7 @@
 #include "imaging/DecodeError.h"
 #include "imaging/PictureLimits.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <cstring>
 #include <png.h>
@@ -56,7 +57,8 @@ QImage decodePng(const QByteArray& input) {
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&image, data.constData(), static_cast<size_t>(data.size()))) {
-        throw DecodeError(QStringLiteral("PNG: %1").arg(QString::fromLatin1(image.message)));
+        throw DecodeError(QCoreApplication::translate("lumeno::imaging::PngCodec", "PNG: %1")
+                              .arg(QString::fromLatin1(image.message)));
     }
     image.format = PNG_FORMAT_BGRA;
     QImage picture;
@@ -75,7 +77,7 @@ QImage decodePng(const QByteArray& input) {
                                static_cast<png_int_32>(picture.bytesPerLine()), nullptr)) {
         const QString message = QString::fromLatin1(image.message);
         png_image_free(&image);
-        throw DecodeError(QStringLiteral("PNG: %1").arg(message));
+        throw DecodeError(QCoreApplication::translate("lumeno::imaging::PngCodec", "PNG: %1").arg(message));
     }
     return picture;
 }

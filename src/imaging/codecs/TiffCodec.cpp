@@ -5,6 +5,7 @@
 #include "imaging/DecodeError.h"
 #include "imaging/PictureLimits.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cstdarg>
 #include <cstring>
@@ -121,7 +122,8 @@ QImage decodeTiff(const QByteArray& data) {
     const Tiff tif(TIFFClientOpen("memory", "rm", &file, readProc, writeProc, seekProc, closeProc, sizeProc,
                                   mapProc, unmapProc));
     if (!tif) {
-        throw DecodeError(QStringLiteral("TIFF: %1").arg(QString::fromLatin1(lastError)));
+        throw DecodeError(QCoreApplication::translate("lumeno::imaging::TiffCodec", "TIFF: %1")
+                              .arg(QString::fromLatin1(lastError)));
     }
     uint32_t width = 0, height = 0;
     TIFFGetField(tif.get(), TIFFTAG_IMAGEWIDTH, &width);
@@ -136,9 +138,11 @@ QImage decodeTiff(const QByteArray& data) {
     if (picture.bytesPerLine() != static_cast<qsizetype>(width) * 4 ||
         !readRgbaInBands(tif.get(), width, height, raster, stored)) {
         throwIfDecodeCancelled();
-        throw DecodeError(QStringLiteral("TIFF: %1")
-                              .arg(lastError[0] ? QString::fromLatin1(lastError)
-                                                : QStringLiteral("the picture cannot be read.")));
+        throw DecodeError(QCoreApplication::translate("lumeno::imaging::TiffCodec", "TIFF: %1")
+                              .arg(lastError[0]
+                                       ? QString::fromLatin1(lastError)
+                                       : QCoreApplication::translate("lumeno::imaging::TiffCodec",
+                                                                     "the picture cannot be read.")));
     }
     const std::size_t count = static_cast<std::size_t>(width) * height;
     for (std::size_t i = 0; i < count; ++i) {
@@ -154,6 +158,7 @@ QImage decodeTiff(const QByteArray& data) {
 #include "core/AtomicFile.h"
 #include "core/UserError.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <vector>
 
@@ -162,7 +167,8 @@ namespace lumeno::imaging::codecs {
 void encodeTiff(const QImage& picture, const QString& path, const QByteArray& iccProfile) {
     const QImage source = picture.convertToFormat(QImage::Format_ARGB32);
     if (source.isNull()) {
-        throw core::UserError(QStringLiteral("TIFF: the picture is empty."));
+        throw core::UserError(
+            QCoreApplication::translate("lumeno::imaging::TiffCodec", "TIFF: the picture is empty."));
     }
     const bool alpha = anyTransparent(source);
     const int channels = alpha ? 4 : 3;
