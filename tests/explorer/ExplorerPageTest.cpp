@@ -691,7 +691,9 @@ TEST_F(ExplorerPageTest, PreviewAndQuickInfoAreClearedWhenTheirFileLeavesTheList
     ASSERT_TRUE(QFile::remove(at("A.png")));
     ASSERT_TRUE(spinUntil([this] { return !fileList()->captions().contains(QStringLiteral("A.png")); }));
     EXPECT_FALSE(page.previewImage()->picture().isNull());
-    EXPECT_EQ(quickInfoText("cameraLabel"), QStringLiteral("JPEG Cam"));
+    // The list's row edit may read the panel's file again, off this thread.
+    EXPECT_TRUE(spinUntil([this] { return quickInfoText("cameraLabel") == QStringLiteral("JPEG Cam"); }))
+        << quickInfoText("cameraLabel").toStdString();
 }
 
 TEST_F(ExplorerPageTest, TheViewStyleButtonInUseIsMarked) {
