@@ -193,10 +193,7 @@ void PictureView::mousePressEvent(QMouseEvent* event) {
         zoomPan_.pictureRect().contains(event->position())) {
         dragOutFrom_ = event->position();
     }
-    if (event->button() == Qt::LeftButton && zoomPan_.canPan()) {
-        dragging_ = true;
-        dragFrom_ = event->position();
-        setCursor(Qt::ClosedHandCursor);
+    if (hand_.press(*this, *event, zoomPan_.canPan())) {
         event->accept();
         return;
     }
@@ -210,9 +207,8 @@ void PictureView::mouseMoveEvent(QMouseEvent* event) {
         emit dragOutStarted();
         return;
     }
-    if (dragging_) {
-        panBy(event->position() - dragFrom_);
-        dragFrom_ = event->position();
+    if (const std::optional<QPointF> step = hand_.move(*event)) {
+        panBy(*step);
         event->accept();
         return;
     }
@@ -221,9 +217,7 @@ void PictureView::mouseMoveEvent(QMouseEvent* event) {
 
 void PictureView::mouseReleaseEvent(QMouseEvent* event) {
     dragOutFrom_.reset();
-    if (dragging_ && event->button() == Qt::LeftButton) {
-        dragging_ = false;
-        unsetCursor();
+    if (hand_.release(*this, *event)) {
         event->accept();
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DisplayCopies.h"
+#include "HandPan.h"
 #include "ZoomPan.h"
 
 #include <QImage>
@@ -88,9 +89,8 @@ private:
     QRect partSource_;
     double partZoom_ = 0;
     const void* partFrom_ = nullptr;
-    QPointF dragFrom_;
     std::optional<QPointF> dragOutFrom_; // where the left button went down on a fitting picture
-    bool dragging_ = false;
+    HandPan hand_;
     int paintCount_ = 0;
     TiledPictureView* tiles_ = nullptr; // made on the first large picture
 };

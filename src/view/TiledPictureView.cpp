@@ -183,10 +183,7 @@ void TiledPictureView::resizeEvent(QResizeEvent* event) {
 }
 
 void TiledPictureView::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && zoomPan_.canPan()) {
-        dragging_ = true;
-        dragFrom_ = event->position();
-        setCursor(Qt::ClosedHandCursor);
+    if (hand_.press(*this, *event, zoomPan_.canPan())) {
         event->accept();
         return;
     }
@@ -194,9 +191,8 @@ void TiledPictureView::mousePressEvent(QMouseEvent* event) {
 }
 
 void TiledPictureView::mouseMoveEvent(QMouseEvent* event) {
-    if (dragging_) {
-        panBy(event->position() - dragFrom_);
-        dragFrom_ = event->position();
+    if (const std::optional<QPointF> step = hand_.move(*event)) {
+        panBy(*step);
         event->accept();
         return;
     }
@@ -204,9 +200,7 @@ void TiledPictureView::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void TiledPictureView::mouseReleaseEvent(QMouseEvent* event) {
-    if (dragging_ && event->button() == Qt::LeftButton) {
-        dragging_ = false;
-        unsetCursor();
+    if (hand_.release(*this, *event)) {
         event->accept();
         return;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HandPan.h"
 #include "ZoomPan.h"
 #include "imaging/PictureTransform.h"
 
@@ -79,8 +80,7 @@ private:
     QFutureWatcher<std::shared_ptr<Opened>>* opening_ = nullptr;
     mutable ZoomPan zoomPan_;
     std::atomic<bool> repaintAsked_{false};
-    QPointF dragFrom_;
-    bool dragging_ = false;
+    HandPan hand_;
     int paintCount_ = 0;
     bool lastPaintSharp_ = false;
 };

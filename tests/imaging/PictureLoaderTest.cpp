@@ -3,14 +3,13 @@
 #include "imaging/DecodeCancel.h"
 #include "imaging/RasterLoader.h"
 #include "imaging/ScreenDecode.h"
+#include "support/DecodeGate.h"
 #include "support/TestFixtures.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <condition_variable>
 #include <gtest/gtest.h>
-#include <mutex>
 
 namespace lumeno::imaging {
 
@@ -48,24 +47,6 @@ protected:
     QTemporaryDir dir;
     QString previous;
     std::vector<LoadedPicture> answers;
-};
-
-// A decode that waits for the test before it starts.
-struct Gate {
-    std::mutex mutex;
-    std::condition_variable opened;
-    bool open = false;
-    void wait() {
-        std::unique_lock lock(mutex);
-        opened.wait(lock, [&] { return open; });
-    }
-    void release() {
-        {
-            const std::lock_guard lock(mutex);
-            open = true;
-        }
-        opened.notify_all();
-    }
 };
 
 } // namespace
@@ -132,7 +113,7 @@ TEST_F(PictureLoaderTest, AFailedDecodeAnswersWithTheReadersText) {
 TEST_F(PictureLoaderTest, ASupersededRequestNeverAnswers) {
     const QString first = picture("first.png", 30, 20, "PNG");
     const QString second = picture("second.png", 50, 40, "PNG");
-    auto gate = std::make_shared<Gate>();
+    auto gate = std::make_shared<test::DecodeGate>();
     PictureLoader loader;
     loader.setDecode(
         [gate, first](const PictureRequest& request, qint64 budget, const DeliverPicture& deliver) {
@@ -151,7 +132,7 @@ TEST_F(PictureLoaderTest, ASupersededRequestNeverAnswers) {
     EXPECT_EQ(answers[0].result.picture.size(), QSize(50, 40));
     // A request made superseded by cancel answers no more either.
     answers.clear();
-    auto held = std::make_shared<Gate>();
+    auto held = std::make_shared<test::DecodeGate>();
     loader.setDecode([held](const PictureRequest& request, qint64 budget, const DeliverPicture& deliver) {
         held->wait();
         decodeForScreen(request, budget, deliver);

@@ -7,6 +7,7 @@
 #include "explorer/ExplorerPage.h"
 #include "explorer/ShellListView.h"
 #include "imaging/ScreenDecode.h"
+#include "support/DecodeGate.h"
 #include "view/ImageViewPage.h"
 #include "view/PictureView.h"
 #include "view/PreviewImage.h"
@@ -17,30 +18,10 @@
 #include <QLabel>
 #include <QTest>
 #include <QToolButton>
-#include <condition_variable>
-#include <mutex>
 
 namespace lumeno::test {
 
 namespace {
-
-// Holds the decodes of one file until released.
-struct Gate {
-    std::mutex mutex;
-    std::condition_variable opened;
-    bool open = false;
-    void wait() {
-        std::unique_lock lock(mutex);
-        opened.wait(lock, [&] { return open; });
-    }
-    void release() {
-        {
-            const std::lock_guard lock(mutex);
-            open = true;
-        }
-        opened.notify_all();
-    }
-};
 
 // Counts the paint events a widget gets.
 class PaintCounter : public QObject {
@@ -91,7 +72,7 @@ protected:
     QString folder;
     QStringList files;
     QStringList answered;
-    std::shared_ptr<Gate> gate = std::make_shared<Gate>();
+    std::shared_ptr<DecodeGate> gate = std::make_shared<DecodeGate>();
 };
 
 } // namespace

@@ -15,6 +15,7 @@
 #include <QFileSystemModel>
 #include <QListView>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -71,6 +72,36 @@ TEST(ImageViewDisplay, WorkedExamplesOnScreen) {
     view::PictureView empty;
     empty.resize(800, 500);
     EXPECT_TRUE(empty.pictureRect().isEmpty());
+}
+
+// The left button held over a zoomed picture pans it by the pointer's steps, with the closed
+// hand while held; over a picture that fits it grabs nothing.
+TEST(ImageViewDisplay, TheHandPansAZoomedPictureByThePointersSteps) {
+    view::PictureView view;
+    view.resize(800, 500);
+    view.setPicture(cornerPicture(4000, 3000));
+    QTest::mousePress(&view, Qt::LeftButton, {}, QPoint(400, 250));
+    EXPECT_NE(view.cursor().shape(), Qt::ClosedHandCursor) << "a fitted picture is not grabbed";
+    QTest::mouseRelease(&view, Qt::LeftButton, {}, QPoint(400, 250));
+
+    view.actualSize();
+    const QPoint start = view.pictureRect().topLeft();
+    QTest::mousePress(&view, Qt::LeftButton, {}, QPoint(400, 250));
+    EXPECT_EQ(view.cursor().shape(), Qt::ClosedHandCursor);
+    QMouseEvent move(QEvent::MouseMove, QPointF(370, 230), view.mapToGlobal(QPointF(370, 230)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&view, &move);
+    EXPECT_EQ(view.pictureRect().topLeft(), start + QPoint(-30, -20));
+    QMouseEvent further(QEvent::MouseMove, QPointF(360, 230), view.mapToGlobal(QPointF(360, 230)),
+                        Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&view, &further);
+    EXPECT_EQ(view.pictureRect().topLeft(), start + QPoint(-40, -20)) << "each step from the last";
+    QTest::mouseRelease(&view, Qt::LeftButton, {}, QPoint(360, 230));
+    EXPECT_NE(view.cursor().shape(), Qt::ClosedHandCursor);
+    QMouseEvent after(QEvent::MouseMove, QPointF(300, 200), view.mapToGlobal(QPointF(300, 200)), Qt::NoButton,
+                      Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&view, &after);
+    EXPECT_EQ(view.pictureRect().topLeft(), start + QPoint(-40, -20)) << "let go: no more panning";
 }
 
 TEST(ImageViewDisplay, RecomputedWhenTheAreaChanges) {

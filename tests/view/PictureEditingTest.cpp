@@ -74,6 +74,19 @@ struct EditedPage {
     }
 };
 
+// Drags the crop frame with the mouse from `from` through `via` to `to`, all in the pixels of a
+// picture `pictureWidth` wide placed at `placed` in the view.
+void dragCropFrame(CropTool& tool, QRect placed, double pictureWidth, QPointF from, QPointF via, QPointF to) {
+    const double scale = placed.width() / pictureWidth;
+    const auto at = [&](QPointF point) {
+        return QPoint(int(placed.left() + point.x() * scale), int(placed.top() + point.y() * scale));
+    };
+    QTest::mousePress(&tool, Qt::LeftButton, {}, at(from));
+    QTest::mouseMove(&tool, at(via));
+    QTest::mouseMove(&tool, at(to));
+    QTest::mouseRelease(&tool, Qt::LeftButton, {}, at(to));
+}
+
 } // namespace
 
 TEST(EditHistory, SequencesOfEditsUndoAndRedo) {
@@ -338,15 +351,7 @@ TEST(PictureEditingPage, CropResizeAndTurnsUndoneAndRedoneStepByStep) {
     child<QToolButton>(edited.page, "cropButton")->click();
     CropTool* tool = edited.page.cropTool();
     ASSERT_TRUE(tool->isActive());
-    const QRect placed = edited.page.pictureView()->pictureRect();
-    const double scale = placed.width() / 48.0;
-    const auto at = [&](double x, double y) {
-        return QPoint(int(placed.left() + x * scale), int(placed.top() + y * scale));
-    };
-    QTest::mousePress(tool, Qt::LeftButton, {}, at(8.2, 16.2));
-    QTest::mouseMove(tool, at(24, 32));
-    QTest::mouseMove(tool, at(40.2, 48.2));
-    QTest::mouseRelease(tool, Qt::LeftButton, {}, at(40.2, 48.2));
+    dragCropFrame(*tool, edited.page.pictureView()->pictureRect(), 48, {8.2, 16.2}, {24, 32}, {40.2, 48.2});
     const QRect frame = tool->croppedFrame();
     QTest::keyClick(tool, Qt::Key_Return);
     EXPECT_EQ(edited.current.size(), frame.size());
@@ -586,15 +591,7 @@ TEST(PictureEditingSave, CropOfAJpegSnapsToItsBlocksAndSavesLosslessly) {
     QTest::keyClick(edited.page.pictureView(), Qt::Key_X);
     CropTool* tool = edited.page.cropTool();
     ASSERT_TRUE(tool->isActive());
-    const QRect placed = edited.page.pictureView()->pictureRect();
-    const double scale = placed.width() / 64.0;
-    const auto at = [&](double x, double y) {
-        return QPoint(int(placed.left() + x * scale), int(placed.top() + y * scale));
-    };
-    QTest::mousePress(tool, Qt::LeftButton, {}, at(20.5, 20.5));
-    QTest::mouseMove(tool, at(30, 30));
-    QTest::mouseMove(tool, at(52.5, 40.5));
-    QTest::mouseRelease(tool, Qt::LeftButton, {}, at(52.5, 40.5));
+    dragCropFrame(*tool, edited.page.pictureView()->pictureRect(), 64, {20.5, 20.5}, {30, 30}, {52.5, 40.5});
     const QRect drawn = tool->frame();
     const QRect kept = tool->croppedFrame();
     EXPECT_EQ(kept.left() % 16, 0);
