@@ -1,5 +1,6 @@
 #include "GifCodec.h"
 
+#include "imaging/DecodeCancel.h"
 #include "imaging/DecodeError.h"
 #include "imaging/PictureLimits.h"
 
@@ -40,6 +41,9 @@ struct GifCloser {
 // Frames beyond this many pixels in total are not kept as separate pictures.
 constexpr std::int64_t kMaxAnimationPixels = 100'000'000;
 
+// The lines between two checks of the decode's cancellation flag.
+constexpr long long kBandLines = 64;
+
 } // namespace
 
 bool looksLikeGif(const QByteArray& head) {
@@ -59,6 +63,7 @@ struct GifFrame {
 // against the budget before anything is allocated. Frames after damaged data are dropped.
 std::vector<GifFrame> readFrames(GifFileType* gif, std::int64_t pixelAllowance, std::size_t maxFrames) {
     std::vector<GifFrame> frames;
+    long long linesRead = 0;
     GraphicsControlBlock pending{DISPOSAL_UNSPECIFIED, false, 0, NO_TRANSPARENT_COLOR};
     GifRecordType record = UNDEFINED_RECORD_TYPE;
     do {
@@ -95,17 +100,19 @@ std::vector<GifFrame> readFrames(GifFileType* gif, std::int64_t pixelAllowance, 
                 frame.colours.assign(map->Colors, map->Colors + map->ColorCount);
             }
             frame.pixels.resize(static_cast<std::size_t>(w * h));
+            // The lines in stored order: an interlaced frame's four passes one after another.
+            static constexpr int offsets[] = {0, 4, 2, 1};
+            static constexpr int steps[] = {8, 8, 4, 2};
+            const int passes = frame.desc.Interlace ? 4 : 1;
             bool ok = true;
-            if (frame.desc.Interlace) {
-                static constexpr int offsets[] = {0, 4, 2, 1};
-                static constexpr int steps[] = {8, 8, 4, 2};
-                for (int pass = 0; pass < 4 && ok; ++pass) {
-                    for (std::int64_t y = offsets[pass]; y < h && ok; y += steps[pass]) {
-                        ok = DGifGetLine(gif, frame.pixels.data() + y * w, static_cast<int>(w)) == GIF_OK;
+            for (int pass = 0; pass < passes && ok; ++pass) {
+                const int first = passes == 1 ? 0 : offsets[pass];
+                const int step = passes == 1 ? 1 : steps[pass];
+                for (std::int64_t y = first; y < h && ok; y += step, ++linesRead) {
+                    // A decode no longer wanted stops between bands of lines.
+                    if (linesRead % kBandLines == 0 && decodeCancelledAfter(linesRead)) {
+                        throw DecodeCancelled();
                     }
-                }
-            } else {
-                for (std::int64_t y = 0; y < h && ok; ++y) {
                     ok = DGifGetLine(gif, frame.pixels.data() + y * w, static_cast<int>(w)) == GIF_OK;
                 }
             }

@@ -1,6 +1,7 @@
 #include "PsdCodec.h"
 
 #include "ByteCursor.h"
+#include "imaging/DecodeCancel.h"
 #include "imaging/PictureLimits.h"
 
 #include <QCoreApplication>
@@ -17,6 +18,9 @@ class Texts {
 };
 
 constexpr const char* kFormat = "PSD";
+
+// The rows between two checks of the decode's cancellation flag.
+constexpr quint32 kBandRows = 64;
 
 enum Mode { kBitmap = 0, kGrey = 1, kIndexed = 2, kRgb = 3, kCmyk = 4, kMultichannel = 7, kDuotone = 8 };
 
@@ -131,6 +135,10 @@ QImage decodePsd(const QByteArray& data) {
     std::vector<unsigned char> row(static_cast<size_t>(rowBytes));
     for (int c = 0; c < used; ++c) {
         for (quint32 y = 0; y < height; ++y) {
+            // A decode no longer wanted stops between bands of a channel's rows.
+            if (y % kBandRows == 0 && decodeCancelledAfter(static_cast<long long>(c) * height + y)) {
+                throw DecodeCancelled();
+            }
             if (compression == 1) {
                 const qint64 length = packedLength[static_cast<size_t>(static_cast<qint64>(c) * height + y)];
                 unpackBits(in.take(length), length, row.data(), rowBytes);

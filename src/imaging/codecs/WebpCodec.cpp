@@ -1,6 +1,7 @@
 #include "WebpCodec.h"
 
 #include "core/Owned.h"
+#include "imaging/DecodeCancel.h"
 #include "imaging/DecodeError.h"
 #include "imaging/PictureLimits.h"
 
@@ -53,6 +54,35 @@ QImage firstAnimationFrame(const QByteArray& data, int width, int height) {
     return picture;
 }
 
+// The rows the incremental decoder has finished, or -1 before any.
+int rowsDecoded(const WebPIDecoder* decoder) {
+    int rows = -1;
+    WebPIDecGetRGB(decoder, &rows, nullptr, nullptr, nullptr);
+    return rows;
+}
+
+// The incremental decoder, given the file a part at a time straight into the picture's rows, so
+// a decode no longer wanted stops between the bands of rows each part gives.
+bool decodeInParts(const QByteArray& data, QImage& picture) {
+    constexpr qsizetype kPart = 256 * 1024;
+    const core::Owned<WebPIDecoder, WebPIDelete> decoder(
+        WebPINewRGB(MODE_BGRA, picture.bits(), static_cast<size_t>(picture.sizeInBytes()),
+                    static_cast<int>(picture.bytesPerLine())));
+    if (!decoder) {
+        return false;
+    }
+    const auto* bytes = reinterpret_cast<const uint8_t*>(data.constData());
+    VP8StatusCode status = VP8_STATUS_SUSPENDED;
+    for (qsizetype given = 0; given < data.size() && status == VP8_STATUS_SUSPENDED;) {
+        if (decodeCancelledAfter(std::max(0, rowsDecoded(decoder.get())))) {
+            throw DecodeCancelled();
+        }
+        given = std::min(data.size(), given + kPart);
+        status = WebPIUpdate(decoder.get(), bytes, static_cast<size_t>(given));
+    }
+    return status == VP8_STATUS_OK;
+}
+
 } // namespace
 
 QImage decodeWebp(const QByteArray& data) {
@@ -66,9 +96,7 @@ QImage decodeWebp(const QByteArray& data) {
         return firstAnimationFrame(data, features.width, features.height);
     }
     QImage picture = allocatePicture(features.width, features.height, "WebP");
-    if (!WebPDecodeBGRAInto(bytes, static_cast<size_t>(data.size()), picture.bits(),
-                            static_cast<size_t>(picture.sizeInBytes()),
-                            static_cast<int>(picture.bytesPerLine()))) {
+    if (!decodeInParts(data, picture)) {
         throw DecodeError(Texts::tr("WebP: the picture data is damaged."));
     }
     return picture;
