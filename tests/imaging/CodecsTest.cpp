@@ -4,12 +4,15 @@
 #include "imaging/RasterLoader.h"
 #include "imaging/codecs/GifCodec.h"
 #include "imaging/codecs/JpegCodec.h"
+#include "imaging/codecs/PngCodec.h"
 #include "imaging/codecs/TgaCodec.h"
 #include "support/TestFixtures.h"
 
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <lcms2.h>
 
 using namespace lumeno;
 using namespace lumeno::imaging;
@@ -95,6 +98,76 @@ TEST_F(CodecsTest, ReadsEveryCommonFormatMadeByAnotherProgram) {
         } catch (const DecodeError& e) {
             ADD_FAILURE() << c.name << ": " << e.what();
         }
+    }
+}
+
+// The PNG reader against ImageMagick's reading of the same files, every sample compared (the
+// colour of fully transparent pixels aside): interlacing, 16 bits with alpha and the colour
+// chunks a file may carry or leave out must not change what the samples say.
+TEST_F(CodecsTest, PngPixelsMatchImageMagicksAtEveryLayout) {
+    // A smooth 16-bit picture with an alpha ramp, so deep samples are not 8-bit ones widened.
+    const QString deep = dir.path() + "/deep-source.png";
+    ASSERT_EQ(test::runTool("convert", {"-size", "61x47", "gradient:#ff2000-#0030ff", "(", "-size", "47x61",
+                                        "gradient:", "-rotate", "90", ")", "-alpha", "off", "-compose",
+                                        "CopyOpacity", "-composite", "-depth", "16", "PNG64:" + deep}),
+              0);
+    // An RGB profile that is not sRGB, for a deep file that names its colours by that alone.
+    const QString profile = dir.path() + "/wide.icc";
+    {
+        const cmsCIExyY white{0.3127, 0.3290, 1.0};
+        const cmsCIExyYTRIPLE primaries{{0.64, 0.33, 1.0}, {0.21, 0.71, 1.0}, {0.15, 0.06, 1.0}};
+        cmsToneCurve* curve = cmsBuildGamma(nullptr, 2.2);
+        cmsToneCurve* curves[3] = {curve, curve, curve};
+        cmsHPROFILE wide = cmsCreateRGBProfile(&white, &primaries, curves);
+        ASSERT_TRUE(cmsSaveProfileToFile(wide, QFile::encodeName(profile).constData()));
+        cmsCloseProfile(wide);
+        cmsFreeToneCurve(curve);
+    }
+    const QStringList noColourChunks = {"-define", "png:exclude-chunk=gAMA,cHRM,sRGB"};
+    struct Case {
+        const char* name;
+        const char* layout; // ImageMagick's prefix for the output
+        QStringList options;
+        int tolerance; // 16-bit samples round to 8 bits a step apart in the two libraries
+    };
+    const Case cases[] = {
+        {"plain.png", "PNG32:", {}, 0},
+        {"interlaced.png", "PNG32:", {"-interlace", "PNG"}, 0},
+        {"deep-alpha.png", "PNG64:", {}, 1},
+        {"deep-alpha-interlaced.png", "PNG64:", {"-interlace", "PNG"}, 1},
+        {"deep-no-colour-chunks.png", "PNG48:", QStringList{"-alpha", "off"} + noColourChunks, 1},
+        {"deep-profiled.png", "PNG64:", QStringList{"-profile", profile} + noColourChunks, 1},
+        {"grey-alpha.png", "", {"-colorspace", "Gray", "-define", "png:bit-depth=8", "-define", "png:color-type=4"}, 0},
+        {"palette-alpha.png", "PNG8:", {"-colors", "40"}, 0},
+    };
+    for (const Case& c : cases) {
+        const QString path = dir.path() + "/" + c.name;
+        ASSERT_EQ(test::runTool("convert", QStringList{deep} + c.options + QStringList{c.layout + path}), 0)
+            << c.name;
+        const QString reference = dir.path() + "/reference.rgba";
+        ASSERT_EQ(test::runTool("convert", {path, "-depth", "8", "RGBA:" + reference}), 0) << c.name;
+        const QByteArray expected = readFileBytes(reference);
+        QImage decoded;
+        try {
+            decoded = codecs::decodePng(readFileBytes(path));
+        } catch (const DecodeError& e) {
+            ADD_FAILURE() << c.name << ": " << e.what();
+            continue;
+        }
+        ASSERT_EQ(decoded.size(), QSize(61, 47)) << c.name;
+        ASSERT_EQ(expected.size(), 61 * 47 * 4) << c.name;
+        int worst = 0;
+        for (int y = 0; y < 47; ++y) {
+            for (int x = 0; x < 61; ++x) {
+                const QRgb got = decoded.pixel(x, y);
+                const auto* want = reinterpret_cast<const uchar*>(expected.constData()) + (y * 61 + x) * 4;
+                const int samples[4] = {qRed(got), qGreen(got), qBlue(got), qAlpha(got)};
+                for (int k = want[3] == 0 ? 3 : 0; k < 4; ++k) {
+                    worst = std::max(worst, std::abs(samples[k] - want[k]));
+                }
+            }
+        }
+        EXPECT_LE(worst, c.tolerance) << c.name;
     }
 }
 
@@ -209,6 +282,13 @@ TEST_F(CodecsTest, HostileFilesAreRefusedWithAnError) {
         bytes.truncate(bytes.size() / 3);
         test::writeBytes(path, bytes);
         EXPECT_THROW(decodeStillFile(path), DecodeError) << name;
+    }
+    // The PNG reader names what went wrong, as libpng says it.
+    try {
+        decodeStillFile(dir.path() + "/cut.png");
+        ADD_FAILURE() << "a truncated PNG gave a picture";
+    } catch (const DecodeError& e) {
+        EXPECT_STREQ(e.what(), "PNG: read beyond end of data");
     }
     test::writeBytes(dir.path() + "/text.jpg", "hello");
     EXPECT_THROW(decodeStillFile(dir.path() + "/text.jpg"), DecodeError);

@@ -147,17 +147,24 @@ TEST_F(PictureLoaderTest, ASupersededRequestNeverAnswers) {
 }
 
 TEST_F(PictureLoaderTest, ReadersStopBetweenBandsOfRowsWhenTheDecodeIsNoLongerWanted) {
-    // Taller than one band, so the readers reach their check; the TIFFs in strips and in tiles.
-    const QString source = picture("tall.png", 64, 600, "PNG");
+    // Taller than one band, and noise, so that even the WebP file comes in more than one part.
+    const QString source = dir.filePath(QStringLiteral("tall.png"));
+    ASSERT_EQ(test::runTool(QStringLiteral("convert"),
+                            {"-size", "64x600", "xc:#8090a0", "-seed", "7", "+noise", "Random", source}),
+              0);
     struct Case {
         const char* name;
         QStringList options;
     };
     const Case cases[] = {
         {"tall.png", {}},
+        {"interlaced.png", {"-interlace", "PNG"}},
         {"tall.jpg", {}},
-        {"strips.tif", {"-compress", "lzw"}},
+        {"strips.tif", {"-compress", "lzw", "-define", "tiff:rows-per-strip=16"}},
         {"tiles.tif", {"-define", "tiff:tile-geometry=64x64"}},
+        {"tall.webp", {"-define", "webp:lossless=true"}},
+        {"tall.psd", {}},
+        {"tall.gif", {}},
     };
     for (const Case& c : cases) {
         const QString path = dir.filePath(QLatin1String(c.name));
@@ -174,6 +181,21 @@ TEST_F(PictureLoaderTest, ReadersStopBetweenBandsOfRowsWhenTheDecodeIsNoLongerWa
             cancelled = true;
             EXPECT_THROW(decodeRasterFile(path), DecodeCancelled) << c.name;
         }
+        // Superseded once the first band is read: the reader stops at the next one, far from
+        // the end (an interlaced picture's passes and a document's channels count on).
+        cancelled = false;
+        long long lastBand = -1;
+        {
+            const DecodeCancelScope scope(&cancelled, [&](long long rowsRead) {
+                lastBand = rowsRead;
+                if (rowsRead > 0) {
+                    cancelled = true;
+                }
+            });
+            EXPECT_THROW(decodeRasterFile(path), DecodeCancelled) << c.name;
+        }
+        EXPECT_GT(lastBand, 0) << c.name;
+        EXPECT_LT(lastBand, 600) << c.name;
         // Outside the scope the flag is no one's.
         EXPECT_FALSE(decodeCancelled());
         EXPECT_EQ(decodeRasterFile(path).picture.size(), QSize(64, 600)) << c.name;

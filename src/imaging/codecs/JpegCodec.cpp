@@ -110,7 +110,7 @@ bool runDecode(DecodeState* s, const QByteArray* data, int scale, QImage* out, b
     DecodedRows* const sink = cmyk ? nullptr : rows;
     while (s->cinfo.output_scanline < s->cinfo.output_height) {
         // A decode no longer wanted stops between bands of rows.
-        if (s->cinfo.output_scanline % 64 == 0 && decodeCancelled()) {
+        if (s->cinfo.output_scanline % 64 == 0 && decodeCancelledAfter(s->cinfo.output_scanline)) {
             std::strcpy(s->err.message, "cancelled");
             jpeg_destroy_decompress(&s->cinfo);
             return false;

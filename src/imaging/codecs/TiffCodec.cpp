@@ -99,7 +99,7 @@ bool readRgbaInBands(TIFF* tif, uint32_t width, uint32_t height, uint32_t* raste
     band = std::clamp<uint32_t>(band, 64, 1024);
     bool ok = true;
     for (uint32_t y = 0; y < height && ok; y += band) {
-        if (decodeCancelled()) {
+        if (decodeCancelledAfter(y)) {
             ok = false;
             break;
         }
