@@ -125,10 +125,10 @@ TEST_F(CodecsTest, PngPixelsMatchImageMagicksAtEveryLayout) {
     }
     const QStringList noColourChunks = {"-define", "png:exclude-chunk=gAMA,cHRM,sRGB"};
     struct Case {
-        const char* name;
-        const char* layout; // ImageMagick's prefix for the output
+        const char* name = nullptr;
+        const char* layout = nullptr; // ImageMagick's prefix for the output
         QStringList options;
-        int tolerance; // 16-bit samples round to 8 bits a step apart in the two libraries
+        int tolerance = 0; // 16-bit samples round to 8 bits a step apart in the two libraries
     };
     const Case cases[] = {
         {"plain.png", "PNG32:", {}, 0},
@@ -137,7 +137,10 @@ TEST_F(CodecsTest, PngPixelsMatchImageMagicksAtEveryLayout) {
         {"deep-alpha-interlaced.png", "PNG64:", {"-interlace", "PNG"}, 1},
         {"deep-no-colour-chunks.png", "PNG48:", QStringList{"-alpha", "off"} + noColourChunks, 1},
         {"deep-profiled.png", "PNG64:", QStringList{"-profile", profile} + noColourChunks, 1},
-        {"grey-alpha.png", "", {"-colorspace", "Gray", "-define", "png:bit-depth=8", "-define", "png:color-type=4"}, 0},
+        {"grey-alpha.png",
+         "",
+         {"-colorspace", "Gray", "-define", "png:bit-depth=8", "-define", "png:color-type=4"},
+         0},
         {"palette-alpha.png", "PNG8:", {"-colors", "40"}, 0},
     };
     for (const Case& c : cases) {
@@ -160,7 +163,8 @@ TEST_F(CodecsTest, PngPixelsMatchImageMagicksAtEveryLayout) {
         for (int y = 0; y < 47; ++y) {
             for (int x = 0; x < 61; ++x) {
                 const QRgb got = decoded.pixel(x, y);
-                const auto* want = reinterpret_cast<const uchar*>(expected.constData()) + (y * 61 + x) * 4;
+                const auto* want =
+                    reinterpret_cast<const uchar*>(expected.constData()) + qsizetype(y * 61 + x) * 4;
                 const int samples[4] = {qRed(got), qGreen(got), qBlue(got), qAlpha(got)};
                 for (int k = want[3] == 0 ? 3 : 0; k < 4; ++k) {
                     worst = std::max(worst, std::abs(samples[k] - want[k]));

@@ -153,7 +153,7 @@ TEST_F(PictureLoaderTest, ReadersStopBetweenBandsOfRowsWhenTheDecodeIsNoLongerWa
                             {"-size", "64x600", "xc:#8090a0", "-seed", "7", "+noise", "Random", source}),
               0);
     struct Case {
-        const char* name;
+        const char* name = nullptr;
         QStringList options;
     };
     const Case cases[] = {

@@ -65,8 +65,7 @@ struct PngRead {
 
 // Only the chunks that change the pixels are read; text, time and the others are skipped.
 void skipOtherChunks(png_structp png) {
-    static const png_byte kWanted[] = {'c', 'H', 'R', 'M', '\0', 'g', 'A', 'M', 'A', '\0', 'i', 'C',
-                                       'C', 'P', '\0', 's', 'R', 'G', 'B', '\0', 's', 'B', 'I', 'T', '\0'};
+    static const png_byte kWanted[] = "cHRM\0gAMA\0iCCP\0sRGB\0sBIT"; // five names of four bytes and a zero
     png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
     png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_AS_DEFAULT, kWanted, sizeof kWanted / 5);
 }
@@ -153,7 +152,8 @@ bool readRows(PngRead* r, uchar* bits, qsizetype stride) {
 
 QImage decodePng(const QByteArray& data) {
     PngRead r{};
-    r.source = {reinterpret_cast<const png_byte*>(data.constData()), static_cast<std::size_t>(data.size()), 0};
+    r.source = {reinterpret_cast<const png_byte*>(data.constData()), static_cast<std::size_t>(data.size()),
+                0};
     if (!readHeader(&r)) {
         fail(r);
     }

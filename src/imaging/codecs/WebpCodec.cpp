@@ -64,7 +64,7 @@ int rowsDecoded(const WebPIDecoder* decoder) {
 // The incremental decoder, given the file a part at a time straight into the picture's rows, so
 // a decode no longer wanted stops between the bands of rows each part gives.
 bool decodeInParts(const QByteArray& data, QImage& picture) {
-    constexpr qsizetype kPart = 64 * 1024;
+    constexpr qsizetype kPart = qsizetype(64) << 10;
     const core::Owned<WebPIDecoder, WebPIDelete> decoder(
         WebPINewRGB(MODE_BGRA, picture.bits(), static_cast<size_t>(picture.sizeInBytes()),
                     static_cast<int>(picture.bytesPerLine())));
