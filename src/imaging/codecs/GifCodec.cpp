@@ -156,6 +156,7 @@ Animation decodeGif(const QByteArray& data) {
     QImage canvas = allocatePicture(width, height, "GIF");
     canvas.fill(Qt::transparent);
     for (std::size_t i = 0; i < frames.size(); ++i) {
+        throwIfDecodeCancelled();
         const GifFrame& frame = frames[i];
         const GraphicsControlBlock& gcb = frame.gcb;
         const int fx = frame.desc.Left, fy = frame.desc.Top;

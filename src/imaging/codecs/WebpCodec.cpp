@@ -64,7 +64,8 @@ int rowsDecoded(const WebPIDecoder* decoder) {
 // The incremental decoder, given the file a part at a time straight into the picture's rows, so
 // a decode no longer wanted stops between the bands of rows each part gives.
 bool decodeInParts(const QByteArray& data, QImage& picture) {
-    constexpr qsizetype kPart = qsizetype(64) << 10;
+    // About sixteen bands: smaller parts cost a lossless picture more in the decoder's restarts.
+    const qsizetype part = std::max(qsizetype(64) << 10, data.size() / 16);
     const core::Owned<WebPIDecoder, WebPIDelete> decoder(
         WebPINewRGB(MODE_BGRA, picture.bits(), static_cast<size_t>(picture.sizeInBytes()),
                     static_cast<int>(picture.bytesPerLine())));
@@ -77,7 +78,7 @@ bool decodeInParts(const QByteArray& data, QImage& picture) {
         if (decodeCancelledAfter(std::max(0, rowsDecoded(decoder.get())))) {
             throw DecodeCancelled();
         }
-        given = std::min(data.size(), given + kPart);
+        given = std::min(data.size(), given + part);
         status = WebPIUpdate(decoder.get(), bytes, static_cast<size_t>(given));
     }
     return status == VP8_STATUS_OK;
