@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 namespace lumeno::imaging::codecs {
 
@@ -65,6 +66,11 @@ Animation decodeApng(const QByteArray& data) {
     Animation animation;
     if (!looksLikePng(data)) {
         throw DecodeError(QCoreApplication::translate("lumeno::imaging::ApngCodec", "APNG: not a PNG file."));
+    }
+    // A still picture behind a whole header is left to the PNG reader without copying its chunks.
+    if (data.size() >= 33 && readBigEndian32(data.constData() + 8) == 13 &&
+        std::memcmp(data.constData() + 12, "IHDR", 4) == 0 && !pngIsAnimated(data)) {
+        return animation;
     }
     const std::vector<PngChunk> chunks = readPngChunks(data);
     if (chunks.empty() || chunks.front().type != "IHDR" || chunks.front().data.size() != 13) {
