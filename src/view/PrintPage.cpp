@@ -20,8 +20,8 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHideEvent>
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QLabel>
 #include <QPageSize>
 #include <QPainter>
@@ -366,9 +366,9 @@ void PrintPage::printJobEnded(const QString& failure) {
 
 void PrintPage::showPrinting(bool printing) {
     printPictureButton_->setCaption(printing ? tr("Preparing...") : tr("Print"));
-    for (QWidget* control : std::initializer_list<QWidget*>{printerList_, paperList_, printSetupButton_,
-                                                            printSizePanel_, orientationPanel_,
-                                                            redrawPreviewButton_, printPictureButton_}) {
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{printerList_, paperList_, printSetupButton_, printSizePanel_,
+                                         orientationPanel_, redrawPreviewButton_, printPictureButton_}) {
         control->setEnabled(!printing);
     }
 }

@@ -21,9 +21,7 @@ QString printingFailed(const QPrinter& printer) {
 TiledPrintJob::TiledPrintJob(QPrinter& printer, imaging::TileRender render, QRect onPaper, Making making,
                              QObject* parent)
     : QObject(parent), render_(std::move(render)) {
-    connect(&watcher_, &QFutureWatcherBase::finished, this, [this] {
-        emit finished(watcher_.result());
-    });
+    connect(&watcher_, &QFutureWatcherBase::finished, this, [this] { emit finished(watcher_.result()); });
     watcher_.setFuture(QtConcurrent::run([&printer, render = render_, onPaper, making = std::move(making)] {
         return run(printer, render, onPaper, making);
     }));
@@ -40,7 +38,7 @@ void TiledPrintJob::cancel() {
 }
 
 QString TiledPrintJob::run(QPrinter& printer, const imaging::TileRender& render, QRect onPaper,
-                          const Making& making) {
+                           const Making& making) {
     try {
         const QImage picture = making(render);
         if (picture.isNull() || render.isCancelled()) {
