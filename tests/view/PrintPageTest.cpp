@@ -134,7 +134,7 @@ TEST(PrintPlacement, ThePartOnPaperAndItsPixelsForThePrinter) {
         {"stretched", {2000, 1000}, a4, a4, 1200, a4, {2000, 1000}, {2000, 1000}},
         // A0 at 600 dots per inch would be 558 megapixels: at most 36.
         {"A0", {40000, 56568}, {19866, 28093}, a0, 600, a0, {40000, 56556}, {5046, 7134}},
-        {"nothing on paper", {2000, 1000}, {9917, 0}, a4, 1200, {}, {}, {}},
+        {"nothing on paper", {2000, 1000}, {9917, 0}, a4, 1200, {0, 0}, {0, 0}, {0, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
