@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <atomic>
+#include <cstring>
 
 namespace lumeno::imaging {
 
@@ -40,13 +41,24 @@ QImage TileRender::make() const {
             QCoreApplication::translate("lumeno::imaging::TileSource", "Cannot render the picture: %1")
                 .arg(takeVipsError()));
     }
-    // The pixels stay where libvips wrote them, freed with the last copy of the picture.
-    return {static_cast<uchar*>(memory),
+    // The pixels stay where libvips wrote them, turned from its RGBA into the toolkit's own
+    // order in place, so a printer's engine takes them without a copy of its own; opaque ones
+    // say so, which spares it a mask.
+    auto* pixels = static_cast<uchar*>(memory);
+    const qsizetype count = qsizetype(image->Xsize) * image->Ysize;
+    bool opaque = true;
+    for (qsizetype i = 0; i < count; ++i) {
+        uchar* pixel = pixels + i * 4;
+        const QRgb value = qRgba(pixel[0], pixel[1], pixel[2], pixel[3]);
+        std::memcpy(pixel, &value, sizeof value);
+        opaque = opaque && qAlpha(value) == 255;
+    }
+    return {pixels,
             image->Xsize,
             image->Ysize,
             qsizetype(image->Xsize) * 4,
-            QImage::Format_RGBA8888,
-            [](void* pixels) { g_free(pixels); },
+            opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32,
+            [](void* data) { g_free(data); },
             memory};
 }
 

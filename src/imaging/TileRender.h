@@ -20,8 +20,9 @@ public:
 
     bool isNull() const { return state_ == nullptr; }
     QSize size() const;
-    // Computes the pixels (the slow part: on a worker), RGBA at 8 bits a channel. Null when the
-    // render was cancelled; throws DecodeError when libvips fails.
+    // Computes the pixels (the slow part: on a worker): ARGB32, or RGB32 when every pixel is
+    // opaque, held where libvips wrote them. Null when the render was cancelled; throws
+    // DecodeError when libvips fails.
     QImage make() const;
     // Stops the render at libvips's next check, from any thread; make returns null then.
     void cancel() const;

@@ -267,6 +267,22 @@ TEST(TileSourceFiles, RendersAPartAsShownFromTheLevelItNeedsAndStopsWhenCancelle
     EXPECT_EQ(source->renderLater({0, 0, 500, 900}, {500, 900}).make().convertToFormat(QImage::Format_RGB32),
               vipsCrop(dir, turned, {0, 0, 500, 900}));
     EXPECT_TRUE(source->renderLater({600, 0, 10, 10}, {10, 10}).isNull()); // outside the picture
+
+    // See-through pixels stay so, the others keep their colour.
+    QImage clear(400, 300, QImage::Format_ARGB32);
+    clear.fill(qRgba(200, 30, 60, 255));
+    {
+        QPainter painter(&clear);
+        painter.setCompositionMode(QPainter::CompositionMode_Clear);
+        painter.fillRect(200, 0, 200, 300, Qt::transparent);
+    }
+    const QString clearPath = dir.filePath(QStringLiteral("clear.png"));
+    ASSERT_TRUE(clear.save(clearPath));
+    const QImage withAlpha = TileSource::open(clearPath, dir.filePath(QStringLiteral("Temp")))
+                                 ->renderLater({0, 0, 400, 300}, {400, 300})
+                                 .make();
+    EXPECT_EQ(withAlpha.pixel(100, 150), qRgba(200, 30, 60, 255));
+    EXPECT_EQ(qAlpha(withAlpha.pixel(300, 150)), 0);
 }
 
 TEST(TileSourceFiles, DamagedFilesAreClearErrors) {
