@@ -294,6 +294,7 @@ TEST_F(TiledPrintTest, PrintsTheFilesPixelsTurnedWhileTheWindowKeepsWorking) {
     const QImage picture = printablePicture(2600, 1700);
     openForPrinting(picture);
     page()->transformPicture(imaging::ViewTransform::RotateRight);
+    page()->transformPicture(imaging::ViewTransform::Flip);
     const QSize overview = pictureView()->tiles()->source()->overview().size();
     ASSERT_EQ(overview, QSize(850, 1300));
     holdRenders();
@@ -318,22 +319,24 @@ TEST_F(TiledPrintTest, PrintsTheFilesPixelsTurnedWhileTheWindowKeepsWorking) {
     const QString pdf = test::waitForPrintedPdf(title);
     ASSERT_FALSE(pdf.isEmpty());
     EXPECT_EQ(test::pdfPageCount(pdf), 1);
-    // On A4 at best fit the picture turned right is printed from all of its pixels (the
-    // printer's 600 dots per inch would take more), not from its overview.
+    // On A4 at best fit the picture turned right and flipped is printed from all of its pixels
+    // (the printer's 600 dots per inch would take more), not from its overview.
     const QImage printed = test::pdfPicture(pdf);
-    const QImage turned = picture.transformed(QTransform().rotate(90)).convertToFormat(QImage::Format_RGB32);
+    const QImage turned = picture.transformed(QTransform().rotate(90))
+                              .mirrored(false, true)
+                              .convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(printed.size(), turned.size());
     const auto reduced = [](const QImage& image) {
         return image.scaled(85, 130, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     };
     EXPECT_LE(largestDistance(reduced(printed), reduced(turned)), 24);
     // The stripes, turned into rows, are still single pixels.
-    const QRect stripes(1700 - 900, 1000, 200, 200); // where they are after the turn
+    const QRect stripes(1700 - 900, 2600 - 1200, 200, 200); // where the turn and the flip put them
     EXPECT_LE(largestDistance(printed.copy(stripes), turned.copy(stripes)), 90);
-    // On the page, the red corner is at the top right of the placed picture.
+    // On the page, the red corner is at the bottom right of the placed picture.
     const QImage sheet = test::renderPdfPage(pdf, 1, 30);
     const int placedWidth = int(sheet.height() * 1700.0 / 2600.0);
-    EXPECT_LT(test::channelDistance(sheet.pixel(placedWidth - 4, 4), qRgb(255, 0, 0)), 60);
+    EXPECT_LT(test::channelDistance(sheet.pixel(placedWidth - 4, sheet.height() - 4), qRgb(255, 0, 0)), 60);
     EXPECT_GT(test::channelDistance(sheet.pixel(4, 4), qRgb(255, 0, 0)), 100);
     EXPECT_TRUE(dialogs->record->messages.isEmpty()) << dialogs->record->messages.join(' ').toStdString();
 }
