@@ -4107,6 +4107,10 @@ Starten Sie es in einer Desktop-Sitzung oder auf einer virtuellen: xvfb-run -a s
         <source>Printing on &quot;%1&quot; failed.</source>
         <translation>Drucken auf „%1“ fehlgeschlagen.</translation>
     </message>
+    <message>
+        <source>Preparing...</source>
+        <translation>Wird vorbereitet...</translation>
+    </message>
 </context>
 <context>
     <name>lumeno::view::QualityOptionsDialog</name>

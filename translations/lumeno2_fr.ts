@@ -4107,6 +4107,10 @@ Lancez-le dans une session de bureau, ou dans une session virtuelle : xvfb-run -
         <source>Printing on &quot;%1&quot; failed.</source>
         <translation>L&apos;impression sur « %1 » a échoué.</translation>
     </message>
+    <message>
+        <source>Preparing...</source>
+        <translation>Préparation...</translation>
+    </message>
 </context>
 <context>
     <name>lumeno::view::QualityOptionsDialog</name>

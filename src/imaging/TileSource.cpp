@@ -479,3 +479,45 @@ QImage TileSource::rendered(QSize within) const {
 }
 
 } // namespace lumeno::imaging
+
+namespace lumeno::imaging {
+
+TileRender TileSource::renderLater(QRect area, QSize size) const {
+    const QSize whole = this->size();
+    area &= QRect(QPoint(0, 0), whole);
+    if (area.isEmpty() || size.isEmpty()) {
+        return {};
+    }
+    const double wanted[] = {double(size.width()) / area.width(), double(size.height()) / area.height()};
+    int level = 0;
+    for (int next = 1; next < levelCount(); ++next) {
+        const QSize levelPixels = levelSize(next);
+        if (double(levelPixels.width()) / whole.width() + 1e-9 < wanted[0] ||
+            double(levelPixels.height()) / whole.height() + 1e-9 < wanted[1]) {
+            break;
+        }
+        level = next;
+    }
+    const QSize levelPixels = levelSize(level);
+    const double sx = double(levelPixels.width()) / whole.width();
+    const double sy = double(levelPixels.height()) / whole.height();
+    const int left = int(std::floor(area.left() * sx));
+    const int top = int(std::floor(area.top() * sy));
+    const int right = std::min(levelPixels.width(), int(std::ceil((area.right() + 1) * sx)));
+    const int bottom = std::min(levelPixels.height(), int(std::ceil((area.bottom() + 1) * sy)));
+    VipsRef image = shareVips(shown_.at(std::size_t(level)).get());
+    VipsImage* out = nullptr;
+    if (left > 0 || top > 0 || right < levelPixels.width() || bottom < levelPixels.height()) {
+        image = step(vips_crop(image.get(), &out, left, top, right - left, bottom - top, nullptr), out);
+    }
+    const double hscale = double(size.width()) / image->Xsize;
+    const double vscale = double(size.height()) / image->Ysize;
+    if (std::abs(hscale - 1.0) > 1e-6 || std::abs(vscale - 1.0) > 1e-6) {
+        image = step(vips_resize(image.get(), &out, hscale, "vscale", vscale, nullptr), out);
+    }
+    // An image of the render's own, so cancelling it stops only this render.
+    image = step(vips_copy(image.get(), &out, nullptr), out);
+    return TileRender(std::move(image));
+}
+
+} // namespace lumeno::imaging

@@ -2,6 +2,7 @@
 
 #include "PictureTransform.h"
 #include "TilePyramid.h"
+#include "TileRender.h"
 
 #include <QImage>
 #include <QRect>
@@ -102,6 +103,12 @@ public:
     QImage rendered(QSize within) const;
 
     const TilePyramid& pyramid() const { return pyramid_; }
+
+    // `area` of the picture as shown (clipped to it) scaled to `size`, in sRGB, for the printer:
+    // from the coarsest level at least as sharp as `size` asks on either axis, its pixels
+    // computed when the returned render is made (on a worker).
+    // An empty area or size gives a null render.
+    TileRender renderLater(QRect area, QSize size) const;
 
 private:
     TileSource() = default;

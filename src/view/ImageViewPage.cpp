@@ -68,17 +68,23 @@ ImageViewPage::ImageViewPage(QImage& currentPicture, QWidget* parent)
               animation()->hide();
               pictureView()->setPicture(scanned);
           }),
-          new PrintPage([this] {
-              // A picture drawn from tiles prints from its overview (up to 2048 pixels), which
-              // is in memory: the preview is drawn on this thread.
-              if (pictureView()->showsTiles()) {
-                  const auto& source = pictureView()->tiles()->source();
-                  return source != nullptr ? source->overview().convertToFormat(QImage::Format_ARGB32)
-                                           : QImage();
-              }
-              settle();
-              return pictureView()->picture();
-          }),
+          new PrintPage(
+              [this] {
+                  // A picture drawn from tiles is previewed from its overview (up to 2048
+                  // pixels), which is in memory: the preview is drawn on this thread. The print
+                  // renders it anew at the printer's resolution.
+                  if (pictureView()->showsTiles()) {
+                      const auto& source = pictureView()->tiles()->source();
+                      return source != nullptr ? source->overview().convertToFormat(QImage::Format_ARGB32)
+                                               : QImage();
+                  }
+                  settle();
+                  return pictureView()->picture();
+              },
+              [this] {
+                  return pictureView()->showsTiles() ? pictureView()->tiles()->source()
+                                                     : std::shared_ptr<imaging::TileSource>();
+              }),
           sideBarHost_)),
       scrollArea_(new QScrollArea(sideBarHost_)), statusLine_(new QLabel), pictureArea_(new PictureArea),
       slideShow_(new SlideShow(this)), input_(new ViewerInput(pictureArea_->pictureView(), this)),

@@ -2,6 +2,7 @@
 
 #include "PrintPlacement.h"
 #include "PrintPreview.h"
+#include "PrintedPart.h"
 #include "SideBarButton.h"
 #include "controls/Background.h"
 #include "controls/BgrColor.h"
@@ -13,12 +14,14 @@
 #include "core/ErrorReport.h"
 #include "core/IniFile.h"
 #include "core/UserError.h"
+#include "imaging/TileSource.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QLabel>
 #include <QPageSize>
 #include <QPainter>
@@ -74,8 +77,11 @@ void showText(QComboBox* box, const QString& text) {
 
 } // namespace
 
-PrintPage::PrintPage(std::function<QImage()> shownPicture, QWidget* parent)
-    : QWidget(parent), shownPicture_(std::move(shownPicture)), printer_(QPrinter::HighResolution),
+PrintPage::PrintPage(std::function<QImage()> shownPicture,
+                     std::function<std::shared_ptr<imaging::TileSource>()> shownTiles, QWidget* parent)
+    : QWidget(parent), shownPicture_(std::move(shownPicture)), shownTiles_(std::move(shownTiles)),
+      tileMaking_([](const imaging::TileRender& render) { return render.make(); }),
+      printer_(QPrinter::HighResolution),
       printHeaderLabel_(named(new QLabel(tr("Print")), "printHeaderLabel")),
       printSetupButton_(makeSideBarButton("printSetupButton", tr("Print Setup"))),
       printerLabel_(named(new QLabel(tr("Printer")), "printerLabel")),
@@ -183,7 +189,14 @@ PrintPage::PrintPage(std::function<QImage()> shownPicture, QWidget* parent)
             [this] { core::reportFailures([this] { printPicture(); }); });
 }
 
+PrintPage::~PrintPage() = default;
+
 void PrintPage::fillControls() {
+    if (job_ != nullptr) {
+        // The printer is the job's until it ends; the page is filled then.
+        refillAfterJob_ = true;
+        return;
+    }
     {
         // Selecting the first entry only shows it; the printer stays as it is.
         const QSignalBlocker blocker(printerList_);
@@ -237,6 +250,9 @@ void PrintPage::checkOrientationOfPrinter() {
 }
 
 void PrintPage::showPrintSetup() {
+    if (job_ != nullptr) {
+        return;
+    }
     if (core::Dialogs::current().printSetup(this, printer_)) {
         {
             const QSignalBlocker blocker(printerList_);
@@ -275,7 +291,7 @@ PrintSize PrintPage::storedPrintSize() const {
 }
 
 void PrintPage::drawPreview() {
-    const QImage picture = shownPicture_();
+    const QImage picture = job_ == nullptr ? shownPicture_() : QImage();
     if (picture.width() == 0) {
         return;
     }
@@ -284,25 +300,85 @@ void PrintPage::drawPreview() {
 }
 
 void PrintPage::printPicture() {
+    if (job_ != nullptr) {
+        return;
+    }
     const QImage picture = shownPicture_();
     if (picture.width() == 0) {
         return;
     }
+    const std::shared_ptr<imaging::TileSource> tiles = shownTiles_ ? shownTiles_() : nullptr;
     if (!core::Dialogs::current().print(this, printer_, false)) {
         return;
     }
     const QSize paper = printer_.paperRect(QPrinter::DevicePixel).toRect().size();
+    const std::optional<QRect> target =
+        printPlacement(tiles != nullptr ? tiles->size() : picture.size(), paper, storedPrintSize());
+    if (tiles != nullptr && target) {
+        printTiles(*tiles, *target, paper);
+        return;
+    }
     QPainter painter;
     if (!painter.begin(&printer_)) {
         throw core::UserError(tr("Printing on \"%1\" failed.").arg(printer_.printerName()));
     }
-    if (const std::optional<QRect> target = printPlacement(picture.size(), paper, storedPrintSize())) {
+    if (target) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(*target, picture);
     }
     if (!painter.end()) {
         throw core::UserError(tr("Printing on \"%1\" failed.").arg(printer_.printerName()));
     }
+}
+
+void PrintPage::printTiles(const imaging::TileSource& tiles, QRect placed, QSize paper) {
+    // The part on paper at the printer's resolution, not the overview the preview shows: the
+    // overview would print soft.
+    const PrintedPart part = printedPart(tiles.size(), placed, paper, printer_.resolution());
+    imaging::TileRender render = tiles.renderLater(part.ofPicture, part.render);
+    if (render.isNull()) {
+        // Nothing of the picture lands on paper: the page goes out empty, as for any picture.
+        QPainter painter;
+        if (!painter.begin(&printer_) || !painter.end()) {
+            throw core::UserError(tr("Printing on \"%1\" failed.").arg(printer_.printerName()));
+        }
+        return;
+    }
+    job_ = std::make_unique<TiledPrintJob>(printer_, std::move(render), part.onPaper, tileMaking_);
+    connect(job_.get(), &TiledPrintJob::finished, this, &PrintPage::printJobEnded);
+    showPrinting(true);
+}
+
+void PrintPage::printJobEnded(const QString& failure) {
+    core::reportFailures([&] {
+        // Its signal is still on its way out.
+        job_.release()->deleteLater();
+        showPrinting(false);
+        if (refillAfterJob_) {
+            refillAfterJob_ = false;
+            fillControls();
+        }
+        if (!failure.isEmpty()) {
+            core::reportError(failure);
+        }
+    });
+}
+
+void PrintPage::showPrinting(bool printing) {
+    printPictureButton_->setCaption(printing ? tr("Preparing...") : tr("Print"));
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{printerList_, paperList_, printSetupButton_, printSizePanel_,
+                                         orientationPanel_, redrawPreviewButton_, printPictureButton_}) {
+        control->setEnabled(!printing);
+    }
+}
+
+void PrintPage::hideEvent(QHideEvent* event) {
+    // Leaving the page gives the print up (a window minimised only hides it for a while).
+    if (job_ != nullptr && !event->spontaneous()) {
+        job_->cancel();
+    }
+    QWidget::hideEvent(event);
 }
 
 } // namespace lumeno::view

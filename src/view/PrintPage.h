@@ -1,11 +1,13 @@
 #pragma once
 
 #include "PrintPlacement.h"
+#include "TiledPrintJob.h"
 
 #include <QImage>
 #include <QPrinter>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 class QButtonGroup;
 class QComboBox;
@@ -17,18 +19,29 @@ class FlatButton;
 class TitledPanel;
 } // namespace lumeno::controls
 
+namespace lumeno::imaging {
+class TileSource;
+}
+
 namespace lumeno::view {
 
 class PrintPreview;
 
 // The image view's print side-bar page: prints the shown picture on one page of the chosen
 // printer, by the stored print size, with a small preview. Printer, paper and orientation are
-// the printing system's own settings for the run; only the print size is stored.
+// the printing system's own settings for the run; only the print size is stored. A picture
+// drawn from tiles is previewed from its overview and printed from a render at the printer's
+// resolution made on a worker (TiledPrintJob); meanwhile the print button says it is preparing,
+// the controls that change the printer wait, and leaving the page cancels the print.
 class PrintPage : public QWidget {
     Q_OBJECT
 public:
-    // `shownPicture` gives the picture the image view shows now.
-    explicit PrintPage(std::function<QImage()> shownPicture, QWidget* parent = nullptr);
+    // `shownPicture` gives the picture the image view shows now (for a picture drawn from tiles,
+    // what the preview shows); `shownTiles` the tiles it is drawn from, if it is.
+    explicit PrintPage(std::function<QImage()> shownPicture,
+                       std::function<std::shared_ptr<imaging::TileSource>()> shownTiles = {},
+                       QWidget* parent = nullptr);
+    ~PrintPage() override;
 
     // The settings file the print size is read from and written to.
     void setSettingsFile(const QString& fileName) { settingsFile_ = fileName; }
@@ -43,6 +56,13 @@ public:
     void showPrintSetup();
 
     QPrinter& printer() { return printer_; }
+    // Whether a picture drawn from tiles is being prepared or printed.
+    bool isPrinting() const { return job_ != nullptr; }
+    // How the render of a picture drawn from tiles is made on the worker (tests hold it).
+    void setTileMaking(TiledPrintJob::Making making) { tileMaking_ = std::move(making); }
+
+protected:
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void printerChanged();
@@ -52,10 +72,18 @@ private:
     void printSizeChosen(QRadioButton* option);
     void sizePreviewByOrientation();
     PrintSize storedPrintSize() const;
+    void printTiles(const imaging::TileSource& tiles, QRect placed, QSize paper);
+    void printJobEnded(const QString& failure);
+    void showPrinting(bool printing);
 
     std::function<QImage()> shownPicture_;
+    std::function<std::shared_ptr<imaging::TileSource>()> shownTiles_;
+    TiledPrintJob::Making tileMaking_;
     QString settingsFile_;
     QPrinter printer_;
+    // After the printer: it paints on it, so it goes first.
+    std::unique_ptr<TiledPrintJob> job_;
+    bool refillAfterJob_ = false;
 
     QLabel* printHeaderLabel_;
     controls::FlatButton* printSetupButton_;

@@ -227,6 +227,64 @@ TEST(TileSourceFiles, SavesAndRendersTheWholePictureAsShown) {
     EXPECT_EQ(printed.size(), QSize(56, 100));
 }
 
+TEST(TileSourceFiles, RendersAPartAsShownFromTheLevelItNeedsAndStopsWhenCancelled) {
+    QTemporaryDir dir;
+    const QString path = makeWithVips(dir, QStringLiteral("plain.png"), QString(), {900, 500});
+    const auto source = TileSource::open(path, dir.filePath(QStringLiteral("Temp")));
+    source->transform(ViewTransform::RotateRight);
+    const QString turned = dir.filePath(QStringLiteral("turned.png"));
+    const QString halved = dir.filePath(QStringLiteral("halved.png"));
+    ASSERT_EQ(
+        test::runTool(QStringLiteral("vips"), {QStringLiteral("rot"), path, turned, QStringLiteral("d90")}),
+        0);
+    ASSERT_EQ(test::runTool(QStringLiteral("vips"), {QStringLiteral("shrink"), turned, halved,
+                                                     QStringLiteral("2"), QStringLiteral("2")}),
+              0);
+    struct Case {
+        const char* name;
+        QRect area;
+        QSize size;
+        QString reference; // the file the expected pixels are cut from, in its own pixels
+        QRect cut;
+    };
+    const Case cases[] = {
+        {"whole", {0, 0, 500, 900}, {500, 900}, turned, {0, 0, 500, 900}},
+        {"part", {100, 200, 300, 400}, {300, 400}, turned, {100, 200, 300, 400}},
+        // Half the pixels come from the level of half the size, not from the picture itself.
+        {"part halved", {100, 200, 300, 400}, {150, 200}, halved, {50, 100, 150, 200}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TileRender render = source->renderLater(c.area, c.size);
+        ASSERT_FALSE(render.isNull());
+        const QImage made = render.make().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(made, vipsCrop(dir, c.reference, c.cut));
+    }
+    // A cancelled render makes nothing; the source renders on.
+    const TileRender cancelled = source->renderLater({0, 0, 500, 900}, {250, 450});
+    cancelled.cancel();
+    EXPECT_TRUE(cancelled.make().isNull());
+    EXPECT_EQ(source->renderLater({0, 0, 500, 900}, {500, 900}).make().convertToFormat(QImage::Format_RGB32),
+              vipsCrop(dir, turned, {0, 0, 500, 900}));
+    EXPECT_TRUE(source->renderLater({600, 0, 10, 10}, {10, 10}).isNull()); // outside the picture
+
+    // See-through pixels stay so, the others keep their colour.
+    QImage clear(400, 300, QImage::Format_ARGB32);
+    clear.fill(qRgba(200, 30, 60, 255));
+    {
+        QPainter painter(&clear);
+        painter.setCompositionMode(QPainter::CompositionMode_Clear);
+        painter.fillRect(200, 0, 200, 300, Qt::transparent);
+    }
+    const QString clearPath = dir.filePath(QStringLiteral("clear.png"));
+    ASSERT_TRUE(clear.save(clearPath));
+    const QImage withAlpha = TileSource::open(clearPath, dir.filePath(QStringLiteral("Temp")))
+                                 ->renderLater({0, 0, 400, 300}, {400, 300})
+                                 .make();
+    EXPECT_EQ(withAlpha.pixel(100, 150), qRgba(200, 30, 60, 255));
+    EXPECT_EQ(qAlpha(withAlpha.pixel(300, 150)), 0);
+}
+
 TEST(TileSourceFiles, DamagedFilesAreClearErrors) {
     QTemporaryDir dir;
     const QString png = makeWithVips(dir, QStringLiteral("whole.png"), QString(), {2000, 1500});

@@ -1,23 +1,34 @@
 // Pictures over the viewer's memory budget: drawn from tiles, at actual pixels the file's own
-// pixels (against libvips's full decode of the region), turned by the tool bar's turns, and a
-// damaged one reported without a crash.
+// pixels (against libvips's full decode of the region), turned by the tool bar's turns, saved
+// and printed as shown (the print from the file's pixels, read back from the private cups-pdf
+// queue), and a damaged one reported without a crash.
 #include "LoaderWait.h"
 #include "controls/Command.h"
+#include "controls/FlatButton.h"
 #include "core/AppState.h"
 #include "core/IniFile.h"
+#include "imaging/DecodeError.h"
 #include "imaging/PictureTransform.h"
 #include "imaging/TileSource.h"
 #include "shell/MainWindow.h"
+#include "support/DecodeGate.h"
+#include "support/PrintedOutput.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestFixtures.h"
 #include "view/ImageViewPage.h"
 #include "view/PictureView.h"
+#include "view/PrintPage.h"
+#include "view/SideBarRule.h"
 #include "view/TiledPictureView.h"
 
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QPainter>
+#include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace lumeno;
@@ -189,4 +200,173 @@ TEST_F(TiledPictureTest, SaveAsStreamsThePictureAsShown) {
             << at.x() << "," << at.y();
     }
     EXPECT_TRUE(dialogs->record->messages.isEmpty()) << dialogs->record->messages.join(' ').toStdString();
+}
+
+namespace {
+
+// Printing over the budget, on the private cups-pdf queue "PDF".
+class TiledPrintTest : public TiledPictureTest {
+protected:
+    void SetUp() override {
+        if (test::printOutputFolder().isEmpty()) {
+            GTEST_SKIP() << test::kNoPrivatePrinters;
+        }
+        TiledPictureTest::SetUp();
+    }
+
+    // Opens `picture`, saved as a PNG, from tiles and shows the print page on the PDF printer,
+    // portrait, best fit.
+    void openForPrinting(const QImage& picture) {
+        const QString path = dir.filePath(QStringLiteral("large.png"));
+        ASSERT_TRUE(picture.save(path));
+        frm->openFile(path, OpenMode::View);
+        ASSERT_TRUE(test::spinUntil([this] {
+            return pictureView()->tiles() != nullptr && pictureView()->tiles()->source() != nullptr;
+        }));
+        page()->switchSideBar(view::SideBarPage::Print);
+        auto* printers = test::child<QComboBox>(print(), "printerList");
+        printers->setCurrentText(QStringLiteral("PDF"));
+        emit printers->activated(printers->currentIndex());
+        auto* portrait = test::child<QRadioButton>(print(), "portraitOption");
+        QTest::mouseClick(portrait, Qt::LeftButton, {}, QPoint(8, portrait->height() / 2));
+        ASSERT_EQ(print().printer().pageLayout().orientation(), QPageLayout::Portrait);
+    }
+    view::PrintPage& print() const { return *page()->printPage(); }
+    controls::FlatButton* printButton() const {
+        return test::child<controls::FlatButton>(print(), "printPictureButton");
+    }
+    // Confirms the next print dialog with the job named `title`, and presses Print.
+    void printAs(const QString& title) {
+        dialogs->printAnswers.push_back([title](QPrinter& printer) {
+            printer.setDocName(title);
+            return true;
+        });
+        QTest::mouseClick(printButton(), Qt::LeftButton, {}, printButton()->rect().center());
+    }
+    static QString uniqueTitle(const char* what) {
+        return QStringLiteral("lumenoTiled%1%2")
+            .arg(QLatin1String(what))
+            .arg(QCoreApplication::applicationPid());
+    }
+    // Holds the renders of the print on their worker until the gate opens.
+    void holdRenders() {
+        print().setTileMaking([gate = gate](const imaging::TileRender& render) {
+            gate->wait();
+            return render.make();
+        });
+    }
+
+    std::shared_ptr<test::DecodeGate> gate = std::make_shared<test::DecodeGate>();
+};
+
+// A smooth picture with one patch of single-pixel stripes, which only the file's own pixels
+// carry (a picture of half the size has grey there), and a red corner that shows the turn.
+QImage printablePicture(int width, int height) {
+    QImage picture(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            line[x] = qRgb(40 + x * 160 / width, 40 + y * 160 / height, 90);
+        }
+    }
+    QPainter painter(&picture);
+    painter.fillRect(0, 0, 300, 150, Qt::red);
+    for (int x = 1000; x < 1200; x += 2) {
+        painter.fillRect(x, 700, 1, 200, Qt::white);
+        painter.fillRect(x + 1, 700, 1, 200, Qt::black);
+    }
+    return picture;
+}
+
+int largestDistance(const QImage& a, const QImage& b) {
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            largest = std::max(largest, test::channelDistance(a.pixel(x, y), b.pixel(x, y)));
+        }
+    }
+    return largest;
+}
+
+} // namespace
+
+TEST_F(TiledPrintTest, PrintsTheFilesPixelsTurnedWhileTheWindowKeepsWorking) {
+    const QImage picture = printablePicture(2600, 1700);
+    openForPrinting(picture);
+    page()->transformPicture(imaging::ViewTransform::RotateRight);
+    page()->transformPicture(imaging::ViewTransform::Flip);
+    const QSize overview = pictureView()->tiles()->source()->overview().size();
+    ASSERT_EQ(overview, QSize(850, 1300));
+    holdRenders();
+    const QString title = uniqueTitle("Turned");
+    printAs(title);
+
+    // The render is held on its worker: the page says it is preparing, the window goes on.
+    ASSERT_TRUE(print().isPrinting());
+    EXPECT_EQ(printButton()->caption(), QStringLiteral("Preparing..."));
+    EXPECT_FALSE(printButton()->isEnabled());
+    const double zoom = pictureView()->zoom();
+    QTest::keyClick(pictureView(), Qt::Key_Plus);
+    EXPECT_GT(pictureView()->zoom(), zoom);
+    const int paints = pictureView()->tiles()->paintCount();
+    pictureView()->tiles()->update();
+    EXPECT_TRUE(test::spinUntil([&] { return pictureView()->tiles()->paintCount() > paints; }));
+
+    gate->release();
+    EXPECT_TRUE(test::spinUntil([this] { return !print().isPrinting(); }));
+    EXPECT_EQ(printButton()->caption(), QStringLiteral("Print"));
+    EXPECT_TRUE(printButton()->isEnabled());
+    const QString pdf = test::waitForPrintedPdf(title);
+    ASSERT_FALSE(pdf.isEmpty());
+    EXPECT_EQ(test::pdfPageCount(pdf), 1);
+    // On A4 at best fit the picture turned right and flipped is printed from all of its pixels
+    // (the printer's 600 dots per inch would take more), not from its overview.
+    const QImage printed = test::pdfPicture(pdf);
+    const QImage turned = picture.transformed(QTransform().rotate(90))
+                              .mirrored(false, true)
+                              .convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(printed.size(), turned.size());
+    const auto reduced = [](const QImage& image) {
+        return image.scaled(85, 130, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    };
+    EXPECT_LE(largestDistance(reduced(printed), reduced(turned)), 24);
+    // The stripes, turned into rows, are still single pixels.
+    const QRect stripes(1700 - 900, 2600 - 1200, 200, 200); // where the turn and the flip put them
+    EXPECT_LE(largestDistance(printed.copy(stripes), turned.copy(stripes)), 90);
+    // On the page, the red corner is at the bottom right of the placed picture.
+    const QImage sheet = test::renderPdfPage(pdf, 1, 30);
+    const int placedWidth = int(sheet.height() * 1700.0 / 2600.0);
+    EXPECT_LT(test::channelDistance(sheet.pixel(placedWidth - 4, sheet.height() - 4), qRgb(255, 0, 0)), 60);
+    EXPECT_GT(test::channelDistance(sheet.pixel(4, 4), qRgb(255, 0, 0)), 100);
+    EXPECT_TRUE(dialogs->record->messages.isEmpty()) << dialogs->record->messages.join(' ').toStdString();
+}
+
+TEST_F(TiledPrintTest, LeavingThePageCancelsAHeldPrintAndAFailedRenderIsReported) {
+    openForPrinting(printablePicture(2600, 1700));
+    holdRenders();
+    const QString cancelled = uniqueTitle("Cancelled");
+    printAs(cancelled);
+    ASSERT_TRUE(print().isPrinting());
+    page()->switchSideBar(view::SideBarPage::FileList);
+    gate->release();
+    EXPECT_TRUE(test::spinUntil([this] { return !print().isPrinting(); }));
+    EXPECT_TRUE(dialogs->record->messages.isEmpty());
+
+    // Back on the page, a render that fails says why, and the page prints again.
+    page()->switchSideBar(view::SideBarPage::Print);
+    EXPECT_TRUE(printButton()->isEnabled());
+    print().setTileMaking([](const imaging::TileRender&) -> QImage {
+        throw imaging::DecodeError(QStringLiteral("The disk is full"));
+    });
+    printAs(uniqueTitle("Failed"));
+    ASSERT_TRUE(test::spinUntil([this] { return !dialogs->record->messages.isEmpty(); }));
+    EXPECT_EQ(dialogs->record->messages.front(), QStringLiteral("The disk is full"));
+    EXPECT_FALSE(print().isPrinting());
+
+    print().setTileMaking([](const imaging::TileRender& render) { return render.make(); });
+    const QString printed = uniqueTitle("After");
+    printAs(printed);
+    ASSERT_FALSE(test::waitForPrintedPdf(printed).isEmpty());
+    // The queue works in order: the cancelled job would have come out first.
+    EXPECT_TRUE(QDir(test::printOutputFolder()).entryList({cancelled + QStringLiteral("*")}).isEmpty());
 }

@@ -58,4 +58,16 @@ QImage renderPdfPage(const QString& pdf, int page, int dpi) {
     return QImage(stem + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
 }
 
+QImage pdfPicture(const QString& pdf) {
+    QTemporaryDir dir;
+    const QString stem = dir.filePath(QStringLiteral("picture"));
+    if (runTool(QStringLiteral("pdfimages"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                              QStringLiteral("1"), QStringLiteral("-png"), pdf, stem}) != 0) {
+        return {};
+    }
+    const QStringList written = QDir(dir.path()).entryList({QStringLiteral("picture-*.png")}, QDir::Files);
+    return written.isEmpty() ? QImage()
+                             : QImage(dir.filePath(written.front())).convertToFormat(QImage::Format_RGB32);
+}
+
 } // namespace lumeno::test

@@ -21,5 +21,7 @@ QString waitForPrintedPdf(const QString& titleStart);
 int pdfPageCount(const QString& pdf);
 // Page `page` (1-based) of `pdf` rendered by pdftoppm at `dpi`.
 QImage renderPdfPage(const QString& pdf, int page, int dpi);
+// The first picture embedded on the first page of `pdf`, as stored (pdfimages); null when none.
+QImage pdfPicture(const QString& pdf);
 
 } // namespace lumeno::test

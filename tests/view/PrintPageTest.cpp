@@ -12,6 +12,7 @@
 #include "view/PictureView.h"
 #include "view/PrintPlacement.h"
 #include "view/PrintPreview.h"
+#include "view/PrintedPart.h"
 #include "view/SideBarRule.h"
 
 #include <QComboBox>
@@ -104,6 +105,44 @@ TEST(PrintPlacement, ScalingsOnTheLandscapePreview) {
     for (const Case& c : cases) {
         EXPECT_EQ(printPlacement(c.picture, {149, 105}, c.printSize), c.placed)
             << c.picture.width() << "x" << c.picture.height() << " size " << static_cast<int>(c.printSize);
+    }
+}
+
+TEST(PrintPlacement, ThePartOnPaperAndItsPixelsForThePrinter) {
+    // Every placement starts at the paper's corner, so the sizes say it all.
+    struct Case {
+        const char* name;
+        QSize picture, placed, paper;
+        int dpi;
+        QSize onPaper, ofPicture, render;
+    };
+    const QSize a4(9917, 14033);  // portrait at 1200 dots per inch
+    const QSize a0(19866, 28087); // portrait at 600 dots per inch
+    const QSize a4Wide = a4.transposed();
+    const QSize a4At300(2480, 3508);
+    const QSize gigapixel(40000, 25000);
+    const Case cases[] = {
+        // Fewer pixels than 600 dots per inch would take: all of them.
+        {"own pixels", {2600, 1700}, {9917, 6485}, a4, 1200, {9917, 6485}, {2600, 1700}, {2600, 1700}},
+        // A gigapixel on A4: 600 dots per inch, not the printer's 1200 nor the picture's own.
+        {"gigapixel", gigapixel, {14033, 8771}, a4Wide, 1200, {14033, 8771}, gigapixel, {7017, 4386}},
+        // As wide as the paper and longer than it: only what lands on paper.
+        {"cut off", {1000, 4000}, {9917, 39668}, a4, 1200, {9917, 14033}, {1000, 1416}, {1000, 1416}},
+        // A printer of 300 dots per inch gets its own resolution.
+        {"300 dpi", {10000, 5000}, {2480, 1240}, a4At300, 300, {2480, 1240}, {10000, 5000}, {2480, 1240}},
+        // Stretched, each way by itself.
+        {"stretched", {2000, 1000}, a4, a4, 1200, a4, {2000, 1000}, {2000, 1000}},
+        // A0 at 600 dots per inch would be 558 megapixels: at most 36.
+        {"A0", {40000, 56568}, {19866, 28093}, a0, 600, a0, {40000, 56556}, {5046, 7134}},
+        {"nothing on paper", {2000, 1000}, {9917, 0}, a4, 1200, {0, 0}, {0, 0}, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PrintedPart part = printedPart(c.picture, QRect(QPoint(0, 0), c.placed), c.paper, c.dpi);
+        EXPECT_EQ(part.onPaper, QRect(QPoint(0, 0), c.onPaper));
+        EXPECT_EQ(part.ofPicture, QRect(QPoint(0, 0), c.ofPicture));
+        EXPECT_EQ(part.render, c.render);
+        EXPECT_LE(double(part.render.width()) * part.render.height(), kMostPrintPixels * 1.001);
     }
 }
 
