@@ -34,7 +34,8 @@ int generateRegion(VipsRegion* out, void* /*sequence*/, void* a, void* /*b*/, gb
     const auto* source = static_cast<const LevelSource*>(a);
     const VipsRect& rect = out->valid;
     try {
-        decodeJpegRegion(*source->index, source->shrinkLog2, QRect(rect.left, rect.top, rect.width, rect.height),
+        decodeJpegRegion(*source->index, source->shrinkLog2,
+                         QRect(rect.left, rect.top, rect.width, rect.height),
                          reinterpret_cast<std::uint8_t*>(VIPS_REGION_ADDR(out, rect.left, rect.top)),
                          std::size_t(VIPS_REGION_LSKIP(out)));
     } catch (const std::exception& error) {
@@ -48,8 +49,9 @@ int generateRegion(VipsRegion* out, void* /*sequence*/, void* a, void* /*b*/, gb
 
 VipsRef indexedJpegLevel(const std::shared_ptr<const JpegIndex>& index, int shrinkLog2, VipsImage* like) {
     const QSize size = jpegLevelSize(*index, shrinkLog2);
-    if (like->Xsize != size.width() || like->Ysize != size.height() || like->Bands != index->componentCount() ||
-        like->BandFmt != VIPS_FORMAT_UCHAR || like->Coding != VIPS_CODING_NONE) {
+    if (like->Xsize != size.width() || like->Ysize != size.height() ||
+        like->Bands != index->componentCount() || like->BandFmt != VIPS_FORMAT_UCHAR ||
+        like->Coding != VIPS_CODING_NONE) {
         throw DecodeError(Texts::tr("The picture cannot be read in parts"));
     }
     VipsRef image(vips_image_new());

@@ -6,7 +6,8 @@
 
 namespace lumeno::imaging {
 
-JpegEntropyReader::JpegEntropyReader(int descriptor, std::uint64_t begin, std::uint64_t end, std::size_t chunk)
+JpegEntropyReader::JpegEntropyReader(int descriptor, std::uint64_t begin, std::uint64_t end,
+                                     std::size_t chunk)
     : descriptor_(descriptor), limit_(end), next_(begin), chunk_(chunk), bufferStart_(begin) {
     buffer_.resize(chunk_ + 2);
 }
@@ -21,7 +22,8 @@ bool JpegEntropyReader::refill() {
     at_ = 0;
     end_ = rest;
     while (next_ < limit_ && end_ < buffer_.size()) {
-        const std::size_t wanted = std::size_t(std::min<std::uint64_t>(limit_ - next_, buffer_.size() - end_));
+        const std::size_t wanted =
+            std::size_t(std::min<std::uint64_t>(limit_ - next_, buffer_.size() - end_));
         const ssize_t got = ::pread(descriptor_, buffer_.data() + end_, wanted, off_t(next_));
         if (got < 0 && errno == EINTR) {
             continue;

@@ -166,13 +166,14 @@ bool JpegIndexBuilder::readHeader(JpegIndex& index, std::FILE* file) {
 
 bool JpegIndexBuilder::follow(JpegIndex& index, const std::atomic<bool>& stop,
                               const std::atomic<bool>* alsoStop) {
-    struct stat status{};
+    struct stat status {};
     if (fstat(index.descriptor_, &status) != 0) {
         return false;
     }
     index.scanEnd_ = std::uint64_t(status.st_size);
     JpegEntropyReader reader(index.descriptor_, index.scanStart_, index.scanEnd_, std::size_t(1) << 20);
-    index.checkpointsPerRow_ = (index.mcusAcross_ + JpegIndex::kCheckpointSpacing - 1) / JpegIndex::kCheckpointSpacing;
+    index.checkpointsPerRow_ =
+        (index.mcusAcross_ + JpegIndex::kCheckpointSpacing - 1) / JpegIndex::kCheckpointSpacing;
     const std::size_t components = index.components_.size();
     std::array<int, 3> predictors{};
     std::array<const HuffmanDecoder*, 3> dc{};
@@ -188,7 +189,8 @@ bool JpegIndexBuilder::follow(JpegIndex& index, const std::atomic<bool>& stop,
     std::int64_t mcu = 0;
     int restarts = 0;
     for (int row = 0; row < index.mcusDown_; ++row) {
-        if (stop.load(std::memory_order_relaxed) || (alsoStop != nullptr && alsoStop->load(std::memory_order_relaxed))) {
+        if (stop.load(std::memory_order_relaxed) ||
+            (alsoStop != nullptr && alsoStop->load(std::memory_order_relaxed))) {
             return false;
         }
         for (int column = 0; column < index.mcusAcross_; ++column, ++mcu) {

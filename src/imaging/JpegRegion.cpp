@@ -132,13 +132,13 @@ bool writePatch(const JpegIndex& index, const Patch& patch, unsigned char** byte
             table->quantval[k] = component.quantisation[std::size_t(k)];
         }
         info.quant_tbl_ptrs[c] = table;
-        const int wide = (patch.blocksWide[c] + component.horizontal - 1) / component.horizontal *
-                         component.horizontal;
+        const int wide =
+            (patch.blocksWide[c] + component.horizontal - 1) / component.horizontal * component.horizontal;
         const int high =
             (patch.blocksHigh[c] + component.vertical - 1) / component.vertical * component.vertical;
-        arrays[c] = info.mem->request_virt_barray(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE, TRUE,
-                                                  JDIMENSION(wide), JDIMENSION(high),
-                                                  JDIMENSION(component.vertical));
+        arrays[c] =
+            info.mem->request_virt_barray(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE, TRUE,
+                                          JDIMENSION(wide), JDIMENSION(high), JDIMENSION(component.vertical));
     }
     jpeg_write_coefficients(&info, arrays);
     for (int c = 0; c < patch.components; ++c) {
@@ -172,8 +172,7 @@ bool readPatch(const unsigned char* bytes, unsigned long length, int shrinkLog2,
     info.scale_num = 1;
     info.scale_denom = 1U << unsigned(shrinkLog2);
     jpeg_start_decompress(&info);
-    const bool fits = info.output_components == components &&
-                      int(info.output_width) >= crop.right() + 1 &&
+    const bool fits = info.output_components == components && int(info.output_width) >= crop.right() + 1 &&
                       int(info.output_height) >= crop.bottom() + 1 &&
                       std::size_t(info.output_width) * std::size_t(components) <= lineBytes;
     if (fits) {
@@ -221,10 +220,11 @@ void decodeJpegRegion(const JpegIndex& index, int shrinkLog2, QRect area, std::u
     patch.endRow = std::min(index.mcusDown(), (bottom + index.mcuHeight() - 1) / index.mcuHeight() + 1);
     const int originX = patch.firstColumn * index.mcuWidth();
     const int originY = patch.firstRow * index.mcuHeight();
-    patch.width = patch.endColumn == index.mcusAcross() ? index.width() - originX
-                                                         : (patch.endColumn - patch.firstColumn) * index.mcuWidth();
+    patch.width = patch.endColumn == index.mcusAcross()
+                      ? index.width() - originX
+                      : (patch.endColumn - patch.firstColumn) * index.mcuWidth();
     patch.height = patch.endRow == index.mcusDown() ? index.height() - originY
-                                                     : (patch.endRow - patch.firstRow) * index.mcuHeight();
+                                                    : (patch.endRow - patch.firstRow) * index.mcuHeight();
     std::vector<JCOEF> storage[3];
     for (int c = 0; c < patch.components; ++c) {
         const JpegIndexComponent& component = index.components()[std::size_t(c)];
@@ -241,8 +241,8 @@ void decodeJpegRegion(const JpegIndex& index, int shrinkLog2, QRect area, std::u
     unsigned char* bytes = nullptr;
     unsigned long length = 0;
     const bool written = writePatch(index, patch, &bytes, &length);
-    const QRect crop(area.left() - (originX >> shrinkLog2), area.top() - (originY >> shrinkLog2), area.width(),
-                     area.height());
+    const QRect crop(area.left() - (originX >> shrinkLog2), area.top() - (originY >> shrinkLog2),
+                     area.width(), area.height());
     std::vector<JSAMPLE> line(std::size_t(patch.width) * std::size_t(patch.components) + 16);
     const bool read = written && readPatch(bytes, length, shrinkLog2, patch.components, crop, out, stride,
                                            line.data(), line.size());

@@ -209,7 +209,8 @@ TilePyramid::TilePyramid() = default;
 
 TilePyramid::TilePyramid(TilePyramid&& other) noexcept
     : levels_(std::move(other.levels_)), stored_(other.stored_), kind_(other.kind_),
-      scratchFile_(std::move(other.scratchFile_)), indexJob_(std::move(other.indexJob_)), indexed_(other.indexed_) {
+      scratchFile_(std::move(other.scratchFile_)), indexJob_(std::move(other.indexJob_)),
+      indexed_(other.indexed_) {
     other.scratchFile_.clear();
 }
 

@@ -191,8 +191,8 @@ std::shared_ptr<TileSource> TileSource::open(const QString& path, const QString&
     }
     VipsRef overviewColour = inSrgbRgba(overview.get(), profile);
     VipsImage* whole = vips_image_copy_memory(overviewColour.get());
-    overviewColour =
-        checkedVips(whole == nullptr ? -1 : 0, whole, Texts::tr("Cannot read %1").arg(QDir::toNativeSeparators(path)));
+    overviewColour = checkedVips(whole == nullptr ? -1 : 0, whole,
+                                 Texts::tr("Cannot read %1").arg(QDir::toNativeSeparators(path)));
     // A JPEG's index was built meanwhile; its levels then decode each tile on its own.
     source->pyramid_.finishIndex();
     for (int level = 0; level < source->overview_; ++level) {

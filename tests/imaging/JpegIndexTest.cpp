@@ -1,8 +1,9 @@
 // Random access into baseline JPEGs: every region at every scale decoded from the index is the
 // same, pixel for pixel, as libvips's (libjpeg-turbo's) decode of the whole file; files the
 // index does not serve and damaged ones are refused without harm.
-#include "imaging/IndexedJpegLevel.h"
 #include "imaging/JpegIndex.h"
+
+#include "imaging/IndexedJpegLevel.h"
 #include "imaging/JpegRegion.h"
 #include "imaging/TileSource.h"
 #include "imaging/VipsHeaders.h"
@@ -40,9 +41,9 @@ QString makeWithCjpeg(const QTemporaryDir& dir, const QString& name, const QStri
         detailedPicture(size.width(), size.height()).save(ppm, "PPM");
     }
     const QString path = dir.filePath(name);
-    EXPECT_EQ(test::runTool(QStringLiteral("cjpeg"),
-                            options + QStringList{QStringLiteral("-outfile"), path, ppm}),
-              0);
+    EXPECT_EQ(
+        test::runTool(QStringLiteral("cjpeg"), options + QStringList{QStringLiteral("-outfile"), path, ppm}),
+        0);
     return path;
 }
 
@@ -111,11 +112,13 @@ TEST(JpegIndexRegions, EveryRegionAtEveryScaleIsTheWholeDecodes) {
     const Case cases[] = {
         {"420.jpg", {QStringLiteral("-sample"), QStringLiteral("2x2")}, {611, 397}},
         {"422.jpg", {QStringLiteral("-sample"), QStringLiteral("2x1")}, {613, 203}},
-        {"444.jpg", {QStringLiteral("-sample"), QStringLiteral("1x1"), QStringLiteral("-quality"), QStringLiteral("97")},
+        {"444.jpg",
+         {QStringLiteral("-sample"), QStringLiteral("1x1"), QStringLiteral("-quality"), QStringLiteral("97")},
          {301, 263}},
         {"grey.jpg", {QStringLiteral("-grayscale")}, {517, 141}},
         {"restarts.jpg", {QStringLiteral("-restart"), QStringLiteral("3B")}, {611, 397}},
-        {"row-restarts.jpg", {QStringLiteral("-restart"), QStringLiteral("1"), QStringLiteral("-optimize")},
+        {"row-restarts.jpg",
+         {QStringLiteral("-restart"), QStringLiteral("1"), QStringLiteral("-optimize")},
          {333, 201}},
         {"small.jpg", {QStringLiteral("-sample"), QStringLiteral("2x2")}, {9, 11}},
     };
@@ -195,11 +198,14 @@ TEST(JpegIndexFiles, RefusesWhatItDoesNotServeAndDamagedData) {
     }
     const QString badCode = dir.filePath(QStringLiteral("bad-code.jpg"));
     test::writeBytes(badCode, corrupt);
-    const QString progressive = makeWithCjpeg(dir, QStringLiteral("progressive.jpg"), {QStringLiteral("-progressive")}, size);
-    const QString arithmetic = makeWithCjpeg(dir, QStringLiteral("arithmetic.jpg"), {QStringLiteral("-arithmetic")}, size);
+    const QString progressive =
+        makeWithCjpeg(dir, QStringLiteral("progressive.jpg"), {QStringLiteral("-progressive")}, size);
+    const QString arithmetic =
+        makeWithCjpeg(dir, QStringLiteral("arithmetic.jpg"), {QStringLiteral("-arithmetic")}, size);
     const QString script = dir.filePath(QStringLiteral("scans.txt"));
     test::writeBytes(script, "0;\n1;\n2;\n");
-    const QString multiScan = makeWithCjpeg(dir, QStringLiteral("multiscan.jpg"), {QStringLiteral("-scans"), script}, size);
+    const QString multiScan =
+        makeWithCjpeg(dir, QStringLiteral("multiscan.jpg"), {QStringLiteral("-scans"), script}, size);
     const QString notJpeg = dir.filePath(QStringLiteral("garbage.jpg"));
     test::writeBytes(notJpeg, QByteArray("\xFF\xD8\xFF\xE0 not really a JPEG at all", 30));
 
