@@ -192,6 +192,11 @@ bool readPatch(const unsigned char* bytes, unsigned long length, int shrinkLog2,
     return fits;
 }
 
+// The largest piece decoded at once, in the picture's pixels across (a quarter of it down).
+constexpr int kPiecePixels = 4096;
+
+void decodePiece(const JpegIndex& index, int shrinkLog2, QRect area, std::uint8_t* out, std::size_t stride);
+
 } // namespace
 
 QSize jpegLevelSize(const JpegIndex& index, int shrinkLog2) {
@@ -202,11 +207,29 @@ QSize jpegLevelSize(const JpegIndex& index, int shrinkLog2) {
 
 void decodeJpegRegion(const JpegIndex& index, int shrinkLog2, QRect area, std::uint8_t* out,
                       std::size_t stride) {
-    const QString damaged = Texts::tr("The picture's data cannot be decoded here");
     if (area.isEmpty() || shrinkLog2 < 0 || shrinkLog2 > 3 ||
         !QRect(QPoint(0, 0), jpegLevelSize(index, shrinkLog2)).contains(area)) {
-        throw DecodeError(damaged);
+        throw DecodeError(Texts::tr("The picture's data cannot be decoded here"));
     }
+    // A wide strip (a save or a print reads whole rows) goes in pieces, so the coefficients of
+    // one stay a few MB; each piece is exact on its own.
+    const int pieceWidth = kPiecePixels >> shrinkLog2;
+    const int pieceHeight = (kPiecePixels / 4) >> shrinkLog2;
+    const std::size_t bands = std::size_t(index.componentCount());
+    for (int y = area.top(); y <= area.bottom(); y += pieceHeight) {
+        for (int x = area.left(); x <= area.right(); x += pieceWidth) {
+            const QRect piece = QRect(x, y, pieceWidth, pieceHeight) & area;
+            decodePiece(index, shrinkLog2, piece,
+                        out + std::size_t(y - area.top()) * stride + std::size_t(x - area.left()) * bands,
+                        stride);
+        }
+    }
+}
+
+namespace {
+
+void decodePiece(const JpegIndex& index, int shrinkLog2, QRect area, std::uint8_t* out, std::size_t stride) {
+    const QString damaged = Texts::tr("The picture's data cannot be decoded here");
     // The picture's pixels under the area, then its MCUs with one more on each side.
     const int left = area.left() << shrinkLog2;
     const int top = area.top() << shrinkLog2;
@@ -251,5 +274,7 @@ void decodeJpegRegion(const JpegIndex& index, int shrinkLog2, QRect area, std::u
         throw DecodeError(damaged);
     }
 }
+
+} // namespace
 
 } // namespace lumeno::imaging

@@ -121,6 +121,8 @@ TEST(JpegIndexRegions, EveryRegionAtEveryScaleIsTheWholeDecodes) {
          {QStringLiteral("-restart"), QStringLiteral("1"), QStringLiteral("-optimize")},
          {333, 201}},
         {"small.jpg", {QStringLiteral("-sample"), QStringLiteral("2x2")}, {9, 11}},
+        // Read in pieces when the area is all of it.
+        {"wide.jpg", {QStringLiteral("-sample"), QStringLiteral("2x1")}, {4110, 1030}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
