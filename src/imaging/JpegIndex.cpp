@@ -121,9 +121,12 @@ bool JpegIndexBuilder::readHeader(JpegIndex& index, std::FILE* file) {
             const jpeg_component_info& frame = info.comp_info[c];
             // The scan takes the components in the frame's order, each with its tables.
             fits = info.cur_comp_info[c] == &info.comp_info[c] && maxH % frame.h_samp_factor == 0 &&
-                   maxV % frame.v_samp_factor == 0 && frame.quant_tbl_no >= 0 && frame.quant_tbl_no < 4 &&
+                   maxV % frame.v_samp_factor == 0 && frame.quant_tbl_no >= 0 &&
+                   frame.quant_tbl_no < NUM_QUANT_TBLS &&
                    info.quant_tbl_ptrs[frame.quant_tbl_no] != nullptr &&
-                   info.dc_huff_tbl_ptrs[frame.dc_tbl_no] != nullptr &&
+                   // The scan's table numbers are as written; libjpeg checks them only later.
+                   frame.dc_tbl_no >= 0 && frame.dc_tbl_no < NUM_HUFF_TBLS && frame.ac_tbl_no >= 0 &&
+                   frame.ac_tbl_no < NUM_HUFF_TBLS && info.dc_huff_tbl_ptrs[frame.dc_tbl_no] != nullptr &&
                    info.ac_huff_tbl_ptrs[frame.ac_tbl_no] != nullptr;
             if (!fits) {
                 break;

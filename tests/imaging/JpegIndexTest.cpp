@@ -200,6 +200,11 @@ TEST(JpegIndexFiles, RefusesWhatItDoesNotServeAndDamagedData) {
     }
     const QString badCode = dir.filePath(QStringLiteral("bad-code.jpg"));
     test::writeBytes(badCode, corrupt);
+    // A scan naming Huffman tables 5 (there are four at most).
+    QByteArray badTable = bytes;
+    badTable[scan + 6] = char(0x55);
+    const QString noSuchTable = dir.filePath(QStringLiteral("no-such-table.jpg"));
+    test::writeBytes(noSuchTable, badTable);
     const QString progressive =
         makeWithCjpeg(dir, QStringLiteral("progressive.jpg"), {QStringLiteral("-progressive")}, size);
     const QString arithmetic =
@@ -211,7 +216,7 @@ TEST(JpegIndexFiles, RefusesWhatItDoesNotServeAndDamagedData) {
     const QString notJpeg = dir.filePath(QStringLiteral("garbage.jpg"));
     test::writeBytes(notJpeg, QByteArray("\xFF\xD8\xFF\xE0 not really a JPEG at all", 30));
 
-    for (const QString& path : {truncated, badCode, progressive, arithmetic, multiScan, notJpeg,
+    for (const QString& path : {truncated, badCode, noSuchTable, progressive, arithmetic, multiScan, notJpeg,
                                 dir.filePath(QStringLiteral("missing.jpg"))}) {
         SCOPED_TRACE(path.toStdString());
         EXPECT_EQ(indexOf(path), nullptr);
