@@ -87,7 +87,7 @@ struct HeaderFacts {
 class JpegIndexBuilder {
 public:
     static bool readHeader(JpegIndex& index, std::FILE* file);
-    static bool follow(JpegIndex& index, const std::atomic<bool>& stop, const std::atomic<bool>* alsoStop);
+    static bool follow(JpegIndex& index, const std::atomic<bool>& stop);
 };
 
 bool JpegIndexBuilder::readHeader(JpegIndex& index, std::FILE* file) {
@@ -167,8 +167,7 @@ bool JpegIndexBuilder::readHeader(JpegIndex& index, std::FILE* file) {
     return fits && index.width_ > 0 && index.height_ > 0;
 }
 
-bool JpegIndexBuilder::follow(JpegIndex& index, const std::atomic<bool>& stop,
-                              const std::atomic<bool>* alsoStop) {
+bool JpegIndexBuilder::follow(JpegIndex& index, const std::atomic<bool>& stop) {
     struct stat status {};
     if (fstat(index.descriptor_, &status) != 0) {
         return false;
@@ -192,8 +191,7 @@ bool JpegIndexBuilder::follow(JpegIndex& index, const std::atomic<bool>& stop,
     std::int64_t mcu = 0;
     int restarts = 0;
     for (int row = 0; row < index.mcusDown_; ++row) {
-        if (stop.load(std::memory_order_relaxed) ||
-            (alsoStop != nullptr && alsoStop->load(std::memory_order_relaxed))) {
+        if (stop.load(std::memory_order_relaxed)) {
             return false;
         }
         for (int column = 0; column < index.mcusAcross_; ++column, ++mcu) {
@@ -226,21 +224,25 @@ bool JpegIndexBuilder::follow(JpegIndex& index, const std::atomic<bool>& stop,
     return !reader.failed();
 }
 
-std::shared_ptr<const JpegIndex> JpegIndex::build(const QString& path, const std::atomic<bool>& stop,
-                                                  const std::atomic<bool>* alsoStop) {
+std::shared_ptr<const JpegIndex> JpegIndex::build(const QString& path, const std::atomic<bool>& stop) {
     const QByteArray name = QFile::encodeName(path);
     std::shared_ptr<JpegIndex> index(new JpegIndex());
     index->descriptor_ = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
     if (index->descriptor_ < 0) {
         return nullptr;
     }
-    std::FILE* header = fdopen(dup(index->descriptor_), "rb");
+    // libjpeg reads the header through stdio, from a descriptor of its own.
+    const int copy = dup(index->descriptor_);
+    std::FILE* header = copy < 0 ? nullptr : fdopen(copy, "rb");
     if (header == nullptr) {
+        if (copy >= 0) {
+            ::close(copy);
+        }
         return nullptr;
     }
     const bool fits = JpegIndexBuilder::readHeader(*index, header);
     std::fclose(header);
-    if (!fits || !JpegIndexBuilder::follow(*index, stop, alsoStop)) {
+    if (!fits || !JpegIndexBuilder::follow(*index, stop)) {
         return nullptr;
     }
     index->checkpoints_.shrink_to_fit();

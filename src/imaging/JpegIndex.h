@@ -48,9 +48,8 @@ public:
     // Builds the index of `path`. Returns null for a file this index does not serve
     // (progressive, arithmetic coding, 12-bit, several scans, CMYK or RGB storage) and for a
     // damaged one (a code not in its table, data ending early): those keep libvips's own
-    // reader. Stops, returning null, once `stop` (or `alsoStop`, when given) is set.
-    static std::shared_ptr<const JpegIndex> build(const QString& path, const std::atomic<bool>& stop,
-                                                  const std::atomic<bool>* alsoStop = nullptr);
+    // reader. Stops, returning null, once `stop` is set (checked at every row of MCUs).
+    static std::shared_ptr<const JpegIndex> build(const QString& path, const std::atomic<bool>& stop);
     ~JpegIndex();
     JpegIndex(const JpegIndex&) = delete;
     JpegIndex& operator=(const JpegIndex&) = delete;
