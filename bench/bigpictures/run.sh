@@ -12,7 +12,9 @@
 # visible tiles are there (target ≤ 16 ms) and the peak resident memory (target ≤ 1 GB). For
 # the 24-megapixel PNG, LZW and deflate TIFF, WebP and PSD it prints the viewer's whole decode
 # (bench_decode_speed) against `vips copy` to libvips's own format (target ≤ 1.2 ×).
-# Needs libvips-tools and imagemagick (scripts/install-deps installs them).
+# Needs libvips-tools and imagemagick (scripts/install-deps installs them). BIG_PICTURES names the
+# large pictures to run (default: "giga.jpg giga-tiled.tif half.png"); BIG_PICTURES_ONLY=1 skips
+# the decode table.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 build="$(realpath -m -- "${1:-$root/build/release}")"
@@ -33,7 +35,7 @@ seconds() { # command...: wall seconds of one run
 }
 
 printf '%-16s %9s %9s %7s %9s %10s %9s %8s\n' picture "paint s" "vipsth s" ratio "tiles s" "actual s" "pan ms" "peak MB"
-for name in giga.jpg giga-tiled.tif half.png; do
+for name in ${BIG_PICTURES:-giga.jpg giga-tiled.tif half.png}; do
   file="$pictures/$name"
   thumb=$(seconds vipsthumbnail --size 1280 -o "$scratch/thumb.png" "$file")
   out="$("$build/bench/bench_big_pictures" "$file" "$scratch/tiles" 2>/dev/null)"
@@ -43,6 +45,7 @@ for name in giga.jpg giga-tiled.tif half.png; do
     printf "%-16s %9.2f %9.2f %7.2f %9.2f %10.2f %9.2f %8.0f\n", n, p / 1000, t, p / 1000 / t, o / 1000, a / 1000, f, m }'
 done
 
+[ "${BIG_PICTURES_ONLY:-0}" = 1 ] && exit 0
 echo
 printf '%-20s %10s %10s %7s\n' picture "ours ms" "vips ms" ratio
 files=(photo.png photo-lzw.tif photo-deflate.tif photo.webp photo.psd)

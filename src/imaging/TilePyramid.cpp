@@ -1,6 +1,8 @@
 #include "TilePyramid.h"
 
 #include "DecodeError.h"
+#include "IndexedJpegLevel.h"
+#include "JpegIndex.h"
 #include "VipsHeaders.h"
 
 #include <QCoreApplication>
@@ -8,8 +10,22 @@
 #include <QFile>
 #include <QUuid>
 #include <cstring>
+#include <thread>
 
 namespace lumeno::imaging {
+
+// The index of a JPEG being built beside the pyramid; stopped and joined when it is dropped.
+struct TilePyramid::IndexJob {
+    std::atomic<bool> stop{false};
+    std::shared_ptr<const JpegIndex> index;
+    std::thread thread;
+    ~IndexJob() {
+        stop = true;
+        if (thread.joinable()) {
+            thread.join();
+        }
+    }
+};
 
 namespace {
 
@@ -110,6 +126,9 @@ TilePyramid TilePyramid::open(const QString& path, const QString& scratchFolder)
         for (int shrink = 2; shrink <= 8; shrink *= 2) {
             pyramid.levels_.push_back(openJpegShrink(path, shrink));
         }
+        pyramid.indexJob_ = std::make_unique<IndexJob>();
+        IndexJob* job = pyramid.indexJob_.get();
+        job->thread = std::thread([job, path] { job->index = JpegIndex::build(path, job->stop); });
     } else if (std::strstr(loader, "Tiff") != nullptr) {
         pyramid.kind_ = PyramidKind::TiffPages;
         pyramid.levels_.push_back(checkedVips(0, openTiffPart(path, "page", 0).release(), cannotRead(path)));
@@ -132,6 +151,32 @@ TilePyramid TilePyramid::open(const QString& path, const QString& scratchFolder)
     pyramid.stored_ = int(pyramid.levels_.size());
     pyramid.addShrunkLevels();
     return pyramid;
+}
+
+void TilePyramid::finishIndex() {
+    if (indexJob_ == nullptr) {
+        return;
+    }
+    indexJob_->thread.join();
+    const std::shared_ptr<const JpegIndex> index = std::move(indexJob_->index);
+    indexJob_.reset();
+    if (index == nullptr || kind_ != PyramidKind::JpegShrink) {
+        return;
+    }
+    std::vector<VipsRef> indexed;
+    try {
+        for (int level = 0; level < stored_; ++level) {
+            indexed.push_back(indexedJpegLevel(index, level, levels_.at(std::size_t(level)).get()));
+        }
+    } catch (const DecodeError&) {
+        return; // libvips's levels stay
+    }
+    levels_.resize(std::size_t(stored_));
+    for (int level = 0; level < stored_; ++level) {
+        levels_[std::size_t(level)] = std::move(indexed[std::size_t(level)]);
+    }
+    indexed_ = true;
+    addShrunkLevels();
 }
 
 void TilePyramid::addShrunkLevels() {
@@ -160,9 +205,12 @@ QSize TilePyramid::levelSize(int index) const {
     return {image->Xsize, image->Ysize};
 }
 
+TilePyramid::TilePyramid() = default;
+
 TilePyramid::TilePyramid(TilePyramid&& other) noexcept
     : levels_(std::move(other.levels_)), stored_(other.stored_), kind_(other.kind_),
-      scratchFile_(std::move(other.scratchFile_)) {
+      scratchFile_(std::move(other.scratchFile_)), indexJob_(std::move(other.indexJob_)),
+      indexed_(other.indexed_) {
     other.scratchFile_.clear();
 }
 
@@ -176,11 +224,14 @@ TilePyramid& TilePyramid::operator=(TilePyramid&& other) noexcept {
         }
         scratchFile_ = std::move(other.scratchFile_);
         other.scratchFile_.clear();
+        indexJob_ = std::move(other.indexJob_);
+        indexed_ = other.indexed_;
     }
     return *this;
 }
 
 TilePyramid::~TilePyramid() {
+    indexJob_.reset();
     levels_.clear();
     if (!scratchFile_.isEmpty()) {
         // Open views of the file are gone with the levels; the name goes now (the space with

@@ -4,6 +4,7 @@
 
 #include <QSize>
 #include <QString>
+#include <memory>
 #include <vector>
 
 namespace lumeno::imaging {
@@ -23,7 +24,7 @@ public:
     // `scratchFolder` is made when missing.
     static TilePyramid open(const QString& path, const QString& scratchFolder);
 
-    TilePyramid() = default;
+    TilePyramid();
     TilePyramid(TilePyramid&& other) noexcept;
     TilePyramid& operator=(TilePyramid&& other) noexcept;
     TilePyramid(const TilePyramid&) = delete;
@@ -39,13 +40,24 @@ public:
     int storedLevels() const { return stored_; }
     const QString& scratchFile() const { return scratchFile_; }
 
+    // A baseline JPEG's index is built on a thread of its own from `open` on (beside whatever
+    // the caller reads meanwhile). This waits for it; once it is there, the DCT-scaled levels
+    // decode each asked region from it instead of the whole level on the first read. A JPEG
+    // the index does not serve keeps libvips's reader.
+    void finishIndex();
+    // Whether the stored levels decode any region on its own (a JPEG's index is in use).
+    bool regionsOnDemand() const { return indexed_; }
+
 private:
+    struct IndexJob;
     void addShrunkLevels();
 
     std::vector<VipsRef> levels_;
     int stored_ = 0;
     PyramidKind kind_ = PyramidKind::JpegShrink;
     QString scratchFile_;
+    std::unique_ptr<IndexJob> indexJob_;
+    bool indexed_ = false;
 };
 
 // The size of the picture in a file libvips reads, from its header (invalid when it reads none).

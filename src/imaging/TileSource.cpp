@@ -174,9 +174,6 @@ std::shared_ptr<TileSource> TileSource::open(const QString& path, const QString&
             break;
         }
     }
-    for (int level = 0; level < source->overview_; ++level) {
-        source->colour_.push_back(inSrgbRgba(source->pyramid_.level(level), profile));
-    }
     // The overview is made whole now: the first paint, and every coarser level, come from it.
     // A level the file holds is read as it is; else libvips's thumbnail reads the file in one
     // pass, through its smallest level that is large enough.
@@ -192,10 +189,16 @@ std::shared_ptr<TileSource> TileSource::open(const QString& path, const QString&
                                        VIPS_SIZE_FORCE, "no_rotate", TRUE, nullptr),
                         out);
     }
-    source->colour_.push_back(inSrgbRgba(overview.get(), profile));
-    VipsImage* whole = vips_image_copy_memory(source->colour_.back().get());
-    source->colour_.back() = checkedVips(whole == nullptr ? -1 : 0, whole,
-                                         Texts::tr("Cannot read %1").arg(QDir::toNativeSeparators(path)));
+    VipsRef overviewColour = inSrgbRgba(overview.get(), profile);
+    VipsImage* whole = vips_image_copy_memory(overviewColour.get());
+    overviewColour = checkedVips(whole == nullptr ? -1 : 0, whole,
+                                 Texts::tr("Cannot read %1").arg(QDir::toNativeSeparators(path)));
+    // A JPEG's index was built meanwhile; its levels then decode each tile on its own.
+    source->pyramid_.finishIndex();
+    for (int level = 0; level < source->overview_; ++level) {
+        source->colour_.push_back(inSrgbRgba(source->pyramid_.level(level), profile));
+    }
+    source->colour_.push_back(std::move(overviewColour));
     for (int level = source->overview_ + 1; level < levels; ++level) {
         const QSize size = source->pyramid_.levelSize(level);
         VipsImage* from = source->colour_.at(std::size_t(source->overview_)).get();
@@ -212,8 +215,8 @@ std::shared_ptr<TileSource> TileSource::open(const QString& path, const QString&
     for (int level = 0; level < levels; ++level) {
         // A JPEG's DCT-scaled levels are decoded whole on their first read, and a tile asked for
         // meanwhile would wait for all of it.
-        const bool wholeDecode =
-            source->pyramid_.kind() == PyramidKind::JpegShrink && level < source->overview_;
+        const bool wholeDecode = source->pyramid_.kind() == PyramidKind::JpegShrink &&
+                                 !source->pyramid_.regionsOnDemand() && level < source->overview_;
         (*source->warmth_)[std::size_t(level)] = wholeDecode ? 0 : 2;
     }
     source->makeShownLevels();
@@ -305,7 +308,7 @@ void TileSource::keepOnly(int first, int second) {
 
 int TileSource::underLevel(int level) const {
     const int next = level + 1;
-    if (pyramid_.kind() == PyramidKind::JpegShrink) {
+    if (pyramid_.kind() == PyramidKind::JpegShrink && !pyramid_.regionsOnDemand()) {
         return std::max(next, pyramid_.storedLevels() - 1);
     }
     return next;

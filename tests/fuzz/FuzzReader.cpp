@@ -2,6 +2,8 @@
 #include "FuzzedBitmap.h"
 #include "imaging/AnimatedCursor.h"
 #include "imaging/EmfRenderer.h"
+#include "imaging/JpegIndex.h"
+#include "imaging/JpegRegion.h"
 #include "imaging/PictureLimits.h"
 #include "imaging/WmfRenderer.h"
 #include "imaging/codecs/ApngCodec.h"
@@ -21,12 +23,17 @@
 #include "imaging/codecs/TgaCodec.h"
 
 #include <QByteArray>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <exception>
+#include <vector>
 
 using namespace lumeno::imaging;
 using namespace lumeno::imaging::codecs;
@@ -39,6 +46,32 @@ void readIcons(const QByteArray& data) {
     for (int i = 0; i < icons.count(); ++i) {
         icons.draw(i);
         icons.iconFile(i);
+    }
+}
+
+// The index of a JPEG (it reads a file), then each scale of it decoded from the index, whole and
+// at its last pixel.
+void indexJpeg(const QByteArray& data) {
+    static QTemporaryDir base(QDir::tempPath() + QStringLiteral("/fuzz-jpegindex-XXXXXX"));
+    const QString path = base.filePath(QStringLiteral("in.jpg"));
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(data) != data.size()) {
+            return;
+        }
+    }
+    const std::atomic<bool> stop{false};
+    const auto index = JpegIndex::build(path, stop);
+    if (index == nullptr || qint64(index->width()) * index->height() > 4'000'000) {
+        return;
+    }
+    for (int shrinkLog2 = 0; shrinkLog2 <= 3; ++shrinkLog2) {
+        const QSize size = jpegLevelSize(*index, shrinkLog2);
+        const std::size_t stride = std::size_t(size.width()) * std::size_t(index->componentCount());
+        std::vector<std::uint8_t> pixels(stride * std::size_t(size.height()));
+        decodeJpegRegion(*index, shrinkLog2, QRect(QPoint(0, 0), size), pixels.data(), stride);
+        decodeJpegRegion(*index, shrinkLog2, QRect(size.width() - 1, size.height() - 1, 1, 1), pixels.data(),
+                         stride);
     }
 }
 
@@ -81,6 +114,8 @@ void decode(const QByteArray& data) {
         decodeFuzzedBitmap(data);
     } else if (std::strcmp(reader, "heif") == 0) {
         decodeHeif(data);
+    } else if (std::strcmp(reader, "jpegindex") == 0) {
+        indexJpeg(data);
     } else if (std::strcmp(reader, "jxl") == 0) {
         // What was read is written again, as a converted JPEG XL would be, its profile kept.
         const ProfiledPicture read = decodeJxl(data);

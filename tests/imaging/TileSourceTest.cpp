@@ -139,39 +139,58 @@ TEST(TileSourceLevels, LevelForZoomIsTheCoarsestStillSharpEnough) {
 
 TEST(TileSourceTiles, MaskFillsAsTilesArriveAndPixelsAreTheFiles) {
     QTemporaryDir dir;
-    const QSize size(3000, 2200);
-    const QString path = makeWithVips(dir, QStringLiteral("plain.png"), QString(), size);
-    const auto source = TileSource::open(path, dir.filePath(QStringLiteral("Temp")));
-    std::atomic<int> arrivals{0};
-    source->setListener([&arrivals](const TileArea& area) {
-        EXPECT_FALSE(area.area.isEmpty());
-        ++arrivals;
-    });
-    struct Case {
-        QRect asked;
-        QRect expected; // clipped to the level
+    // Wide enough that a JPEG's level 1 is drawn from tiles, not the overview.
+    const QSize size(4200, 2200);
+    struct File {
+        const char* name;
+        const char* options;
+        bool regionsOnDemand; // a baseline JPEG's levels decode each tile from its index
     };
-    const Case cases[] = {
-        {{1000, 700, 600, 500}, {1000, 700, 600, 500}},   // inside, across tile edges
-        {{2900, 2100, 400, 400}, {2900, 2100, 100, 100}}, // over the corner
-        {{0, 0, 256, 256}, {0, 0, 256, 256}},             // one tile exactly
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.asked.x());
-        const TilePatch first = source->fetch(0, c.asked);
-        EXPECT_EQ(first.area, c.expected);
-        const TilePatch patch = fetchReady(*source, 0, c.asked, arrivals);
-        ASSERT_EQ(patch.ready, QRegion(c.expected));
-        const QImage expected = vipsCrop(dir, path, c.expected);
-        EXPECT_EQ(patch.pixels.convertToFormat(QImage::Format_RGB32), expected);
+    const File files[] = {{"plain.png", "", false}, {"photo.jpg", "[Q=90]", true}};
+    for (const File& file : files) {
+        SCOPED_TRACE(file.name);
+        const QString path =
+            makeWithVips(dir, QString::fromLatin1(file.name), QString::fromLatin1(file.options), size);
+        const auto source = TileSource::open(path, dir.filePath(QStringLiteral("Temp")));
+        EXPECT_EQ(source->pyramid().regionsOnDemand(), file.regionsOnDemand);
+        std::atomic<int> arrivals{0};
+        source->setListener([&arrivals](const TileArea& area) {
+            EXPECT_FALSE(area.area.isEmpty());
+            ++arrivals;
+        });
+        struct Case {
+            int level;
+            QRect asked;
+            QRect expected; // clipped to the level
+        };
+        const Case cases[] = {
+            {0, {1000, 700, 600, 500}, {1000, 700, 600, 500}},   // inside, across tile edges
+            {0, {4100, 2100, 400, 400}, {4100, 2100, 100, 100}}, // over the corner
+            {0, {0, 0, 256, 256}, {0, 0, 256, 256}},             // one tile exactly
+            {1, {1900, 900, 400, 400}, {1900, 900, 200, 200}},   // a reduced level's corner
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.asked.x());
+            const TilePatch first = source->fetch(c.level, c.asked);
+            EXPECT_EQ(first.area, c.expected);
+            const TilePatch patch = fetchReady(*source, c.level, c.asked, arrivals);
+            ASSERT_EQ(patch.ready, QRegion(c.expected));
+            // A JPEG's reduced level against libvips's DCT-scaled decode of the whole file.
+            const bool scaled = c.level == 1 && file.regionsOnDemand;
+            if (c.level == 0 || scaled) {
+                const QImage expected =
+                    vipsCrop(dir, scaled ? path + QStringLiteral("[shrink=2]") : path, c.expected);
+                EXPECT_EQ(patch.pixels.convertToFormat(QImage::Format_RGB32), expected);
+            }
+        }
+        EXPECT_GT(arrivals.load(), 0);
+        // Outside the picture there is nothing to fetch.
+        EXPECT_TRUE(source->fetch(0, QRect(5000, 5000, 10, 10)).area.isEmpty());
+        // The overview is ready at once.
+        const TilePatch overview = source->fetch(source->overviewLevel(), QRect(0, 0, 100, 100));
+        EXPECT_EQ(overview.ready, QRegion(0, 0, 100, 100));
+        source->setListener({});
     }
-    EXPECT_GT(arrivals.load(), 0);
-    // Outside the picture there is nothing to fetch.
-    EXPECT_TRUE(source->fetch(0, QRect(5000, 5000, 10, 10)).area.isEmpty());
-    // The overview is ready at once.
-    const TilePatch overview = source->fetch(source->overviewLevel(), QRect(0, 0, 100, 100));
-    EXPECT_EQ(overview.ready, QRegion(0, 0, 100, 100));
-    source->setListener({});
 }
 
 TEST(TileSourceTiles, TurnsAndMirrorsMatchLibvips) {
@@ -209,22 +228,27 @@ TEST(TileSourceTiles, TurnsAndMirrorsMatchLibvips) {
 
 TEST(TileSourceFiles, SavesAndRendersTheWholePictureAsShown) {
     QTemporaryDir dir;
-    const QString path = makeWithVips(dir, QStringLiteral("plain.png"), QString(), {900, 500});
-    const auto source = TileSource::open(path, dir.filePath(QStringLiteral("Temp")));
-    source->transform(ViewTransform::RotateRight);
-    const QString saved = dir.filePath(QStringLiteral("saved.png"));
-    source->saveAs(saved);
-    const QImage original = detailedPicture(900, 500);
-    const QImage turned = QImage(saved).convertToFormat(QImage::Format_RGB32);
-    ASSERT_EQ(turned.size(), QSize(500, 900));
-    EXPECT_EQ(turned.pixel(499, 0), original.pixel(0, 0));
-    EXPECT_EQ(turned.pixel(0, 899), original.pixel(899, 499));
-    EXPECT_FALSE(
-        QDir(dir.path()).entryList(QDir::Hidden | QDir::Files).join(' ').contains(QStringLiteral(".saved")));
-    EXPECT_THROW(source->saveAs(dir.filePath(QStringLiteral("saved.nothing"))), core::UserError);
+    // A JPEG's levels come from its index: saving streams level 0 through it.
+    for (const char* name : {"plain.png", "photo.jpg"}) {
+        SCOPED_TRACE(name);
+        const QString path = makeWithVips(dir, QString::fromLatin1(name), QString(), {900, 500});
+        const auto source = TileSource::open(path, dir.filePath(QStringLiteral("Temp")));
+        source->transform(ViewTransform::RotateRight);
+        const QString saved = dir.filePath(QStringLiteral("saved.png"));
+        source->saveAs(saved);
+        const QImage original = vipsCrop(dir, path, QRect(0, 0, 900, 500));
+        const QImage turned = QImage(saved).convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(turned.size(), QSize(500, 900));
+        EXPECT_EQ(turned, original.transformed(QTransform().rotate(90)));
+        EXPECT_FALSE(QDir(dir.path())
+                         .entryList(QDir::Hidden | QDir::Files)
+                         .join(' ')
+                         .contains(QStringLiteral(".saved")));
+        EXPECT_THROW(source->saveAs(dir.filePath(QStringLiteral("saved.nothing"))), core::UserError);
 
-    const QImage printed = source->rendered(QSize(100, 100));
-    EXPECT_EQ(printed.size(), QSize(56, 100));
+        const QImage printed = source->rendered(QSize(100, 100));
+        EXPECT_EQ(printed.size(), QSize(56, 100));
+    }
 }
 
 TEST(TileSourceFiles, RendersAPartAsShownFromTheLevelItNeedsAndStopsWhenCancelled) {

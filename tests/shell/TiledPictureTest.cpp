@@ -95,9 +95,11 @@ TEST_F(TiledPictureTest, OverTheBudgetActualPixelsAreTheFilesPixels) {
     struct Case {
         const char* name;
         const char* format;
+        bool regionsOnDemand;
     };
-    // A PNG goes through the scratch copy, a JPEG through its DCT-scaled levels.
-    const Case cases[] = {{"large.png", "PNG"}, {"large.jpg", "JPEG"}};
+    // A PNG goes through the scratch copy, a JPEG through its DCT-scaled levels, each tile
+    // decoded on its own from the JPEG's index.
+    const Case cases[] = {{"large.png", "PNG", false}, {"large.jpg", "JPEG", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QString path = dir.filePath(QString::fromLatin1(c.name));
@@ -108,6 +110,7 @@ TEST_F(TiledPictureTest, OverTheBudgetActualPixelsAreTheFilesPixels) {
         EXPECT_TRUE(state.currentPicture.isNull()); // never decoded whole
         ASSERT_TRUE(test::spinUntil([this] { return pictureView()->tiles()->source() != nullptr; }));
         EXPECT_FALSE(pictureView()->tiles()->isOpening());
+        EXPECT_EQ(pictureView()->tiles()->source()->pyramid().regionsOnDemand(), c.regionsOnDemand);
         EXPECT_EQ(pictureView()->pictureSize(), QSize(2600, 1700));
         EXPECT_LT(pictureView()->zoom(), 1.0);
 
