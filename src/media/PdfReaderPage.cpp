@@ -7,6 +7,7 @@
 #include "controls/BgrColor.h"
 #include "controls/Tag.h"
 #include "core/Dialogs.h"
+#include "core/ErrorReport.h"
 #include "core/UserError.h"
 
 #include <QFileInfo>
@@ -83,7 +84,8 @@ QList<QToolButton*> PdfReaderPage::commandButtons() const {
 }
 
 void PdfReaderPage::openDocument(const QString& fileName) {
-    // One view per document: the previous one goes with its document.
+    // One view per document: the previous one goes with its document (a load or render of it
+    // still running is dropped).
     if (view_) {
         delete view_.data();
     }
@@ -91,9 +93,16 @@ void PdfReaderPage::openDocument(const QString& fileName) {
     view_ = new PdfPageView(viewHost_);
     viewHost_->layout()->addWidget(view_);
     view_->show();
-    const int code = view_->load(fileName);
+    connect(view_, &PdfPageView::loaded, this, [this, fileName](int code) { documentLoaded(fileName, code); });
+    connect(view_, &PdfPageView::loadingShown, this, &PdfReaderPage::showRequested);
+    view_->setDocumentRead(readDocument_);
+    view_->load(fileName);
+}
+
+void PdfReaderPage::documentLoaded(const QString& fileName, int code) {
     if (code != 0) {
-        throw core::UserError(pdfErrorMessage(code));
+        core::reportError(pdfErrorMessage(code));
+        return;
     }
     fileName_ = fileName;
     connect(view_, &PdfPageView::webLinkClicked, this, &PdfReaderPage::webLinkClicked);
@@ -101,6 +110,11 @@ void PdfReaderPage::openDocument(const QString& fileName) {
     const QSignalBlocker blocker(pageSelector_);
     pageSelector_->setMaximum(std::max(1, view_->pageCount()));
     pageSelector_->setValue(1);
+    emit showRequested();
+}
+
+bool PdfReaderPage::isLoading() const {
+    return view_ && view_->isLoading();
 }
 
 void PdfReaderPage::previousPage() {
@@ -122,17 +136,24 @@ void PdfReaderPage::nextFitMode() {
 }
 
 void PdfReaderPage::printDocument() {
-    if (!view_ || fileName_.isEmpty() || view_->document()->pageCount() <= 0) {
+    if (!view_ || fileName_.isEmpty() || view_->pageCount() <= 0) {
         return;
     }
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QFileInfo(fileName_).fileName());
-    printer.setFromTo(1, view_->document()->pageCount());
+    printer.setFromTo(1, view_->pageCount());
     printer.setPrintRange(QPrinter::AllPages);
     if (!core::Dialogs::current().print(this, printer, true)) {
         return;
     }
-    printPdfDocument(*view_->document(), printer);
+    // The view's document lives on its workers; printing reads the file into one of its own.
+    QPdfDocument document;
+    document.setPassword(QString());
+    const int code = engineErrorCode(document.load(fileName_));
+    if (code != 0) {
+        throw core::UserError(pdfErrorMessage(code));
+    }
+    printPdfDocument(document, printer);
 }
 
 void PdfReaderPage::goToSelectorValue(int value) {

@@ -19,8 +19,10 @@ class PdfReaderPage : public QWidget {
 public:
     explicit PdfReaderPage(QWidget* parent = nullptr);
 
-    // Replaces the view by a new one on `fileName`. A load that fails throws core::UserError with
-    // the engine's message; the new, empty view stays and the selector keeps its values.
+    // Replaces the view by a new one on `fileName`, which loads the file on a worker. When it is
+    // loaded the page asks to be shown (showRequested), as it does when the load takes a while
+    // and the view says it is loading; a load that fails shows the engine's message in the error
+    // box, the new, empty view stays and the selector keeps its values.
     void openDocument(const QString& fileName);
 
     // The commands; each does nothing without a view.
@@ -33,6 +35,10 @@ public:
     // The page selector changed to `value` (1-based; values beyond the document are clamped).
     void goToSelectorValue(int value);
 
+    // How the views read their documents (tests put in one they hold until they release it).
+    void setDocumentRead(PdfPageView::DocumentRead read) { readDocument_ = std::move(read); }
+    // Whether the document opened last is still loading, or its page rendering.
+    bool isLoading() const;
     // The view of the document opened last (none before the first open).
     PdfPageView* view() const { return view_; }
     // The tagged tool buttons, for the window's shared handler.
@@ -44,8 +50,11 @@ public:
 signals:
     // A web or mail address clicked in the view, for the system's default program.
     void webLinkClicked(const QString& address);
+    // The page wants to be the one shown.
+    void showRequested();
 
 private:
+    void documentLoaded(const QString& fileName, int code);
     QToolButton* addButton(const char* name, controls::Command command, const QString& text,
                            const QString& hint);
 
@@ -59,6 +68,7 @@ private:
     QWidget* viewHost_ = nullptr; // holds the view of the open document
     QPointer<PdfPageView> view_;
     QString fileName_; // of the document the view holds; empty when its load failed
+    PdfPageView::DocumentRead readDocument_ = &readPdfDocument;
 };
 
 } // namespace lumeno::media

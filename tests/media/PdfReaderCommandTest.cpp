@@ -6,6 +6,7 @@
 #include "explorer/ExplorerPage.h"
 #include "media/PdfPageView.h"
 #include "media/PdfReaderPage.h"
+#include "shell/LoaderWait.h"
 #include "shell/MainWindow.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestFixtures.h"
@@ -65,11 +66,17 @@ protected:
         return path;
     }
 
-    // Presses a tool button as a user would; its handler reports its own errors.
+    // Presses a tool button as a user would; its handler reports its own errors. What it opens
+    // or draws is waited for.
     void press(const char* name) {
         auto* button = reader->findChild<QToolButton*>(QLatin1String(name));
         ASSERT_NE(button, nullptr) << name;
         button->click();
+        test::waitForPictures(*frm);
+    }
+    void openPdf(const QString& path) {
+        frm->openPdfFile(path);
+        test::waitForPictures(*frm);
     }
     QStackedWidget* pages() const { return test::child<QStackedWidget>(*frm, "pages"); }
     QWidget* explorerPage() const { return test::child<QWidget>(*frm, "explorerPage"); }
@@ -187,10 +194,10 @@ TEST_F(PdfReaderCommandTest, OpenNavigateAndCycleFitModesByTag) {
 }
 
 TEST_F(PdfReaderCommandTest, OneDocumentReplacesTheOtherAndTheSelectorStartsAgain) {
-    frm->openPdfFile(document(QStringLiteral("four.pdf"), 4));
+    openPdf(document(QStringLiteral("four.pdf"), 4));
     selector->setValue(3);
     QPointer<media::PdfPageView> first = reader->view();
-    frm->openPdfFile(document(QStringLiteral("one.pdf"), 1));
+    openPdf(document(QStringLiteral("one.pdf"), 1));
     EXPECT_TRUE(first.isNull());
     ASSERT_NE(reader->view(), nullptr);
     EXPECT_EQ(reader->view()->pageCount(), 1);
@@ -210,6 +217,7 @@ TEST_F(PdfReaderCommandTest, TheLoaderHandsPdfOverInViewModeOnly) {
     EXPECT_EQ(reader->view(), nullptr);
     EXPECT_EQ(pages()->currentWidget(), explorerPage());
     frm->openFile(path, controls::OpenMode::View);
+    test::waitForPictures(*frm);
     ASSERT_NE(reader->view(), nullptr);
     EXPECT_EQ(reader->view()->pageCount(), 2);
     EXPECT_TRUE(onPdfPage());
@@ -217,7 +225,7 @@ TEST_F(PdfReaderCommandTest, TheLoaderHandsPdfOverInViewModeOnly) {
 }
 
 TEST_F(PdfReaderCommandTest, BrokenFilesShowTheEngineMessageAndKeepTheSelector) {
-    frm->openPdfFile(document(QStringLiteral("four.pdf"), 4));
+    openPdf(document(QStringLiteral("four.pdf"), 4));
     selector->setValue(3);
     pages()->setCurrentWidget(explorerPage());
     struct Case {
@@ -254,7 +262,7 @@ TEST_F(PdfReaderCommandTest, BrokenFilesShowTheEngineMessageAndKeepTheSelector) 
 }
 
 TEST_F(PdfReaderCommandTest, WebLinksGoToTheSystemPageLinksJump) {
-    frm->openPdfFile(document(QStringLiteral("four.pdf"), 4));
+    openPdf(document(QStringLiteral("four.pdf"), 4));
     media::PdfPageView* view = reader->view();
     const double scale = view->pageImage().width() / 200.0;
     EXPECT_TRUE(view->clickAt(QPointF(170, 70) * scale));
