@@ -1,5 +1,6 @@
 // The PDF reader driven as the user drives it: its buttons through the main window's shared
-// handler, the page selector, the loader's hand-over, and a broken file's message.
+// handler, the page selector, the loader's hand-over, a broken file's message, and a document
+// held on its worker.
 #include "HandWrittenPdf.h"
 #include "controls/Tag.h"
 #include "core/AppState.h"
@@ -8,16 +9,21 @@
 #include "media/PdfReaderPage.h"
 #include "shell/LoaderWait.h"
 #include "shell/MainWindow.h"
+#include "support/DecodeGate.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestFixtures.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QPointer>
 #include <QPrinter>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 #include <QToolButton>
+#include <atomic>
 #include <gtest/gtest.h>
 
 using namespace lumeno;
@@ -269,4 +275,46 @@ TEST_F(PdfReaderCommandTest, WebLinksGoToTheSystemPageLinksJump) {
     EXPECT_EQ(addresses, QStringList{QStringLiteral("http://example.org/from-pdf")});
     EXPECT_TRUE(view->clickAt(QPointF(170, 20) * scale));
     EXPECT_EQ(page(), 3);
+}
+
+// The document is read on a worker: held there, the window goes on taking events, the reader
+// comes forward to say it is loading, and a newer document opened meanwhile is the one that
+// stays; the held one, let go, never shows.
+TEST_F(PdfReaderCommandTest, AHeldDocumentLeavesTheWindowGoingAndANewerOneSupersedesIt) {
+    auto gate = std::make_shared<test::DecodeGate>();
+    const QString held = document(QStringLiteral("held.pdf"), 4);
+    auto heldDone = std::make_shared<std::atomic<bool>>(false);
+    reader->setDocumentRead([gate, held, heldDone](const QString& path) {
+        if (path == held) {
+            gate->wait();
+            *heldDone = true;
+        }
+        return media::readPdfDocument(path);
+    });
+    pages()->setCurrentWidget(explorerPage());
+    frm->openPdfFile(held);
+    bool fired = false;
+    QTimer::singleShot(0, frm.get(), [&] { fired = true; });
+    EXPECT_TRUE(test::spinUntil([&] { return fired; }));
+    ASSERT_TRUE(test::spinUntil([&] { return onPdfPage(); }));
+    auto* note = test::child<QLabel>(*reader->view(), "loadingNote");
+    EXPECT_FALSE(note->isHidden()); // the window itself is not shown here
+    EXPECT_EQ(reader->view()->pageCount(), 0);
+
+    openPdf(document(QStringLiteral("one.pdf"), 1));
+    ASSERT_NE(reader->view(), nullptr);
+    EXPECT_EQ(reader->view()->pageCount(), 1);
+    EXPECT_FALSE(reader->view()->pageImage().isNull());
+    gate->release();
+    ASSERT_TRUE(test::spinUntil([&] { return heldDone->load(); }));
+    QTest::qWait(200);
+    EXPECT_EQ(reader->view()->pageCount(), 1);
+    EXPECT_EQ(selector->maximum(), 1);
+    EXPECT_TRUE(test::child<QLabel>(*reader->view(), "loadingNote")->isHidden());
+    EXPECT_TRUE(dialogs->record->messages.isEmpty());
+
+    // Released at once, the held document opens as any other.
+    reader->setDocumentRead(&media::readPdfDocument);
+    openPdf(held);
+    EXPECT_EQ(reader->view()->pageCount(), 4);
 }
