@@ -93,7 +93,8 @@ void PdfReaderPage::openDocument(const QString& fileName) {
     view_ = new PdfPageView(viewHost_);
     viewHost_->layout()->addWidget(view_);
     view_->show();
-    connect(view_, &PdfPageView::loaded, this, [this, fileName](int code) { documentLoaded(fileName, code); });
+    connect(view_, &PdfPageView::loaded, this,
+            [this, fileName](int code) { documentLoaded(fileName, code); });
     connect(view_, &PdfPageView::loadingShown, this, &PdfReaderPage::showRequested);
     view_->setDocumentRead(readDocument_);
     view_->load(fileName);

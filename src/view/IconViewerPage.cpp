@@ -104,13 +104,15 @@ QString IconViewerPage::saveDialogFilter() {
 }
 
 void IconViewerPage::loadIconsFromFile(const QString& path) {
-    reading_.start([path, read = readIconFile_](const auto& superseded) { return readIcons(read, path, superseded); },
-                   [this](ReadIcons read) { showIcons(std::move(read)); });
+    reading_.start(
+        [path, read = readIconFile_](const auto& superseded) { return readIcons(read, path, superseded); },
+        [this](ReadIcons read) { showIcons(std::move(read)); });
     loadingNote_->arm();
 }
 
-IconViewerPage::ReadIcons IconViewerPage::readIcons(const IconRead& readFile, const QString& path,
-                                                    const core::NewestWork<ReadIcons>::Superseded& superseded) {
+IconViewerPage::ReadIcons
+IconViewerPage::readIcons(const IconRead& readFile, const QString& path,
+                          const core::NewestWork<ReadIcons>::Superseded& superseded) {
     ReadIcons read{path, {}};
     const imaging::codecs::IconContainer icons = readFile(path);
     // Icons are listed up to the first one that cannot be drawn, as the system lists them.

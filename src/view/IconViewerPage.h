@@ -75,7 +75,7 @@ private:
     QLabel* iconIndexLabel_ = nullptr;
     QLabel* iconFileCaption_ = nullptr;
     QLabel* iconFileLabel_ = nullptr;
-    QByteArray previewedIcon_; // the clicked icon as an icon file, for Save
+    QByteArray previewedIcon_;    // the clicked icon as an icon file, for Save
     std::vector<ReadIcon> icons_; // of the file listed
     controls::LoadingNote* loadingNote_ = nullptr;
     core::NewestWork<ReadIcons> reading_{this};

@@ -193,7 +193,8 @@ TEST_F(CursorAndIconLoadingTest, ANewerOpenSupersedesOneStillReading) {
     const Case cases[] = {
         {redCursor, blueCursor, cursorGate.get(),
          [&] { return !preview()->picture().isNull() && preview()->picture().pixel(8, 8) == kBlue; }},
-        {iconFile("icons64.exe"), iconFile("icons16.icl"), iconGate.get(), [&] { return listedFile() == iconFile("icons16.icl"); }},
+        {iconFile("icons64.exe"), iconFile("icons16.icl"), iconGate.get(),
+         [&] { return listedFile() == iconFile("icons16.icl"); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.first.toStdString());

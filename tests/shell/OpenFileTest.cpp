@@ -152,7 +152,8 @@ TEST_F(OpenFileTest, PdfOpensInTheReaderInViewModeOnly) {
     // page switches.
     frm->openFile(path, OpenMode::View);
     test::waitForPictures(*frm);
-    EXPECT_EQ(dialogs->record->messages, QStringList{QStringLiteral("File is not a PDF document or is corrupted")});
+    EXPECT_EQ(dialogs->record->messages,
+              QStringList{QStringLiteral("File is not a PDF document or is corrupted")});
     EXPECT_EQ(pages()->currentWidget(), explorerPage());
     EXPECT_TRUE(state.currentPicture.isNull());
 }
