@@ -95,7 +95,13 @@ void PdfReaderPage::openDocument(const QString& fileName) {
     view_->show();
     connect(view_, &PdfPageView::loaded, this,
             [this, fileName](int code) { documentLoaded(fileName, code); });
-    connect(view_, &PdfPageView::loadingShown, this, &PdfReaderPage::showRequested);
+    // Brought forward once: to say it is loading, or with the document. A user who turns to
+    // another page while a large document loads is not pulled back when it is there.
+    shownForLoad_ = false;
+    connect(view_, &PdfPageView::loadingShown, this, [this] {
+        shownForLoad_ = true;
+        emit showRequested();
+    });
     view_->setDocumentRead(readDocument_);
     view_->load(fileName);
 }
@@ -111,7 +117,9 @@ void PdfReaderPage::documentLoaded(const QString& fileName, int code) {
     const QSignalBlocker blocker(pageSelector_);
     pageSelector_->setMaximum(std::max(1, view_->pageCount()));
     pageSelector_->setValue(1);
-    emit showRequested();
+    if (!shownForLoad_) {
+        emit showRequested();
+    }
 }
 
 bool PdfReaderPage::isLoading() const {

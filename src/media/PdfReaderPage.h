@@ -19,10 +19,10 @@ class PdfReaderPage : public QWidget {
 public:
     explicit PdfReaderPage(QWidget* parent = nullptr);
 
-    // Replaces the view by a new one on `fileName`, which loads the file on a worker. When it is
-    // loaded the page asks to be shown (showRequested), as it does when the load takes a while
-    // and the view says it is loading; a load that fails shows the engine's message in the error
-    // box, the new, empty view stays and the selector keeps its values.
+    // Replaces the view by a new one on `fileName`, which loads the file on a worker. The page
+    // asks to be shown (showRequested) once: when the load takes a while and the view says it is
+    // loading, else when the document is loaded; a load that fails shows the engine's message in
+    // the error box, the new, empty view stays and the selector keeps its values.
     void openDocument(const QString& fileName);
 
     // The commands; each does nothing without a view.
@@ -69,6 +69,7 @@ private:
     QPointer<PdfPageView> view_;
     QString fileName_; // of the document the view holds; empty when its load failed
     PdfPageView::DocumentRead readDocument_ = &readPdfDocument;
+    bool shownForLoad_ = false; // the page came forward to say the document is loading
 };
 
 } // namespace lumeno::media

@@ -313,8 +313,22 @@ TEST_F(PdfReaderCommandTest, AHeldDocumentLeavesTheWindowGoingAndANewerOneSupers
     EXPECT_TRUE(test::child<QLabel>(*reader->view(), "loadingNote")->isHidden());
     EXPECT_TRUE(dialogs->record->messages.isEmpty());
 
-    // Released at once, the held document opens as any other.
-    reader->setDocumentRead(&media::readPdfDocument);
-    openPdf(held);
+    // Held again, it comes forward to say it is loading; the user turns to the explorer and is
+    // not pulled back when the document is there.
+    auto again = std::make_shared<test::DecodeGate>();
+    reader->setDocumentRead([again, held](const QString& path) {
+        if (path == held) {
+            again->wait();
+        }
+        return media::readPdfDocument(path);
+    });
+    pages()->setCurrentWidget(explorerPage());
+    frm->openPdfFile(held);
+    ASSERT_TRUE(test::spinUntil([&] { return onPdfPage(); }));
+    pages()->setCurrentWidget(explorerPage());
+    again->release();
+    test::waitForPictures(*frm);
     EXPECT_EQ(reader->view()->pageCount(), 4);
+    EXPECT_EQ(selector->maximum(), 4);
+    EXPECT_EQ(pages()->currentWidget(), explorerPage());
 }
