@@ -17,6 +17,8 @@
 #include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <memory>
 
 namespace lumeno::media {
 
@@ -148,21 +150,35 @@ void PdfReaderPage::printDocument() {
     if (!view_ || fileName_.isEmpty() || view_->pageCount() <= 0) {
         return;
     }
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QFileInfo(fileName_).fileName());
-    printer.setFromTo(1, view_->pageCount());
-    printer.setPrintRange(QPrinter::AllPages);
-    if (!core::Dialogs::current().print(this, printer, true)) {
+    auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    printer->setDocName(QFileInfo(fileName_).fileName());
+    printer->setFromTo(1, view_->pageCount());
+    printer->setPrintRange(QPrinter::AllPages);
+    if (!core::Dialogs::current().print(this, *printer, true)) {
         return;
     }
-    // The view's document lives on its workers; printing reads the file into one of its own.
-    QPdfDocument document;
-    document.setPassword(QString());
-    const int code = engineErrorCode(document.load(fileName_));
-    if (code != 0) {
-        throw core::UserError(pdfErrorMessage(code));
-    }
-    printPdfDocument(document, printer);
+    // Every page is rendered at the printer's resolution: on a worker, with the file read into a
+    // document of its own there. A job that fails reports it when it ends; jobs started one after
+    // the other each run to their end.
+    printJobs_.remove_if([](const core::NewestWork<bool>& job) { return !job.isBusy(); });
+    core::NewestWork<bool>& job = printJobs_.emplace_back(this);
+    job.start(
+        [printer, fileName = fileName_](const auto&) {
+            QPdfDocument document;
+            document.setPassword(QString());
+            const int code = engineErrorCode(document.load(fileName));
+            if (code != 0) {
+                throw core::UserError(pdfErrorMessage(code));
+            }
+            printPdfDocument(document, *printer);
+            return true;
+        },
+        [](bool) {});
+}
+
+bool PdfReaderPage::isPrinting() const {
+    return std::any_of(printJobs_.begin(), printJobs_.end(),
+                       [](const core::NewestWork<bool>& job) { return job.isBusy(); });
 }
 
 void PdfReaderPage::goToSelectorValue(int value) {

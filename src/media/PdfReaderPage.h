@@ -2,9 +2,11 @@
 
 #include "PdfPageView.h"
 #include "controls/Command.h"
+#include "core/NewestWork.h"
 
 #include <QPointer>
 #include <QWidget>
+#include <list>
 
 class QSpinBox;
 class QToolButton;
@@ -30,8 +32,11 @@ public:
     void nextPage();
     void nextFitMode();
     // The print dialog with a page range, then the chosen pages on the chosen printer, the
-    // job named after the file. Nothing without an open document or when the dialog is cancelled.
+    // job named after the file, rendered and sent on a worker (a failure is reported when the job
+    // ends). Nothing without an open document or when the dialog is cancelled.
     void printDocument();
+    // Whether a print job is still being rendered or sent.
+    bool isPrinting() const;
     // The page selector changed to `value` (1-based; values beyond the document are clamped).
     void goToSelectorValue(int value);
 
@@ -70,6 +75,7 @@ private:
     QString fileName_; // of the document the view holds; empty when its load failed
     PdfPageView::DocumentRead readDocument_ = &readPdfDocument;
     bool shownForLoad_ = false; // the page came forward to say the document is loading
+    std::list<core::NewestWork<bool>> printJobs_;
 };
 
 } // namespace lumeno::media

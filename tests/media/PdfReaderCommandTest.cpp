@@ -14,6 +14,7 @@
 #include "support/TestFixtures.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPointer>
 #include <QPrinter>
@@ -331,4 +332,16 @@ TEST_F(PdfReaderCommandTest, AHeldDocumentLeavesTheWindowGoingAndANewerOneSupers
     EXPECT_EQ(reader->view()->pageCount(), 4);
     EXPECT_EQ(selector->maximum(), 4);
     EXPECT_EQ(pages()->currentWidget(), explorerPage());
+}
+
+// Printing reads the file again on its worker: one gone since it was opened is reported there
+// with the engine's message, and nothing is printed.
+TEST_F(PdfReaderCommandTest, PrintingAFileGoneSinceItOpenedShowsTheEngineMessage) {
+    const QString path = document(QStringLiteral("gone.pdf"), 2);
+    openPdf(path);
+    ASSERT_TRUE(QFile::remove(path));
+    dialogs->printAnswers.push_back([](QPrinter&) { return true; });
+    press("printPdfButton");
+    EXPECT_FALSE(reader->isPrinting());
+    EXPECT_EQ(dialogs->record->messages, QStringList{QStringLiteral("File not found or can't be opened")});
 }

@@ -10,13 +10,14 @@
 namespace lumeno::test {
 
 // Runs events until what the main window was asked to open has arrived: the pictures of its
-// loaders, an animated cursor, an icon library's icons, a PDF document and its page. Each answer
-// is an event, so the loop wakes as it comes (never a sleep).
+// loaders, an animated cursor, an icon library's icons, a PDF document and its page, a PDF's print
+// job. Each answer is an event, so the loop wakes as it comes (never a sleep).
 inline void waitForPictures(shell::MainWindow& window) {
     const auto* icons = window.findChild<view::IconViewerPage*>(QStringLiteral("iconViewerPage"));
     const auto* pdf = window.findChild<media::PdfReaderPage*>(QStringLiteral("pdfReaderPage"));
     runEventsWhile([&] {
-        return window.fileOpener().isLoading() || (icons && icons->isLoading()) || (pdf && pdf->isLoading());
+        return window.fileOpener().isLoading() || (icons && icons->isLoading()) ||
+               (pdf && (pdf->isLoading() || pdf->isPrinting()));
     });
 }
 
