@@ -3,12 +3,10 @@
 #include "PdfLoadError.h"
 
 #include <QPainter>
-#include <QPdfDocument>
 
 namespace lumeno::media {
 
-PdfDocumentFacts readPdfDocument(const QString& fileName) {
-    QPdfDocument document;
+PdfDocumentFacts loadPdfDocument(QPdfDocument& document, const QString& fileName) {
     document.setPassword(QString());
     PdfDocumentFacts facts;
     facts.code = engineErrorCode(document.load(fileName));
@@ -18,16 +16,16 @@ PdfDocumentFacts readPdfDocument(const QString& fileName) {
         for (int page = 0; page < pages; ++page) {
             facts.pageSizes.push_back(document.pagePointSize(page));
         }
+    } else {
+        document.close();
     }
     return facts;
 }
 
-RenderedPdfPage renderPdfPage(const QString& fileName, int page, QSize pixels) {
+RenderedPdfPage renderPdfPage(QPdfDocument& document, int page, QSize pixels) {
     RenderedPdfPage rendered;
     rendered.page = page;
-    QPdfDocument document;
-    document.setPassword(QString());
-    if (engineErrorCode(document.load(fileName)) != 0 || page < 0 || page >= document.pageCount()) {
+    if (page < 0 || page >= document.pageCount()) {
         return rendered;
     }
     // The engine leaves unpainted areas transparent; the page itself is white.

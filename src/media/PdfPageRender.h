@@ -3,6 +3,7 @@
 #include "PdfPageLinks.h"
 
 #include <QImage>
+#include <QPdfDocument>
 #include <QSizeF>
 #include <QString>
 #include <vector>
@@ -23,10 +24,11 @@ struct RenderedPdfPage {
     std::vector<PdfPageLink> links;
 };
 
-// Both open the file in a document of their own, on the thread that calls them (the engine's
-// documents are not shared between threads), with no password: the view calls them on workers.
-PdfDocumentFacts readPdfDocument(const QString& fileName);
-// `page` (0-based) at exactly `pixels`; an empty picture when the file no longer loads.
-RenderedPdfPage renderPdfPage(const QString& fileName, int page, QSize pixels);
+// Loads `fileName` into `document` with no password and reads its page sizes. The view's thread
+// (PdfDocumentThread) calls both on the document it keeps there; an engine's document is never
+// used on two threads.
+PdfDocumentFacts loadPdfDocument(QPdfDocument& document, const QString& fileName);
+// `page` (0-based) at exactly `pixels`; an empty picture when the document has no such page.
+RenderedPdfPage renderPdfPage(QPdfDocument& document, int page, QSize pixels);
 
 } // namespace lumeno::media

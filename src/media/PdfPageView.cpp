@@ -13,8 +13,9 @@ namespace {
 const QColor kBackground(128, 128, 128);
 } // namespace
 
-PdfPageView::PdfPageView(QWidget* parent)
-    : QScrollArea(parent), page_(new QLabel), loadingNote_(new controls::LoadingNote(this)) {
+PdfPageView::PdfPageView(QWidget* parent, PdfDocumentThread::Load load)
+    : QScrollArea(parent), page_(new QLabel), loadingNote_(new controls::LoadingNote(this)),
+      document_(new PdfDocumentThread(std::move(load), this)) {
     setObjectName(QStringLiteral("PdfView"));
     setFrameShape(QFrame::NoFrame);
     setAlignment(Qt::AlignCenter);
@@ -32,22 +33,23 @@ PdfPageView::PdfPageView(QWidget* parent)
     page_->installEventFilter(this);
     setWidget(page_);
     connect(loadingNote_, &controls::LoadingNote::shown, this, [this] {
-        if (opening_.isBusy()) {
+        if (document_->isOpening()) {
             emit loadingShown();
         }
     });
+    connect(document_, &PdfDocumentThread::opened, this, &PdfPageView::documentRead);
+    connect(document_, &PdfDocumentThread::rendered, this,
+            [this](const RenderedPdfPage& rendered) { pageRendered(rendered); });
 }
 
 PdfPageView::~PdfPageView() = default;
 
 void PdfPageView::load(const QString& fileName) {
-    rendering_.cancel();
     fileName_ = fileName;
     loadCode_ = 0;
     pageSizes_.clear();
     navigation_ = PdfNavigation();
-    opening_.start([fileName, read = readDocument_](const auto&) { return read(fileName); },
-                   [this](const PdfDocumentFacts& facts) { documentRead(facts); });
+    document_->open(fileName);
     loadingNote_->arm();
 }
 
@@ -124,7 +126,7 @@ double PdfPageView::currentScale() const {
 void PdfPageView::renderPage() {
     const int page = navigation_.currentPage();
     if (page < 0) {
-        rendering_.cancel();
+        document_->cancelRenders();
         pageImage_ = QImage();
         page_->clear();
         page_->resize(0, 0);
@@ -135,12 +137,7 @@ void PdfPageView::renderPage() {
     pendingSize_ = pagePixelSize(points, scale);
     // Drawn at the screen's own pixel density, so the text stays sharp on high-density screens.
     const QSize pixels = pagePixelSize(points, limitedScale(points, scale * devicePixelRatioF()));
-    const QString fileName = fileName_;
-    rendering_.start(
-        [fileName, page, pixels](const auto& superseded) {
-            return superseded() ? RenderedPdfPage{} : renderPdfPage(fileName, page, pixels);
-        },
-        [this](RenderedPdfPage rendered) { pageRendered(std::move(rendered)); });
+    document_->render(page, pixels);
     loadingNote_->arm();
 }
 

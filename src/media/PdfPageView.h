@@ -1,14 +1,13 @@
 #pragma once
 
+#include "PdfDocumentThread.h"
 #include "PdfFitMode.h"
 #include "PdfNavigation.h"
 #include "PdfPageLinks.h"
 #include "PdfPageRender.h"
-#include "core/NewestWork.h"
 
 #include <QImage>
 #include <QScrollArea>
-#include <functional>
 #include <vector>
 
 class QLabel;
@@ -22,24 +21,21 @@ namespace lumeno::media {
 // The view over one document: the current page rendered on white, scaled by the fit mode, on a
 // grey background, scrolling when larger than the view. Links jump inside the document; web and
 // mail addresses are reported through webLinkClicked, never opened by the view itself. The file
-// is loaded and its pages rendered on workers (PdfPageRender), each in a document of its own;
-// the view holds the page sizes and the page last drawn, and a newer page or size supersedes a
-// render still running.
+// is loaded and its pages rendered on a thread of the view's own (PdfDocumentThread), which keeps
+// the document; the view holds the page sizes and the page last drawn, and a newer page or size
+// supersedes a render still running.
 class PdfPageView : public QScrollArea {
     Q_OBJECT
 public:
-    explicit PdfPageView(QWidget* parent = nullptr);
+    // `load` is how the view's thread loads a file (tests put in one they hold).
+    explicit PdfPageView(QWidget* parent = nullptr, PdfDocumentThread::Load load = &loadPdfDocument);
     ~PdfPageView() override;
 
     // Loads `fileName` with no password on a worker; `loaded` tells the engine's error code (0 on
     // success) when it is done. After a failure the view stays empty.
     void load(const QString& fileName);
-    // How the worker reads the document (readPdfDocument; tests put in one they hold until they
-    // release it).
-    using DocumentRead = std::function<PdfDocumentFacts(const QString&)>;
-    void setDocumentRead(DocumentRead read) { readDocument_ = std::move(read); }
     // Whether the load or a page's render is still running.
-    bool isLoading() const { return opening_.isBusy() || rendering_.isBusy(); }
+    bool isLoading() const { return document_->isOpening() || document_->isRendering(); }
     // The engine's error code of the last load (0 also while it runs).
     int loadCode() const { return loadCode_; }
 
@@ -90,9 +86,7 @@ private:
     // The size the page is shown at, in widget pixels, for the render on its way.
     QSize pendingSize_;
     bool scrollToTop_ = false; // the next page drawn is a new page: shown from its top
-    core::NewestWork<PdfDocumentFacts> opening_{this};
-    DocumentRead readDocument_ = &readPdfDocument;
-    core::NewestWork<RenderedPdfPage> rendering_{this};
+    PdfDocumentThread* document_;
     PdfNavigation navigation_;
     PdfFitMode fitMode_ = kInitialFitMode;
     double zoom_ = 1.0;

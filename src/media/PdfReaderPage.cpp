@@ -92,7 +92,7 @@ void PdfReaderPage::openDocument(const QString& fileName) {
         delete view_.data();
     }
     fileName_.clear();
-    view_ = new PdfPageView(viewHost_);
+    view_ = new PdfPageView(viewHost_, loadDocument_);
     viewHost_->layout()->addWidget(view_);
     view_->show();
     connect(view_, &PdfPageView::loaded, this,
@@ -104,7 +104,6 @@ void PdfReaderPage::openDocument(const QString& fileName) {
         shownForLoad_ = true;
         emit showRequested();
     });
-    view_->setDocumentRead(readDocument_);
     view_->load(fileName);
 }
 

@@ -41,7 +41,7 @@ public:
     void goToSelectorValue(int value);
 
     // How the views read their documents (tests put in one they hold until they release it).
-    void setDocumentRead(PdfPageView::DocumentRead read) { readDocument_ = std::move(read); }
+    void setDocumentLoad(PdfDocumentThread::Load load) { loadDocument_ = std::move(load); }
     // Whether the document opened last is still loading, or its page rendering.
     bool isLoading() const;
     // The view of the document opened last (none before the first open).
@@ -73,7 +73,7 @@ private:
     QWidget* viewHost_ = nullptr; // holds the view of the open document
     QPointer<PdfPageView> view_;
     QString fileName_; // of the document the view holds; empty when its load failed
-    PdfPageView::DocumentRead readDocument_ = &readPdfDocument;
+    PdfDocumentThread::Load loadDocument_ = &loadPdfDocument;
     bool shownForLoad_ = false; // the page came forward to say the document is loading
     std::list<core::NewestWork<bool>> printJobs_;
 };

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPdfDocument>
 #include <QPointer>
 #include <QPrinter>
 #include <QSpinBox>
@@ -285,12 +286,12 @@ TEST_F(PdfReaderCommandTest, AHeldDocumentLeavesTheWindowGoingAndANewerOneSupers
     auto gate = std::make_shared<test::DecodeGate>();
     const QString held = document(QStringLiteral("held.pdf"), 4);
     auto heldDone = std::make_shared<std::atomic<bool>>(false);
-    reader->setDocumentRead([gate, held, heldDone](const QString& path) {
+    reader->setDocumentLoad([gate, held, heldDone](QPdfDocument& pdf, const QString& path) {
         if (path == held) {
             gate->wait();
             *heldDone = true;
         }
-        return media::readPdfDocument(path);
+        return media::loadPdfDocument(pdf, path);
     });
     pages()->setCurrentWidget(explorerPage());
     frm->openPdfFile(held);
@@ -317,11 +318,11 @@ TEST_F(PdfReaderCommandTest, AHeldDocumentLeavesTheWindowGoingAndANewerOneSupers
     // Held again, it comes forward to say it is loading; the user turns to the explorer and is
     // not pulled back when the document is there.
     auto again = std::make_shared<test::DecodeGate>();
-    reader->setDocumentRead([again, held](const QString& path) {
+    reader->setDocumentLoad([again, held](QPdfDocument& pdf, const QString& path) {
         if (path == held) {
             again->wait();
         }
-        return media::readPdfDocument(path);
+        return media::loadPdfDocument(pdf, path);
     });
     pages()->setCurrentWidget(explorerPage());
     frm->openPdfFile(held);
