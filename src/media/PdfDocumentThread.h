@@ -5,10 +5,8 @@
 #include <QObject>
 #include <QSize>
 #include <QString>
-#include <functional>
 #include <memory>
 
-class QPdfDocument;
 class QThread;
 
 namespace lumeno::media {
@@ -25,7 +23,7 @@ class PdfDocumentThread : public QObject {
 public:
     // How the thread loads a file into its document (loadPdfDocument; tests put in one they hold
     // until they release it).
-    using Load = std::function<PdfDocumentFacts(QPdfDocument&, const QString&)>;
+    using Load = PdfDocumentLoad;
 
     explicit PdfDocumentThread(Load load, QObject* parent = nullptr);
     // Never waits for a load or render still running: the thread then ends on its own after it.

@@ -6,6 +6,7 @@
 #include <QPdfDocument>
 #include <QSizeF>
 #include <QString>
+#include <functional>
 #include <vector>
 
 namespace lumeno::media {
@@ -28,6 +29,8 @@ struct RenderedPdfPage {
 // (PdfDocumentThread) calls both on the document it keeps there; an engine's document is never
 // used on two threads.
 PdfDocumentFacts loadPdfDocument(QPdfDocument& document, const QString& fileName);
+// How a file is loaded into a document (loadPdfDocument; tests put in one they hold).
+using PdfDocumentLoad = std::function<PdfDocumentFacts(QPdfDocument&, const QString&)>;
 // `page` (0-based) at exactly `pixels`; an empty picture when the document has no such page.
 RenderedPdfPage renderPdfPage(QPdfDocument& document, int page, QSize pixels);
 
