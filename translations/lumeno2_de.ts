@@ -1019,6 +1019,13 @@ abgebrochen, 2 ungültige Argumente.</translation>
     </message>
 </context>
 <context>
+    <name>lumeno::controls::LoadingNote</name>
+    <message>
+        <source>Loading…</source>
+        <translation>Wird geladen…</translation>
+    </message>
+</context>
+<context>
     <name>lumeno::core::Application</name>
     <message>
         <source>Unknown error</source>

@@ -1019,6 +1019,13 @@ Code de sortie : 0 chaque fichier converti, 1 un fichier a échoué ou le traite
     </message>
 </context>
 <context>
+    <name>lumeno::controls::LoadingNote</name>
+    <message>
+        <source>Loading…</source>
+        <translation>Chargement…</translation>
+    </message>
+</context>
+<context>
     <name>lumeno::core::Application</name>
     <message>
         <source>Unknown error</source>

@@ -201,23 +201,25 @@ AnimatedCursor AnimatedCursor::fromFile(const QString& fileName) {
     return fromBytes(readFileBytes(fileName));
 }
 
-void AnimatedCursorPlayer::load(const QString& fileName) {
-    cursor_.reset();
+void AnimatedCursorPlayer::show(const QString& fileName, AnimatedCursor cursor) {
     fileName_ = fileName;
-    cursor_ = AnimatedCursor::fromFile(fileName);
+    cursor_ = std::move(cursor);
+    rereadDue_ = false;
+}
+
+void AnimatedCursorPlayer::reread(std::optional<AnimatedCursor> cursor) {
+    cursor_ = std::move(cursor);
+    rereadDue_ = false;
 }
 
 std::optional<QImage> AnimatedCursorPlayer::step() {
     if (cursor_ && counter_ < cursor_->frameCount() - 1) {
         return cursor_->frame(counter_++);
     }
-    // Free the cursor and read the remembered file again; this tick shows nothing.
+    // Free the cursor and have the remembered file read again; this tick shows nothing. A file
+    // gone or changed into something else leaves the player empty until a later cycle reads it.
     cursor_.reset();
-    try {
-        cursor_ = AnimatedCursor::fromFile(fileName_);
-    } catch (const DecodeError&) {
-        // The file went away or changed under us: stay empty, try again on the next cycle.
-    }
+    rereadDue_ = true;
     counter_ = 0;
     return std::nullopt;
 }

@@ -1,12 +1,10 @@
 #include "PdfPageView.h"
 
 #include "PdfLinkTarget.h"
-#include "PdfLoadError.h"
+#include "controls/LoadingNote.h"
 
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QPdfDocument>
 #include <QScrollBar>
 
 namespace lumeno::media {
@@ -15,8 +13,9 @@ namespace {
 const QColor kBackground(128, 128, 128);
 } // namespace
 
-PdfPageView::PdfPageView(QWidget* parent)
-    : QScrollArea(parent), document_(new QPdfDocument(this)), page_(new QLabel) {
+PdfPageView::PdfPageView(QWidget* parent, PdfDocumentThread::Load load)
+    : QScrollArea(parent), page_(new QLabel), loadingNote_(new controls::LoadingNote(this)),
+      document_(new PdfDocumentThread(std::move(load), this)) {
     setObjectName(QStringLiteral("PdfView"));
     setFrameShape(QFrame::NoFrame);
     setAlignment(Qt::AlignCenter);
@@ -33,22 +32,36 @@ PdfPageView::PdfPageView(QWidget* parent)
     page_->setMouseTracking(true);
     page_->installEventFilter(this);
     setWidget(page_);
+    connect(loadingNote_, &controls::LoadingNote::shown, this, [this] {
+        if (document_->isOpening()) {
+            emit loadingShown();
+        }
+    });
+    connect(document_, &PdfDocumentThread::opened, this, &PdfPageView::documentRead);
+    connect(document_, &PdfDocumentThread::rendered, this,
+            [this](const RenderedPdfPage& rendered) { pageRendered(rendered); });
 }
 
 PdfPageView::~PdfPageView() = default;
 
-int PdfPageView::load(const QString& fileName) {
-    document_->setPassword(QString());
-    const QPdfDocument::Error error = document_->load(fileName);
-    const int code = engineErrorCode(error);
-    if (code != 0) {
-        document_->close();
-        navigation_ = PdfNavigation();
-    } else {
-        navigation_ = PdfNavigation(document_->pageCount());
+void PdfPageView::load(const QString& fileName) {
+    fileName_ = fileName;
+    loadCode_ = 0;
+    pageSizes_.clear();
+    navigation_ = PdfNavigation();
+    document_->open(fileName);
+    loadingNote_->arm();
+}
+
+void PdfPageView::documentRead(const PdfDocumentFacts& facts) {
+    loadCode_ = facts.code;
+    pageSizes_ = facts.pageSizes;
+    navigation_ = PdfNavigation(facts.code == 0 ? int(pageSizes_.size()) : 0);
+    if (facts.code != 0) {
+        loadingNote_->dismiss();
     }
     showCurrentPage();
-    return code;
+    emit loaded(facts.code);
 }
 
 void PdfPageView::previousPage() {
@@ -81,15 +94,18 @@ void PdfPageView::nextFitMode() {
 }
 
 void PdfPageView::showCurrentPage() {
-    links_ = pageLinks(document_, navigation_.currentPage());
+    links_.clear();
+    scrollToTop_ = true;
     renderPage();
-    verticalScrollBar()->setValue(0);
-    horizontalScrollBar()->setValue(0);
     emit pageChanged(navigation_.currentPage());
 }
 
+QSizeF PdfPageView::pointSize(int page) const {
+    return page >= 0 && page < int(pageSizes_.size()) ? pageSizes_[size_t(page)] : QSizeF();
+}
+
 double PdfPageView::currentScale() const {
-    const QSizeF pageSize = document_->pagePointSize(navigation_.currentPage());
+    const QSizeF pageSize = pointSize(navigation_.currentPage());
     QSizeF room = maximumViewportSize();
     const double dpi = logicalDpiX() > 0 ? logicalDpiX() : 96.0;
     // A page that overflows the other way brings up a scroll bar, which takes its room.
@@ -110,26 +126,41 @@ double PdfPageView::currentScale() const {
 void PdfPageView::renderPage() {
     const int page = navigation_.currentPage();
     if (page < 0) {
+        document_->cancelRenders();
         pageImage_ = QImage();
         page_->clear();
         page_->resize(0, 0);
         return;
     }
-    const QSizeF points = document_->pagePointSize(page);
+    const QSizeF points = pointSize(page);
     const double scale = currentScale();
-    const QSize size = pagePixelSize(points, scale);
+    pendingSize_ = pagePixelSize(points, scale);
     // Drawn at the screen's own pixel density, so the text stays sharp on high-density screens.
     const QSize pixels = pagePixelSize(points, limitedScale(points, scale * devicePixelRatioF()));
-    // The engine leaves unpainted areas transparent; the page itself is white.
-    pageImage_ = QImage(pixels, QImage::Format_ARGB32);
-    pageImage_.fill(Qt::white);
-    const QImage rendered = document_->render(page, pixels);
-    QPainter painter(&pageImage_);
-    painter.drawImage(0, 0, rendered);
-    painter.end();
-    pageImage_.setDevicePixelRatio(double(pixels.width()) / size.width());
+    document_->render(page, pixels);
+    loadingNote_->arm();
+}
+
+void PdfPageView::pageRendered(RenderedPdfPage rendered) {
+    loadingNote_->dismiss();
+    if (rendered.page != navigation_.currentPage()) {
+        return;
+    }
+    pageImage_ = std::move(rendered.image);
+    links_ = std::move(rendered.links);
+    if (pageImage_.isNull()) {
+        page_->clear();
+        page_->resize(0, 0);
+        return;
+    }
+    pageImage_.setDevicePixelRatio(double(pageImage_.width()) / pendingSize_.width());
     page_->setPixmap(QPixmap::fromImage(pageImage_));
-    page_->resize(size);
+    page_->resize(pendingSize_);
+    if (scrollToTop_) {
+        scrollToTop_ = false;
+        verticalScrollBar()->setValue(0);
+        horizontalScrollBar()->setValue(0);
+    }
 }
 
 const PdfPageLink* PdfPageView::linkAt(QPointF pointOnPage) const {
@@ -137,8 +168,8 @@ const PdfPageLink* PdfPageView::linkAt(QPointF pointOnPage) const {
     if (page < 0 || pageImage_.isNull()) {
         return nullptr;
     }
-    const QSizeF points = document_->pagePointSize(page);
-    if (points.width() <= 0) {
+    const QSizeF points = pointSize(page);
+    if (points.width() <= 0 || page_->width() <= 0) {
         return nullptr;
     }
     const QPointF at = pointOnPage * (points.width() / page_->width());

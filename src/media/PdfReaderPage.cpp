@@ -7,6 +7,7 @@
 #include "controls/BgrColor.h"
 #include "controls/Tag.h"
 #include "core/Dialogs.h"
+#include "core/ErrorReport.h"
 #include "core/UserError.h"
 
 #include <QFileInfo>
@@ -16,6 +17,8 @@
 #include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <memory>
 
 namespace lumeno::media {
 
@@ -83,17 +86,31 @@ QList<QToolButton*> PdfReaderPage::commandButtons() const {
 }
 
 void PdfReaderPage::openDocument(const QString& fileName) {
-    // One view per document: the previous one goes with its document.
+    // One view per document: the previous one goes with its document (a load or render of it
+    // still running is dropped).
     if (view_) {
         delete view_.data();
     }
     fileName_.clear();
-    view_ = new PdfPageView(viewHost_);
+    view_ = new PdfPageView(viewHost_, loadDocument_);
     viewHost_->layout()->addWidget(view_);
     view_->show();
-    const int code = view_->load(fileName);
+    connect(view_, &PdfPageView::loaded, this,
+            [this, fileName](int code) { documentLoaded(fileName, code); });
+    // Brought forward once: to say it is loading, or with the document. A user who turns to
+    // another page while a large document loads is not pulled back when it is there.
+    shownForLoad_ = false;
+    connect(view_, &PdfPageView::loadingShown, this, [this] {
+        shownForLoad_ = true;
+        emit showRequested();
+    });
+    view_->load(fileName);
+}
+
+void PdfReaderPage::documentLoaded(const QString& fileName, int code) {
     if (code != 0) {
-        throw core::UserError(pdfErrorMessage(code));
+        core::reportError(pdfErrorMessage(code));
+        return;
     }
     fileName_ = fileName;
     connect(view_, &PdfPageView::webLinkClicked, this, &PdfReaderPage::webLinkClicked);
@@ -101,6 +118,13 @@ void PdfReaderPage::openDocument(const QString& fileName) {
     const QSignalBlocker blocker(pageSelector_);
     pageSelector_->setMaximum(std::max(1, view_->pageCount()));
     pageSelector_->setValue(1);
+    if (!shownForLoad_) {
+        emit showRequested();
+    }
+}
+
+bool PdfReaderPage::isLoading() const {
+    return view_ && view_->isLoading();
 }
 
 void PdfReaderPage::previousPage() {
@@ -122,17 +146,38 @@ void PdfReaderPage::nextFitMode() {
 }
 
 void PdfReaderPage::printDocument() {
-    if (!view_ || fileName_.isEmpty() || view_->document()->pageCount() <= 0) {
+    if (!view_ || fileName_.isEmpty() || view_->pageCount() <= 0) {
         return;
     }
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QFileInfo(fileName_).fileName());
-    printer.setFromTo(1, view_->document()->pageCount());
-    printer.setPrintRange(QPrinter::AllPages);
-    if (!core::Dialogs::current().print(this, printer, true)) {
+    auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    printer->setDocName(QFileInfo(fileName_).fileName());
+    printer->setFromTo(1, view_->pageCount());
+    printer->setPrintRange(QPrinter::AllPages);
+    if (!core::Dialogs::current().print(this, *printer, true)) {
         return;
     }
-    printPdfDocument(*view_->document(), printer);
+    // Every page is rendered at the printer's resolution: on a worker, with the file read into a
+    // document of its own there. A job that fails reports it when it ends; jobs started one after
+    // the other each run to their end.
+    printJobs_.remove_if([](const core::NewestWork<bool>& job) { return !job.isBusy(); });
+    core::NewestWork<bool>& job = printJobs_.emplace_back(this);
+    job.start(
+        [printer, fileName = fileName_](const auto&) {
+            QPdfDocument document;
+            document.setPassword(QString());
+            const int code = engineErrorCode(document.load(fileName));
+            if (code != 0) {
+                throw core::UserError(pdfErrorMessage(code));
+            }
+            printPdfDocument(document, *printer);
+            return true;
+        },
+        [](bool) {});
+}
+
+bool PdfReaderPage::isPrinting() const {
+    return std::any_of(printJobs_.begin(), printJobs_.end(),
+                       [](const core::NewestWork<bool>& job) { return job.isBusy(); });
 }
 
 void PdfReaderPage::goToSelectorValue(int value) {

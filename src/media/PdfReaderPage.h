@@ -2,9 +2,11 @@
 
 #include "PdfPageView.h"
 #include "controls/Command.h"
+#include "core/NewestWork.h"
 
 #include <QPointer>
 #include <QWidget>
+#include <list>
 
 class QSpinBox;
 class QToolButton;
@@ -19,8 +21,10 @@ class PdfReaderPage : public QWidget {
 public:
     explicit PdfReaderPage(QWidget* parent = nullptr);
 
-    // Replaces the view by a new one on `fileName`. A load that fails throws core::UserError with
-    // the engine's message; the new, empty view stays and the selector keeps its values.
+    // Replaces the view by a new one on `fileName`, which loads the file on a worker. The page
+    // asks to be shown (showRequested) once: when the load takes a while and the view says it is
+    // loading, else when the document is loaded; a load that fails shows the engine's message in
+    // the error box, the new, empty view stays and the selector keeps its values.
     void openDocument(const QString& fileName);
 
     // The commands; each does nothing without a view.
@@ -28,11 +32,18 @@ public:
     void nextPage();
     void nextFitMode();
     // The print dialog with a page range, then the chosen pages on the chosen printer, the
-    // job named after the file. Nothing without an open document or when the dialog is cancelled.
+    // job named after the file, rendered and sent on a worker (a failure is reported when the job
+    // ends). Nothing without an open document or when the dialog is cancelled.
     void printDocument();
+    // Whether a print job is still being rendered or sent.
+    bool isPrinting() const;
     // The page selector changed to `value` (1-based; values beyond the document are clamped).
     void goToSelectorValue(int value);
 
+    // How the views read their documents (tests put in one they hold until they release it).
+    void setDocumentLoad(PdfDocumentThread::Load load) { loadDocument_ = std::move(load); }
+    // Whether the document opened last is still loading, or its page rendering.
+    bool isLoading() const;
     // The view of the document opened last (none before the first open).
     PdfPageView* view() const { return view_; }
     // The tagged tool buttons, for the window's shared handler.
@@ -44,8 +55,11 @@ public:
 signals:
     // A web or mail address clicked in the view, for the system's default program.
     void webLinkClicked(const QString& address);
+    // The page wants to be the one shown.
+    void showRequested();
 
 private:
+    void documentLoaded(const QString& fileName, int code);
     QToolButton* addButton(const char* name, controls::Command command, const QString& text,
                            const QString& hint);
 
@@ -59,6 +73,9 @@ private:
     QWidget* viewHost_ = nullptr; // holds the view of the open document
     QPointer<PdfPageView> view_;
     QString fileName_; // of the document the view holds; empty when its load failed
+    PdfDocumentThread::Load loadDocument_ = &loadPdfDocument;
+    bool shownForLoad_ = false; // the page came forward to say the document is loading
+    std::list<core::NewestWork<bool>> printJobs_;
 };
 
 } // namespace lumeno::media

@@ -169,10 +169,18 @@ void FileOpener::shownFailed(const QString& fileName, const QString& message) {
 
 void FileOpener::stopAnimation() {
     animationTimer_.stop();
+    cursorReading_.cancel();
+    cursorOpening_ = false;
 }
 
 void FileOpener::openPdfFile(const QString& fileName) {
+    // The reader comes forward when the document is loaded, or earlier to say it is loading.
+    connect(&pdfReaderPage_, &media::PdfReaderPage::showRequested, this, &FileOpener::showPdfReader,
+            Qt::UniqueConnection);
     pdfReaderPage_.openDocument(fileName);
+}
+
+void FileOpener::showPdfReader() {
     pages_.setCurrentWidget(&pdfReaderPage_);
 }
 
@@ -182,18 +190,54 @@ void FileOpener::openMediaFile(const QString& fileName) {
 }
 
 // Every timer tick: the next frame in the image view and in the explorer preview (whose
-// stretching an animated cursor turns off).
+// stretching an animated cursor turns off). A tick while the file is read again shows nothing.
 void FileOpener::stepAnimatedCursor() {
+    if (cursorReading_.isBusy()) {
+        return;
+    }
     if (const std::optional<QImage> frame = animatedCursor_->step()) {
         imageViewPage_.pictureView()->setPicture(*frame);
         explorerPage_.previewImage()->setPicture(*frame);
         explorerPage_.previewImage()->setStretch(false);
+    } else if (animatedCursor_->rereadDue()) {
+        const QString fileName = animatedCursor_->fileName();
+        cursorReading_.start(
+            [fileName, read = readCursor_](const auto&) {
+                try {
+                    return ReadCursor{read(fileName), {}};
+                } catch (const DecodeError&) {
+                    return ReadCursor{}; // gone or changed under us: the next cycle tries again
+                }
+            },
+            [this](ReadCursor read) { animatedCursor_->reread(std::move(read.cursor)); });
     }
 }
 
 void FileOpener::loadAnimatedCursor(const QString& fileName) {
     animationTimer_.stop();
-    animatedCursor_->load(fileName);
+    cursorOpening_ = true;
+    cursorReading_.start(
+        [fileName, read = readCursor_](const auto&) {
+            try {
+                return ReadCursor{read(fileName), {}};
+            } catch (const DecodeError& error) {
+                return ReadCursor{{}, core::errorText(error)};
+            }
+        },
+        [this, fileName](ReadCursor read) { animatedCursorRead(fileName, std::move(read)); });
+    loadingTimer_.start();
+}
+
+void FileOpener::animatedCursorRead(const QString& fileName, ReadCursor read) {
+    cursorOpening_ = false;
+    viewLoadingNote_->hide();
+    previewLoadingNote_->hide();
+    if (!read.cursor) {
+        // A file that cannot be read: the reader's text, as any picture's.
+        core::Dialogs::current().showError(dialogParent_, read.error);
+        return;
+    }
+    animatedCursor_->show(fileName, std::move(*read.cursor));
     animationTimer_.start();
 }
 
@@ -203,7 +247,7 @@ void FileOpener::openFile(const QString& fileName, controls::OpenMode mode) {
     imageViewPage_.animation()->hide();
     const FormatRegistry registry;
     const QString key = extensionKey(fileName);
-    animationTimer_.stop();
+    stopAnimation();
     explorerPage_.previewImage()->setStretch(true);
     const FormatKind kind = registry.kindFor(key);
     if (mode == controls::OpenMode::View) {
@@ -314,6 +358,13 @@ void FileOpener::showLoadingNotes() {
     if (previewLoader_.isBusy() && previewLoader_.state() == PictureState::Loading) {
         previewLoadingNote_->show();
         previewLoadingNote_->raise();
+    }
+    // An animated cursor plays in both views.
+    if (cursorOpening_ && cursorReading_.isBusy()) {
+        for (QLabel* note : {viewLoadingNote_, previewLoadingNote_}) {
+            note->show();
+            note->raise();
+        }
     }
 }
 

@@ -2,20 +2,19 @@
 
 #include "controls/OpenMode.h"
 #include "core/AppState.h"
+#include "core/NewestWork.h"
+#include "imaging/AnimatedCursor.h"
 #include "imaging/PictureLoader.h"
 
 #include <QObject>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 class QImage;
 class QLabel;
 class QStackedWidget;
 class QWidget;
-
-namespace lumeno::imaging {
-class AnimatedCursorPlayer;
-}
 
 namespace lumeno::explorer {
 class ExplorerPage;
@@ -56,12 +55,17 @@ public:
     // Opens a file through the format registry into the preview or the image view. A picture is
     // asked of its loader and arrives later; a failure to decode it shows the error box then.
     void openFile(const QString& fileName, controls::OpenMode mode);
-    // Opens a PDF document in the PDF reader and shows its page; a failed load throws UserError.
+    // Opens a PDF document in the PDF reader, which loads it on a worker and comes forward when it
+    // is loaded; a failed load shows the engine's message then and leaves the page as it was.
     void openPdfFile(const QString& fileName);
     // Plays a video or audio file in the player page and shows the page.
     void openMediaFile(const QString& fileName);
     // Stops the animated cursor.
     void stopAnimation();
+    // How an animated cursor's file is read on the worker (AnimatedCursor::fromFile; tests put
+    // in one they hold until they release it).
+    using CursorRead = std::function<imaging::AnimatedCursor(const QString&)>;
+    void setCursorRead(CursorRead read) { readCursor_ = std::move(read); }
     // Waits for the full picture of a file whose reduced decode is on screen and puts it in
     // place, so a command that uses the current picture finds it whole.
     void settle();
@@ -71,8 +75,10 @@ public:
     // preview.
     imaging::PictureLoader& viewLoader() { return viewLoader_; }
     imaging::PictureLoader& previewLoader() { return previewLoader_; }
-    // Whether a picture asked for is still on its way to either.
-    bool isLoading() const { return viewLoader_.isBusy() || previewLoader_.isBusy(); }
+    // Whether a picture asked for is still on its way to either, or an animated cursor is read.
+    bool isLoading() const {
+        return viewLoader_.isBusy() || previewLoader_.isBusy() || cursorReading_.isBusy();
+    }
     // Decodes the neighbours of the shown picture ahead.
     view::Preloader& preloader() { return *preloader_; }
 
@@ -87,8 +93,16 @@ signals:
 private:
     // Asks the loader of `mode` for a picture; false when the family has no decoder here.
     bool askForPicture(const QString& fileName, controls::OpenMode mode, imaging::FormatKind kind);
+    // Reads the cursor on a worker; the timer starts with its frames.
     void loadAnimatedCursor(const QString& fileName);
+    void showPdfReader();
     void stepAnimatedCursor();
+    // The cursor read at an open, or the reader's text.
+    struct ReadCursor {
+        std::optional<imaging::AnimatedCursor> cursor;
+        QString error;
+    };
+    void animatedCursorRead(const QString& fileName, ReadCursor read);
     void applyRasterResult(const imaging::RasterResult& result, const QString& fileName,
                            controls::OpenMode mode, const view::DisplayPicture* display);
     // The answers of the loaders.
@@ -115,6 +129,11 @@ private:
     // The animated cursor, its file name and frame counter; stepped by the timer.
     std::unique_ptr<imaging::AnimatedCursorPlayer> animatedCursor_;
     QTimer animationTimer_;
+    // The cursor's file read on a worker: at its open (which shows the loading notes if it takes
+    // a while) and once per cycle.
+    core::NewestWork<ReadCursor> cursorReading_{this};
+    CursorRead readCursor_ = &imaging::AnimatedCursor::fromFile;
+    bool cursorOpening_ = false;
     std::unique_ptr<view::Preloader> preloader_;
     imaging::PictureLoader viewLoader_;
     imaging::PictureLoader previewLoader_;

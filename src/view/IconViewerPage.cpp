@@ -1,6 +1,7 @@
 #include "IconViewerPage.h"
 
 #include "controls/BgrColor.h"
+#include "controls/LoadingNote.h"
 #include "core/AtomicFile.h"
 #include "core/Dialogs.h"
 #include "imaging/codecs/IconContainer.h"
@@ -86,6 +87,8 @@ IconViewerPage::IconViewerPage(QWidget* parent) : QWidget(parent) {
     layout->addLayout(top, 1);
     layout->addLayout(fileRow);
 
+    loadingNote_ = new controls::LoadingNote(iconList_);
+
     connect(openIconFileButton_, &QPushButton::clicked, this, &IconViewerPage::openFile);
     connect(saveIconButton_, &QPushButton::clicked, this, &IconViewerPage::saveIcon);
     connect(iconList_, &QListWidget::itemClicked, this, &IconViewerPage::previewClickedIcon);
@@ -101,20 +104,39 @@ QString IconViewerPage::saveDialogFilter() {
 }
 
 void IconViewerPage::loadIconsFromFile(const QString& path) {
-    iconList_->clear();
-    const auto icons = imaging::codecs::IconContainer::fromFile(path);
+    reading_.start(
+        [path, read = readIconFile_](const auto& superseded) { return readIcons(read, path, superseded); },
+        [this](ReadIcons read) { showIcons(std::move(read)); });
+    loadingNote_->arm();
+}
+
+IconViewerPage::ReadIcons
+IconViewerPage::readIcons(const IconRead& readFile, const QString& path,
+                          const core::NewestWork<ReadIcons>::Superseded& superseded) {
+    ReadIcons read{path, {}};
+    const imaging::codecs::IconContainer icons = readFile(path);
     // Icons are listed up to the first one that cannot be drawn, as the system lists them.
-    for (int k = 0; k < icons.count(); ++k) {
-        const QImage icon = icons.draw(k);
-        if (icon.isNull()) {
+    for (int k = 0; k < icons.count() && !superseded(); ++k) {
+        QImage drawn = icons.draw(k);
+        if (drawn.isNull()) {
             break;
         }
-        auto* item = new QListWidgetItem(QIcon(QPixmap::fromImage(icon)), QString());
+        read.icons.push_back({std::move(drawn), icons.iconFile(k)});
+    }
+    return read;
+}
+
+void IconViewerPage::showIcons(ReadIcons read) {
+    loadingNote_->dismiss();
+    iconList_->clear();
+    icons_ = std::move(read.icons);
+    for (const ReadIcon& icon : icons_) {
+        auto* item = new QListWidgetItem(QIcon(QPixmap::fromImage(icon.drawn)), QString());
         item->setSizeHint(QSize(48, 48));
         iconList_->addItem(item);
     }
     iconCountLabel_->setText(QString::number(iconList_->count()));
-    iconFileLabel_->setText(path);
+    iconFileLabel_->setText(read.path);
     emit showRequested();
 }
 
@@ -124,11 +146,10 @@ void IconViewerPage::previewClickedIcon(QListWidgetItem* item) {
     }
     const int k = iconList_->row(item);
     iconIndexLabel_->setText(QString::number(k));
-    // Fetched again from the file, at the size the list shows.
-    const auto icons = imaging::codecs::IconContainer::fromFile(iconFileLabel_->text());
-    const QImage icon = icons.draw(k);
-    iconPreview_->setPixmap(icon.isNull() ? QPixmap() : QPixmap::fromImage(icon));
-    previewedIcon_ = icon.isNull() ? QByteArray() : icons.iconFile(k);
+    // As read with the list, at the size the list shows.
+    const ReadIcon* icon = k >= 0 && k < int(icons_.size()) ? &icons_[size_t(k)] : nullptr;
+    iconPreview_->setPixmap(icon ? QPixmap::fromImage(icon->drawn) : QPixmap());
+    previewedIcon_ = icon ? icon->file : QByteArray();
 }
 
 void IconViewerPage::openFile() {

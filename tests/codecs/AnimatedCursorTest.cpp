@@ -163,7 +163,7 @@ TEST(AnimatedCursor, PlayerShowsAllButTheLastFrameAndReReadsEachCycle) {
         const QString path = dir.filePath(QStringLiteral("busy.ani"));
         test::writeBytes(path, aniFile({kRed, kGreen, kBlue}, kind));
         AnimatedCursorPlayer player;
-        player.load(path);
+        player.show(path, AnimatedCursor::fromFile(path));
         std::optional<QImage> shown = player.step();
         ASSERT_TRUE(shown);
         EXPECT_EQ(shown->pixel(8, 8), kRed);
@@ -176,6 +176,10 @@ TEST(AnimatedCursor, PlayerShowsAllButTheLastFrameAndReReadsEachCycle) {
         test::writeBytes(path, aniFile({kBlue, kRed, kGreen}, kind));
         EXPECT_FALSE(player.step());
         EXPECT_EQ(player.counter(), 0);
+        ASSERT_TRUE(player.rereadDue());
+        EXPECT_EQ(player.fileName(), path);
+        player.reread(AnimatedCursor::fromFile(player.fileName()));
+        EXPECT_FALSE(player.rereadDue());
         shown = player.step();
         ASSERT_TRUE(shown);
         EXPECT_EQ(shown->pixel(8, 8), kBlue);
@@ -183,7 +187,7 @@ TEST(AnimatedCursor, PlayerShowsAllButTheLastFrameAndReReadsEachCycle) {
         // Loading another file keeps the counter, as the program always did.
         const QString other = dir.filePath(QStringLiteral("other.ani"));
         test::writeBytes(other, aniFile({kGreen, kGreen, kGreen, kRed}, kind));
-        player.load(other);
+        player.show(other, AnimatedCursor::fromFile(other));
         EXPECT_EQ(player.counter(), 1);
         shown = player.step();
         ASSERT_TRUE(shown);

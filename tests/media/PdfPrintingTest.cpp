@@ -2,6 +2,7 @@
 // as the job's title, a cancelled dialog; the printed file read back with pdfinfo and pdftoppm.
 #include "core/AppState.h"
 #include "media/PdfReaderPage.h"
+#include "shell/LoaderWait.h"
 #include "shell/MainWindow.h"
 #include "support/PrintedOutput.h"
 #include "support/ScriptedDialogs.h"
@@ -69,6 +70,7 @@ protected:
         const QString path = dir.filePath(stem + QStringLiteral(".pdf"));
         writeColourPages(path);
         reader->openDocument(path);
+        test::waitForPage(*reader->view());
         return stem;
     }
     void clickPrint() {

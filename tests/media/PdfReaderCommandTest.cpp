@@ -1,22 +1,31 @@
 // The PDF reader driven as the user drives it: its buttons through the main window's shared
-// handler, the page selector, the loader's hand-over, and a broken file's message.
+// handler, the page selector, the loader's hand-over, a broken file's message, and a document
+// held on its worker.
 #include "HandWrittenPdf.h"
 #include "controls/Tag.h"
 #include "core/AppState.h"
 #include "explorer/ExplorerPage.h"
 #include "media/PdfPageView.h"
 #include "media/PdfReaderPage.h"
+#include "shell/LoaderWait.h"
 #include "shell/MainWindow.h"
+#include "support/DecodeGate.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestFixtures.h"
 
 #include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPdfDocument>
 #include <QPointer>
 #include <QPrinter>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 #include <QToolButton>
+#include <atomic>
 #include <gtest/gtest.h>
 
 using namespace lumeno;
@@ -65,11 +74,17 @@ protected:
         return path;
     }
 
-    // Presses a tool button as a user would; its handler reports its own errors.
+    // Presses a tool button as a user would; its handler reports its own errors. What it opens
+    // or draws is waited for.
     void press(const char* name) {
         auto* button = reader->findChild<QToolButton*>(QLatin1String(name));
         ASSERT_NE(button, nullptr) << name;
         button->click();
+        test::waitForPictures(*frm);
+    }
+    void openPdf(const QString& path) {
+        frm->openPdfFile(path);
+        test::waitForPictures(*frm);
     }
     QStackedWidget* pages() const { return test::child<QStackedWidget>(*frm, "pages"); }
     QWidget* explorerPage() const { return test::child<QWidget>(*frm, "explorerPage"); }
@@ -187,10 +202,10 @@ TEST_F(PdfReaderCommandTest, OpenNavigateAndCycleFitModesByTag) {
 }
 
 TEST_F(PdfReaderCommandTest, OneDocumentReplacesTheOtherAndTheSelectorStartsAgain) {
-    frm->openPdfFile(document(QStringLiteral("four.pdf"), 4));
+    openPdf(document(QStringLiteral("four.pdf"), 4));
     selector->setValue(3);
     QPointer<media::PdfPageView> first = reader->view();
-    frm->openPdfFile(document(QStringLiteral("one.pdf"), 1));
+    openPdf(document(QStringLiteral("one.pdf"), 1));
     EXPECT_TRUE(first.isNull());
     ASSERT_NE(reader->view(), nullptr);
     EXPECT_EQ(reader->view()->pageCount(), 1);
@@ -210,6 +225,7 @@ TEST_F(PdfReaderCommandTest, TheLoaderHandsPdfOverInViewModeOnly) {
     EXPECT_EQ(reader->view(), nullptr);
     EXPECT_EQ(pages()->currentWidget(), explorerPage());
     frm->openFile(path, controls::OpenMode::View);
+    test::waitForPictures(*frm);
     ASSERT_NE(reader->view(), nullptr);
     EXPECT_EQ(reader->view()->pageCount(), 2);
     EXPECT_TRUE(onPdfPage());
@@ -217,7 +233,7 @@ TEST_F(PdfReaderCommandTest, TheLoaderHandsPdfOverInViewModeOnly) {
 }
 
 TEST_F(PdfReaderCommandTest, BrokenFilesShowTheEngineMessageAndKeepTheSelector) {
-    frm->openPdfFile(document(QStringLiteral("four.pdf"), 4));
+    openPdf(document(QStringLiteral("four.pdf"), 4));
     selector->setValue(3);
     pages()->setCurrentWidget(explorerPage());
     struct Case {
@@ -254,11 +270,79 @@ TEST_F(PdfReaderCommandTest, BrokenFilesShowTheEngineMessageAndKeepTheSelector) 
 }
 
 TEST_F(PdfReaderCommandTest, WebLinksGoToTheSystemPageLinksJump) {
-    frm->openPdfFile(document(QStringLiteral("four.pdf"), 4));
+    openPdf(document(QStringLiteral("four.pdf"), 4));
     media::PdfPageView* view = reader->view();
     const double scale = view->pageImage().width() / 200.0;
     EXPECT_TRUE(view->clickAt(QPointF(170, 70) * scale));
     EXPECT_EQ(addresses, QStringList{QStringLiteral("http://example.org/from-pdf")});
     EXPECT_TRUE(view->clickAt(QPointF(170, 20) * scale));
     EXPECT_EQ(page(), 3);
+}
+
+// The document is read on a worker: held there, the window goes on taking events, the reader
+// comes forward to say it is loading, and a newer document opened meanwhile is the one that
+// stays; the held one, let go, never shows.
+TEST_F(PdfReaderCommandTest, AHeldDocumentLeavesTheWindowGoingAndANewerOneSupersedesIt) {
+    auto gate = std::make_shared<test::DecodeGate>();
+    const QString held = document(QStringLiteral("held.pdf"), 4);
+    auto heldDone = std::make_shared<std::atomic<bool>>(false);
+    reader->setDocumentLoad([gate, held, heldDone](QPdfDocument& pdf, const QString& path) {
+        if (path == held) {
+            gate->wait();
+            *heldDone = true;
+        }
+        return media::loadPdfDocument(pdf, path);
+    });
+    pages()->setCurrentWidget(explorerPage());
+    frm->openPdfFile(held);
+    bool fired = false;
+    QTimer::singleShot(0, frm.get(), [&] { fired = true; });
+    EXPECT_TRUE(test::spinUntil([&] { return fired; }));
+    ASSERT_TRUE(test::spinUntil([&] { return onPdfPage(); }));
+    auto* note = test::child<QLabel>(*reader->view(), "loadingNote");
+    EXPECT_FALSE(note->isHidden()); // the window itself is not shown here
+    EXPECT_EQ(reader->view()->pageCount(), 0);
+
+    openPdf(document(QStringLiteral("one.pdf"), 1));
+    ASSERT_NE(reader->view(), nullptr);
+    EXPECT_EQ(reader->view()->pageCount(), 1);
+    EXPECT_FALSE(reader->view()->pageImage().isNull());
+    gate->release();
+    ASSERT_TRUE(test::spinUntil([&] { return heldDone->load(); }));
+    QTest::qWait(200);
+    EXPECT_EQ(reader->view()->pageCount(), 1);
+    EXPECT_EQ(selector->maximum(), 1);
+    EXPECT_TRUE(test::child<QLabel>(*reader->view(), "loadingNote")->isHidden());
+    EXPECT_TRUE(dialogs->record->messages.isEmpty());
+
+    // Held again, it comes forward to say it is loading; the user turns to the explorer and is
+    // not pulled back when the document is there.
+    auto again = std::make_shared<test::DecodeGate>();
+    reader->setDocumentLoad([again, held](QPdfDocument& pdf, const QString& path) {
+        if (path == held) {
+            again->wait();
+        }
+        return media::loadPdfDocument(pdf, path);
+    });
+    pages()->setCurrentWidget(explorerPage());
+    frm->openPdfFile(held);
+    ASSERT_TRUE(test::spinUntil([&] { return onPdfPage(); }));
+    pages()->setCurrentWidget(explorerPage());
+    again->release();
+    test::waitForPictures(*frm);
+    EXPECT_EQ(reader->view()->pageCount(), 4);
+    EXPECT_EQ(selector->maximum(), 4);
+    EXPECT_EQ(pages()->currentWidget(), explorerPage());
+}
+
+// Printing reads the file again on its worker: one gone since it was opened is reported there
+// with the engine's message, and nothing is printed.
+TEST_F(PdfReaderCommandTest, PrintingAFileGoneSinceItOpenedShowsTheEngineMessage) {
+    const QString path = document(QStringLiteral("gone.pdf"), 2);
+    openPdf(path);
+    ASSERT_TRUE(QFile::remove(path));
+    dialogs->printAnswers.push_back([](QPrinter&) { return true; });
+    press("printPdfButton");
+    EXPECT_FALSE(reader->isPrinting());
+    EXPECT_EQ(dialogs->record->messages, QStringList{QStringLiteral("File not found or can't be opened")});
 }

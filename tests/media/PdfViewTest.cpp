@@ -3,6 +3,7 @@
 #include "HandWrittenPdf.h"
 #include "media/PdfLoadError.h"
 #include "media/PdfPageView.h"
+#include "shell/LoaderWait.h"
 #include "support/TestFixtures.h"
 
 #include <QPdfDocument>
@@ -51,6 +52,13 @@ protected:
         return QImage(prefix + QStringLiteral(".png"));
     }
 
+    // Loads `pdf` into `view` and waits for its first page; the engine's code.
+    static int open(PdfPageView& view, const QString& pdf) {
+        view.load(pdf);
+        test::waitForPage(view);
+        return view.loadCode();
+    }
+
     QTemporaryDir dir;
 };
 
@@ -65,13 +73,14 @@ TEST_F(PdfViewTest, PagesLookAsPopplerDrawsThemInEveryFitMode) {
     const QString pdf = write(QStringLiteral("three.pdf"), test::handWrittenPdf(threePages()));
     PdfPageView view;
     view.resize(500, 400);
-    ASSERT_EQ(view.load(pdf), 0);
+    ASSERT_EQ(open(view, pdf), 0);
     ASSERT_EQ(view.pageCount(), 3);
     // Points chosen as fractions of the page: the fill, the top-left quarter, the bare paper.
     const QPointF points[] = {{0.75, 0.75}, {0.2, 0.2}, {0.5, 0.55}, {0.05, 0.7}, {0.9, 0.1}};
     for (int fit = 0; fit < 4; ++fit) {
         for (int page = 0; page < 3; ++page) {
             view.goToPage(page);
+            test::waitForPage(view);
             const QImage ours = view.pageImage();
             ASSERT_FALSE(ours.isNull());
             const QImage theirs = popplerPage(pdf, page, ours.size());
@@ -85,9 +94,11 @@ TEST_F(PdfViewTest, PagesLookAsPopplerDrawsThemInEveryFitMode) {
             }
         }
         view.nextFitMode();
+        test::waitForPage(view);
     }
     // Bare paper is white, not the grey of the view around the page.
     view.goToPage(1);
+    test::waitForPage(view);
     EXPECT_EQ(view.pageImage().pixel(2, 2), qRgb(255, 255, 255));
 }
 
@@ -95,24 +106,28 @@ TEST_F(PdfViewTest, FitModesSizeThePageToTheView) {
     const QString pdf = write(QStringLiteral("three.pdf"), test::handWrittenPdf(threePages()));
     PdfPageView view;
     view.resize(600, 800);
-    ASSERT_EQ(view.load(pdf), 0);
+    ASSERT_EQ(open(view, pdf), 0);
     const QSize room = view.maximumViewportSize();
     // Page 1 is 300 × 200 points: wider than high, so fit width and whole page agree here.
     EXPECT_EQ(view.fitMode(), PdfFitMode::Width);
     EXPECT_EQ(view.pageImage().width(), room.width());
     view.nextFitMode(); // height: the page overflows sideways and the scroll bar takes its room
+    test::waitForPage(view);
     EXPECT_EQ(view.fitMode(), PdfFitMode::Height);
     EXPECT_LT(std::abs(view.pageImage().height() - room.height()), 30);
     EXPECT_GT(view.pageImage().width(), room.width());
     view.nextFitMode();
+    test::waitForPage(view);
     EXPECT_EQ(view.fitMode(), PdfFitMode::Zoom);
     const double dpi = view.logicalDpiX();
     EXPECT_EQ(view.pageImage().width(), int(std::lrint(300 * dpi / 72)));
     view.nextFitMode();
+    test::waitForPage(view);
     EXPECT_EQ(view.fitMode(), PdfFitMode::WholePage);
     EXPECT_EQ(view.pageImage().width(), room.width());
     EXPECT_LE(view.pageImage().height(), room.height());
     view.nextFitMode();
+    test::waitForPage(view);
     EXPECT_EQ(view.fitMode(), PdfFitMode::Width);
 }
 
@@ -120,7 +135,7 @@ TEST_F(PdfViewTest, LinksJumpReportOrAreIgnored) {
     const QString pdf = write(QStringLiteral("three.pdf"), test::handWrittenPdf(threePages()));
     PdfPageView view;
     view.resize(300 + 40, 600); // a page at about one pixel per point
-    ASSERT_EQ(view.load(pdf), 0);
+    ASSERT_EQ(open(view, pdf), 0);
     const std::vector<PdfPageLink>& links = view.links();
     ASSERT_GE(links.size(), 3u);
     // The annotations come back where the file put them (top-left origin, points).
@@ -174,8 +189,8 @@ TEST_F(PdfViewTest, DamagedProtectedAndMissingFilesLeaveAnEmptyView) {
             c.bytes.isEmpty() ? dir.filePath(QLatin1String(c.name)) : write(QLatin1String(c.name), c.bytes);
         PdfPageView view;
         view.resize(300, 300);
-        EXPECT_EQ(view.load(path), c.code)
-            << c.name << ": " << pdfErrorMessage(view.load(path)).toStdString();
+        const int code = open(view, path);
+        EXPECT_EQ(code, c.code) << c.name << ": " << pdfErrorMessage(code).toStdString();
         EXPECT_EQ(view.pageCount(), 0) << c.name;
         EXPECT_TRUE(view.pageImage().isNull()) << c.name;
         view.nextPage();
@@ -191,9 +206,10 @@ TEST_F(PdfViewTest, TheLargestPageSizeIsShownWithinThePixelLimit) {
     const QString pdf = write(QStringLiteral("huge.pdf"), test::handWrittenPdf({huge}));
     PdfPageView view;
     view.resize(400, 300);
-    ASSERT_EQ(view.load(pdf), 0);
+    ASSERT_EQ(open(view, pdf), 0);
     for (int fit = 0; fit < 4; ++fit) {
         view.nextFitMode();
+        test::waitForPage(view);
         const QImage& shown = view.pageImage();
         ASSERT_FALSE(shown.isNull()) << int(view.fitMode());
         EXPECT_LE(double(shown.width()) * shown.height(), kMaxPagePixels * 1.001) << int(view.fitMode());

@@ -1,19 +1,29 @@
 #pragma once
 
+#include "media/PdfPageView.h"
+#include "media/PdfReaderPage.h"
 #include "shell/FileOpener.h"
 #include "shell/MainWindow.h"
-
-#include <QCoreApplication>
-#include <QEventLoop>
+#include "support/EventWait.h"
+#include "view/IconViewerPage.h"
 
 namespace lumeno::test {
 
-// Runs events until the main window's picture loaders have answered what they were asked: each
-// answer is an event, so the loop wakes as it comes (never a sleep).
+// Runs events until what the main window was asked to open has arrived: the pictures of its
+// loaders, an animated cursor, an icon library's icons, a PDF document and its page, a PDF's print
+// job. Each answer is an event, so the loop wakes as it comes (never a sleep).
 inline void waitForPictures(shell::MainWindow& window) {
-    while (window.fileOpener().isLoading()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-    }
+    const auto* icons = window.findChild<view::IconViewerPage*>(QStringLiteral("iconViewerPage"));
+    const auto* pdf = window.findChild<media::PdfReaderPage*>(QStringLiteral("pdfReaderPage"));
+    runEventsWhile([&] {
+        return window.fileOpener().isLoading() || (icons && icons->isLoading()) ||
+               (pdf && (pdf->isLoading() || pdf->isPrinting()));
+    });
+}
+
+// The same for one PDF view: its document loaded and its current page drawn.
+inline void waitForPage(const media::PdfPageView& view) {
+    runEventsWhile([&] { return view.isLoading(); });
 }
 
 } // namespace lumeno::test

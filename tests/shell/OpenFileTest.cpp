@@ -148,8 +148,12 @@ TEST_F(OpenFileTest, PdfOpensInTheReaderInViewModeOnly) {
     frm->openFile(path, OpenMode::Preview);
     test::waitForPictures(*frm);
     EXPECT_EQ(pages()->currentWidget(), explorerPage());
-    // In view mode the reader loads it; a file that is no PDF raises and no page switches.
-    EXPECT_THROW(frm->openFile(path, OpenMode::View), core::UserError);
+    // In view mode the reader loads it; a file that is no PDF shows the engine's message and no
+    // page switches.
+    frm->openFile(path, OpenMode::View);
+    test::waitForPictures(*frm);
+    EXPECT_EQ(dialogs->record->messages,
+              QStringList{QStringLiteral("File is not a PDF document or is corrupted")});
     EXPECT_EQ(pages()->currentWidget(), explorerPage());
     EXPECT_TRUE(state.currentPicture.isNull());
 }

@@ -3,6 +3,7 @@
 #include "view/IconViewerPage.h"
 
 #include "imaging/codecs/IconContainer.h"
+#include "support/EventWait.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestFixtures.h"
 
@@ -36,6 +37,7 @@ protected:
     void openThroughDialog(const QString& path) {
         dialogs->fileAnswers.push_back(path);
         click("openIconFileButton");
+        test::runEventsWhile([this] { return page.isLoading(); });
     }
     void clickIcon(int row) {
         QListWidget* list = iconList();
@@ -53,7 +55,7 @@ protected:
     IconViewerPage page;
 };
 
-TEST_F(IconViewerPageTest, OpeningListsTheIconsAndClickingPreviewsOneFetchedFromTheFile) {
+TEST_F(IconViewerPageTest, OpeningListsTheIconsAndClickingPreviewsOne) {
     QSignalSpy shown(&page, &IconViewerPage::showRequested);
     for (const char* name : {"icons64.exe", "icons32.dll", "icons16.icl"}) {
         SCOPED_TRACE(name);
