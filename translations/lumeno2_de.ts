@@ -1801,6 +1801,17 @@ abgebrochen, 2 ungültige Argumente.</translation>
     </message>
 </context>
 <context>
+    <name>lumeno::imaging::IndexedJpegLevel</name>
+    <message>
+        <source>The picture cannot be read in parts</source>
+        <translation>Das Bild kann nicht in Teilen gelesen werden</translation>
+    </message>
+    <message>
+        <source>The picture cannot be read in parts: %1</source>
+        <translation>Das Bild kann nicht in Teilen gelesen werden: %1</translation>
+    </message>
+</context>
+<context>
     <name>lumeno::imaging::JngCodec</name>
     <message>
         <source>JNG: %1</source>
@@ -1840,6 +1851,13 @@ abgebrochen, 2 ungültige Argumente.</translation>
     <message>
         <source>JPEG: the picture is empty or larger than JPEG allows.</source>
         <translation>JPEG: das Bild ist leer oder größer, als JPEG erlaubt.</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::imaging::JpegRegion</name>
+    <message>
+        <source>The picture&apos;s data cannot be decoded here</source>
+        <translation>Die Bilddaten können an dieser Stelle nicht dekodiert werden</translation>
     </message>
 </context>
 <context>

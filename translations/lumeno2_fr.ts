@@ -1801,6 +1801,17 @@ Code de sortie : 0 chaque fichier converti, 1 un fichier a échoué ou le traite
     </message>
 </context>
 <context>
+    <name>lumeno::imaging::IndexedJpegLevel</name>
+    <message>
+        <source>The picture cannot be read in parts</source>
+        <translation>L&apos;image ne peut pas être lue par parties</translation>
+    </message>
+    <message>
+        <source>The picture cannot be read in parts: %1</source>
+        <translation>L&apos;image ne peut pas être lue par parties : %1</translation>
+    </message>
+</context>
+<context>
     <name>lumeno::imaging::JngCodec</name>
     <message>
         <source>JNG: %1</source>
@@ -1840,6 +1851,13 @@ Code de sortie : 0 chaque fichier converti, 1 un fichier a échoué ou le traite
     <message>
         <source>JPEG: the picture is empty or larger than JPEG allows.</source>
         <translation>JPEG : l&apos;image est vide ou plus grande que ce que JPEG permet.</translation>
+    </message>
+</context>
+<context>
+    <name>lumeno::imaging::JpegRegion</name>
+    <message>
+        <source>The picture&apos;s data cannot be decoded here</source>
+        <translation>Les données de l&apos;image ne peuvent pas être décodées à cet endroit</translation>
     </message>
 </context>
 <context>
