@@ -16,7 +16,8 @@ enum class PyramidKind { JpegShrink, TiffPages, ScratchCopy };
 // decodes, a TIFF's reduced pages or sub-images); the rest are libvips shrinks of the nearest
 // sharper stored level, computed only where a tile is asked for. A file that holds no levels
 // and cannot be read at random places is copied once, in one sequential pass, into libvips's
-// uncompressed format in the scratch folder (read back mapped), removed with the pyramid.
+// uncompressed format in the scratch folder (read back mapped), removed with the pyramid; the
+// same pass averages it down to the overview level, which stays in memory.
 class TilePyramid {
 public:
     // Opens `path`; throws DecodeError for a file libvips cannot read or that is damaged.
@@ -38,12 +39,16 @@ public:
     // How many of the levels the file itself holds (the rest are shrinks).
     int storedLevels() const { return stored_; }
     const QString& scratchFile() const { return scratchFile_; }
+    // The level held whole in memory, made in the scratch copy's pass (-1 when none is).
+    int wholeLevel() const { return whole_; }
 
 private:
-    void addShrunkLevels();
+    // `whole`: the level whole_, made by the scratch copy's pass (null when none is).
+    void addShrunkLevels(VipsRef whole);
 
     std::vector<VipsRef> levels_;
     int stored_ = 0;
+    int whole_ = -1;
     PyramidKind kind_ = PyramidKind::JpegShrink;
     QString scratchFile_;
 };
@@ -53,5 +58,12 @@ QSize storedPictureSize(const QString& path);
 
 // The levels stop once the coarsest fits in this many pixels either way.
 inline constexpr int kSmallestLevelSide = 256;
+// The overview, the level made whole for the first paint, is the first no longer than this
+// either way.
+inline constexpr int kOverviewSide = 2048;
+
+// Whether `path` has its levels drawn from a scratch copy (a file libvips reads that holds no
+// levels of its own); false for files libvips cannot read.
+bool needsScratchCopy(const QString& path);
 
 } // namespace lumeno::imaging
