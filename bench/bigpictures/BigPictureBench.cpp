@@ -78,24 +78,37 @@ int main(int argc, char** argv) {
     QObject::connect(&view, &lumeno::view::TiledPictureView::openFailed,
                      [&failure](const QString& message) { failure = message; });
     // As the image view does: the loader's reduced picture (DCT-scaled for a JPEG, libvips's
-    // thumbnail otherwise) stands in while the tiles open on their worker.
+    // thumbnail for a file with levels of its own) stands in while the tiles open on their
+    // worker; for a file copied to scratch, the copy's pass makes the first paint (the overview).
     const QSize fullSize = lumeno::imaging::storedPictureSize(path);
     const QSize place = lumeno::imaging::displayRect(1280, 800, fullSize.width(), fullSize.height()).size();
     const bool jpeg = path.endsWith(QStringLiteral(".jpg"), Qt::CaseInsensitive);
-    const QImage reduced = jpeg ? lumeno::imaging::decodeScaledFor(path, place).picture
-                                : lumeno::imaging::thumbnailPicture(path, place);
-    view.open(path, QString::fromLocal8Bit(argv[2]), true, reduced, fullSize);
-    view.repaint();
-    const double firstPaintMs = timer.nsecsElapsed() / 1e6;
-    while (view.source() == nullptr && failure.isEmpty()) {
-        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    QImage reduced;
+    if (jpeg) {
+        reduced = lumeno::imaging::decodeScaledFor(path, place).picture;
+    } else if (!lumeno::imaging::needsScratchCopy(path)) {
+        reduced = lumeno::imaging::thumbnailPicture(path, place);
     }
+    view.open(path, QString::fromLocal8Bit(argv[2]), true, reduced, fullSize);
+    const auto waitForTiles = [&] {
+        while (view.source() == nullptr && failure.isEmpty()) {
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
+        view.repaint();
+        return timer.nsecsElapsed() / 1e6;
+    };
+    double firstPaintMs = 0;
+    if (!reduced.isNull()) {
+        view.repaint();
+        firstPaintMs = timer.nsecsElapsed() / 1e6;
+    } else {
+        firstPaintMs = waitForTiles(); // the whole picture, reduced, from the tiles' overview
+    }
+    const double tilesMs = waitForTiles();
     if (!failure.isEmpty()) {
         std::fprintf(stderr, "%s\n", failure.toLocal8Bit().constData());
         return 1;
     }
-    view.repaint();
-    const double tilesMs = timer.nsecsElapsed() / 1e6;
 
     timer.restart();
     view.actualSize();
