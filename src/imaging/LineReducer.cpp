@@ -52,8 +52,7 @@ void storeMeans(const double* sums, const std::vector<int>& columnStart, int ban
 }
 
 // Calls `run` with a value of the sample type of `format`; false for a format not averaged.
-template <typename Run>
-bool withSampleType(VipsBandFormat format, Run&& run) {
+template <typename Run> bool withSampleType(VipsBandFormat format, Run&& run) {
     switch (format) {
     case VIPS_FORMAT_UCHAR:
         run(static_cast<unsigned char>(0));
@@ -107,7 +106,8 @@ std::unique_ptr<LineReducer> LineReducer::make(const VipsImage* like, QSize size
 }
 
 void LineReducer::addLine(int y, const VipsPel* line) {
-    withSampleType(format_, [&](auto sample) { sumLine<decltype(sample)>(line, columnStart_, bands_, sums_.data()); });
+    withSampleType(format_,
+                   [&](auto sample) { sumLine<decltype(sample)>(line, columnStart_, bands_, sums_.data()); });
     if (y + 1 == rowStart_[std::size_t(row_) + 1]) {
         finishRow();
     }
@@ -125,8 +125,8 @@ void LineReducer::finishRow() {
 }
 
 VipsRef LineReducer::image() const {
-    VipsRef made(vips_image_new_from_memory_copy(pixels_.data(), pixels_.size(), size_.width(), size_.height(),
-                                                 bands_, format_));
+    VipsRef made(vips_image_new_from_memory_copy(pixels_.data(), pixels_.size(), size_.width(),
+                                                 size_.height(), bands_, format_));
     if (made == nullptr) {
         return nullptr;
     }

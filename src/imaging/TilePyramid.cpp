@@ -135,8 +135,9 @@ VipsRef writeScratchCopy(const QString& path, const QString& scratch) {
     const QByteArray target = QFile::encodeName(scratch);
     VipsRef copy = imageWritingTo(target);
     CopyPass pass{copy.get(), overview.get(), decodeCancelFlag()};
-    int status =
-        copy == nullptr ? -1 : vips_image_pipelinev(copy.get(), VIPS_DEMAND_STYLE_THINSTRIP, source.get(), nullptr);
+    int status = copy == nullptr
+                     ? -1
+                     : vips_image_pipelinev(copy.get(), VIPS_DEMAND_STYLE_THINSTRIP, source.get(), nullptr);
     if (status == 0) {
         // The loader marks its image as read once from the top; the copy is read anywhere, and
         // with the mark libvips's shrinks would read it from the top to reach its middle.

@@ -179,7 +179,8 @@ std::shared_ptr<TileSource> TileSource::open(const QString& path, const QString&
     // A level the file holds, or the scratch copy's pass made, is read as it is; else libvips's
     // thumbnail reads the file in one pass, through its smallest level that is large enough.
     VipsRef overview;
-    if (source->overview_ < source->pyramid_.storedLevels() || source->overview_ == source->pyramid_.wholeLevel()) {
+    if (source->overview_ < source->pyramid_.storedLevels() ||
+        source->overview_ == source->pyramid_.wholeLevel()) {
         overview = shareVips(source->pyramid_.level(source->overview_));
     } else {
         const QString from = source->pyramid_.scratchFile().isEmpty() ? path : source->pyramid_.scratchFile();

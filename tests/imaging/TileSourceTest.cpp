@@ -136,8 +136,8 @@ TEST(TileSourceLevels, TheScratchCopysPassMakesTheOverviewAsLibvipsWouldShrinkIt
             ASSERT_EQ(test::runTool(QStringLiteral("vips"), {QStringLiteral("copy"), wide, path}), 0);
         }
         const QString expectedFile = dir.filePath(QStringLiteral("expected.png"));
-        ASSERT_EQ(test::runTool(QStringLiteral("vips"),
-                                {QStringLiteral("shrink"), path, expectedFile, QStringLiteral("4"), QStringLiteral("4")}),
+        ASSERT_EQ(test::runTool(QStringLiteral("vips"), {QStringLiteral("shrink"), path, expectedFile,
+                                                         QStringLiteral("4"), QStringLiteral("4")}),
                   0);
         const TilePyramid pyramid = TilePyramid::open(path, scratch);
         ASSERT_EQ(pyramid.wholeLevel(), 2);
