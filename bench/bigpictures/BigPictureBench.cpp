@@ -78,15 +78,16 @@ int main(int argc, char** argv) {
     QObject::connect(&view, &lumeno::view::TiledPictureView::openFailed,
                      [&failure](const QString& message) { failure = message; });
     // As the image view does: the loader's reduced picture (DCT-scaled for a JPEG, libvips's
-    // thumbnail for a file with levels of its own) stands in while the tiles open on their
-    // worker; for a file copied to scratch, the copy's pass makes the first paint (the overview).
+    // thumbnail for a TIFF with a small reduced page) stands in while the tiles open on their
+    // worker; where the open reads the whole file for the overview (a file copied to scratch, a
+    // TIFF without such a page), that overview is the first paint.
     const QSize fullSize = lumeno::imaging::storedPictureSize(path);
     const QSize place = lumeno::imaging::displayRect(1280, 800, fullSize.width(), fullSize.height()).size();
     const bool jpeg = path.endsWith(QStringLiteral(".jpg"), Qt::CaseInsensitive);
     QImage reduced;
     if (jpeg) {
         reduced = lumeno::imaging::decodeScaledFor(path, place).picture;
-    } else if (!lumeno::imaging::needsScratchCopy(path)) {
+    } else if (!lumeno::imaging::tilesMakeFirstPaint(path)) {
         reduced = lumeno::imaging::thumbnailPicture(path, place);
     }
     view.open(path, QString::fromLocal8Bit(argv[2]), true, reduced, fullSize);

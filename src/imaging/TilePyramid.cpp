@@ -173,7 +173,7 @@ QSize storedPictureSize(const QString& path) {
     return {header->Xsize, header->Ysize};
 }
 
-bool needsScratchCopy(const QString& path) {
+bool tilesMakeFirstPaint(const QString& path) {
     startVips();
     const QByteArray name = QFile::encodeName(path);
     const char* loader = vips_foreign_find_load(name.constData());
@@ -181,7 +181,22 @@ bool needsScratchCopy(const QString& path) {
         vips_error_clear();
         return false;
     }
-    return std::strstr(loader, "Jpeg") == nullptr && std::strstr(loader, "Tiff") == nullptr;
+    if (std::strstr(loader, "Jpeg") != nullptr) {
+        return false; // its 1/8 decode is quick
+    }
+    if (std::strstr(loader, "Tiff") == nullptr) {
+        return true; // copied to scratch
+    }
+    // The pages' headers alone, as the pyramid finds them.
+    std::vector<VipsRef> levels;
+    levels.push_back(openTiffPart(path, "page", 0));
+    if (levels.front() == nullptr) {
+        vips_error_clear();
+        return false;
+    }
+    addTiffLevels(levels, path);
+    const VipsImage* smallest = levels.back().get();
+    return std::max(smallest->Xsize, smallest->Ysize) > kOverviewSide;
 }
 
 TilePyramid TilePyramid::open(const QString& path, const QString& scratchFolder) {

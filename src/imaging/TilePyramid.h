@@ -62,8 +62,10 @@ inline constexpr int kSmallestLevelSide = 256;
 // either way.
 inline constexpr int kOverviewSide = 2048;
 
-// Whether `path` has its levels drawn from a scratch copy (a file libvips reads that holds no
-// levels of its own); false for files libvips cannot read.
-bool needsScratchCopy(const QString& path);
+// Whether opening the tiles of `path` reads the whole file once to make the overview (a file
+// copied to scratch, or a TIFF without a reduced page that small), so that the first paint is
+// best taken from that open rather than from a thumbnail decoded before it; false for files
+// libvips cannot read.
+bool tilesMakeFirstPaint(const QString& path);
 
 } // namespace lumeno::imaging
