@@ -162,6 +162,25 @@ TEST(TileSourceLevels, TheScratchCopysPassMakesTheOverviewAsLibvipsWouldShrinkIt
     }
 }
 
+TEST(TileSourceFiles, TheFirstPaintComesFromTheTilesWhereTheirOpenReadsTheWholeFile) {
+    QTemporaryDir dir;
+    const QSize size(3000, 500);
+    struct Case {
+        const char* name;
+        const char* options;
+        bool fromTiles;
+    };
+    for (const Case& c : {Case{"wide.png", "", true}, Case{"strips.tif", "", true},
+                          Case{"pyramid.tif", "[tile,pyramid]", false}, Case{"photo.jpg", "", false}}) {
+        const QString path =
+            makeWithVips(dir, QString::fromLatin1(c.name), QString::fromLatin1(c.options), size);
+        EXPECT_EQ(tilesMakeFirstPaint(path), c.fromTiles) << c.name;
+    }
+    const QString text = dir.filePath(QStringLiteral("notes.txt"));
+    test::writeBytes(text, "just some words");
+    EXPECT_FALSE(tilesMakeFirstPaint(text));
+}
+
 TEST(TileSourceFiles, AnOpenNoLongerWantedStopsAndLeavesNoScratchFile) {
     QTemporaryDir dir;
     const QString path = makeWithVips(dir, QStringLiteral("large.png"), QString(), {3000, 2000});
