@@ -1,6 +1,7 @@
 // A picture too large to hold whole in the image view's tiled view, 1280 × 800, one file per run,
-// as the image view shows it: time from asking for the file to the first paint (the loader's
-// reduced picture), to the tiles' source being open, from "1" (actual pixels, at the centre,
+// as the image view shows it: time from asking for the file to the first paint of the whole
+// picture reduced (the loader's reduced picture, or the tiles' overview where their open reads the
+// whole file anyway), to the tiles' source being open, from "1" (actual pixels, at the centre,
 // pressed once the tiles are open) to a paint with every visible pixel from the file's own pixels, the frame
 // times while panning at actual pixels (those drawn once the visible tiles were there, and all of them), and
 // the process's peak resident memory. Prints key=value lines for bench/bigpictures/run.sh, which sets them
