@@ -1,6 +1,7 @@
 // A picture too large to hold whole in the image view's tiled view, 1280 × 800, one file per run,
-// as the image view shows it: time from asking for the file to the first paint (the loader's
-// reduced picture), to the tiles' source being open, from "1" (actual pixels, at the centre,
+// as the image view shows it: time from asking for the file to the first paint of the whole
+// picture reduced (the loader's reduced picture, or the tiles' overview where their open reads the
+// whole file anyway), to the tiles' source being open, from "1" (actual pixels, at the centre,
 // pressed once the tiles are open) to a paint with every visible pixel from the file's own pixels, the frame
 // times while panning at actual pixels (those drawn once the visible tiles were there, and all of them), and
 // the process's peak resident memory. Prints key=value lines for bench/bigpictures/run.sh, which sets them
@@ -78,24 +79,38 @@ int main(int argc, char** argv) {
     QObject::connect(&view, &lumeno::view::TiledPictureView::openFailed,
                      [&failure](const QString& message) { failure = message; });
     // As the image view does: the loader's reduced picture (DCT-scaled for a JPEG, libvips's
-    // thumbnail otherwise) stands in while the tiles open on their worker.
+    // thumbnail for a TIFF with a small reduced page) stands in while the tiles open on their
+    // worker; where the open reads the whole file for the overview (a file copied to scratch, a
+    // TIFF without such a page), that overview is the first paint.
     const QSize fullSize = lumeno::imaging::storedPictureSize(path);
     const QSize place = lumeno::imaging::displayRect(1280, 800, fullSize.width(), fullSize.height()).size();
     const bool jpeg = path.endsWith(QStringLiteral(".jpg"), Qt::CaseInsensitive);
-    const QImage reduced = jpeg ? lumeno::imaging::decodeScaledFor(path, place).picture
-                                : lumeno::imaging::thumbnailPicture(path, place);
-    view.open(path, QString::fromLocal8Bit(argv[2]), true, reduced, fullSize);
-    view.repaint();
-    const double firstPaintMs = timer.nsecsElapsed() / 1e6;
-    while (view.source() == nullptr && failure.isEmpty()) {
-        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    QImage reduced;
+    if (jpeg) {
+        reduced = lumeno::imaging::decodeScaledFor(path, place).picture;
+    } else if (!lumeno::imaging::tilesMakeFirstPaint(path)) {
+        reduced = lumeno::imaging::thumbnailPicture(path, place);
     }
+    view.open(path, QString::fromLocal8Bit(argv[2]), true, reduced, fullSize);
+    const auto waitForTiles = [&] {
+        while (view.source() == nullptr && failure.isEmpty()) {
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
+        view.repaint();
+        return timer.nsecsElapsed() / 1e6;
+    };
+    double firstPaintMs = 0;
+    if (!reduced.isNull()) {
+        view.repaint();
+        firstPaintMs = timer.nsecsElapsed() / 1e6;
+    } else {
+        firstPaintMs = waitForTiles(); // the whole picture, reduced, from the tiles' overview
+    }
+    const double tilesMs = waitForTiles();
     if (!failure.isEmpty()) {
         std::fprintf(stderr, "%s\n", failure.toLocal8Bit().constData());
         return 1;
     }
-    view.repaint();
-    const double tilesMs = timer.nsecsElapsed() / 1e6;
 
     timer.restart();
     view.actualSize();

@@ -15,7 +15,8 @@ enum class PictureState {
     FirstPaint, // a reduced decode, the size it takes on screen; the full picture follows
     Full,       // the whole picture
     OverBudget, // the full decode would take more than the memory budget: a reduced decode
-                // with the full size and its bytes, for a view that draws the rest from tiles
+                // (none when the tiles' own pass makes it) with the full size and its bytes,
+                // for a view that draws the rest from tiles
     Failed,     // the error text of the reader
 };
 

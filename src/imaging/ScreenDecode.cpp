@@ -98,6 +98,13 @@ void decodeRaster(const PictureRequest& request, qint64 budget, const DeliverPic
                      .size();
     }
     const bool reduces = stored.jpeg && !target.isEmpty() && jpegScaleFor(stored.size, target) > 1;
+    if (overBudget && !stored.jpeg && request.full && tilesMakeFirstPaint(request.path)) {
+        // The tiled view's one pass through the file makes its overview (and its scratch copy,
+        // if any); a thumbnail here would be a second whole decode before it. The size is the
+        // stored one (the view takes the turned one from the tiles).
+        deliver(answer(request, PictureState::OverBudget, QImage(), stored.size));
+        return;
+    }
     if (overBudget && !stored.jpeg) {
         // Without DCT scaling a reduced decode by the readers would hold the whole picture:
         // libvips's thumbnail streams through the file instead.

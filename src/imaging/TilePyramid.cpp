@@ -1,14 +1,17 @@
 #include "TilePyramid.h"
 
+#include "DecodeCancel.h"
 #include "DecodeError.h"
 #include "IndexedJpegLevel.h"
 #include "JpegIndex.h"
+#include "LineReducer.h"
 #include "VipsHeaders.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QUuid>
+#include <atomic>
 #include <cstring>
 #include <thread>
 
@@ -77,20 +80,96 @@ void addTiffLevels(std::vector<VipsRef>& levels, const QString& path) {
     }
 }
 
+// The size of level `index` of a picture of `top`, as the shrunk levels are made.
+QSize levelSizeFor(QSize top, int index) {
+    const double factor = double(1 << index);
+    return {std::max(1, int(top.width() / factor)), std::max(1, int(top.height() / factor))};
+}
+
+// The index of the overview level in a pyramid over `top`.
+int overviewIndexFor(QSize top) {
+    int index = 0;
+    for (QSize size = top; std::max(size.width(), size.height()) > kOverviewSide && index < 30;) {
+        size = levelSizeFor(top, ++index);
+    }
+    return index;
+}
+
+// What the pass hands its strips to: the copy being written and the overview being averaged.
+struct CopyPass {
+    VipsImage* copy = nullptr;
+    LineReducer* overview = nullptr;
+    const std::atomic<bool>* cancel = nullptr;
+    bool cancelled = false;
+};
+
+// Called by libvips's disc sink with the source's strips, top to bottom, on one thread.
+int writeStrip(VipsRegion* region, VipsRect* area, void* client) {
+    auto* pass = static_cast<CopyPass*>(client);
+    if (pass->cancel != nullptr && pass->cancel->load(std::memory_order_relaxed)) {
+        pass->cancelled = true;
+        return -1;
+    }
+    for (int y = area->top; y < VIPS_RECT_BOTTOM(area); ++y) {
+        VipsPel* line = VIPS_REGION_ADDR(region, area->left, y);
+        if (vips_image_write_line(pass->copy, y, line) != 0) {
+            return -1;
+        }
+        if (pass->overview != nullptr) {
+            pass->overview->addLine(y, line);
+        }
+    }
+    return 0;
+}
+
+// An image whose lines, written in order, go to the file `name` in libvips's format.
+VipsRef imageWritingTo(const QByteArray& name) {
+    VipsRef image(VIPS_IMAGE(g_object_new(VIPS_TYPE_IMAGE, nullptr)));
+    g_object_set(image.get(), "filename", name.constData(), "mode", "w", nullptr);
+    if (vips_object_build(VIPS_OBJECT(image.get())) != 0) {
+        return nullptr;
+    }
+    return image;
+}
+
 // One sequential pass of the whole file into libvips's own uncompressed format, which is read
-// back mapped into memory: any place of it at once, lossless.
-void writeScratchCopy(const QString& path, const QString& scratch) {
+// back mapped into memory (any place of it at once, lossless); the same pass averages the lines
+// down to the overview level (returned, null when there is none to make). Throws
+// DecodeCancelled when the decode on this thread is no longer wanted.
+VipsRef writeScratchCopy(const QString& path, const QString& scratch) {
     const QByteArray name = QFile::encodeName(path);
     VipsRef source = checkedVips(0,
                                  vips_image_new_from_file(name.constData(), "access", VIPS_ACCESS_SEQUENTIAL,
                                                           "fail_on", VIPS_FAIL_ON_ERROR, nullptr),
                                  cannotRead(path));
+    const QSize whole(source->Xsize, source->Ysize);
+    const int overviewIndex = overviewIndexFor(whole);
+    std::unique_ptr<LineReducer> overview;
+    if (overviewIndex > 0) {
+        overview = LineReducer::make(source.get(), levelSizeFor(whole, overviewIndex));
+    }
     const QByteArray target = QFile::encodeName(scratch);
-    const int status = vips_image_write_to_file(source.get(), target.constData(), nullptr);
+    VipsRef copy = imageWritingTo(target);
+    CopyPass pass{copy.get(), overview.get(), decodeCancelFlag()};
+    int status = copy == nullptr
+                     ? -1
+                     : vips_image_pipelinev(copy.get(), VIPS_DEMAND_STYLE_THINSTRIP, source.get(), nullptr);
+    if (status == 0) {
+        // The loader marks its image as read once from the top; the copy is read anywhere, and
+        // with the mark libvips's shrinks would read it from the top to reach its middle.
+        vips_image_remove(copy.get(), VIPS_META_SEQUENTIAL);
+        status = vips_sink_disc(source.get(), &writeStrip, &pass);
+    }
+    copy.reset();
     if (status != 0) {
         QFile::remove(scratch);
+        if (pass.cancelled) {
+            vips_error_clear();
+            throw DecodeCancelled();
+        }
         checkedVips(status, nullptr, cannotRead(path));
     }
+    return overview != nullptr ? overview->image() : nullptr;
 }
 
 } // namespace
@@ -108,6 +187,32 @@ QSize storedPictureSize(const QString& path) {
         return {};
     }
     return {header->Xsize, header->Ysize};
+}
+
+bool tilesMakeFirstPaint(const QString& path) {
+    startVips();
+    const QByteArray name = QFile::encodeName(path);
+    const char* loader = vips_foreign_find_load(name.constData());
+    if (loader == nullptr) {
+        vips_error_clear();
+        return false;
+    }
+    if (std::strstr(loader, "Jpeg") != nullptr) {
+        return false; // its 1/8 decode is quick
+    }
+    if (std::strstr(loader, "Tiff") == nullptr) {
+        return true; // copied to scratch
+    }
+    // The pages' headers alone, as the pyramid finds them.
+    std::vector<VipsRef> levels;
+    levels.push_back(openTiffPart(path, "page", 0));
+    if (levels.front() == nullptr) {
+        vips_error_clear();
+        return false;
+    }
+    addTiffLevels(levels, path);
+    const VipsImage* smallest = levels.back().get();
+    return std::max(smallest->Xsize, smallest->Ysize) > kOverviewSide;
 }
 
 TilePyramid TilePyramid::open(const QString& path, const QString& scratchFolder) {
@@ -143,13 +248,19 @@ TilePyramid TilePyramid::open(const QString& path, const QString& scratchFolder)
             QDir(scratchFolder)
                 .filePath(
                     QStringLiteral("Tiles-%1.v").arg(QUuid::createUuid().toString(QUuid::WithoutBraces)));
-        writeScratchCopy(path, pyramid.scratchFile_);
+        VipsRef overview = writeScratchCopy(path, pyramid.scratchFile_);
         const QByteArray copy = QFile::encodeName(pyramid.scratchFile_);
         pyramid.levels_.push_back(
             checkedVips(0, vips_image_new_from_file(copy.constData(), nullptr), cannotRead(path)));
+        pyramid.stored_ = 1;
+        if (overview != nullptr) {
+            pyramid.whole_ = overviewIndexFor(pyramid.size());
+        }
+        pyramid.addShrunkLevels(std::move(overview));
+        return pyramid;
     }
     pyramid.stored_ = int(pyramid.levels_.size());
-    pyramid.addShrunkLevels();
+    pyramid.addShrunkLevels(nullptr);
     return pyramid;
 }
 
@@ -176,23 +287,28 @@ void TilePyramid::finishIndex() {
         levels_[std::size_t(level)] = std::move(indexed[std::size_t(level)]);
     }
     indexed_ = true;
-    addShrunkLevels();
+    addShrunkLevels(nullptr);
 }
 
-void TilePyramid::addShrunkLevels() {
+void TilePyramid::addShrunkLevels(VipsRef whole) {
     // Each missing level shrinks the sharpest stored level that is coarse enough once, so no
-    // chain of halvings stands between a tile and the file.
-    const VipsImage* top = levels_.front().get();
+    // chain of halvings stands between a tile and the file; below a level held whole, that one
+    // is shrunk instead.
+    const QSize top = size();
     for (;;) {
         const VipsImage* last = levels_.back().get();
         if (std::max(last->Xsize, last->Ysize) <= kSmallestLevelSide) {
             return;
         }
         const int index = int(levels_.size());
-        const double factor = double(1 << index);
-        const int width = std::max(1, int(top->Xsize / factor));
-        const int height = std::max(1, int(top->Ysize / factor));
-        VipsImage* from = levels_.at(std::size_t(stored_ - 1)).get();
+        if (index == whole_) {
+            levels_.push_back(std::move(whole));
+            continue;
+        }
+        const QSize wanted = levelSizeFor(top, index);
+        const int width = wanted.width();
+        const int height = wanted.height();
+        VipsImage* from = levels_.at(std::size_t(whole_ >= 0 && index > whole_ ? whole_ : stored_ - 1)).get();
         VipsImage* shrunk = nullptr;
         const int status =
             vips_shrink(from, &shrunk, double(from->Xsize) / width, double(from->Ysize) / height, nullptr);
@@ -208,7 +324,7 @@ QSize TilePyramid::levelSize(int index) const {
 TilePyramid::TilePyramid() = default;
 
 TilePyramid::TilePyramid(TilePyramid&& other) noexcept
-    : levels_(std::move(other.levels_)), stored_(other.stored_), kind_(other.kind_),
+    : levels_(std::move(other.levels_)), stored_(other.stored_), whole_(other.whole_), kind_(other.kind_),
       scratchFile_(std::move(other.scratchFile_)), indexJob_(std::move(other.indexJob_)),
       indexed_(other.indexed_) {
     other.scratchFile_.clear();
@@ -218,6 +334,7 @@ TilePyramid& TilePyramid::operator=(TilePyramid&& other) noexcept {
     if (this != &other) {
         levels_ = std::move(other.levels_);
         stored_ = other.stored_;
+        whole_ = other.whole_;
         kind_ = other.kind_;
         if (!scratchFile_.isEmpty()) {
             QFile::remove(scratchFile_);

@@ -17,7 +17,8 @@ enum class PyramidKind { JpegShrink, TiffPages, ScratchCopy };
 // decodes, a TIFF's reduced pages or sub-images); the rest are libvips shrinks of the nearest
 // sharper stored level, computed only where a tile is asked for. A file that holds no levels
 // and cannot be read at random places is copied once, in one sequential pass, into libvips's
-// uncompressed format in the scratch folder (read back mapped), removed with the pyramid.
+// uncompressed format in the scratch folder (read back mapped), removed with the pyramid; the
+// same pass averages it down to the overview level, which stays in memory.
 class TilePyramid {
 public:
     // Opens `path`; throws DecodeError for a file libvips cannot read or that is damaged.
@@ -39,6 +40,8 @@ public:
     // How many of the levels the file itself holds (the rest are shrinks).
     int storedLevels() const { return stored_; }
     const QString& scratchFile() const { return scratchFile_; }
+    // The level held whole in memory, made in the scratch copy's pass (-1 when none is).
+    int wholeLevel() const { return whole_; }
 
     // A baseline JPEG's index is built on a thread of its own from `open` on (beside whatever
     // the caller reads meanwhile). This waits for it; once it is there, the DCT-scaled levels
@@ -50,10 +53,12 @@ public:
 
 private:
     struct IndexJob;
-    void addShrunkLevels();
+    // `whole`: the level whole_, made by the scratch copy's pass (null when none is).
+    void addShrunkLevels(VipsRef whole);
 
     std::vector<VipsRef> levels_;
     int stored_ = 0;
+    int whole_ = -1;
     PyramidKind kind_ = PyramidKind::JpegShrink;
     QString scratchFile_;
     std::unique_ptr<IndexJob> indexJob_;
@@ -65,5 +70,14 @@ QSize storedPictureSize(const QString& path);
 
 // The levels stop once the coarsest fits in this many pixels either way.
 inline constexpr int kSmallestLevelSide = 256;
+// The overview, the level made whole for the first paint, is the first no longer than this
+// either way.
+inline constexpr int kOverviewSide = 2048;
+
+// Whether opening the tiles of `path` reads the whole file once to make the overview (a file
+// copied to scratch, or a TIFF without a reduced page that small), so that the first paint is
+// best taken from that open rather than from a thumbnail decoded before it; false for files
+// libvips cannot read.
+bool tilesMakeFirstPaint(const QString& path);
 
 } // namespace lumeno::imaging

@@ -29,8 +29,6 @@ class Texts {
 constexpr int kTileSide = 256;
 constexpr int kTilesPerLevel = 160;
 constexpr int kLevelsPerSource = 64;
-// The overview is the first level no longer than this either way.
-constexpr int kOverviewSide = 2048;
 
 // The listeners by key, so a tile finished after its source is gone finds none.
 std::mutex listenersLock;
@@ -175,10 +173,11 @@ std::shared_ptr<TileSource> TileSource::open(const QString& path, const QString&
         }
     }
     // The overview is made whole now: the first paint, and every coarser level, come from it.
-    // A level the file holds is read as it is; else libvips's thumbnail reads the file in one
-    // pass, through its smallest level that is large enough.
+    // A level the file holds, or the scratch copy's pass made, is read as it is; else libvips's
+    // thumbnail reads the file in one pass, through its smallest level that is large enough.
     VipsRef overview;
-    if (source->overview_ < source->pyramid_.storedLevels()) {
+    if (source->overview_ < source->pyramid_.storedLevels() ||
+        source->overview_ == source->pyramid_.wholeLevel()) {
         overview = shareVips(source->pyramid_.level(source->overview_));
     } else {
         const QString from = source->pyramid_.scratchFile().isEmpty() ? path : source->pyramid_.scratchFile();

@@ -346,7 +346,9 @@ bool FileOpener::askForPicture(const QString& fileName, controls::OpenMode mode,
 }
 
 void FileOpener::showLoadingNotes() {
-    if (viewLoader_.isBusy() && viewLoader_.state() == PictureState::Loading) {
+    const view::TiledPictureView* tiles = imageViewPage_.pictureView()->tiles();
+    const bool tilesAwaited = imageViewPage_.pictureView()->showsTiles() && tiles->awaitsFirstPaint();
+    if ((viewLoader_.isBusy() && viewLoader_.state() == PictureState::Loading) || tilesAwaited) {
         // A picture that takes a while: the view comes forward and says so.
         if (!askedViewFile_.isEmpty()) {
             bringViewForward(askedViewFile_);
@@ -425,9 +427,16 @@ void FileOpener::showOverBudgetPicture(const LoadedPicture& answer) {
                      answer.fullSize);
     connect(shown->tiles(), &view::TiledPictureView::openFailed, this, &FileOpener::tilesFailed,
             Qt::UniqueConnection);
+    connect(shown->tiles(), &view::TiledPictureView::sourceOpened, viewLoadingNote_, &QWidget::hide,
+            Qt::UniqueConnection);
+    if (answer.result.picture.isNull()) {
+        // The tiles' pass makes the first paint: the view says it is loading meanwhile.
+        loadingTimer_.start();
+    }
 }
 
 void FileOpener::tilesFailed(const QString& message) {
+    viewLoadingNote_->hide();
     core::Dialogs::current().showError(dialogParent_, message);
 }
 

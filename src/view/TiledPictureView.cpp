@@ -1,6 +1,7 @@
 #include "TiledPictureView.h"
 
 #include "core/ErrorReport.h"
+#include "imaging/DecodeCancel.h"
 #include "imaging/TileSource.h"
 
 #include <QMouseEvent>
@@ -34,12 +35,14 @@ void TiledPictureView::open(const QString& path, const QString& scratchFolder, b
     clear();
     firstPaint_ = firstPaint;
     syncArea();
-    zoomPan_.setPicture(firstPaint.isNull() ? QSize() : fullSize);
+    zoomPan_.setPicture(fullSize);
     changed();
     opening_ = new QFutureWatcher<std::shared_ptr<Opened>>(this);
     connect(opening_, &QFutureWatcherBase::finished, this, &TiledPictureView::opened);
-    opening_->setFuture(QtConcurrent::run([path, scratchFolder, autoOrient] {
+    openCancel_ = std::make_shared<std::atomic<bool>>(false);
+    opening_->setFuture(QtConcurrent::run([path, scratchFolder, autoOrient, cancel = openCancel_] {
         auto result = std::make_shared<Opened>();
+        const imaging::DecodeCancelScope scope(cancel.get());
         try {
             result->source = imaging::TileSource::open(path, scratchFolder, autoOrient);
         } catch (const std::exception& error) {
@@ -98,17 +101,20 @@ void TiledPictureView::setSource(std::shared_ptr<imaging::TileSource> source) {
 
 void TiledPictureView::clear() {
     if (opening_ != nullptr) {
-        // The open runs to its end on its worker; its result is dropped.
+        // The open stops where it can on its worker; its result is dropped.
+        openCancel_->store(true);
         opening_->disconnect(this);
         opening_->deleteLater();
         opening_ = nullptr;
     }
-    if (source_ != nullptr || !firstPaint_.isNull()) {
-        if (source_ != nullptr) {
-            source_->setListener({});
-        }
-        source_.reset();
-        firstPaint_ = QImage();
+    if (source_ != nullptr) {
+        source_->setListener({});
+    }
+    // An open under way may have set the picture's size without anything to show yet.
+    const bool showing = source_ != nullptr || !firstPaint_.isNull() || !zoomPan_.picture().isEmpty();
+    source_.reset();
+    firstPaint_ = QImage();
+    if (showing) {
         zoomPan_.setPicture(QSize());
         changed();
     }

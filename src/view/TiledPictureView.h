@@ -28,7 +28,8 @@ public:
     ~TiledPictureView() override;
 
     // Opens `path` on a worker (sourceOpened or openFailed follow). Meanwhile `firstPaint`, a
-    // reduced picture of the file (may be null), stands in for the picture of `fullSize`.
+    // reduced picture of the file (may be null), stands in for the picture of `fullSize`. An open
+    // left behind by the next one or by clear() stops at its next band of rows where it can.
     void open(const QString& path, const QString& scratchFolder, bool autoOrient,
               const QImage& firstPaint = {}, QSize fullSize = {});
     // A source opened already, shown fitted.
@@ -36,6 +37,8 @@ public:
     void clear();
     const std::shared_ptr<imaging::TileSource>& source() const { return source_; }
     bool isOpening() const { return opening_ != nullptr; }
+    // Opening with nothing to show meanwhile (the open makes the first paint).
+    bool awaitsFirstPaint() const { return opening_ != nullptr && firstPaint_.isNull(); }
 
     QSize pictureSize() const { return zoomPan_.picture(); }
     QRect pictureRect() const;
@@ -78,6 +81,7 @@ private:
     std::shared_ptr<imaging::TileSource> source_;
     QImage firstPaint_;
     QFutureWatcher<std::shared_ptr<Opened>>* opening_ = nullptr;
+    std::shared_ptr<std::atomic<bool>> openCancel_; // set when the open under way is left behind
     mutable ZoomPan zoomPan_;
     std::atomic<bool> repaintAsked_{false};
     HandPan hand_;

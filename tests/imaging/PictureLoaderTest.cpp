@@ -81,20 +81,26 @@ TEST_F(PictureLoaderTest, APictureOverTheBudgetSaysSoWithItsSizeAndAReducedDecod
     struct Case {
         const char* name;
         const char* format;
+        bool full;
+        bool reduced; // else the tiled view's pass through the file makes the first paint
     };
-    for (const Case& c : {Case{"huge.jpg", "JPEG"}, Case{"huge.png", "PNG"}}) {
+    for (const Case& c : {Case{"huge.jpg", "JPEG", true, true}, Case{"huge.png", "PNG", false, true},
+                          Case{"huge.png", "PNG", true, false}}) {
         const QString path = picture(c.name, 2000, 1000, c.format);
         PictureLoader loader;
         loader.setMemoryBudget(qint64(2000) * 1000 * 4 - 1);
         record(loader);
         answers.clear();
-        loader.load({path, QSize(400, 300), true, {}});
+        loader.load({path, QSize(400, 300), c.full, {}});
         ASSERT_TRUE(waitUntilIdle(loader)) << c.name;
         ASSERT_EQ(answers.size(), 1u) << c.name;
         EXPECT_EQ(answers[0].state, PictureState::OverBudget) << c.name;
         EXPECT_EQ(answers[0].fullSize, QSize(2000, 1000)) << c.name;
         EXPECT_EQ(answers[0].fullBytes, qint64(2000) * 1000 * 4) << c.name;
-        EXPECT_FALSE(answers[0].result.picture.isNull()) << c.name;
+        EXPECT_EQ(answers[0].result.picture.isNull(), !c.reduced) << c.name << " " << c.full;
+        if (c.reduced) {
+            EXPECT_LT(answers[0].result.picture.width(), 2000) << c.name << " " << c.full;
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 // pixels against libvips's own full decode, the turns, saving, rendering and damaged files.
 #include "imaging/TileSource.h"
 
+#include "imaging/DecodeCancel.h"
 #include "imaging/DecodeError.h"
 #include "support/TestFixtures.h"
 
@@ -115,6 +116,83 @@ TEST(TileSourceLevels, EachKindOfFileGivesHalvingLevels) {
             EXPECT_FALSE(QFile::exists(scratchFile));
         }
     }
+}
+
+TEST(TileSourceLevels, TheScratchCopysPassMakesTheOverviewAsLibvipsWouldShrinkIt) {
+    QTemporaryDir dir;
+    const QString scratch = dir.filePath(QStringLiteral("Temp"));
+    // Wider than the overview may be, so the overview is the level a quarter of it.
+    const QSize size(4200, 700);
+    for (const bool deep : {false, true}) {
+        SCOPED_TRACE(deep ? "16 bits" : "8 bits");
+        QString path = makeWithVips(dir, QStringLiteral("wide.png"), QString(), size);
+        if (deep) {
+            const QString wide = dir.filePath(QStringLiteral("wide.v"));
+            path = dir.filePath(QStringLiteral("deep.png"));
+            ASSERT_EQ(test::runTool(QStringLiteral("vips"),
+                                    {QStringLiteral("colourspace"), dir.filePath(QStringLiteral("wide.png")),
+                                     wide, QStringLiteral("rgb16")}),
+                      0);
+            ASSERT_EQ(test::runTool(QStringLiteral("vips"), {QStringLiteral("copy"), wide, path}), 0);
+        }
+        const QString expectedFile = dir.filePath(QStringLiteral("expected.png"));
+        ASSERT_EQ(test::runTool(QStringLiteral("vips"), {QStringLiteral("shrink"), path, expectedFile,
+                                                         QStringLiteral("4"), QStringLiteral("4")}),
+                  0);
+        const TilePyramid pyramid = TilePyramid::open(path, scratch);
+        ASSERT_EQ(pyramid.wholeLevel(), 2);
+        VipsImage* whole = pyramid.level(2);
+        ASSERT_EQ(QSize(whole->Xsize, whole->Ysize), QSize(1050, 175));
+        // The copy is read anywhere: it keeps no mark of the loader's read from the top.
+        EXPECT_EQ(vips_image_get_typeof(pyramid.level(0), VIPS_META_SEQUENTIAL), GType(0));
+        const QString madeFile = dir.filePath(QStringLiteral("made.png"));
+        ASSERT_EQ(vips_image_write_to_file(whole, QFile::encodeName(madeFile).constData(), nullptr), 0);
+        const QImage made = QImage(madeFile).convertToFormat(QImage::Format_RGB32);
+        const QImage expected = QImage(expectedFile).convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(made.size(), expected.size());
+        int worst = 0;
+        for (int y = 0; y < made.height(); ++y) {
+            for (int x = 0; x < made.width(); ++x) {
+                worst = std::max(worst, test::channelDistance(made.pixel(x, y), expected.pixel(x, y)));
+            }
+        }
+        EXPECT_LE(worst, 1);
+        // The level under it halves it.
+        EXPECT_EQ(pyramid.levelSize(3), QSize(525, 87));
+    }
+}
+
+TEST(TileSourceFiles, TheFirstPaintComesFromTheTilesWhereTheirOpenReadsTheWholeFile) {
+    QTemporaryDir dir;
+    const QSize size(3000, 500);
+    struct Case {
+        const char* name;
+        const char* options;
+        bool fromTiles;
+    };
+    for (const Case& c : {Case{"wide.png", "", true}, Case{"strips.tif", "", true},
+                          Case{"pyramid.tif", "[tile,pyramid]", false}, Case{"photo.jpg", "", false}}) {
+        const QString path =
+            makeWithVips(dir, QString::fromLatin1(c.name), QString::fromLatin1(c.options), size);
+        EXPECT_EQ(tilesMakeFirstPaint(path), c.fromTiles) << c.name;
+    }
+    const QString text = dir.filePath(QStringLiteral("notes.txt"));
+    test::writeBytes(text, "just some words");
+    EXPECT_FALSE(tilesMakeFirstPaint(text));
+}
+
+TEST(TileSourceFiles, AnOpenNoLongerWantedStopsAndLeavesNoScratchFile) {
+    QTemporaryDir dir;
+    const QString path = makeWithVips(dir, QStringLiteral("large.png"), QString(), {3000, 2000});
+    const QString scratch = dir.filePath(QStringLiteral("Temp"));
+    const std::atomic<bool> cancelled{true};
+    {
+        const DecodeCancelScope scope(&cancelled);
+        EXPECT_THROW(TileSource::open(path, scratch), DecodeCancelled);
+    }
+    EXPECT_TRUE(QDir(scratch).entryList(QDir::Files).isEmpty());
+    // Wanted again, it opens.
+    EXPECT_EQ(TileSource::open(path, scratch)->size(), QSize(3000, 2000));
 }
 
 TEST(TileSourceLevels, LevelForZoomIsTheCoarsestStillSharpEnough) {
