@@ -77,11 +77,18 @@ void PictureLoader::waitForAnswers() {
     if (!busy_) {
         return;
     }
-    {
-        std::unique_lock lock(mutex_);
-        ended_.wait(lock, [&] { return endedTicket_ >= ticket_; });
+    const quint64 ticket = ticket_;
+    quint64 handed = 0;
+    bool ended = false;
+    while (!ended) {
+        {
+            std::unique_lock lock(mutex_);
+            ended_.wait(lock, [&] { return endedTicket_ >= ticket || handedAnswers_ != handed; });
+            handed = handedAnswers_;
+            ended = endedTicket_ >= ticket;
+        }
+        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
     }
-    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 }
 
 void PictureLoader::run(const PictureRequest& request, quint64 ticket, qint64 budget,
@@ -139,6 +146,11 @@ void PictureLoader::hand(LoadedPicture answer) {
             emit loaded(answer);
         },
         Qt::QueuedConnection);
+    {
+        const std::lock_guard lock(mutex_);
+        ++handedAnswers_;
+    }
+    ended_.notify_all();
 }
 
 void PictureLoader::finish(quint64 ticket) {
