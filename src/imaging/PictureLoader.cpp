@@ -154,11 +154,7 @@ void PictureLoader::hand(LoadedPicture answer) {
 }
 
 void PictureLoader::finish(quint64 ticket) {
-    {
-        const std::lock_guard lock(mutex_);
-        endedTicket_ = std::max(endedTicket_, ticket);
-    }
-    ended_.notify_all();
+    // Posted before the end is told, so a waiter that wakes finds it among the answers.
     QMetaObject::invokeMethod(
         this,
         [this, ticket] {
@@ -167,6 +163,11 @@ void PictureLoader::finish(quint64 ticket) {
             }
         },
         Qt::QueuedConnection);
+    {
+        const std::lock_guard lock(mutex_);
+        endedTicket_ = std::max(endedTicket_, ticket);
+    }
+    ended_.notify_all();
 }
 
 } // namespace lumeno::imaging
