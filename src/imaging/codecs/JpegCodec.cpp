@@ -108,27 +108,17 @@ bool runDecode(DecodeState* s, const QByteArray* data, int scale, QImage* out, b
     uchar* bits = out->bits();
     const qsizetype stride = out->bytesPerLine();
     DecodedRows* const sink = cmyk ? nullptr : rows;
-    // Rows are asked for several at a time, never across a band's end, so every band ends on a
-    // call's last row: there the decode checks whether it is still wanted and hands the band on.
-    constexpr JDIMENSION band = 64;
-    constexpr JDIMENSION perCall = 16;
-    JSAMPROW rowPointers[perCall];
     while (s->cinfo.output_scanline < s->cinfo.output_height) {
-        const JDIMENSION first = s->cinfo.output_scanline;
         // A decode no longer wanted stops between bands of rows.
-        if (first % band == 0 && decodeCancelled()) {
+        if (s->cinfo.output_scanline % 64 == 0 && decodeCancelled()) {
             std::strcpy(s->err.message, "cancelled");
             jpeg_destroy_decompress(&s->cinfo);
             return false;
         }
-        const JDIMENSION bandEnd = std::min(s->cinfo.output_height, (first / band + 1) * band);
-        const JDIMENSION count = std::min(perCall, bandEnd - first);
-        for (JDIMENSION i = 0; i < count; ++i) {
-            rowPointers[i] = bits + stride * (first + i);
-        }
-        jpeg_read_scanlines(&s->cinfo, rowPointers, count);
+        JSAMPROW row = bits + stride * s->cinfo.output_scanline;
+        jpeg_read_scanlines(&s->cinfo, &row, 1);
         if (rows &&
-            (s->cinfo.output_scanline % band == 0 || s->cinfo.output_scanline == s->cinfo.output_height)) {
+            (s->cinfo.output_scanline % 64 == 0 || s->cinfo.output_scanline == s->cinfo.output_height)) {
             sink->rowsDone(bits, stride, out->width(), static_cast<int>(s->cinfo.output_scanline));
         }
     }
