@@ -78,17 +78,21 @@ void PictureLoader::waitForAnswers() {
         return;
     }
     const quint64 ticket = ticket_;
-    quint64 handed = 0;
-    bool ended = false;
-    while (!ended) {
+    for (;;) {
+        // An answer is posted before it is counted: those counted by now are handed over here.
+        quint64 handed = 0;
         {
-            std::unique_lock lock(mutex_);
-            ended_.wait(lock, [&] { return endedTicket_ >= ticket || handedAnswers_ != handed; });
+            const std::lock_guard lock(mutex_);
             handed = handedAnswers_;
-            ended = endedTicket_ >= ticket;
         }
         QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+        std::unique_lock lock(mutex_);
+        if (endedTicket_ >= ticket) {
+            break;
+        }
+        ended_.wait(lock, [&] { return endedTicket_ >= ticket || handedAnswers_ != handed; });
     }
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 }
 
 void PictureLoader::run(const PictureRequest& request, quint64 ticket, qint64 budget,
