@@ -77,9 +77,20 @@ void PictureLoader::waitForAnswers() {
     if (!busy_) {
         return;
     }
-    {
+    const quint64 ticket = ticket_;
+    for (;;) {
+        // An answer is posted before it is counted: those counted by now are handed over here.
+        quint64 handed = 0;
+        {
+            const std::lock_guard lock(mutex_);
+            handed = handedAnswers_;
+        }
+        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
         std::unique_lock lock(mutex_);
-        ended_.wait(lock, [&] { return endedTicket_ >= ticket_; });
+        if (endedTicket_ >= ticket) {
+            break;
+        }
+        ended_.wait(lock, [&] { return endedTicket_ >= ticket || handedAnswers_ != handed; });
     }
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 }
@@ -139,14 +150,15 @@ void PictureLoader::hand(LoadedPicture answer) {
             emit loaded(answer);
         },
         Qt::QueuedConnection);
+    {
+        const std::lock_guard lock(mutex_);
+        ++handedAnswers_;
+    }
+    ended_.notify_all();
 }
 
 void PictureLoader::finish(quint64 ticket) {
-    {
-        const std::lock_guard lock(mutex_);
-        endedTicket_ = std::max(endedTicket_, ticket);
-    }
-    ended_.notify_all();
+    // Posted before the end is told, so a waiter that wakes finds it among the answers.
     QMetaObject::invokeMethod(
         this,
         [this, ticket] {
@@ -155,6 +167,11 @@ void PictureLoader::finish(quint64 ticket) {
             }
         },
         Qt::QueuedConnection);
+    {
+        const std::lock_guard lock(mutex_);
+        endedTicket_ = std::max(endedTicket_, ticket);
+    }
+    ended_.notify_all();
 }
 
 } // namespace lumeno::imaging

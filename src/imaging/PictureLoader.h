@@ -45,8 +45,9 @@ public:
     PictureState state() const { return state_; }
     // Whether the newest request still has answers to come.
     bool isBusy() const { return busy_; }
-    // Blocks until the newest request's decode has ended and hands over its answers (a command
-    // that needs the whole picture at once).
+    // Blocks until the newest request's decode has ended, handing over each of its answers as it
+    // comes (a command that needs the whole picture at once): the user-interface work of a first
+    // paint runs while the full decode goes on, not after it.
     void waitForAnswers();
 
 signals:
@@ -61,8 +62,10 @@ private:
 
     QThreadPool pool_;
     mutable std::mutex mutex_;
+    // Signalled when a decode ends or hands over an answer.
     std::condition_variable ended_;
     quint64 endedTicket_ = 0;
+    quint64 handedAnswers_ = 0;
     Decode decode_;
     qint64 budget_ = qint64(1024) << 20;
     std::shared_ptr<std::atomic<bool>> cancel_;

@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <atomic>
+#include <chrono>
 #include <gtest/gtest.h>
 
 namespace lumeno::imaging {
@@ -150,6 +152,44 @@ TEST_F(PictureLoaderTest, ASupersededRequestNeverAnswers) {
     ASSERT_TRUE(waitUntilIdle(loader));
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_EQ(answers[0].path, first);
+}
+
+TEST_F(PictureLoaderTest, ACommandWaitingForThePictureGetsTheFirstPaintWhileTheFullDecodeGoesOn) {
+    const QString path = picture("photo.png", 40, 30, "PNG");
+    auto gate = std::make_shared<test::DecodeGate>();
+    auto openedByFirstPaint = std::make_shared<std::atomic<bool>>(false);
+    PictureLoader loader;
+    loader.setDecode(
+        [gate, openedByFirstPaint](const PictureRequest& request, qint64, const DeliverPicture& deliver) {
+            LoadedPicture first;
+            first.path = request.path;
+            first.state = PictureState::FirstPaint;
+            first.result.picture = QImage(4, 3, QImage::Format_ARGB32);
+            deliver(first);
+            // The full picture waits for the window to have had the first paint; a while at most,
+            // so a loader that hands nothing over before the end fails the test rather than hangs.
+            {
+                std::unique_lock lock(gate->mutex);
+                *openedByFirstPaint =
+                    gate->opened.wait_for(lock, std::chrono::seconds(10), [&] { return gate->open; });
+            }
+            LoadedPicture full = first;
+            full.state = PictureState::Full;
+            full.result.picture = QImage(40, 30, QImage::Format_ARGB32);
+            deliver(full);
+        });
+    std::vector<PictureState> states;
+    QObject::connect(&loader, &PictureLoader::loaded, [&](const LoadedPicture& answer) {
+        states.push_back(answer.state);
+        if (answer.state == PictureState::FirstPaint) {
+            gate->release();
+        }
+    });
+    loader.load({path, QSize(200, 150), true, {}});
+    loader.waitForAnswers();
+    EXPECT_TRUE(*openedByFirstPaint);
+    EXPECT_EQ(states, (std::vector{PictureState::FirstPaint, PictureState::Full}));
+    EXPECT_FALSE(loader.isBusy());
 }
 
 TEST_F(PictureLoaderTest, ReadersStopBetweenBandsOfRowsWhenTheDecodeIsNoLongerWanted) {
