@@ -135,9 +135,7 @@ void Preloader::showing(const QString& shown, const QStringList& neighbours) {
         if (wanted_.contains(it.key())) {
             ++it;
         } else {
-            const auto next = std::next(it);
-            drop(it);
-            it = next;
+            it = drop(it);
         }
     }
     freeDropped();
@@ -234,9 +232,9 @@ void Preloader::answered(const imaging::LoadedPicture& answer) {
     emit ready(answer.path);
 }
 
-void Preloader::drop(QHash<QString, Held>::iterator entry) {
+QHash<QString, Preloader::Held>::iterator Preloader::drop(QHash<QString, Held>::iterator entry) {
     dropped_.push_back(std::move(*entry));
-    held_.erase(entry);
+    return held_.erase(entry);
 }
 
 void Preloader::freeDropped() {

@@ -86,8 +86,8 @@ private:
     void answered(const imaging::LoadedPicture& answer);
     QHash<QString, qint64> heldBytes() const;
     // Gives a held picture's memory back on a worker: freeing a photograph takes long enough to
-    // be felt on the user-interface thread.
-    void drop(QHash<QString, Held>::iterator entry);
+    // be felt on the user-interface thread. Returns the entry after it.
+    QHash<QString, Held>::iterator drop(QHash<QString, Held>::iterator entry);
     void freeDropped();
 
     Estimate estimate_;

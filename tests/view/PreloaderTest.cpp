@@ -134,6 +134,23 @@ TEST_F(PreloaderTest, HeldNeighboursStayWithinTheBudget) {
     EXPECT_EQ(held->display.reduced.size(), QSize(200, 150));
     EXPECT_EQ(held->display.fitted.size(), QSize(100, 75));
     EXPECT_FALSE(preloader.holds(small)); // no longer a neighbour
+
+    // Several held at once, all let go when the user goes elsewhere.
+    QStringList many;
+    for (int i = 0; i < 24; ++i) {
+        many << png(qPrintable(QStringLiteral("m%1.png").arg(i)));
+    }
+    preloader.showing(a, many);
+    waitUntilIdle(preloader);
+    preloader.holdShown(a, imaging::decodeRasterFile(a));
+    for (const QString& path : many + QStringList{a}) {
+        EXPECT_TRUE(preloader.holds(path)) << path.toStdString();
+    }
+    preloader.showing(png("far.png"), {});
+    for (const QString& path : many + QStringList{a, big}) {
+        EXPECT_FALSE(preloader.holds(path)) << path.toStdString();
+    }
+    EXPECT_EQ(preloader.neighbourBytes(), 0);
 }
 
 TEST_F(PreloaderTest, DamagedAndChangedFilesAreNotHeld) {
