@@ -61,11 +61,13 @@ void resetPeakResident() {
     }
 }
 
-// Runs events until the viewer's decodes ahead are done (the shown picture's own first).
+// Runs events until the viewer's decodes ahead are done (the shown picture's own first), then
+// those left (a repaint asked for meanwhile), so the next measure starts from a quiet window.
 void waitForNeighbours(lumeno::shell::FileOpener& opener) {
     while (opener.preloader().isBusy() || opener.isLoading()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
+    QCoreApplication::processEvents();
 }
 
 // Runs events until the view has painted since `paints` with `file` shown.

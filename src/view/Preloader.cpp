@@ -5,14 +5,30 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QThreadPool>
+#include <algorithm>
+#include <iterator>
 #include <mutex>
 
 namespace lumeno::view {
 
-struct Preloader::DisplaySizes {
-    std::mutex mutex;
+struct Preloader::WorkerShare {
+    std::mutex sizesMutex;
     QSize screen{1920, 1080};
     QSize area{800, 600};
+    std::mutex letGoMutex;
+    std::vector<Held> letGo;
+    // Held while pictures are freed, so a decode that starts meanwhile waits for their memory.
+    std::mutex freeing;
+
+    void freeLetGo() {
+        const std::lock_guard busy(freeing);
+        std::vector<Held> pictures;
+        {
+            const std::lock_guard lock(letGoMutex);
+            pictures.swap(letGo);
+        }
+        pictures.clear();
+    }
 };
 
 namespace {
@@ -39,7 +55,7 @@ qint64 estimateFromHeader(const QString& path) {
 } // namespace
 
 Preloader::Preloader(Decode decode, QObject* parent)
-    : QObject(parent), estimate_(estimateFromHeader), sizes_(std::make_shared<DisplaySizes>()) {
+    : QObject(parent), estimate_(estimateFromHeader), share_(std::make_shared<WorkerShare>()) {
     loader_.setObjectName(QStringLiteral("preloadLoader"));
     // Decoding ahead gives way to the shown picture and to the user-interface thread.
     loader_.setNiceness(10);
@@ -52,15 +68,16 @@ Preloader::~Preloader() = default;
 
 void Preloader::setDecode(Decode decode) {
     // The display copies are made on the worker too, so a step to the neighbour only draws.
-    loader_.setDecode([decode = std::move(decode), sizes = sizes_](const imaging::PictureRequest& request,
+    loader_.setDecode([decode = std::move(decode), share = share_](const imaging::PictureRequest& request,
                                                                    qint64 budget,
                                                                    const imaging::DeliverPicture& deliver) {
+        share->freeLetGo();
         QSize screen;
         QSize area;
         {
-            const std::lock_guard lock(sizes->mutex);
-            screen = sizes->screen;
-            area = sizes->area;
+            const std::lock_guard lock(share->sizesMutex);
+            screen = share->screen;
+            area = share->area;
         }
         decode(request, budget, [&](imaging::LoadedPicture answer) {
             if (answer.state == imaging::PictureState::Full && !answer.result.picture.isNull()) {
@@ -80,9 +97,9 @@ void Preloader::setEstimate(Estimate estimate) {
 }
 
 void Preloader::setDisplaySizes(QSize screen, QSize area) {
-    const std::lock_guard lock(sizes_->mutex);
-    sizes_->screen = screen;
-    sizes_->area = area;
+    const std::lock_guard lock(share_->sizesMutex);
+    share_->screen = screen;
+    share_->area = area;
 }
 
 void Preloader::setShownLoader(const imaging::PictureLoader* loader) {
@@ -241,8 +258,13 @@ void Preloader::freeDropped() {
     if (dropped_.empty()) {
         return;
     }
-    QThreadPool::globalInstance()->start([freeing = std::move(dropped_)]() mutable { freeing.clear(); });
+    {
+        const std::lock_guard lock(share_->letGoMutex);
+        std::move(dropped_.begin(), dropped_.end(), std::back_inserter(share_->letGo));
+    }
     dropped_.clear();
+    // Freed by whichever comes first: this job or the next decode ahead.
+    QThreadPool::globalInstance()->start([share = share_] { share->freeLetGo(); });
 }
 
 } // namespace lumeno::view

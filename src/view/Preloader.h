@@ -79,19 +79,21 @@ private:
         qint64 fileSize = 0;
         qint64 modified = 0;
     };
-    // The sizes the worker makes the display copies for, read as each decode starts.
-    struct DisplaySizes;
+    // What the worker shares with this thread: the sizes it makes the display copies for, and
+    // the pictures let go, freed before its next decode starts.
+    struct WorkerShare;
 
     void startNext();
     void answered(const imaging::LoadedPicture& answer);
     QHash<QString, qint64> heldBytes() const;
-    // Gives a held picture's memory back on a worker: freeing a photograph takes long enough to
-    // be felt on the user-interface thread. Returns the entry after it.
+    // Gives a held picture's memory back on a worker (freeing a photograph takes long enough to
+    // be felt on the user-interface thread), before the next decode takes more. Returns the entry
+    // after it.
     QHash<QString, Held>::iterator drop(QHash<QString, Held>::iterator entry);
     void freeDropped();
 
     Estimate estimate_;
-    std::shared_ptr<DisplaySizes> sizes_;
+    std::shared_ptr<WorkerShare> share_;
     std::deque<QString> queue_;
     QString shown_;
     QStringList wanted_;
