@@ -47,7 +47,8 @@ void PictureLoader::setNiceness(int niceness) {
 }
 
 quint64 PictureLoader::load(const PictureRequest& request) {
-    supersede();const quint64 ticket = ticket_;
+    supersede();
+    const quint64 ticket = ticket_;
     path_ = request.path;
     state_ = PictureState::Loading;
     busy_ = true;
@@ -80,7 +81,8 @@ void PictureLoader::cancel() {
     }
 }
 
-void PictureLoader::supersede() {ticket_ = latest_.fetch_add(1) + 1;
+void PictureLoader::supersede() {
+    ticket_ = latest_.fetch_add(1) + 1;
     path_.clear();
     state_ = PictureState::Idle;
     busy_ = false;

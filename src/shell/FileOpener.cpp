@@ -75,9 +75,8 @@ FileOpener::FileOpener(core::AppState& state, QStackedWidget& pages, explorer::E
     animationTimer_.setObjectName(QStringLiteral("animationTimer"));
     animationTimer_.setInterval(100);
     connect(&animationTimer_, &QTimer::timeout, this, &FileOpener::stepAnimatedCursor);
-    connect(preloader_.get(), &view::Preloader::ready, this, [this](const QString& path) {
-        core::reportFailures([&] { neighbourReady(path); });
-    });
+    connect(preloader_.get(), &view::Preloader::ready, this,
+            [this](const QString& path) { core::reportFailures([&] { neighbourReady(path); }); });
     preloader_->setShownLoader(&viewLoader_);
     imageViewPage_.setPreloader(preloader_.get());
     imageViewPage_.setPictureSettler([this] { settle(); });

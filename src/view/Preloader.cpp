@@ -245,7 +245,7 @@ void Preloader::answered(const imaging::LoadedPicture& answer) {
         freeDropped();
         return;
     }
-    held_.insert(answer.path, std::move(entry));
+    held_.emplace(answer.path, std::move(entry));
     emit ready(answer.path);
 }
 

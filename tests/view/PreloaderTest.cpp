@@ -20,7 +20,8 @@ namespace {
 
 // The raster family's reader, answering as the loader's decode does for a whole picture (the
 // format registry of the program folder is not this suite's).
-void decodeRaster(const imaging::PictureRequest& request, qint64 /*budget*/, const imaging::DeliverPicture& deliver) {
+void decodeRaster(const imaging::PictureRequest& request, qint64 /*budget*/,
+                  const imaging::DeliverPicture& deliver) {
     imaging::LoadedPicture answer;
     answer.path = request.path;
     answer.state = imaging::PictureState::Full;
@@ -32,7 +33,8 @@ void decodeRaster(const imaging::PictureRequest& request, qint64 /*budget*/, con
 // the files it started and those it found no longer wanted once let go.
 class GatedDecode {
 public:
-    void operator()(const imaging::PictureRequest& request, qint64 budget, const imaging::DeliverPicture& deliver) {
+    void operator()(const imaging::PictureRequest& request, qint64 budget,
+                    const imaging::DeliverPicture& deliver) {
         {
             const std::lock_guard lock(mutex);
             started << request.path;
@@ -86,8 +88,9 @@ TEST_F(PreloaderTest, SteppingAwayCancelsWhatIsNoLongerWanted) {
     const QString a = png("a.png"), b = png("b.png"), c = png("c.png"), x = png("x.png"), y = png("y.png");
     auto gate = std::make_shared<GatedDecode>();
     gate->gatedName = QStringLiteral("b.png");
-    Preloader preloader([gate](const imaging::PictureRequest& request, qint64 budget,
-                               const imaging::DeliverPicture& deliver) { (*gate)(request, budget, deliver); });
+    Preloader preloader(
+        [gate](const imaging::PictureRequest& request, qint64 budget,
+               const imaging::DeliverPicture& deliver) { (*gate)(request, budget, deliver); });
     QSignalSpy ready(&preloader, &Preloader::ready);
 
     preloader.showing(a, {b, c});
@@ -183,8 +186,9 @@ TEST_F(PreloaderTest, NeighboursWaitForTheShownPicturesLoader) {
         decodeRaster(request, budget, deliver);
     });
     auto ahead = std::make_shared<GatedDecode>();
-    Preloader preloader([ahead](const imaging::PictureRequest& request, qint64 budget,
-                                const imaging::DeliverPicture& deliver) { (*ahead)(request, budget, deliver); });
+    Preloader preloader(
+        [ahead](const imaging::PictureRequest& request, qint64 budget,
+                const imaging::DeliverPicture& deliver) { (*ahead)(request, budget, deliver); });
     preloader.setShownLoader(&shownLoader);
     QSignalSpy shownAnswers(&shownLoader, &imaging::PictureLoader::loaded);
 
