@@ -169,9 +169,11 @@ void FileOpener::neighbourReady(const QString& fileName) {
         completeShown(fileName);
         return;
     }
-    askedViewFile_.clear();
     applyRasterResult(held->result, fileName, controls::OpenMode::View, &held->display);
-    bringViewForward(fileName);
+    if (!askedViewFile_.isEmpty()) { // else forward already, saying it was loading
+        bringViewForward(fileName);
+        askedViewFile_.clear();
+    }
     emit pictureShown(fileName);
 }
 

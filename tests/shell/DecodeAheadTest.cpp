@@ -1,6 +1,7 @@
 // The viewer's neighbours, decoded ahead through the preloader's own picture loader while the
-// user steps: a held one is shown without a second decode, one stepped past is stopped, a damaged
-// one speaks only when shown, and the shown picture never waits behind a neighbour's decode.
+// user steps: a held one is shown without a second decode, one stepped past is stopped, one
+// stepped to while on its way races the view's own decode, a damaged one speaks only when shown,
+// and the shown picture never waits behind a neighbour's decode.
 #include "LoaderWait.h"
 #include "ShellFixture.h"
 #include "imaging/DecodeCancel.h"
@@ -75,7 +76,9 @@ protected:
         opener.preloader().setDecode(ahead.around(&shell::FileOpener::decodeAhead));
     }
     void TearDown() override {
-        ahead.gate.release(); // a held decode never outlives the window's loaders
+        // A held decode never outlives the window's loaders.
+        ahead.gate.release();
+        shown.gate.release();
         ShellTest::TearDown();
     }
 
@@ -161,6 +164,30 @@ TEST_F(DecodeAheadTest, TheShownPictureNeverWaitsBehindANeighboursDecode) {
     EXPECT_EQ(ahead.cancelledFiles(), QStringList{files[1]});
     EXPECT_EQ(state.currentPicture.size(), QSize(30, 50));
     EXPECT_EQ(picture().pictureSize(), QSize(30, 50));
+    EXPECT_TRUE(dialogs->record->messages.isEmpty());
+}
+
+TEST_F(DecodeAheadTest, AStepToANeighbourStillOnItsWayShowsWhicheverDecodeEndsFirst) {
+    ahead.held = QStringList{files[1]};
+    shown.held = QStringList{files[1]};
+    frm->openFile(files[0], controls::OpenMode::View);
+    waitForPictures(*frm);
+    ASSERT_TRUE(spinUntil([&] { return ahead.startedFiles().contains(files[1]); }));
+
+    // Both decodes of pb are held; the one ahead ends first and is shown, the view's is superseded.
+    press(Qt::Key_Right);
+    EXPECT_TRUE(frm->fileOpener().isLoading());
+    ahead.gate.release();
+    ASSERT_TRUE(spinUntil([&] { return shownName() == QStringLiteral("pb.png"); }));
+    EXPECT_FALSE(frm->fileOpener().isLoading());
+    const std::optional<view::PreloadedPicture> held = frm->fileOpener().preloader().find(files[1]);
+    ASSERT_TRUE(held);
+    EXPECT_EQ(state.currentPicture.constBits(), held->result.picture.constBits());
+    EXPECT_EQ(picture().picture().width(), 50);
+    shown.gate.release();
+    waitForNeighbours(*frm);
+    EXPECT_EQ(shown.cancelledFiles(), QStringList{files[1]});
+    EXPECT_EQ(state.currentPicture.constBits(), held->result.picture.constBits());
     EXPECT_TRUE(dialogs->record->messages.isEmpty());
 }
 
