@@ -4064,13 +4064,6 @@ Starten Sie es in einer Desktop-Sitzung oder auf einer virtuellen: xvfb-run -a s
     </message>
 </context>
 <context>
-    <name>lumeno::view::Preloader</name>
-    <message>
-        <source>The file cannot be read.</source>
-        <translation>Die Datei kann nicht gelesen werden.</translation>
-    </message>
-</context>
-<context>
     <name>lumeno::view::PrintPage</name>
     <message>
         <source>No printer is set up. Add one in your system&apos;s printer settings (CUPS: http://localhost:631).</source>

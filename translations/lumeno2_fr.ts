@@ -4064,13 +4064,6 @@ Lancez-le dans une session de bureau, ou dans une session virtuelle : xvfb-run -
     </message>
 </context>
 <context>
-    <name>lumeno::view::Preloader</name>
-    <message>
-        <source>The file cannot be read.</source>
-        <translation>Le fichier ne peut pas être lu.</translation>
-    </message>
-</context>
-<context>
     <name>lumeno::view::PrintPage</name>
     <message>
         <source>No printer is set up. Add one in your system&apos;s printer settings (CUPS: http://localhost:631).</source>

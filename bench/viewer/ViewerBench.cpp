@@ -61,6 +61,15 @@ void resetPeakResident() {
     }
 }
 
+// Runs events until the viewer's decodes ahead are done (the shown picture's own first), then
+// those left (a repaint asked for meanwhile), so the next measure starts from a quiet window.
+void waitForNeighbours(lumeno::shell::FileOpener& opener) {
+    while (opener.preloader().isBusy() || opener.isLoading()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
+    QCoreApplication::processEvents();
+}
+
 // Runs events until the view has painted since `paints` with `file` shown.
 void waitForPaint(const lumeno::view::PictureView& view, int paints) {
     while (view.paintCount() == paints) {
@@ -99,7 +108,7 @@ int main(int argc, char** argv) {
     QCoreApplication::processEvents();
     auto* page = window.findChild<lumeno::view::ImageViewPage*>(QStringLiteral("imageViewPage"));
     lumeno::view::PictureView& view = *page->pictureView();
-    lumeno::view::Preloader& preloader = window.fileOpener().preloader();
+    lumeno::shell::FileOpener& opener = window.fileOpener();
     const lumeno::view::ViewerSettings settings = lumeno::view::ViewerSettings::load(state.cfgFile);
     std::printf("view %d x %d on a %d x %d screen, preload budget %d MB\n", view.width(), view.height(),
                 view.screen()->size().width(), view.screen()->size().height(), settings.preloadMemoryMb);
@@ -115,8 +124,7 @@ int main(int argc, char** argv) {
     for (int round = 0; round < 2; ++round) {
         const int key = round == 0 ? Qt::Key_Right : Qt::Key_Left;
         for (int i = 1; i < photos; ++i) {
-            preloader.waitUntilIdle();
-            QCoreApplication::processEvents();
+            waitForNeighbours(opener);
             const int paints = view.paintCount();
             QElapsedTimer timer;
             timer.start();
@@ -130,7 +138,7 @@ int main(int argc, char** argv) {
             }
         }
     }
-    preloader.waitUntilIdle();
+    waitForNeighbours(opener);
     const double peak = peakResidentMb();
     std::printf(
         "\n(a) key press -> repaint, neighbour decoded ahead: median %.2f ms, worst %.2f ms over %zu steps"
@@ -156,8 +164,7 @@ int main(int argc, char** argv) {
         waitForPaint(view, paints);
         firstPaints.push_back(timer.nsecsElapsed() / 1e6);
         window.fileOpener().settle();
-        preloader.waitUntilIdle();
-        QCoreApplication::processEvents();
+        waitForNeighbours(opener);
         bare.push_back(bareDecodeMs(path));
         QFile::remove(path);
     }

@@ -4,6 +4,7 @@
 
 #include <QSize>
 #include <QString>
+#include <any>
 #include <functional>
 
 namespace lumeno::imaging {
@@ -40,6 +41,8 @@ struct LoadedPicture {
     QString error;        // Failed: the text the user reads
     QString kindLabel;    // what the explorer's label says of the picture ("RGB", "SVG", "RAW"), empty
                           // when the label stays as it is
+    std::any attachment;  // what a client's own decode adds on the worker (the viewer's display
+                          // copies of a picture decoded ahead), empty otherwise
 };
 
 // Hands over one stage of a request (called on the loader's worker).

@@ -42,8 +42,12 @@ qint64 PictureLoader::memoryBudget() const {
     return budget_;
 }
 
+void PictureLoader::setNiceness(int niceness) {
+    niceness_.store(niceness);
+}
+
 quint64 PictureLoader::load(const PictureRequest& request) {
-    cancel();
+    supersede();
     const quint64 ticket = ticket_;
     path_ = request.path;
     state_ = PictureState::Loading;
@@ -62,6 +66,22 @@ quint64 PictureLoader::load(const PictureRequest& request) {
 }
 
 void PictureLoader::cancel() {
+    const bool wasBusy = busy_;
+    supersede();
+    if (wasBusy) {
+        // Told later, so a request asked for right after this one is seen as in hand.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (!busy_) {
+                    emit idle();
+                }
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+void PictureLoader::supersede() {
     ticket_ = latest_.fetch_add(1) + 1;
     path_.clear();
     state_ = PictureState::Idle;
@@ -98,10 +118,13 @@ void PictureLoader::waitForAnswers() {
 void PictureLoader::run(const PictureRequest& request, quint64 ticket, qint64 budget,
                         const std::shared_ptr<std::atomic<bool>>& cancel) {
     // The full decodes give way a little to the first paints decoded beside them (and to the
-    // user-interface thread); the preloader's guesses run further below.
-    static thread_local const bool lowered =
-        ::setpriority(PRIO_PROCESS, static_cast<id_t>(::syscall(SYS_gettid)), 3) == 0;
-    static_cast<void>(lowered);
+    // user-interface thread); decodes ahead of the user run further below. Each loader has
+    // threads of its own, so a thread's nice value is set once.
+    static thread_local int threadNiceness = 0;
+    if (const int wanted = niceness_.load(); wanted != threadNiceness) {
+        ::setpriority(PRIO_PROCESS, static_cast<id_t>(::syscall(SYS_gettid)), wanted);
+        threadNiceness = wanted;
+    }
     if (latest_.load() == ticket) {
         Decode decode;
         {
@@ -162,8 +185,9 @@ void PictureLoader::finish(quint64 ticket) {
     QMetaObject::invokeMethod(
         this,
         [this, ticket] {
-            if (ticket == ticket_) {
+            if (ticket == ticket_ && busy_) {
                 busy_ = false;
+                emit idle();
             }
         },
         Qt::QueuedConnection);

@@ -16,8 +16,9 @@ namespace lumeno::imaging {
 
 // Decodes the pictures that reach a screen on a worker thread and hands each stage back as a
 // LoadedPicture through `loaded`, on the thread the loader lives on. One loader serves one
-// screen: a newer request supersedes the one before, whose answers are dropped and whose decode
-// stops at the next band of rows its reader checks (DecodeCancel).
+// screen (or the viewer's decodes ahead): a newer request supersedes the one before, whose
+// answers are dropped and whose decode stops at the next band of rows its reader checks
+// (DecodeCancel). Loaders have workers of their own, so one never waits behind another's.
 class PictureLoader : public QObject {
     Q_OBJECT
 public:
@@ -33,10 +34,13 @@ public:
     // Bytes a full decode may take before the answer is OverBudget.
     void setMemoryBudget(qint64 bytes);
     qint64 memoryBudget() const;
+    // How far the workers give way to the rest of the program (their nice value): a screen's
+    // picture a little, decodes ahead of the user more.
+    void setNiceness(int niceness);
 
     // Asks for a picture; returns the request's ticket. Every earlier request is superseded.
     quint64 load(const PictureRequest& request);
-    // Supersedes every request, asking for nothing new.
+    // Supersedes every request, asking for nothing new (`idle` follows when one was in hand).
     void cancel();
 
     // The newest request and where it stands on this thread (what `loaded` said last).
@@ -53,8 +57,12 @@ public:
 signals:
     // An answer to the newest request; those of superseded requests never come.
     void loaded(const lumeno::imaging::LoadedPicture& answer);
+    // Nothing is in hand any more: the newest request gave its last answer, or was superseded
+    // without a new one.
+    void idle();
 
 private:
+    void supersede();
     void run(const PictureRequest& request, quint64 ticket, qint64 budget,
              const std::shared_ptr<std::atomic<bool>>& cancel);
     void hand(LoadedPicture answer);
@@ -68,6 +76,7 @@ private:
     quint64 handedAnswers_ = 0;
     Decode decode_;
     qint64 budget_ = qint64(1024) << 20;
+    std::atomic<int> niceness_{3};
     std::shared_ptr<std::atomic<bool>> cancel_;
     std::atomic<quint64> latest_{0};
     // The user-interface thread's view of the newest request.

@@ -75,12 +75,9 @@ FileOpener::FileOpener(core::AppState& state, QStackedWidget& pages, explorer::E
     animationTimer_.setObjectName(QStringLiteral("animationTimer"));
     animationTimer_.setInterval(100);
     connect(&animationTimer_, &QTimer::timeout, this, &FileOpener::stepAnimatedCursor);
-    connect(preloader_.get(), &view::Preloader::ready, this, [this](const QString& path) {
-        if (path == pendingViewFile_) {
-            completeShown(path);
-        }
-    });
-    connect(preloader_.get(), &view::Preloader::shownFailed, this, &FileOpener::shownFailed);
+    connect(preloader_.get(), &view::Preloader::ready, this,
+            [this](const QString& path) { core::reportFailures([&] { neighbourReady(path); }); });
+    preloader_->setShownLoader(&viewLoader_);
     imageViewPage_.setPreloader(preloader_.get());
     imageViewPage_.setPictureSettler([this] { settle(); });
 
@@ -108,25 +105,20 @@ FileOpener::FileOpener(core::AppState& state, QStackedWidget& pages, explorer::E
 
 FileOpener::~FileOpener() = default;
 
-RasterResult FileOpener::decodeAhead(const QString& fileName) {
-    const QString key = extensionKey(fileName);
+void FileOpener::decodeAhead(const PictureRequest& request, qint64 budget, const DeliverPicture& deliver) {
+    const QString key = extensionKey(request.path);
     if (key == QLatin1String(".ANI") || key == QLatin1String(".EMF") || key == QLatin1String(".WMF") ||
         FormatRegistry().kindFor(key) != FormatKind::Raster) {
-        return {};
+        return;
     }
     // A picture too large to hold whole is drawn from tiles when shown, never decoded ahead.
-    const QSize stored = imaging::storedPictureSize(fileName);
-    if (qint64(stored.width()) * stored.height() * 4 > view::ViewerSettings().memoryBudgetBytes()) {
-        return {};
+    const QSize stored = imaging::storedPictureSize(request.path);
+    if (budget > 0 && qint64(stored.width()) * stored.height() * 4 > budget) {
+        return;
     }
-    // The loader's own decode, so a neighbour is decoded as it would be when shown.
-    RasterResult result;
-    decodeForScreen({fileName, {}, true, {}}, 0, [&result](LoadedPicture answer) {
-        if (answer.state == PictureState::Full) {
-            result = std::move(answer.result);
-        }
-    });
-    return result;
+    // The loader's own decode of the whole picture, so a neighbour is decoded as it would be when
+    // shown.
+    decodeForScreen({request.path, {}, true, {}}, 0, deliver);
 }
 
 void FileOpener::settle() {
@@ -138,9 +130,9 @@ void FileOpener::settle() {
     if (pendingViewFile_.isEmpty()) {
         return;
     }
-    const QString pending = pendingViewFile_;
-    preloader_->waitFor(pending);
-    completeShown(pending);
+    // Its own request ended without the whole picture: a decode ahead may hold it; a decode ahead
+    // still on its way is never waited for.
+    completeShown(pendingViewFile_);
     pendingViewFile_.clear();
 }
 
@@ -158,13 +150,31 @@ void FileOpener::completeShown(QString fileName) { // NOLINT(performance-unneces
     imageViewPage_.pictureView()->completePicture(held->display);
 }
 
-void FileOpener::shownFailed(const QString& fileName, const QString& message) {
-    if (fileName != pendingViewFile_ &&
-        !(state_.currentPictureFile == fileName && state_.currentPicture.isNull())) {
+void FileOpener::neighbourReady(const QString& fileName) {
+    if (!viewLoader_.isBusy() || viewLoader_.path() != fileName) {
+        if (fileName == pendingViewFile_) {
+            completeShown(fileName);
+        }
         return;
     }
-    pendingViewFile_.clear();
-    core::Dialogs::current().showError(dialogParent_, message);
+    const std::optional<view::PreloadedPicture> held = preloader_->find(fileName);
+    if (!held) {
+        return;
+    }
+    // The file the view asked for came in decoded ahead before its own decode ended: the view's
+    // request is superseded and the picture shown at once.
+    viewLoader_.cancel();
+    viewLoadingNote_->hide();
+    if (fileName == pendingViewFile_) {
+        completeShown(fileName);
+        return;
+    }
+    applyRasterResult(held->result, fileName, controls::OpenMode::View, &held->display);
+    if (!askedViewFile_.isEmpty()) { // else forward already, saying it was loading
+        bringViewForward(fileName);
+        askedViewFile_.clear();
+    }
+    emit pictureShown(fileName);
 }
 
 void FileOpener::stopAnimation() {
@@ -298,7 +308,7 @@ void FileOpener::bringViewForward(const QString& fileName) {
     }
     imageViewPage_.setSideBarFolder(QFileInfo(fileName).absolutePath(), registry.extensions());
     pages_.setCurrentWidget(&imageViewPage_);
-    imageViewPage_.fileShown(fileName, registry.extensions(), false);
+    imageViewPage_.fileShown(fileName, registry.extensions());
 }
 
 bool FileOpener::askForPicture(const QString& fileName, controls::OpenMode mode, FormatKind kind) {

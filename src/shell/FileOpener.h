@@ -82,9 +82,11 @@ public:
     // Decodes the neighbours of the shown picture ahead.
     view::Preloader& preloader() { return *preloader_; }
 
-    // How a neighbour is decoded ahead: the raster family's own reader, as an open would; other
-    // kinds (and animated cursors and metafiles, drawn on this thread) are left to their open.
-    static imaging::RasterResult decodeAhead(const QString& fileName);
+    // How a neighbour is decoded ahead (the preloader's loader's decode): the raster family's own
+    // reader, as an open would; other kinds (and animated cursors and metafiles) and pictures
+    // whose full decode would take more than `budget` bytes are left to their open.
+    static void decodeAhead(const imaging::PictureRequest& request, qint64 budget,
+                            const imaging::DeliverPicture& deliver);
 
 signals:
     // The image view shows a picture of `fileName` (its first paint or the whole).
@@ -116,7 +118,9 @@ private:
     void tilesFailed(const QString& message);
     void showLoadingNotes();
     void completeShown(QString fileName); // a copy: it may be pendingViewFile_ itself
-    void shownFailed(const QString& fileName, const QString& message);
+    // A neighbour's decode ahead came in; when the user has stepped to it meanwhile, it stands in
+    // for the view loader's decode of the file.
+    void neighbourReady(const QString& fileName);
 
     core::AppState& state_;
     QStackedWidget& pages_;

@@ -381,7 +381,7 @@ void ImageViewPage::goTo(const QString& target) {
     // neighbours are wanted from now on.
     sequence_.moveTo(target);
     updateStatusLine();
-    preloadNeighbours(false);
+    preloadNeighbours();
     keepChosenFiles_ = true;
     emit openRequested(target);
 }
@@ -390,7 +390,7 @@ void ImageViewPage::fileDeleted(const QString& path) {
     editing_->pictureReplaced();
     const QString next = sequence_.remove(path);
     if (preloader_) {
-        preloader_->showing(next, {}, false);
+        preloader_->showing(next, {});
     }
     if (next.isEmpty()) {
         picture_->operator=(QImage());
@@ -403,7 +403,7 @@ void ImageViewPage::fileDeleted(const QString& path) {
     emit openRequested(next);
 }
 
-void ImageViewPage::fileShown(const QString& path, const QStringList& extensionKeys, bool decodingShown) {
+void ImageViewPage::fileShown(const QString& path, const QStringList& extensionKeys) {
     settings_ = ViewerSettings::load(cfgFile_);
     if (!keepChosenFiles_) {
         sequence_.leaveChosenFiles();
@@ -421,22 +421,24 @@ void ImageViewPage::fileShown(const QString& path, const QStringList& extensionK
     }
     highlightShownFile();
     updateStatusLine();
-    preloadNeighbours(decodingShown);
+    preloadNeighbours();
     if (isFullScreen() || isVisible()) {
         pictureView()->setFocus();
     }
 }
 
-void ImageViewPage::preloadNeighbours(bool decodingShown) {
+void ImageViewPage::preloadNeighbours() {
     if (!preloader_ || sequence_.currentFile().isEmpty()) {
         return;
     }
     preloader_->setBudget(settings_.preloadBudgetBytes());
+    // A neighbour too large to hold whole is left to be drawn from tiles when shown.
+    preloader_->loader().setMemoryBudget(settings_.memoryBudgetBytes());
     preloader_->setDisplaySizes(pictureView()->screen() ? pictureView()->screen()->size() : QSize(1920, 1080),
                                 pictureView()->size());
     // A running slide show goes round, so the first picture follows the last.
     const bool wrap = settings_.wrap || slideShow_->isRunning();
-    preloader_->showing(sequence_.currentFile(), view::preloadNeighbours(sequence_, wrap), decodingShown);
+    preloader_->showing(sequence_.currentFile(), view::preloadNeighbours(sequence_, wrap));
 }
 
 QSize ImageViewPage::firstPaintTarget(QSize fullSize) const {
@@ -508,7 +510,7 @@ void ImageViewPage::toggleSlideShow() {
         settings_ = ViewerSettings::load(cfgFile_);
         slideShow_->start(settings_.slideShowIntervalMs);
         // Its next picture is the first one after the last.
-        preloadNeighbours(false);
+        preloadNeighbours();
     }
     updateStatusLine();
 }

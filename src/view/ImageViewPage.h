@@ -95,9 +95,8 @@ public:
     void setPreloader(Preloader* preloader) { preloader_ = preloader; }
     void setPictureSettler(std::function<void()> settle) { settle_ = std::move(settle); }
     // A file of the folder was opened into the view: the side list highlights it, the status
-    // line names it and its neighbours are decoded ahead. `decodingShown` when its own full
-    // picture is still being decoded.
-    void fileShown(const QString& path, const QStringList& extensionKeys, bool decodingShown);
+    // line names it and its neighbours are decoded ahead.
+    void fileShown(const QString& path, const QStringList& extensionKeys);
     QString shownFile() const { return sequence_.currentFile(); }
     const FolderSequence& sequence() const { return sequence_; }
     // Files chosen together (dropped on the window) become what the viewer steps through, once
@@ -166,7 +165,7 @@ private:
     void goTo(const QString& target);
     void highlightShownFile();
     void updateStatusLine();
-    void preloadNeighbours(bool decodingShown);
+    void preloadNeighbours();
     void settle();
     // Where a step leads; a file gone from the folder since it was listed is never the answer.
     QString stepTarget(Step step, bool wrap);

@@ -1,26 +1,37 @@
 #include "Preloader.h"
 
 #include "PreloadPlan.h"
-#include "imaging/DecodeCancel.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QThread>
+#include <QThreadPool>
 #include <algorithm>
-#include <exception>
-#include <sys/resource.h>
-#include <sys/syscall.h>
-#include <unistd.h>
+#include <iterator>
+#include <mutex>
 
 namespace lumeno::view {
 
-namespace {
+struct Preloader::WorkerShare {
+    std::mutex sizesMutex;
+    QSize screen{1920, 1080};
+    QSize area{800, 600};
+    std::mutex letGoMutex;
+    std::vector<Held> letGo;
+    // Held while pictures are freed, so a decode that starts meanwhile waits for their memory.
+    std::mutex freeing;
 
-// The context of this file's shown texts in the catalogues.
-class Texts {
-    Q_DECLARE_TR_FUNCTIONS(lumeno::view::Preloader)
+    void freeLetGo() {
+        const std::lock_guard busy(freeing);
+        std::vector<Held> pictures;
+        {
+            const std::lock_guard lock(letGoMutex);
+            pictures.swap(letGo);
+        }
+        pictures.clear();
+    }
 };
+
+namespace {
 
 struct FileStamp {
     qint64 size = -1;
@@ -44,40 +55,64 @@ qint64 estimateFromHeader(const QString& path) {
 } // namespace
 
 Preloader::Preloader(Decode decode, QObject* parent)
-    : QObject(parent), decode_(std::move(decode)), estimate_(estimateFromHeader) {
-    worker_ = QThread::create([this] { run(); });
-    worker_->setObjectName(QStringLiteral("preloadThread"));
-    worker_->start(QThread::LowPriority);
+    : QObject(parent), estimate_(estimateFromHeader), share_(std::make_shared<WorkerShare>()) {
+    loader_.setObjectName(QStringLiteral("preloadLoader"));
+    // Decoding ahead gives way to the shown picture and to the user-interface thread.
+    loader_.setNiceness(10);
+    setDecode(std::move(decode));
+    connect(&loader_, &imaging::PictureLoader::loaded, this, &Preloader::answered);
+    connect(&loader_, &imaging::PictureLoader::idle, this, &Preloader::startNext);
 }
 
-Preloader::~Preloader() {
-    {
-        const std::lock_guard lock(mutex_);
-        stop_ = true;
-        queue_.clear();
-    }
-    wake_.notify_all();
-    worker_->wait();
-    delete worker_;
+Preloader::~Preloader() = default;
+
+void Preloader::setDecode(Decode decode) {
+    // The display copies are made on the worker too, so a step to the neighbour only draws.
+    loader_.setDecode([decode = std::move(decode), share = share_](const imaging::PictureRequest& request,
+                                                                   qint64 budget,
+                                                                   const imaging::DeliverPicture& deliver) {
+        share->freeLetGo();
+        QSize screen;
+        QSize area;
+        {
+            const std::lock_guard lock(share->sizesMutex);
+            screen = share->screen;
+            area = share->area;
+        }
+        decode(request, budget, [&](imaging::LoadedPicture answer) {
+            if (answer.state == imaging::PictureState::Full && !answer.result.picture.isNull()) {
+                answer.attachment = prepareDisplay(answer.result.picture, screen, area);
+            }
+            deliver(std::move(answer));
+        });
+    });
 }
 
 void Preloader::setBudget(qint64 bytes) {
-    const std::lock_guard lock(mutex_);
     budget_ = bytes;
 }
 
 void Preloader::setEstimate(Estimate estimate) {
-    const std::lock_guard lock(mutex_);
     estimate_ = std::move(estimate);
 }
 
 void Preloader::setDisplaySizes(QSize screen, QSize area) {
-    const std::lock_guard lock(mutex_);
-    screen_ = screen;
-    area_ = area;
+    const std::lock_guard lock(share_->sizesMutex);
+    share_->screen = screen;
+    share_->area = area;
 }
 
-QHash<QString, qint64> Preloader::heldBytesLocked() const {
+void Preloader::setShownLoader(const imaging::PictureLoader* loader) {
+    if (shownLoader_) {
+        disconnect(shownLoader_, nullptr, this, nullptr);
+    }
+    shownLoader_ = loader;
+    if (loader != nullptr) {
+        connect(loader, &imaging::PictureLoader::idle, this, &Preloader::startNext);
+    }
+}
+
+QHash<QString, qint64> Preloader::heldBytes() const {
     QHash<QString, qint64> bytes;
     for (auto it = held_.constBegin(); it != held_.constEnd(); ++it) {
         if (it.key() != shown_) {
@@ -87,62 +122,64 @@ QHash<QString, qint64> Preloader::heldBytesLocked() const {
     return bytes;
 }
 
-void Preloader::showing(const QString& shown, const QStringList& neighbours, bool decodeShown) {
+qint64 Preloader::neighbourBytes() const {
+    qint64 total = 0;
+    for (qint64 bytes : heldBytes()) {
+        total += bytes;
+    }
+    return total;
+}
+
+void Preloader::showing(const QString& shown, const QStringList& neighbours) {
     // A file written anew since it was decoded (saved over in place) is decoded again.
-    QHash<QString, FileStamp> stamps;
     for (const QString& path : neighbours + QStringList{shown}) {
-        stamps.insert(path, stampOf(path));
-    }
-    {
-        const std::lock_guard lock(mutex_);
-        for (auto it = held_.begin(); it != held_.end();) {
-            const auto now = stamps.constFind(it.key());
-            if (now != stamps.constEnd() && (now->size != it->fileSize || now->modified != it->modified)) {
-                dropped_.push_back(std::move(*it));
-                it = held_.erase(it);
-            } else {
-                ++it;
-            }
+        const auto held = held_.find(path);
+        if (held == held_.end()) {
+            continue;
         }
-        shown_ = shown;
-        QStringList others = neighbours;
-        others.removeAll(shown);
-        const PreloadPlan plan = planPreload(others, heldBytesLocked(), estimate_, budget_);
-        wanted_ = plan.keep;
-        wanted_.prepend(shown);
-        for (auto it = held_.begin(); it != held_.end();) {
-            if (wanted_.contains(it.key())) {
-                ++it;
-            } else {
-                dropped_.push_back(std::move(*it));
-                it = held_.erase(it);
-            }
-        }
-        queue_.clear();
-        // A decode in flight of a file no longer wanted stops at its reader's next band.
-        if (!running_.isEmpty() && !wanted_.contains(running_)) {
-            cancelRunning_.store(true);
-        }
-        if (decodeShown && !held_.contains(shown) && running_ != shown) {
-            queue_.push_back(shown);
-        }
-        for (const QString& path : plan.decode) {
-            if (running_ != path) {
-                queue_.push_back(path);
-            }
+        const FileStamp now = stampOf(path);
+        if (now.size != held->fileSize || now.modified != held->modified) {
+            drop(held);
         }
     }
-    wake_.notify_all();
-    done_.notify_all();
+    shown_ = shown;
+    QStringList others = neighbours;
+    others.removeAll(shown);
+    const PreloadPlan plan = planPreload(others, heldBytes(), estimate_, budget_);
+    wanted_ = plan.keep;
+    wanted_.prepend(shown);
+    for (auto it = held_.begin(); it != held_.end();) {
+        if (wanted_.contains(it.key())) {
+            ++it;
+        } else {
+            it = drop(it);
+        }
+    }
+    freeDropped();
+    // A decode in flight of a file no longer wanted stops at its reader's next band; one still
+    // wanted (the file now shown among them) goes on.
+    QString running = loader_.isBusy() ? loader_.path() : QString();
+    if (!running.isEmpty() && !wanted_.contains(running)) {
+        loader_.cancel();
+        running.clear();
+    }
+    queue_.clear();
+    for (const QString& path : plan.decode) {
+        if (path != running) {
+            queue_.push_back(path);
+        }
+    }
+    // Once the events of this step are through, so an open that follows has asked for the shown
+    // picture first.
+    QMetaObject::invokeMethod(this, &Preloader::startNext, Qt::QueuedConnection);
 }
 
 void Preloader::holdShown(const QString& path, const imaging::RasterResult& result) {
-    const FileStamp stamp = stampOf(path);
-    const std::lock_guard lock(mutex_);
     if (path != shown_ && !wanted_.contains(path)) {
         shown_ = path;
         wanted_ = {path};
     }
+    const FileStamp stamp = stampOf(path);
     Held entry;
     entry.picture.result = result;
     entry.picture.display.full = result.picture;
@@ -150,121 +187,84 @@ void Preloader::holdShown(const QString& path, const imaging::RasterResult& resu
     entry.fileSize = stamp.size;
     entry.modified = stamp.modified;
     held_.insert(path, entry);
+    if (loader_.isBusy() && loader_.path() == path) {
+        loader_.cancel(); // its own request was first
+    }
 }
 
 std::optional<PreloadedPicture> Preloader::find(const QString& path) const {
-    const FileStamp stamp = stampOf(path);
-    const std::lock_guard lock(mutex_);
     const auto found = held_.constFind(path);
-    if (found == held_.constEnd() || found->fileSize != stamp.size || found->modified != stamp.modified) {
+    if (found == held_.constEnd()) {
+        return std::nullopt;
+    }
+    const FileStamp stamp = stampOf(path);
+    if (found->fileSize != stamp.size || found->modified != stamp.modified) {
         return std::nullopt;
     }
     return found->picture;
 }
 
-void Preloader::waitFor(const QString& path) {
-    std::unique_lock lock(mutex_);
-    done_.wait(lock, [&] {
-        return running_ != path && std::find(queue_.begin(), queue_.end(), path) == queue_.end();
-    });
-}
-
-void Preloader::waitUntilIdle() {
-    std::unique_lock lock(mutex_);
-    done_.wait(lock, [&] { return running_.isEmpty() && queue_.empty(); });
-}
-
-qint64 Preloader::neighbourBytes() const {
-    const std::lock_guard lock(mutex_);
-    qint64 total = 0;
-    for (qint64 bytes : heldBytesLocked()) {
-        total += bytes;
+void Preloader::startNext() {
+    if (loader_.isBusy() || (shownLoader_ && shownLoader_->isBusy())) {
+        return; // one at a time, and the shown picture first
     }
-    return total;
-}
-
-void Preloader::run() {
-    // Decoding ahead gives way to the user-interface thread (Qt's thread priorities do not
-    // reach ordinary Linux threads; their nice value does).
-    ::setpriority(PRIO_PROCESS, static_cast<id_t>(::syscall(SYS_gettid)), 10);
-    for (;;) {
-        std::unique_lock lock(mutex_);
-        wake_.wait(lock, [&] { return stop_ || !queue_.empty() || !dropped_.empty(); });
-        if (stop_) {
-            return;
-        }
-        if (!dropped_.empty()) {
-            std::vector<Held> freeing;
-            freeing.swap(dropped_);
-            lock.unlock();
-            freeing.clear();
-            continue;
-        }
+    while (!queue_.empty()) {
         const QString path = queue_.front();
         queue_.pop_front();
-        running_ = path;
-        cancelRunning_.store(false);
-        // The shown file's own picture is wanted as soon as it is decoded: its first paint is
-        // on screen and stands in for the copies.
-        const bool forShown = path == shown_;
-        const QSize screen = screen_;
-        const QSize area = area_;
-        lock.unlock();
-
+        if (held_.contains(path) || !wanted_.contains(path)) {
+            continue;
+        }
+        // Stamped before the decode: a file written meanwhile is found changed afterwards.
         const FileStamp stamp = stampOf(path);
-        std::optional<Held> entry;
-        QString failure;
-        try {
-            const imaging::DecodeCancelScope scope(&cancelRunning_);
-            imaging::RasterResult result = decode_(path);
-            if (!result.picture.isNull()) {
-                entry.emplace();
-                if (forShown) {
-                    entry->picture.display.full = result.picture;
-                } else {
-                    entry->picture.display = prepareDisplay(result.picture, screen, area);
-                }
-                entry->picture.result = std::move(result);
-                entry->bytes = displayBytes(entry->picture.display);
-                entry->fileSize = stamp.size;
-                entry->modified = stamp.modified;
-            }
-        } catch (const imaging::DecodeCancelled&) {
-            // no longer wanted: nothing to hold, nothing to say
-        } catch (const std::exception& e) {
-            failure = QString::fromUtf8(e.what());
-        } catch (...) {
-            failure = Texts::tr("The file cannot be read.");
-        }
-
-        lock.lock();
-        running_.clear();
-        bool announce = false;
-        bool failedShown = false;
-        if (entry && wanted_.contains(path)) {
-            qint64 used = 0;
-            for (qint64 bytes : heldBytesLocked()) {
-                used += bytes;
-            }
-            // An estimate may have been short: a neighbour that does not fit after all is dropped.
-            if (path == shown_ || used + entry->bytes <= budget_) {
-                held_.emplace(path, std::move(*entry));
-                announce = true;
-            }
-        } else if (!entry && !failure.isEmpty() && path == shown_) {
-            failedShown = true;
-        }
-        entry.reset();
-        lock.unlock();
-        done_.notify_all();
-        if (announce) {
-            QMetaObject::invokeMethod(
-                this, [this, path] { emit ready(path); }, Qt::QueuedConnection);
-        } else if (failedShown) {
-            QMetaObject::invokeMethod(
-                this, [this, path, failure] { emit shownFailed(path, failure); }, Qt::QueuedConnection);
-        }
+        runningSize_ = stamp.size;
+        runningModified_ = stamp.modified;
+        loader_.load({path, {}, true, {}});
+        return;
     }
+}
+
+void Preloader::answered(const imaging::LoadedPicture& answer) {
+    // Only a whole picture is held; a failure is the open's to tell.
+    if (answer.state != imaging::PictureState::Full || answer.result.picture.isNull() ||
+        !wanted_.contains(answer.path) || held_.contains(answer.path)) {
+        return;
+    }
+    Held entry;
+    entry.picture.result = answer.result;
+    if (const auto* display = std::any_cast<DisplayPicture>(&answer.attachment)) {
+        entry.picture.display = *display;
+    } else {
+        entry.picture.display.full = answer.result.picture;
+    }
+    entry.bytes = displayBytes(entry.picture.display);
+    entry.fileSize = runningSize_;
+    entry.modified = runningModified_;
+    // An estimate may have been short: a neighbour that does not fit after all is dropped.
+    if (answer.path != shown_ && neighbourBytes() + entry.bytes > budget_) {
+        dropped_.push_back(std::move(entry));
+        freeDropped();
+        return;
+    }
+    held_.emplace(answer.path, std::move(entry));
+    emit ready(answer.path);
+}
+
+QHash<QString, Preloader::Held>::iterator Preloader::drop(QHash<QString, Held>::iterator entry) {
+    dropped_.push_back(std::move(*entry));
+    return held_.erase(entry);
+}
+
+void Preloader::freeDropped() {
+    if (dropped_.empty()) {
+        return;
+    }
+    {
+        const std::lock_guard lock(share_->letGoMutex);
+        std::move(dropped_.begin(), dropped_.end(), std::back_inserter(share_->letGo));
+    }
+    dropped_.clear();
+    // Freed by whichever comes first: this job or the next decode ahead.
+    QThreadPool::globalInstance()->start([share = share_] { share->freeLetGo(); });
 }
 
 } // namespace lumeno::view

@@ -90,10 +90,8 @@ TEST_F(InPlaceEditTest, TheSavedFileIsWhatEveryPlaceShows) {
 
     // Opened in the view with its neighbour decoded ahead, turned and saved.
     frm->openFile(second, controls::OpenMode::View);
-    waitForPictures(*frm);
+    waitForNeighbours(*frm);
     view::Preloader& preloader = frm->fileOpener().preloader();
-    preloader.waitUntilIdle();
-    QCoreApplication::processEvents();
     ASSERT_TRUE(preloader.holds(first));
     key(Qt::Key_R, Qt::ControlModifier);
     key(Qt::Key_S, Qt::ControlModifier);
@@ -106,8 +104,7 @@ TEST_F(InPlaceEditTest, TheSavedFileIsWhatEveryPlaceShows) {
     // Stepping away and back shows the saved file, not a copy held from before.
     key(Qt::Key_Left);
     EXPECT_EQ(state.currentPictureFile, first);
-    preloader.waitUntilIdle();
-    QCoreApplication::processEvents();
+    waitForNeighbours(*frm);
     key(Qt::Key_Right);
     EXPECT_EQ(state.currentPictureFile, second);
     EXPECT_EQ(state.currentPicture.size(), QSize(48, 64));

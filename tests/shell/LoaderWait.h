@@ -6,6 +6,7 @@
 #include "shell/MainWindow.h"
 #include "support/EventWait.h"
 #include "view/IconViewerPage.h"
+#include "view/Preloader.h"
 
 namespace lumeno::test {
 
@@ -24,6 +25,14 @@ inline void waitForPictures(shell::MainWindow& window) {
 // The same for one PDF view: its document loaded and its current page drawn.
 inline void waitForPage(const media::PdfPageView& view) {
     runEventsWhile([&] { return view.isLoading(); });
+}
+
+// The same for the viewer's decodes ahead: runs events until every neighbour wanted is decoded
+// (or left), the shown picture's own request first.
+inline void waitForNeighbours(shell::MainWindow& window) {
+    waitForPictures(window);
+    runEventsWhile(
+        [&] { return window.fileOpener().preloader().isBusy() || window.fileOpener().isLoading(); });
 }
 
 } // namespace lumeno::test

@@ -520,9 +520,7 @@ TEST_F(ViewerTest, NeighboursAreDecodedAheadAndADamagedOneSpeaksOnlyWhenShown) {
     writeBytes(files[1], QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(64, 'x'));
     view::Preloader& preloader = frm->fileOpener().preloader();
     frm->openFile(files[0], controls::OpenMode::View);
-    test::waitForPictures(*frm);
-    preloader.waitUntilIdle();
-    QCoreApplication::processEvents();
+    test::waitForNeighbours(*frm);
     EXPECT_TRUE(dialogs->record->messages.isEmpty());
     EXPECT_FALSE(preloader.holds(files[1]));
 
@@ -530,7 +528,7 @@ TEST_F(ViewerTest, NeighboursAreDecodedAheadAndADamagedOneSpeaksOnlyWhenShown) {
     ASSERT_EQ(dialogs->record->messages.size(), 1);
     EXPECT_EQ(page().statusText().section(QStringLiteral("   "), 0, 1), QStringLiteral("pb.png   2 / 3"));
     // Stepping goes on past it, to a picture decoded ahead: shown as it was decoded.
-    preloader.waitUntilIdle();
+    test::waitForNeighbours(*frm);
     ASSERT_TRUE(preloader.holds(files[2]));
     const QImage ahead = preloader.find(files[2])->result.picture;
     key(Qt::Key_Right);

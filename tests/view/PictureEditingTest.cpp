@@ -70,7 +70,7 @@ struct EditedPage {
     void open(const QString& path) {
         current = imaging::decodeRasterFile(path).picture;
         page.pictureView()->setPicture(current);
-        page.fileShown(path, {QStringLiteral(".JPG"), QStringLiteral(".WEBP")}, false);
+        page.fileShown(path, {QStringLiteral(".JPG"), QStringLiteral(".WEBP")});
     }
 };
 
