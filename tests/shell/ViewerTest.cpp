@@ -333,6 +333,7 @@ TEST_F(ViewerTest, RightClickOpensThePictureMenuWhoseEntriesDoWhatTheButtonsDo) 
     dialogs->answers = {core::Dialogs::Answer::Yes};
     choose("deleteEntry");
     EXPECT_FALSE(QFile::exists(files[0]));
+    waitForPictures(*frm); // the next picture comes through the loader
     EXPECT_EQ(shownName(), QStringLiteral("pb.png"));
 }
 
