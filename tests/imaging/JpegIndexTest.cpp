@@ -21,24 +21,11 @@ using namespace lumeno::imaging;
 
 namespace {
 
-// Detail everywhere and in every channel, so a misplaced block or a wrong neighbour shows.
-QImage detailedPicture(int width, int height) {
-    QImage picture(width, height, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            const int wave = ((x * x + y * 3) / 7) & 255;
-            line[x] = qRgb((x * 7 + y + wave) & 255, (y * 5 + x / 3) & 255, ((x ^ y) * 3 + wave / 2) & 255);
-        }
-    }
-    return picture;
-}
-
 // Written by libjpeg-turbo's cjpeg from a picture the test makes.
 QString makeWithCjpeg(const QTemporaryDir& dir, const QString& name, const QStringList& options, QSize size) {
     const QString ppm = dir.filePath(QStringLiteral("source-%1x%2.ppm").arg(size.width()).arg(size.height()));
     if (!QFile::exists(ppm)) {
-        detailedPicture(size.width(), size.height()).save(ppm, "PPM");
+        test::detailedPicture(size.width(), size.height(), test::Waves::On).save(ppm, "PPM");
     }
     const QString path = dir.filePath(name);
     EXPECT_EQ(

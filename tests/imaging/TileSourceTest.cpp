@@ -19,23 +19,11 @@ using namespace lumeno::imaging;
 
 namespace {
 
-// A picture with detail everywhere, so a misplaced or scaled tile shows.
-QImage detailedPicture(int width, int height) {
-    QImage picture(width, height, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            line[x] = qRgb((x * 7 + y) & 255, (y * 5 + x / 3) & 255, ((x ^ y) * 3) & 255);
-        }
-    }
-    return picture;
-}
-
 // Written by libvips's own command line from a PNG the test makes.
 QString makeWithVips(const QTemporaryDir& dir, const QString& name, const QString& options, QSize size) {
     const QString png = dir.filePath(QStringLiteral("source.png"));
     if (!QFile::exists(png) || QImage(png).size() != size) {
-        detailedPicture(size.width(), size.height()).save(png);
+        test::detailedPicture(size.width(), size.height()).save(png);
     }
     const QString path = dir.filePath(name);
     EXPECT_EQ(test::runTool(QStringLiteral("vips"), {QStringLiteral("copy"), png, path + options}), 0);

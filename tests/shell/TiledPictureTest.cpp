@@ -36,18 +36,6 @@ using controls::OpenMode;
 
 namespace {
 
-// Detail everywhere, so a pixel out of place shows.
-QImage detailedPicture(int width, int height) {
-    QImage picture(width, height, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            line[x] = qRgb((x * 7 + y) & 255, (y * 5 + x / 3) & 255, ((x ^ y) * 3) & 255);
-        }
-    }
-    return picture;
-}
-
 class TiledPictureTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -103,7 +91,7 @@ TEST_F(TiledPictureTest, OverTheBudgetActualPixelsAreTheFilesPixels) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QString path = dir.filePath(QString::fromLatin1(c.name));
-        ASSERT_TRUE(detailedPicture(2600, 1700).save(path, c.format, 95));
+        ASSERT_TRUE(test::detailedPicture(2600, 1700).save(path, c.format, 95));
         frm->openFile(path, OpenMode::View);
         test::waitForPictures(*frm);
         ASSERT_TRUE(test::spinUntil([this] { return pictureView()->showsTiles(); }));
@@ -141,7 +129,7 @@ TEST_F(TiledPictureTest, OverTheBudgetActualPixelsAreTheFilesPixels) {
 
 TEST_F(TiledPictureTest, TurnsGoToTheTiles) {
     const QString path = dir.filePath(QStringLiteral("wide.png"));
-    QImage picture = detailedPicture(2600, 1700);
+    QImage picture = test::detailedPicture(2600, 1700);
     picture.setPixel(0, 0, qRgb(255, 0, 0));
     ASSERT_TRUE(picture.save(path));
     frm->openFile(path, OpenMode::View);
@@ -160,7 +148,7 @@ TEST_F(TiledPictureTest, TurnsGoToTheTiles) {
 
 TEST_F(TiledPictureTest, DamagedLargeFileIsAClearError) {
     const QString whole = dir.filePath(QStringLiteral("whole.png"));
-    ASSERT_TRUE(detailedPicture(2600, 1700).save(whole));
+    ASSERT_TRUE(test::detailedPicture(2600, 1700).save(whole));
     const QByteArray bytes = test::readBytes(whole);
     const QString path = dir.filePath(QStringLiteral("damaged.png"));
     test::writeBytes(path, bytes.left(bytes.size() / 3));
@@ -176,7 +164,7 @@ TEST_F(TiledPictureTest, DamagedLargeFileIsAClearError) {
 
 TEST_F(TiledPictureTest, SaveAsStreamsThePictureAsShown) {
     const QString path = dir.filePath(QStringLiteral("large.png"));
-    QImage picture = detailedPicture(2600, 1700);
+    QImage picture = test::detailedPicture(2600, 1700);
     // A plain corner, so the turn shows through the JPEG the picture is saved as.
     QPainter(&picture).fillRect(0, 0, 200, 100, Qt::red);
     ASSERT_TRUE(picture.save(path));

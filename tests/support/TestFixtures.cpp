@@ -30,6 +30,18 @@ QString TemporaryDataHome::trashInfo(const QString& name) const {
     return folder_.path() + QStringLiteral("/Trash/info/") + name + QStringLiteral(".trashinfo");
 }
 
+QImage detailedPicture(int width, int height, Waves waves) {
+    QImage picture(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const int wave = waves == Waves::On ? ((x * x + y * 3) / 7) & 255 : 0;
+            line[x] = qRgb((x * 7 + y + wave) & 255, (y * 5 + x / 3) & 255, ((x ^ y) * 3 + wave / 2) & 255);
+        }
+    }
+    return picture;
+}
+
 QImage cornerPicture(int width, int height) {
     QImage image(width, height, QImage::Format_ARGB32);
     image.fill(qRgb(128, 128, 128));

@@ -18,6 +18,12 @@ namespace lumeno::test {
 // A picture with distinct corner colours, so orientation and channel order faults show.
 QImage cornerPicture(int width, int height);
 
+// A picture with detail everywhere and in every channel, so a misplaced or scaled tile shows.
+// `waves` adds curves whose neighbours differ in every direction, so a block decoded with the
+// wrong neighbour shows too.
+enum class Waves { Off, On };
+QImage detailedPicture(int width, int height, Waves waves = Waves::Off);
+
 // Writes bytes to `path`; fails the test when that is impossible.
 void writeBytes(const QString& path, const QByteArray& bytes);
 
