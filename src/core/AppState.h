@@ -21,7 +21,9 @@ struct AppState {
 
     QString tempDir() const { return cfgDir + QStringLiteral("Temp"); }
     // Where scratch files go: the Temp folder, or one in the system's when there is no data folder.
-    QString scratchDir() const { return cfgDir.isEmpty() ? QDir::tempPath() + QStringLiteral("/Lumeno2") : tempDir(); }
+    QString scratchDir() const {
+        return cfgDir.isEmpty() ? QDir::tempPath() + QStringLiteral("/Lumeno2") : tempDir();
+    }
 
     // The long-lived windows, owned by the main window; null until made and after they are gone.
     QWidget* mainWindow() const { return mainWindow_; }

@@ -125,7 +125,9 @@ ScratchFile& ScratchFile::operator=(ScratchFile&& other) noexcept {
     return *this;
 }
 
-ScratchFile::~ScratchFile() { release(); }
+ScratchFile::~ScratchFile() {
+    release();
+}
 
 void ScratchFile::release() {
     if (descriptor_ < 0) {

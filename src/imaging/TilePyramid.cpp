@@ -246,8 +246,8 @@ TilePyramid TilePyramid::open(const QString& path, const QString& scratchFolder)
         }
         pyramid.scratch_ = ScratchFile::create(scratchFolder);
         if (pyramid.scratch_.isNull()) {
-            throw DecodeError(Texts::tr("Cannot write a scratch file in %1")
-                                  .arg(QDir::toNativeSeparators(scratchFolder)));
+            throw DecodeError(
+                Texts::tr("Cannot write a scratch file in %1").arg(QDir::toNativeSeparators(scratchFolder)));
         }
         VipsRef overview = writeScratchCopy(path, pyramid.scratch_.path());
         const QByteArray copy = QFile::encodeName(pyramid.scratch_.path());

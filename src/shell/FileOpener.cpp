@@ -420,8 +420,8 @@ void FileOpener::showOverBudgetPicture(const LoadedPicture& answer) {
     // Drawn from tiles at the scale on screen, the file opened on a worker; the scratch pyramid
     // of a file that holds no levels of its own goes into the scratch folder.
     view::PictureView* shown = imageViewPage_.pictureView();
-    shown->showTiles(answer.path, state_.scratchDir(), imaging::decodeFidelity().autoOrient, answer.result.picture,
-                     answer.fullSize);
+    shown->showTiles(answer.path, state_.scratchDir(), imaging::decodeFidelity().autoOrient,
+                     answer.result.picture, answer.fullSize);
     connect(shown->tiles(), &view::TiledPictureView::openFailed, this, &FileOpener::tilesFailed,
             Qt::UniqueConnection);
     connect(shown->tiles(), &view::TiledPictureView::sourceOpened, viewLoadingNote_, &QWidget::hide,

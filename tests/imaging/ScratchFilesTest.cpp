@@ -1,6 +1,7 @@
 // Scratch copies of pictures drawn from tiles: a copy is locked while its owner lives, and a
 // sweep removes the copies nobody holds (left by a run that was killed) and nothing else.
 #include "imaging/ScratchFiles.h"
+
 #include "imaging/TilePyramid.h"
 
 #include <QDir>
