@@ -33,7 +33,7 @@ QString makePng(const QTemporaryDir& dir) {
             picture.setPixel(x, y, qRgb(x & 255, y & 255, (x ^ y) & 255));
         }
     }
-    const QString path = dir.filePath(QStringLiteral("plain.png"));
+    QString path = dir.filePath(QStringLiteral("plain.png"));
     EXPECT_TRUE(picture.save(path));
     return path;
 }
