@@ -2489,6 +2489,10 @@ abgebrochen, 2 ungültige Argumente.</translation>
         <source>Cannot reduce the picture</source>
         <translation>Das Bild kann nicht verkleinert werden</translation>
     </message>
+    <message>
+        <source>Cannot write a scratch file in %1</source>
+        <translation>In %1 kann keine Zwischendatei angelegt werden</translation>
+    </message>
 </context>
 <context>
     <name>lumeno::imaging::TileSource</name>

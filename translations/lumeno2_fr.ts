@@ -2489,6 +2489,10 @@ Code de sortie : 0 chaque fichier converti, 1 un fichier a échoué ou le traite
         <source>Cannot reduce the picture</source>
         <translation>Impossible de réduire l&apos;image</translation>
     </message>
+    <message>
+        <source>Cannot write a scratch file in %1</source>
+        <translation>Impossible d&apos;écrire un fichier temporaire dans %1</translation>
+    </message>
 </context>
 <context>
     <name>lumeno::imaging::TileSource</name>

@@ -43,7 +43,7 @@ void requireTool(const QString& tool, const QStringList& arguments) {
 }
 
 QString temporaryFolder(const core::AppState& state) {
-    return state.cfgDir.isEmpty() ? QDir::tempPath() + QStringLiteral("/Lumeno2") : state.tempDir();
+    return state.scratchDir();
 }
 
 // The log for a batch tool's calls: each call would clear it; here they add to it.

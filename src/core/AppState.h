@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDir>
 #include <QImage>
 #include <QString>
 #include <QWidget>
@@ -19,6 +20,10 @@ struct AppState {
     QString fileOption;         // the file named on the command line, empty when none
 
     QString tempDir() const { return cfgDir + QStringLiteral("Temp"); }
+    // Where scratch files go: the Temp folder, or one in the system's when there is no data folder.
+    QString scratchDir() const {
+        return cfgDir.isEmpty() ? QDir::tempPath() + QStringLiteral("/Lumeno2") : tempDir();
+    }
 
     // The long-lived windows, owned by the main window; null until made and after they are gone.
     QWidget* mainWindow() const { return mainWindow_; }

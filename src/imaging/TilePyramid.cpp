@@ -10,7 +10,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QUuid>
 #include <atomic>
 #include <cstring>
 #include <thread>
@@ -135,7 +134,8 @@ VipsRef imageWritingTo(const QByteArray& name) {
 // One sequential pass of the whole file into libvips's own uncompressed format, which is read
 // back mapped into memory (any place of it at once, lossless); the same pass averages the lines
 // down to the overview level (returned, null when there is none to make). Throws
-// DecodeCancelled when the decode on this thread is no longer wanted.
+// DecodeCancelled when the decode on this thread is no longer wanted (the caller's ScratchFile
+// removes what was written).
 VipsRef writeScratchCopy(const QString& path, const QString& scratch) {
     const QByteArray name = QFile::encodeName(path);
     VipsRef source = checkedVips(0,
@@ -162,7 +162,6 @@ VipsRef writeScratchCopy(const QString& path, const QString& scratch) {
     }
     copy.reset();
     if (status != 0) {
-        QFile::remove(scratch);
         if (pass.cancelled) {
             vips_error_clear();
             throw DecodeCancelled();
@@ -224,6 +223,7 @@ TilePyramid TilePyramid::open(const QString& path, const QString& scratchFolder)
         throw DecodeError(
             Texts::tr("%1 is not a picture that can be read in parts").arg(QDir::toNativeSeparators(path)));
     }
+    sweepScratchFolder(scratchFolder);
     TilePyramid pyramid;
     if (std::strstr(loader, "Jpeg") != nullptr) {
         pyramid.kind_ = PyramidKind::JpegShrink;
@@ -244,12 +244,13 @@ TilePyramid TilePyramid::open(const QString& path, const QString& scratchFolder)
             throw DecodeError(
                 Texts::tr("Cannot make the folder %1").arg(QDir::toNativeSeparators(scratchFolder)));
         }
-        pyramid.scratchFile_ =
-            QDir(scratchFolder)
-                .filePath(
-                    QStringLiteral("Tiles-%1.v").arg(QUuid::createUuid().toString(QUuid::WithoutBraces)));
-        VipsRef overview = writeScratchCopy(path, pyramid.scratchFile_);
-        const QByteArray copy = QFile::encodeName(pyramid.scratchFile_);
+        pyramid.scratch_ = ScratchFile::create(scratchFolder);
+        if (pyramid.scratch_.isNull()) {
+            throw DecodeError(
+                Texts::tr("Cannot write a scratch file in %1").arg(QDir::toNativeSeparators(scratchFolder)));
+        }
+        VipsRef overview = writeScratchCopy(path, pyramid.scratch_.path());
+        const QByteArray copy = QFile::encodeName(pyramid.scratch_.path());
         pyramid.levels_.push_back(
             checkedVips(0, vips_image_new_from_file(copy.constData(), nullptr), cannotRead(path)));
         pyramid.stored_ = 1;
@@ -325,10 +326,7 @@ TilePyramid::TilePyramid() = default;
 
 TilePyramid::TilePyramid(TilePyramid&& other) noexcept
     : levels_(std::move(other.levels_)), stored_(other.stored_), whole_(other.whole_), kind_(other.kind_),
-      scratchFile_(std::move(other.scratchFile_)), indexJob_(std::move(other.indexJob_)),
-      indexed_(other.indexed_) {
-    other.scratchFile_.clear();
-}
+      scratch_(std::move(other.scratch_)), indexJob_(std::move(other.indexJob_)), indexed_(other.indexed_) {}
 
 TilePyramid& TilePyramid::operator=(TilePyramid&& other) noexcept {
     if (this != &other) {
@@ -336,11 +334,8 @@ TilePyramid& TilePyramid::operator=(TilePyramid&& other) noexcept {
         stored_ = other.stored_;
         whole_ = other.whole_;
         kind_ = other.kind_;
-        if (!scratchFile_.isEmpty()) {
-            QFile::remove(scratchFile_);
-        }
-        scratchFile_ = std::move(other.scratchFile_);
-        other.scratchFile_.clear();
+        // The old levels are gone, so its copy goes now.
+        scratch_ = std::move(other.scratch_);
         indexJob_ = std::move(other.indexJob_);
         indexed_ = other.indexed_;
     }
@@ -350,11 +345,9 @@ TilePyramid& TilePyramid::operator=(TilePyramid&& other) noexcept {
 TilePyramid::~TilePyramid() {
     indexJob_.reset();
     levels_.clear();
-    if (!scratchFile_.isEmpty()) {
-        // Open views of the file are gone with the levels; the name goes now (the space with
-        // the last tile reader still reading, if any).
-        QFile::remove(scratchFile_);
-    }
+    // Open views of the file are gone with the levels; the name goes now (the space with the
+    // last tile reader still reading, if any).
+    scratch_ = ScratchFile();
 }
 
 } // namespace lumeno::imaging

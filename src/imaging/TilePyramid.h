@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ScratchFiles.h"
 #include "VipsImages.h"
 
 #include <QSize>
@@ -17,12 +18,14 @@ enum class PyramidKind { JpegShrink, TiffPages, ScratchCopy };
 // decodes, a TIFF's reduced pages or sub-images); the rest are libvips shrinks of the nearest
 // sharper stored level, computed only where a tile is asked for. A file that holds no levels
 // and cannot be read at random places is copied once, in one sequential pass, into libvips's
-// uncompressed format in the scratch folder (read back mapped), removed with the pyramid; the
-// same pass averages it down to the overview level, which stays in memory.
+// uncompressed format in the scratch folder (read back mapped), locked while the pyramid lives
+// and removed with it; the same pass averages it down to the overview level, which stays in
+// memory.
 class TilePyramid {
 public:
     // Opens `path`; throws DecodeError for a file libvips cannot read or that is damaged.
-    // `scratchFolder` is made when missing.
+    // `scratchFolder` is made when missing; the copies in it that no running program holds
+    // (left by one killed or crashed) are removed first.
     static TilePyramid open(const QString& path, const QString& scratchFolder);
 
     TilePyramid();
@@ -39,7 +42,7 @@ public:
     PyramidKind kind() const { return kind_; }
     // How many of the levels the file itself holds (the rest are shrinks).
     int storedLevels() const { return stored_; }
-    const QString& scratchFile() const { return scratchFile_; }
+    const QString& scratchFile() const { return scratch_.path(); }
     // The level held whole in memory, made in the scratch copy's pass (-1 when none is).
     int wholeLevel() const { return whole_; }
 
@@ -60,7 +63,7 @@ private:
     int stored_ = 0;
     int whole_ = -1;
     PyramidKind kind_ = PyramidKind::JpegShrink;
-    QString scratchFile_;
+    ScratchFile scratch_;
     std::unique_ptr<IndexJob> indexJob_;
     bool indexed_ = false;
 };

@@ -28,7 +28,6 @@
 #include "view/ViewerSettings.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -429,12 +428,10 @@ void FileOpener::showOverBudgetPicture(const LoadedPicture& answer) {
     state_.currentPicture = QImage();
     state_.currentPictureFile = answer.path;
     // Drawn from tiles at the scale on screen, the file opened on a worker; the scratch pyramid
-    // of a file that holds no levels of its own goes into the configuration's Temp folder.
-    const QString scratch =
-        state_.cfgDir.isEmpty() ? QDir::tempPath() + QStringLiteral("/Lumeno2") : state_.tempDir();
+    // of a file that holds no levels of its own goes into the scratch folder.
     view::PictureView* shown = imageViewPage_.pictureView();
-    shown->showTiles(answer.path, scratch, imaging::decodeFidelity().autoOrient, answer.result.picture,
-                     answer.fullSize);
+    shown->showTiles(answer.path, state_.scratchDir(), imaging::decodeFidelity().autoOrient,
+                     answer.result.picture, answer.fullSize);
     connect(shown->tiles(), &view::TiledPictureView::openFailed, this, &FileOpener::tilesFailed,
             Qt::UniqueConnection);
     connect(shown->tiles(), &view::TiledPictureView::sourceOpened, viewLoadingNote_, &QWidget::hide,

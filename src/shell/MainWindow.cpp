@@ -29,6 +29,7 @@
 #include "explorer/OsServices.h"
 #include "explorer/ScreenCapture.h"
 #include "explorer/ShellListView.h"
+#include "imaging/ScratchFiles.h"
 #include "media/PdfReaderPage.h"
 #include "media/PlayerPage.h"
 #include "plugins/FreshConfiguration.h"
@@ -50,6 +51,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScrollArea>
+#include <QThreadPool>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -62,6 +64,12 @@ namespace {
 // whose commands are tags from 1 up too.
 void setPluginIdTag(controls::FlatButton* button, int pluginId) {
     controls::setTag(button, pluginId);
+}
+
+// Scratch copies left by a run that was killed or crashed are removed off the user-interface
+// thread: the folder may be large, and nothing waits for it.
+void sweepScratchFolderLater(const QString& folder) {
+    QThreadPool::globalInstance()->start([folder] { imaging::sweepScratchFolder(folder); });
 }
 
 } // namespace
@@ -143,6 +151,7 @@ MainWindow::MainWindow(core::AppState& state, QWidget* parent)
     if (!state_.cfgDir.isEmpty()) {
         QDir().mkpath(state_.tempDir());
     }
+    sweepScratchFolderLater(state_.scratchDir());
     pages_->settingsPage().setSettingsFile(state_.cfgFile);
     pages_->settingsPage().setAppState(&state_);
     pages_->imageViewPage().printPage()->setSettingsFile(state_.cfgFile);

@@ -15,10 +15,12 @@
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -75,6 +77,20 @@ TEST_F(StartPageTest, ChoosingTheDefaultViewWritesItAtOnce) {
     core::IniWriteString("Settings", "Startup", "Image", state.cfgFile);
     EXPECT_EQ(test::child<QStackedWidget>(*shownWindow(), "pages")->currentWidget()->objectName(),
               "imageViewPage");
+}
+
+TEST_F(StartPageTest, AStartRemovesTheScratchCopiesARunThatWasKilledLeft) {
+    const QDir temp(state.tempDir());
+    ASSERT_TRUE(QDir().mkpath(temp.path()));
+    const QString left = temp.filePath(QStringLiteral("Tiles-5b1e0c7a-4f1d-4a2e-8c33-2d6f9b0e7a41.v"));
+    const QString other = temp.filePath(QStringLiteral("TempFileList-1.txt"));
+    test::writeBytes(left, "copy");
+    test::writeBytes(other, "list");
+    const auto frm = shownWindow();
+    // The sweep runs on a worker; the window is there before it ends.
+    EXPECT_TRUE(test::spinUntil([&left] { return !QFileInfo::exists(left); }));
+    QThreadPool::globalInstance()->waitForDone(30000);
+    EXPECT_TRUE(QFileInfo::exists(other));
 }
 
 TEST_F(StartPageTest, PathsPageListsTheSectionInFileOrder) {
