@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <utility>
 
 namespace lumeno::view {
 
@@ -27,53 +28,97 @@ QByteArray readWhole(const QString& path) {
     return file.readAll();
 }
 
-// The trim question: Yes trims, No re-encodes at the stored quality, Cancel saves nothing.
-core::Dialogs::Answer askAboutTrim(QWidget* parent, const QString& path, const imaging::InPlacePlan& plan) {
+// The words of a question before writing a file: Yes and No under their own names.
+struct QuestionWords {
+    QString title;
+    QString text;
+    QString informativeText;
+    QString yesText;
+    QString noText;
+};
+
+// Asks `words`; Return, like Esc, gives `safeAnswer`, the one that writes nothing (Cancel adds
+// that third button beside Yes and No).
+core::Dialogs::Answer askBeforeWriting(QWidget* parent, QuestionWords words,
+                                       core::Dialogs::Answer safeAnswer) {
     core::Dialogs::Question question;
-    question.title = QCoreApplication::translate("InPlaceSaving", "Save");
-    question.text =
-        QCoreApplication::translate(
-            "InPlaceSaving", "The size of \"%1\" is not a multiple of its %2 × %3 pixel blocks, so saving it "
-                             "without loss cuts %4 columns and %5 rows of pixels off its edge.")
-            .arg(QFileInfo(path).fileName())
-            .arg(plan.jpeg.mcu.width())
-            .arg(plan.jpeg.mcu.height())
-            .arg(plan.lossless.trimmedColumns)
-            .arg(plan.lossless.trimmedRows);
-    question.informativeText =
-        plan.jpeg.quality > 0
-            ? QCoreApplication::translate(
-                  "InPlaceSaving",
-                  "Trim the edge and keep the rest without loss, or re-encode the whole picture at its "
-                  "stored quality (%1)?")
-                  .arg(plan.jpeg.quality)
-            : QCoreApplication::translate(
-                  "InPlaceSaving",
-                  "Trim the edge and keep the rest without loss, or re-encode the whole picture?");
-    question.yesText = QCoreApplication::translate("InPlaceSaving", "Trim the edge");
-    question.noText = QCoreApplication::translate("InPlaceSaving", "Re-encode");
-    question.offersCancel = true;
-    // Return, like Esc, saves nothing: the user picks how the file loses pixels.
-    question.defaultAnswer = core::Dialogs::Answer::Cancel;
-    question.escapeAnswer = core::Dialogs::Answer::Cancel;
+    question.title = std::move(words.title);
+    question.text = std::move(words.text);
+    question.informativeText = std::move(words.informativeText);
+    question.yesText = std::move(words.yesText);
+    question.noText = std::move(words.noText);
+    question.offersCancel = safeAnswer == core::Dialogs::Answer::Cancel;
+    question.defaultAnswer = safeAnswer;
+    question.escapeAnswer = safeAnswer;
     return core::Dialogs::current().ask(parent, question);
 }
 
+// The trim question: Yes trims, No re-encodes at the stored quality, Cancel saves nothing.
+core::Dialogs::Answer askAboutTrim(QWidget* parent, const QString& path, const imaging::InPlacePlan& plan) {
+    // Return, like Esc, saves nothing: the user picks how the file loses pixels.
+    return askBeforeWriting(
+        parent,
+        {.title = QCoreApplication::translate("InPlaceSaving", "Save"),
+         .text = QCoreApplication::translate(
+                     "InPlaceSaving",
+                     "The size of \"%1\" is not a multiple of its %2 × %3 pixel blocks, so saving it "
+                     "without loss cuts %4 columns and %5 rows of pixels off its edge.")
+                     .arg(QFileInfo(path).fileName())
+                     .arg(plan.jpeg.mcu.width())
+                     .arg(plan.jpeg.mcu.height())
+                     .arg(plan.lossless.trimmedColumns)
+                     .arg(plan.lossless.trimmedRows),
+         .informativeText =
+             plan.jpeg.quality > 0
+                 ? QCoreApplication::translate(
+                       "InPlaceSaving",
+                       "Trim the edge and keep the rest without loss, or re-encode the whole picture at its "
+                       "stored quality (%1)?")
+                       .arg(plan.jpeg.quality)
+                 : QCoreApplication::translate(
+                       "InPlaceSaving",
+                       "Trim the edge and keep the rest without loss, or re-encode the whole picture?"),
+         .yesText = QCoreApplication::translate("InPlaceSaving", "Trim the edge"),
+         .noText = QCoreApplication::translate("InPlaceSaving", "Re-encode")},
+        core::Dialogs::Answer::Cancel);
+}
+
 bool agreesToReencode(QWidget* parent, const QString& path) {
-    core::Dialogs::Question question;
-    question.title = QCoreApplication::translate("InPlaceSaving", "Save");
-    question.text = QCoreApplication::translate(
-                        "InPlaceSaving",
-                        "\"%1\" is stored in a format that loses detail; saving the edits encodes it again, "
-                        "which loses a little more.")
-                        .arg(QFileInfo(path).fileName());
-    question.informativeText =
-        QCoreApplication::translate("InPlaceSaving", "Re-encode the picture and save it?");
-    question.yesText = QCoreApplication::translate("InPlaceSaving", "Re-encode");
-    question.noText = QCoreApplication::translate("InPlaceSaving", "Do not save");
-    question.defaultAnswer = core::Dialogs::Answer::No;
-    question.escapeAnswer = core::Dialogs::Answer::No;
-    return core::Dialogs::current().ask(parent, question) == core::Dialogs::Answer::Yes;
+    return askBeforeWriting(
+               parent,
+               {.title = QCoreApplication::translate("InPlaceSaving", "Save"),
+                .text = QCoreApplication::translate(
+                            "InPlaceSaving",
+                            "\"%1\" is stored in a format that loses detail; saving the edits encodes it "
+                            "again, which loses a little more.")
+                            .arg(QFileInfo(path).fileName()),
+                .informativeText =
+                    QCoreApplication::translate("InPlaceSaving", "Re-encode the picture and save it?"),
+                .yesText = QCoreApplication::translate("InPlaceSaving", "Re-encode"),
+                .noText = QCoreApplication::translate("InPlaceSaving", "Do not save")},
+               core::Dialogs::Answer::No) == core::Dialogs::Answer::Yes;
+}
+
+// The question before turning a file whose edge blocks are partial: Yes trims, No turns nothing.
+bool agreesToTrimForUpright(QWidget* parent, const QString& path, const imaging::JpegLayout& layout,
+                            const imaging::LosslessCheck& check) {
+    return askBeforeWriting(
+               parent,
+               {.title = QCoreApplication::translate("InPlaceSaving", "Make upright losslessly"),
+                .text = QCoreApplication::translate(
+                            "InPlaceSaving",
+                            "The size of \"%1\" is not a multiple of its %2 × %3 pixel blocks, so turning it "
+                            "without loss cuts %4 columns and %5 rows of pixels off its edge.")
+                            .arg(QFileInfo(path).fileName())
+                            .arg(layout.mcu.width())
+                            .arg(layout.mcu.height())
+                            .arg(check.trimmedColumns)
+                            .arg(check.trimmedRows),
+                .informativeText =
+                    QCoreApplication::translate("InPlaceSaving", "Trim the edge and turn the photo?"),
+                .yesText = QCoreApplication::translate("InPlaceSaving", "Trim the edge"),
+                .noText = QCoreApplication::translate("InPlaceSaving", "Do not turn")},
+               core::Dialogs::Answer::No) == core::Dialogs::Answer::Yes;
 }
 
 } // namespace
@@ -150,24 +195,7 @@ bool makeShownFileUpright(QWidget* parent, const QString& path, const QString& c
     }
     bool allowTrim = false;
     if (!check.perfect()) {
-        core::Dialogs::Question question;
-        question.title = QCoreApplication::translate("InPlaceSaving", "Make upright losslessly");
-        question.text = QCoreApplication::translate(
-                            "InPlaceSaving",
-                            "The size of \"%1\" is not a multiple of its %2 × %3 pixel blocks, so turning it "
-                            "without loss cuts %4 columns and %5 rows of pixels off its edge.")
-                            .arg(QFileInfo(path).fileName())
-                            .arg(layout.mcu.width())
-                            .arg(layout.mcu.height())
-                            .arg(check.trimmedColumns)
-                            .arg(check.trimmedRows);
-        question.informativeText =
-            QCoreApplication::translate("InPlaceSaving", "Trim the edge and turn the photo?");
-        question.yesText = QCoreApplication::translate("InPlaceSaving", "Trim the edge");
-        question.noText = QCoreApplication::translate("InPlaceSaving", "Do not turn");
-        question.defaultAnswer = core::Dialogs::Answer::No;
-        question.escapeAnswer = core::Dialogs::Answer::No;
-        if (core::Dialogs::current().ask(parent, question) != core::Dialogs::Answer::Yes) {
+        if (!agreesToTrimForUpright(parent, path, layout, check)) {
             return false;
         }
         allowTrim = true;
