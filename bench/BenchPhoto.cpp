@@ -3,6 +3,7 @@
 #include "imaging/codecs/JpegCodec.h"
 
 #include <QColor>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QLinearGradient>
@@ -64,6 +65,13 @@ std::vector<unsigned char> decodeWithLibjpegTurbo(const QString& path) {
     jpeg_destroy_decompress(&cinfo);
     std::fclose(f);
     return pixels;
+}
+
+double bareDecodeMs(const QString& path) {
+    QElapsedTimer timer;
+    timer.start();
+    static_cast<void>(decodeWithLibjpegTurbo(path)); // its pixels come from the library: not elided
+    return timer.nsecsElapsed() / 1e6;
 }
 
 void writeJpegOnlyRegistry(const QString& folder) {

@@ -13,6 +13,9 @@ void makePhoto(const QString& path);
 // BGRA rows. Returns the pixels so the work cannot be optimised away.
 std::vector<unsigned char> decodeWithLibjpegTurbo(const QString& path);
 
+// The time decodeWithLibjpegTurbo takes on `path`, in ms.
+double bareDecodeMs(const QString& path);
+
 // A format registry in `folder` (the program reads it from its current folder) that knows JPEG
 // only, so the benchmarks open their photos through the raster path whatever the shipped one says.
 void writeJpegOnlyRegistry(const QString& folder);

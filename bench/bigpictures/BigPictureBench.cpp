@@ -5,7 +5,8 @@
 // pressed once the tiles are open) to a paint with every visible pixel from the file's own pixels, the frame
 // times while panning at actual pixels (those drawn once the visible tiles were there, and all of them), and
 // the process's peak resident memory. Prints key=value lines for bench/bigpictures/run.sh, which sets them
-// beside vipsthumbnail. Runs on the screen it is given (DISPLAY), else offscreen.
+// beside vipsthumbnail. Runs on the screen it is given (DISPLAY or QT_QPA_PLATFORM), else offscreen.
+#include "../BenchWindow.h"
 #include "imaging/DisplayRule.h"
 #include "imaging/ScaledDecode.h"
 #include "imaging/TilePyramid.h"
@@ -15,29 +16,12 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QThread>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
 namespace {
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
-}
-
-double peakResidentMb() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    status.open(QIODevice::ReadOnly);
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:")) {
-            return line.mid(6).trimmed().split(' ').front().toDouble() / 1024;
-        }
-    }
-    return 0;
-}
 
 // Paints until the view drew all it shows from the level it needs, as the event loop would on
 // each tile's arrival; false after `limitMs`.
@@ -59,9 +43,7 @@ bool paintUntilSharp(lumeno::view::TiledPictureView& view, double limitMs) {
 
 int main(int argc, char** argv) {
     lumeno::imaging::prepareVipsEnvironment(argv[0]);
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    lumeno::bench::useOffscreenWithoutScreen();
     QApplication app(argc, argv);
     if (argc < 3) {
         std::fprintf(stderr, "usage: bench_big_pictures PICTURE SCRATCH-FOLDER\n");
@@ -145,7 +127,7 @@ int main(int argc, char** argv) {
                 "pan_frame_ready_median_ms=%.2f\npan_frame_all_median_ms=%.2f\npan_frame_all_max_ms=%.2f\n"
                 "peak_rss_mb=%.0f\n",
                 size.width(), size.height(), view.source()->levelCount(), firstPaintMs, tilesMs, actualMs,
-                sharp ? 1 : 0, median(readyFrames), median(allFrames),
-                *std::max_element(allFrames.begin(), allFrames.end()), peakResidentMb());
+                sharp ? 1 : 0, lumeno::bench::median(readyFrames), lumeno::bench::median(allFrames),
+                *std::max_element(allFrames.begin(), allFrames.end()), lumeno::bench::peakResidentMb());
     return 0;
 }

@@ -6,8 +6,9 @@
 //     (target <= 0.25 s),
 // beside a bare full libjpeg-turbo decode of one photo in the same run (what each key cost the
 // window when the preview decoded on the user-interface thread), with the ratios.
-// Runs on the screen it is given (DISPLAY), else offscreen.
+// Runs on the screen it is given (DISPLAY or QT_QPA_PLATFORM), else offscreen.
 #include "../BenchPhoto.h"
+#include "../BenchWindow.h"
 #include "core/AppState.h"
 #include "explorer/ExplorerPage.h"
 #include "explorer/ShellListView.h"
@@ -77,19 +78,10 @@ protected:
     }
 };
 
-double bareDecodeMs(const QString& path) {
-    QElapsedTimer timer;
-    timer.start();
-    static_cast<void>(lumeno::bench::decodeWithLibjpegTurbo(path));
-    return timer.nsecsElapsed() / 1e6;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    lumeno::bench::useOffscreenWithoutScreen();
     TimingApplication app(argc, argv);
     QTemporaryDir dir;
     QDir::setCurrent(dir.path());
@@ -107,9 +99,9 @@ int main(int argc, char** argv) {
     }
     std::vector<double> bare;
     for (int i = 0; i < 3; ++i) {
-        bare.push_back(bareDecodeMs(photos[i]));
+        bare.push_back(lumeno::bench::bareDecodeMs(photos[i]));
     }
-    std::sort(bare.begin(), bare.end());
+    const double bareMs = lumeno::bench::median(bare);
 
     lumeno::core::AppState state;
     state.cfgDir = dir.path() + QStringLiteral("/cfg/");
@@ -167,10 +159,10 @@ int main(int argc, char** argv) {
     const double toPreview = (watch.paintedAtNs - lastKeyNs) / 1e9;
     std::printf("%d Down keys 100 ms apart through %lld photos of 6000 x 4000 (Details view)%s\n", keys,
                 static_cast<long long>(photos.size()), reached ? "" : ": THE LAST PHOTO WAS NOT REACHED");
-    std::printf("  bare libjpeg-turbo full decode of one photo: median %.1f ms\n", bare[1]);
+    std::printf("  bare libjpeg-turbo full decode of one photo: median %.1f ms\n", bareMs);
     std::printf("(a) longest user-interface event: %.1f ms (event type %d); / target 30 ms = %.2f;"
                 " / bare decode = %.3f\n",
-                app.longestMs, app.longestType, app.longestMs / 30.0, app.longestMs / bare[1]);
+                app.longestMs, app.longestType, app.longestMs / 30.0, app.longestMs / bareMs);
     std::printf(
         "(b) last key -> last photo's preview painted: %.3f s (answer at %.3f s); / target 0.25 s = %.2f\n",
         toPreview, (answeredNs - lastKeyNs) / 1e9, toPreview / 0.25);

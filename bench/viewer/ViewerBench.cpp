@@ -4,8 +4,9 @@
 //     same file, in one run (target: <= 0.5);
 // (c) peak resident memory while stepping through 16 of them (target: <= the preload budget +
 //     200 MB).
-// Runs on the screen it is given (DISPLAY), else offscreen.
+// Runs on the screen it is given (DISPLAY or QT_QPA_PLATFORM), else offscreen.
 #include "../BenchPhoto.h"
+#include "../BenchWindow.h"
 #include "core/AppState.h"
 #include "imaging/codecs/JpegCodec.h"
 #include "shell/FileOpener.h"
@@ -28,38 +29,11 @@
 
 namespace {
 
+using lumeno::bench::bareDecodeMs;
 using lumeno::bench::makePhoto;
-
-// What a program that only wants the pixels does: read the file, decode to BGRA rows.
-double bareDecodeMs(const QString& path) {
-    QElapsedTimer timer;
-    timer.start();
-    static_cast<void>(lumeno::bench::decodeWithLibjpegTurbo(path)); // another unit: not elided
-    return timer.nsecsElapsed() / 1e6;
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
-}
-
-double peakResidentMb() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    status.open(QIODevice::ReadOnly);
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:")) {
-            return line.mid(6).trimmed().split(' ').front().toDouble() / 1024;
-        }
-    }
-    return 0;
-}
-
-void resetPeakResident() {
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (clear.open(QIODevice::WriteOnly)) {
-        clear.write("5");
-    }
-}
+using lumeno::bench::median;
+using lumeno::bench::peakResidentMb;
+using lumeno::bench::resetPeakResident;
 
 // Runs events until the viewer's decodes ahead are done (the shown picture's own first), then
 // those left (a repaint asked for meanwhile), so the next measure starts from a quiet window.
@@ -80,9 +54,7 @@ void waitForPaint(const lumeno::view::PictureView& view, int paints) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    lumeno::bench::useOffscreenWithoutScreen();
     QApplication app(argc, argv);
     QTemporaryDir dir;
     QDir::setCurrent(dir.path());
