@@ -60,14 +60,7 @@ QByteArray encodeBmpBytes(const QImage& picture) {
     for (int y = source.height() - 1; y >= 0; --y) {
         const auto* line = reinterpret_cast<const QRgb*>(source.constScanLine(y));
         const qsizetype start = out.size();
-        for (int x = 0; x < source.width(); ++x) {
-            out.append(static_cast<char>(qBlue(line[x])));
-            out.append(static_cast<char>(qGreen(line[x])));
-            out.append(static_cast<char>(qRed(line[x])));
-            if (alpha) {
-                out.append(static_cast<char>(qAlpha(line[x])));
-            }
-        }
+        appendBgrPixels(out, line, source.width(), alpha);
         out.append(QByteArray(static_cast<qsizetype>(stride - (out.size() - start)), '\0'));
     }
     return out;

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QRgb>
 #include <QString>
 #include <cstdint>
 
@@ -101,6 +102,19 @@ inline void appendLe16(QByteArray& out, std::uint32_t v) {
 inline void appendLe32(QByteArray& out, std::uint32_t v) {
     appendLe16(out, v & 0xFFFF);
     appendLe16(out, v >> 16);
+}
+
+// Appends `width` ARGB32 pixels as bitmaps and Targa files store them: blue, green, red, and
+// alpha after them where `alpha`.
+inline void appendBgrPixels(QByteArray& out, const QRgb* line, int width, bool alpha) {
+    for (int x = 0; x < width; ++x) {
+        out.append(static_cast<char>(qBlue(line[x])));
+        out.append(static_cast<char>(qGreen(line[x])));
+        out.append(static_cast<char>(qRed(line[x])));
+        if (alpha) {
+            out.append(static_cast<char>(qAlpha(line[x])));
+        }
+    }
 }
 
 } // namespace lumeno::imaging::codecs

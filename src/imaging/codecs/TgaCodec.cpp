@@ -151,6 +151,7 @@ QImage decodeTga(const QByteArray& data) {
 
 } // namespace lumeno::imaging::codecs
 
+#include "ByteCursor.h"
 #include "Transparency.h"
 #include "core/AtomicFile.h"
 #include "core/UserError.h"
@@ -174,14 +175,7 @@ QByteArray encodeTgaBytes(const QImage& picture) {
     out.reserve(18 + static_cast<qsizetype>(source.width()) * source.height() * (alpha ? 4 : 3) + 26);
     for (int y = 0; y < source.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(source.constScanLine(y));
-        for (int x = 0; x < source.width(); ++x) {
-            out.append(static_cast<char>(qBlue(line[x])));
-            out.append(static_cast<char>(qGreen(line[x])));
-            out.append(static_cast<char>(qRed(line[x])));
-            if (alpha) {
-                out.append(static_cast<char>(qAlpha(line[x])));
-            }
-        }
+        appendBgrPixels(out, line, source.width(), alpha);
     }
     // TGA 2.0 footer without extension or developer areas.
     out.append(QByteArray(8, '\0'));
