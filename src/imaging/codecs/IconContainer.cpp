@@ -70,6 +70,16 @@ int sideOf(int stored) {
     return stored == 0 ? kLargestSide : stored;
 }
 
+// The first eight bytes of a directory entry, alike in an icon file and in a program's group:
+// the sides, the colour count and the stored depth.
+void readEntryLook(const Bytes& directory, qint64 at, IconEntry& e) {
+    e.width = sideOf(directory.u8(at));
+    e.height = sideOf(directory.u8(at + 1));
+    e.colourCount = directory.u8(at + 2);
+    e.planes = directory.u16(at + 4);
+    e.bitCount = directory.u16(at + 6);
+}
+
 int depthOf(const IconEntry& e) {
     if (e.bitCount != 0) {
         return e.bitCount * std::max(e.planes, 1);
@@ -277,11 +287,7 @@ void IconContainer::addGroup(QByteArrayView directory, const std::map<int, IconE
                 continue;
             }
             IconEntry e = found->second;
-            e.width = sideOf(d.u8(at));
-            e.height = sideOf(d.u8(at + 1));
-            e.colourCount = d.u8(at + 2);
-            e.planes = d.u16(at + 4);
-            e.bitCount = d.u16(at + 6);
+            readEntryLook(d, at, e);
             total += e.size;
             if (total > file_.size()) {
                 group.clear();
@@ -493,11 +499,7 @@ void IconContainer::readIco() {
     for (qint64 i = 0; i < count; ++i) {
         const qint64 at = 6 + i * 16;
         IconEntry e;
-        e.width = sideOf(b.u8(at));
-        e.height = sideOf(b.u8(at + 1));
-        e.colourCount = b.u8(at + 2);
-        e.planes = b.u16(at + 4);
-        e.bitCount = b.u16(at + 6);
+        readEntryLook(b, at, e);
         e.size = b.u32(at + 8);
         e.offset = b.u32(at + 12);
         total += e.size;
