@@ -651,6 +651,48 @@ TEST(PictureEditingSave, MakeUprightFromThePictureMenuWritesOrientationOne) {
     EXPECT_EQ(test::readBytes(path), upright);
 }
 
+TEST(PictureEditingSave, MakeUprightAsksBeforeTrimmingPartialEdgeBlocks) {
+    QTemporaryDir folder;
+    test::TemporaryDataHome dataHome;
+    const QString path = writeJpeg(folder.filePath(QStringLiteral("odd.jpg")), QSize(70, 50));
+    ASSERT_EQ(test::runTool(QStringLiteral("exiftool"),
+                            {"-q", "-overwrite_original", "-n", "-Orientation=6", path}),
+              0);
+    const QString reference = folder.filePath(QStringLiteral("reference.jpg"));
+    QFile::copy(path, reference);
+    const QByteArray original = test::readBytes(path);
+    EditedPage edited(folder.path());
+    edited.open(path);
+    auto* entry = child<QAction>(edited.page, "makeUprightEntry");
+    edited.page.showPictureMenu(QPoint(10, 10));
+    child<QMenu>(edited.page, "pictureMenu")->hide();
+
+    // No (Return and Esc too): the file stays as it was.
+    edited.dialogs.answers = {core::Dialogs::Answer::No};
+    entry->trigger();
+    ASSERT_EQ(edited.dialogs.record->asked.size(), 1u);
+    const core::Dialogs::Question trim = edited.dialogs.record->asked.front();
+    EXPECT_EQ(trim.title, QStringLiteral("Make upright losslessly"));
+    EXPECT_FALSE(trim.offersCancel);
+    EXPECT_EQ(trim.yesText, QStringLiteral("Trim the edge"));
+    EXPECT_EQ(trim.noText, QStringLiteral("Do not turn"));
+    EXPECT_EQ(trim.defaultAnswer, core::Dialogs::Answer::No);
+    EXPECT_EQ(trim.escapeAnswer, core::Dialogs::Answer::No);
+    EXPECT_TRUE(trim.text.contains(QStringLiteral("16 × 16"))) << trim.text.toStdString();
+    EXPECT_EQ(test::readBytes(path), original);
+
+    // Yes: turned as jpegtran -trim turns it, and upright in its tag.
+    edited.dialogs.answers = {core::Dialogs::Answer::Yes};
+    entry->trigger();
+    EXPECT_EQ(edited.dialogs.record->asked.size(), 2u);
+    QByteArray orientation;
+    test::runTool(QStringLiteral("exiftool"), {"-s3", "-n", "-Orientation", path}, &orientation);
+    EXPECT_EQ(orientation.trimmed(), QByteArray("1"));
+    const QString trimmed =
+        jpegtran({"-rotate", "90", "-trim"}, reference, folder.filePath(QStringLiteral("trimmed.jpg")));
+    EXPECT_EQ(djpegPixels(path), djpegPixels(trimmed));
+}
+
 TEST(PictureEditingSave, ASaveThatFailsIsReportedAndTheEditsStay) {
     QTemporaryDir folder;
     test::TemporaryDataHome dataHome;
