@@ -81,7 +81,7 @@ PrintPage::PrintPage(std::function<QImage()> shownPicture,
                      std::function<std::shared_ptr<imaging::TileSource>()> shownTiles, QWidget* parent)
     : QWidget(parent), shownPicture_(std::move(shownPicture)), shownTiles_(std::move(shownTiles)),
       tileMaking_([](const imaging::TileRender& render) { return render.make(); }),
-      printer_(QPrinter::HighResolution),
+      pictureHanding_([](const QImage& picture) { return picture; }), printer_(QPrinter::HighResolution),
       printHeaderLabel_(named(new QLabel(tr("Print")), "printHeaderLabel")),
       printSetupButton_(makeSideBarButton("printSetupButton", tr("Print Setup"))),
       printerLabel_(named(new QLabel(tr("Printer")), "printerLabel")),
@@ -311,6 +311,10 @@ void PrintPage::printPicture() {
     if (!core::Dialogs::current().print(this, printer_, false)) {
         return;
     }
+    if (printer_.printerName().isEmpty() && printer_.outputFileName().isEmpty()) {
+        // No printer to hand the job to: said at once, not after a worker found out.
+        throw core::UserError(tr("Printing on \"%1\" failed.").arg(printer_.printerName()));
+    }
     const QSize paper = printer_.paperRect(QPrinter::DevicePixel).toRect().size();
     const std::optional<QRect> target =
         printPlacement(tiles != nullptr ? tiles->size() : picture.size(), paper, storedPrintSize());
@@ -318,17 +322,26 @@ void PrintPage::printPicture() {
         printTiles(*tiles, *target, paper);
         return;
     }
+    if (!target) {
+        // Nothing of the picture lands on paper: the page goes out empty.
+        printEmptyPage();
+        return;
+    }
+    // The picture is shared, not copied: the worker paints it while the view keeps showing it.
+    startJob(std::make_unique<PrintJob>(printer_, picture, *target, pictureHanding_));
+}
+
+void PrintPage::printEmptyPage() {
     QPainter painter;
-    if (!painter.begin(&printer_)) {
+    if (!painter.begin(&printer_) || !painter.end()) {
         throw core::UserError(tr("Printing on \"%1\" failed.").arg(printer_.printerName()));
     }
-    if (target) {
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(*target, picture);
-    }
-    if (!painter.end()) {
-        throw core::UserError(tr("Printing on \"%1\" failed.").arg(printer_.printerName()));
-    }
+}
+
+void PrintPage::startJob(std::unique_ptr<PrintJob> job) {
+    job_ = std::move(job);
+    connect(job_.get(), &PrintJob::finished, this, &PrintPage::printJobEnded);
+    showPrinting(true);
 }
 
 void PrintPage::printTiles(const imaging::TileSource& tiles, QRect placed, QSize paper) {
@@ -338,15 +351,10 @@ void PrintPage::printTiles(const imaging::TileSource& tiles, QRect placed, QSize
     imaging::TileRender render = tiles.renderLater(part.ofPicture, part.render);
     if (render.isNull()) {
         // Nothing of the picture lands on paper: the page goes out empty, as for any picture.
-        QPainter painter;
-        if (!painter.begin(&printer_) || !painter.end()) {
-            throw core::UserError(tr("Printing on \"%1\" failed.").arg(printer_.printerName()));
-        }
+        printEmptyPage();
         return;
     }
-    job_ = std::make_unique<TiledPrintJob>(printer_, std::move(render), part.onPaper, tileMaking_);
-    connect(job_.get(), &TiledPrintJob::finished, this, &PrintPage::printJobEnded);
-    showPrinting(true);
+    startJob(std::make_unique<PrintJob>(printer_, std::move(render), part.onPaper, tileMaking_));
 }
 
 void PrintPage::printJobEnded(const QString& failure) {

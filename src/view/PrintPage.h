@@ -1,7 +1,7 @@
 #pragma once
 
+#include "PrintJob.h"
 #include "PrintPlacement.h"
-#include "TiledPrintJob.h"
 
 #include <QImage>
 #include <QPrinter>
@@ -29,10 +29,11 @@ class PrintPreview;
 
 // The image view's print side-bar page: prints the shown picture on one page of the chosen
 // printer, by the stored print size, with a small preview. Printer, paper and orientation are
-// the printing system's own settings for the run; only the print size is stored. A picture
-// drawn from tiles is previewed from its overview and printed from a render at the printer's
-// resolution made on a worker (TiledPrintJob); meanwhile the print button says it is preparing,
-// the controls that change the printer wait, and leaving the page cancels the print.
+// the printing system's own settings for the run; only the print size is stored. The picture is
+// painted on the printer by a worker (PrintJob); one drawn from tiles is previewed from its
+// overview and printed from a render at the printer's resolution made there. Meanwhile the print
+// button says it is preparing, the controls that change the printer wait, and leaving the page
+// cancels the print.
 class PrintPage : public QWidget {
     Q_OBJECT
 public:
@@ -56,10 +57,12 @@ public:
     void showPrintSetup();
 
     QPrinter& printer() { return printer_; }
-    // Whether a picture drawn from tiles is being prepared or printed.
+    // Whether a picture is being prepared or printed.
     bool isPrinting() const { return job_ != nullptr; }
     // How the render of a picture drawn from tiles is made on the worker (tests hold it).
-    void setTileMaking(TiledPrintJob::Making making) { tileMaking_ = std::move(making); }
+    void setTileMaking(PrintJob::Making making) { tileMaking_ = std::move(making); }
+    // What of a picture held whole goes to the printer, on the worker (tests hold it).
+    void setPictureHanding(PrintJob::Handing handing) { pictureHanding_ = std::move(handing); }
 
 protected:
     void hideEvent(QHideEvent* event) override;
@@ -73,16 +76,19 @@ private:
     void sizePreviewByOrientation();
     PrintSize storedPrintSize() const;
     void printTiles(const imaging::TileSource& tiles, QRect placed, QSize paper);
+    void printEmptyPage();
+    void startJob(std::unique_ptr<PrintJob> job);
     void printJobEnded(const QString& failure);
     void showPrinting(bool printing);
 
     std::function<QImage()> shownPicture_;
     std::function<std::shared_ptr<imaging::TileSource>()> shownTiles_;
-    TiledPrintJob::Making tileMaking_;
+    PrintJob::Making tileMaking_;
+    PrintJob::Handing pictureHanding_;
     QString settingsFile_;
     QPrinter printer_;
     // After the printer: it paints on it, so it goes first.
-    std::unique_ptr<TiledPrintJob> job_;
+    std::unique_ptr<PrintJob> job_;
     bool refillAfterJob_ = false;
 
     QLabel* printHeaderLabel_;

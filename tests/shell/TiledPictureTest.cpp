@@ -205,13 +205,16 @@ protected:
         TiledPictureTest::SetUp();
     }
 
-    // Opens `picture`, saved as a PNG, from tiles and shows the print page on the PDF printer,
-    // portrait, best fit.
-    void openForPrinting(const QImage& picture) {
+    // Opens `picture`, saved as a PNG, from tiles (held whole when it is within the budget) and
+    // shows the print page on the PDF printer, portrait, best fit.
+    void openForPrinting(const QImage& picture, bool fromTiles = true) {
         const QString path = dir.filePath(QStringLiteral("large.png"));
         ASSERT_TRUE(picture.save(path));
         frm->openFile(path, OpenMode::View);
-        ASSERT_TRUE(test::spinUntil([this] {
+        ASSERT_TRUE(test::spinUntil([&] {
+            if (!fromTiles) {
+                return pictureView()->picture().size() == picture.size();
+            }
             return pictureView()->tiles() != nullptr && pictureView()->tiles()->source() != nullptr;
         }));
         page()->switchSideBar(view::SideBarPage::Print);
@@ -245,6 +248,23 @@ protected:
             gate->wait();
             return render.make();
         });
+    }
+
+    // Holds a picture held whole on the print's worker until the gate opens.
+    void holdPicture() {
+        print().setPictureHanding([gate = gate](const QImage& picture) {
+            gate->wait();
+            return picture;
+        });
+    }
+    // The print is held: the page says it is preparing, the window takes a key.
+    void expectPreparingAndTakesKeys() {
+        ASSERT_TRUE(print().isPrinting());
+        EXPECT_EQ(printButton()->caption(), QStringLiteral("Preparing..."));
+        EXPECT_FALSE(printButton()->isEnabled());
+        const double zoom = pictureView()->zoom();
+        QTest::keyClick(pictureView(), Qt::Key_Plus);
+        EXPECT_GT(pictureView()->zoom(), zoom);
     }
 
     std::shared_ptr<test::DecodeGate> gate = std::make_shared<test::DecodeGate>();
@@ -293,12 +313,7 @@ TEST_F(TiledPrintTest, PrintsTheFilesPixelsTurnedWhileTheWindowKeepsWorking) {
     printAs(title);
 
     // The render is held on its worker: the page says it is preparing, the window goes on.
-    ASSERT_TRUE(print().isPrinting());
-    EXPECT_EQ(printButton()->caption(), QStringLiteral("Preparing..."));
-    EXPECT_FALSE(printButton()->isEnabled());
-    const double zoom = pictureView()->zoom();
-    QTest::keyClick(pictureView(), Qt::Key_Plus);
-    EXPECT_GT(pictureView()->zoom(), zoom);
+    expectPreparingAndTakesKeys();
     const int paints = pictureView()->tiles()->paintCount();
     pictureView()->tiles()->update();
     EXPECT_TRUE(test::spinUntil([&] { return pictureView()->tiles()->paintCount() > paints; }));
@@ -360,4 +375,34 @@ TEST_F(TiledPrintTest, LeavingThePageCancelsAHeldPrintAndAFailedRenderIsReported
     ASSERT_FALSE(test::waitForPrintedPdf(printed).isEmpty());
     // The queue works in order: the cancelled job would have come out first.
     EXPECT_TRUE(QDir(test::printOutputFolder()).entryList({cancelled + QStringLiteral("*")}).isEmpty());
+}
+
+TEST_F(TiledPrintTest, APictureHeldWholePrintsOnAWorkerWhileTheWindowKeepsWorking) {
+    // Within the budget: the picture is held whole, and painted on the printer off the window.
+    const QImage picture = printablePicture(1300, 1000);
+    openForPrinting(picture, false);
+    ASSERT_TRUE(pictureView()->tiles() == nullptr || pictureView()->tiles()->source() == nullptr);
+    holdPicture();
+    const QString title = uniqueTitle("Whole");
+    printAs(title);
+    expectPreparingAndTakesKeys();
+    const int paints = pictureView()->paintCount();
+    pictureView()->update();
+    EXPECT_TRUE(test::spinUntil([&] { return pictureView()->paintCount() > paints; }));
+
+    gate->release();
+    EXPECT_TRUE(test::spinUntil([this] { return !print().isPrinting(); }));
+    EXPECT_EQ(printButton()->caption(), QStringLiteral("Print"));
+    EXPECT_TRUE(printButton()->isEnabled());
+    const QString pdf = test::waitForPrintedPdf(title);
+    ASSERT_FALSE(pdf.isEmpty());
+    EXPECT_EQ(test::pdfPageCount(pdf), 1);
+    const QImage printed = test::pdfPicture(pdf);
+    ASSERT_EQ(printed.size(), picture.size());
+    const auto reduced = [](const QImage& image) {
+        return image.convertToFormat(QImage::Format_RGB32)
+            .scaled(130, 100, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    };
+    EXPECT_LE(largestDistance(reduced(printed), reduced(picture)), 24);
+    EXPECT_TRUE(dialogs->record->messages.isEmpty()) << dialogs->record->messages.join(' ').toStdString();
 }
