@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <functional>
+
+class QMimeData;
+
+namespace lumeno::view {
+
+// What the clipboard offers as a picture, taken on the user-interface thread without decoding
+// it: the encoded bytes another program put there (PNG when offered, else another picture type
+// Qt reads), or the picture this program put there itself.
+struct ClipboardPicture {
+    QByteArray bytes;
+    QImage image;
+
+    bool isEmpty() const { return bytes.isEmpty() && image.isNull(); }
+    static ClipboardPicture take(const QMimeData* data);
+};
+
+// A pasted picture in 32 bits, the one shown and its own copy for the current picture (which the
+// transforms change in place).
+struct PastedPicture {
+    QImage shown;
+    QImage current;
+};
+
+// How a picture's encoded bytes are decoded (QImage::fromData; tests put in one they hold).
+using PasteDecode = std::function<QImage(const QByteArray&)>;
+QImage decodePastedBytes(const QByteArray& bytes);
+
+// The work on a worker: decodes what was offered and brings it to 32 bits; null pictures when it
+// does not decode.
+PastedPicture preparePasted(const ClipboardPicture& offered, const PasteDecode& decode);
+
+} // namespace lumeno::view
