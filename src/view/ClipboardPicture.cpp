@@ -1,5 +1,9 @@
 #include "ClipboardPicture.h"
 
+#include "core/ErrorReport.h"
+#include "imaging/DecodeError.h"
+#include "imaging/codecs/GeneralReader.h"
+
 #include <QImageReader>
 #include <QMimeData>
 #include <QVariant>
@@ -44,14 +48,26 @@ ClipboardPicture ClipboardPicture::take(const QMimeData* data) {
 }
 
 QImage decodePastedBytes(const QByteArray& bytes) {
-    return QImage::fromData(bytes);
+    try {
+        return imaging::codecs::decodeStill(bytes, QString());
+    } catch (const imaging::DecodeError&) {
+        if (QImage read = QImage::fromData(bytes); !read.isNull()) {
+            return read;
+        }
+        throw;
+    }
 }
 
 PastedPicture preparePasted(const ClipboardPicture& offered, const PasteDecode& decode) {
-    const QImage decoded = offered.bytes.isEmpty() ? offered.image : decode(offered.bytes);
     PastedPicture pasted;
-    pasted.shown = decoded.convertToFormat(QImage::Format_ARGB32);
-    pasted.current = pasted.shown.copy();
+    try {
+        const QImage decoded = offered.bytes.isEmpty() ? offered.image : decode(offered.bytes);
+        pasted.shown = decoded.convertToFormat(QImage::Format_ARGB32);
+        pasted.current = pasted.shown.copy();
+    } catch (const std::exception& error) {
+        // Handed over as a value, so the window takes its loading note down before it says so.
+        pasted = PastedPicture{{}, {}, core::errorText(error)};
+    }
     return pasted;
 }
 

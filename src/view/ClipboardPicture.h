@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QString>
 #include <functional>
 
 class QMimeData;
@@ -20,18 +21,20 @@ struct ClipboardPicture {
 };
 
 // A pasted picture in 32 bits, the one shown and its own copy for the current picture (which the
-// transforms change in place).
+// transforms change in place); or the decoder's text when the offered bytes do not decode.
 struct PastedPicture {
     QImage shown;
     QImage current;
+    QString error;
 };
 
-// How a picture's encoded bytes are decoded (QImage::fromData; tests put in one they hold).
+// How a picture's encoded bytes are decoded: by the program's own readers, which check the sizes
+// against the picture limits (Qt's reader for a type they do not know); throws DecodeError when
+// neither can. Tests put in one they hold.
 using PasteDecode = std::function<QImage(const QByteArray&)>;
 QImage decodePastedBytes(const QByteArray& bytes);
 
-// The work on a worker: decodes what was offered and brings it to 32 bits; null pictures when it
-// does not decode.
+// The work on a worker: decodes what was offered and brings it to 32 bits.
 PastedPicture preparePasted(const ClipboardPicture& offered, const PasteDecode& decode);
 
 } // namespace lumeno::view

@@ -574,7 +574,11 @@ void ImageViewPage::dropPaste() {
 
 void ImageViewPage::pasteArrived(const PastedPicture& pasted) {
     pasteNote_->dismiss();
-    // Bytes that do not decode leave the picture as it was, as a clipboard without one does.
+    // A picture offered that does not decode says why and leaves the shown one as it was.
+    if (!pasted.error.isEmpty()) {
+        core::reportError(pasted.error);
+        return;
+    }
     if (pasted.shown.isNull()) {
         return;
     }

@@ -3,9 +3,11 @@
 #include "view/ImageViewPage.h"
 
 #include "controls/CommandDispatcher.h"
+#include "core/Dialogs.h"
 #include "imaging/DisplayRule.h"
 #include "imaging/PictureTransform.h"
 #include "support/EventWait.h"
+#include "support/ScriptedDialogs.h"
 #include "support/TestFixtures.h"
 #include "view/PictureView.h"
 #include "view/SideBarRule.h"
@@ -323,8 +325,9 @@ TEST(ImageViewClipboard, PasteReplacesTheCurrentPictureCopyTakesTheShownOne) {
 }
 
 // What another program offers is encoded bytes, decoded on a worker; bytes that do not decode
-// and an empty clipboard leave the picture as it was.
+// say so and, like an empty clipboard, leave the picture as it was.
 TEST(ImageViewClipboard, PastedBytesAreDecodedAndAnythingElseLeavesThePicture) {
+    test::ScriptedDialogs& dialogs = test::ScriptedDialogs::install();
     const QImage offered = cornerPicture(41, 23);
     const auto encoded = [&](const char* format) {
         QByteArray bytes;
@@ -337,15 +340,18 @@ TEST(ImageViewClipboard, PastedBytesAreDecodedAndAnythingElseLeavesThePicture) {
         const char* what;
         std::vector<std::pair<QString, QByteArray>> types; // none: an empty clipboard
         bool pastes;
+        bool saysWhy;
     };
     const Case cases[] = {
-        {"PNG beside BMP", {{"image/bmp", encoded("BMP")}, {"image/png", encoded("PNG")}}, true},
-        {"BMP alone", {{"image/bmp", encoded("BMP")}}, true},
-        {"damaged PNG", {{"image/png", encoded("PNG").left(60)}}, false},
-        {"empty clipboard", {}, false},
+        {"PNG beside BMP", {{"image/bmp", encoded("BMP")}, {"image/png", encoded("PNG")}}, true, false},
+        {"BMP alone", {{"image/bmp", encoded("BMP")}}, true, false},
+        {"XPM, which only Qt reads", {{"image/x-xpixmap", encoded("XPM")}}, true, false},
+        {"damaged PNG", {{"image/png", encoded("PNG").left(60)}}, false, true},
+        {"empty clipboard", {}, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        dialogs.record->messages.clear();
         QImage current = cornerPicture(10, 10);
         controls::CommandDispatcher commands;
         view::ImageViewPage page(current);
@@ -371,7 +377,9 @@ TEST(ImageViewClipboard, PastedBytesAreDecodedAndAnythingElseLeavesThePicture) {
             // The current picture is its own copy: a transform of it leaves the shown one.
             EXPECT_NE(current.constBits(), page.pictureView()->picture().constBits());
         }
+        EXPECT_EQ(dialogs.record->messages.size(), c.saysWhy ? 1 : 0);
     }
+    core::Dialogs::install(nullptr);
 }
 
 TEST(ImageViewScrollBars, ToggleFlipsTheBarsAndAsksForAFreshLayout) {
