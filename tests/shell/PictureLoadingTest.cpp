@@ -155,6 +155,7 @@ TEST_F(PictureLoadingTest, APasteDecodesOnAWorkerAndAFileOpenedMeanwhileDropsIt)
 
     // The file opened afterwards wins over the held paste.
     frm->openFile(files[1], controls::OpenMode::View);
+    ASSERT_FALSE(page.isPasting());
     waitForPictures(*frm);
     EXPECT_FALSE(note->isVisible());
     gate->release();
