@@ -253,6 +253,8 @@ void FileOpener::animatedCursorRead(const QString& fileName, ReadCursor read) {
 void FileOpener::openFile(const QString& fileName, controls::OpenMode mode) {
     // A picture still on its reduced first paint is left as it is; its decode is superseded below.
     pendingViewFile_.clear();
+    // A paste still decoding would land over the file: the file asked for later wins.
+    imageViewPage_.dropPaste();
     imageViewPage_.animation()->hide();
     const FormatRegistry registry;
     const QString key = extensionKey(fileName);

@@ -24,6 +24,7 @@
 #include "controls/BgrColor.h"
 #include "controls/CommandDispatcher.h"
 #include "controls/FileDrag.h"
+#include "controls/LoadingNote.h"
 #include "core/Dialogs.h"
 #include "core/ErrorReport.h"
 #include "core/FolderWatch.h"
@@ -91,8 +92,10 @@ ImageViewPage::ImageViewPage(QImage& currentPicture, QWidget* parent)
       pictureMenu_(new PictureMenu(this)),
       editing_(new PictureEditing(currentPicture, *pictureArea_->pictureView(), *this, this)),
       cropTool_(new CropTool(pictureArea_->pictureView())), picture_(&currentPicture),
-      folderWatch_(new core::FolderWatch(this)), folderTimer_(new QTimer(this)) {
+      folderWatch_(new core::FolderWatch(this)), folderTimer_(new QTimer(this)),
+      pasteNote_(new controls::LoadingNote(pictureArea_->pictureView())) {
     setObjectName(QStringLiteral("imageViewPage"));
+    pasteNote_->setObjectName(QStringLiteral("pasteLoadingNote"));
     sideBarHost_->setObjectName(QStringLiteral("sideBarHost"));
     scrollArea_->setObjectName(QStringLiteral("scrollArea"));
     statusLine_->setObjectName(QStringLiteral("statusLine"));
@@ -554,20 +557,37 @@ void ImageViewPage::switchSideBar(SideBarPage page) {
 
 void ImageViewPage::pastePicture() {
     settle();
-    const QMimeData* data = QApplication::clipboard()->mimeData();
-    if (!data || !data->hasImage()) {
+    ClipboardPicture offered = ClipboardPicture::take(QApplication::clipboard()->mimeData());
+    if (offered.isEmpty()) {
         return;
     }
-    const QImage pasted = QApplication::clipboard()->image().convertToFormat(QImage::Format_ARGB32);
-    if (pasted.isNull()) {
+    pasting_.start([offered = std::move(offered),
+                    decode = pasteDecode_](const auto&) { return preparePasted(offered, decode); },
+                   [this](const PastedPicture& pasted) { pasteArrived(pasted); });
+    pasteNote_->arm();
+}
+
+void ImageViewPage::dropPaste() {
+    pasting_.cancel();
+    pasteNote_->dismiss();
+}
+
+void ImageViewPage::pasteArrived(const PastedPicture& pasted) {
+    pasteNote_->dismiss();
+    // A picture offered that does not decode says why and leaves the shown one as it was.
+    if (!pasted.error.isEmpty()) {
+        core::reportError(pasted.error);
+        return;
+    }
+    if (pasted.shown.isNull()) {
         return;
     }
     cropTool_->leave();
     editing_->pictureReplaced();
     pasted_ = true;
     offerEdits();
-    pictureView()->setPicture(pasted);
-    *picture_ = pasted.copy();
+    pictureView()->setPicture(pasted.shown);
+    *picture_ = pasted.current;
     animation()->hide();
 }
 

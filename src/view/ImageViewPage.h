@@ -1,10 +1,12 @@
 #pragma once
 
+#include "ClipboardPicture.h"
 #include "FolderSequence.h"
 #include "SideBarRule.h"
 #include "ViewerKeys.h"
 #include "ViewerSettings.h"
 #include "controls/Command.h"
+#include "core/NewestWork.h"
 #include "imaging/PictureTransform.h"
 
 #include <QImage>
@@ -22,7 +24,8 @@ class FolderWatch;
 
 namespace lumeno::controls {
 class CommandDispatcher;
-}
+class LoadingNote;
+} // namespace lumeno::controls
 
 namespace lumeno::view {
 
@@ -72,7 +75,12 @@ public:
     void transformPicture(imaging::ViewTransform transform);
     void toggleScrollBars(); // and lays the page out afresh
     void switchSideBar(SideBarPage page);
+    // Paste takes what the clipboard offers here and decodes it on a worker; the picture shows
+    // when it arrives. Opening a file meanwhile drops it (the newest picture asked for wins).
     void pastePicture();
+    void dropPaste();
+    bool isPasting() const { return pasting_.isBusy(); }
+    void setPasteDecode(PasteDecode decode) { pasteDecode_ = std::move(decode); }
     void copyPicture();
     // The edits (each undoable until the picture is left) and saving them into the shown file.
     void startCrop();
@@ -175,6 +183,7 @@ private:
     void runCommand(controls::Command command);
     void connectEditing();
     void offerEdits();
+    void pasteArrived(const PastedPicture& pasted);
 
     ImageViewToolBar* toolBar_;
     QWidget* sideBarHost_;
@@ -202,6 +211,9 @@ private:
     QTimer* folderTimer_;
     QString watchedFolder_;
     bool pasted_ = false; // the shown picture came from the clipboard, not from the file
+    core::NewestWork<PastedPicture> pasting_{this};
+    PasteDecode pasteDecode_ = &decodePastedBytes;
+    controls::LoadingNote* pasteNote_;
     Preloader* preloader_ = nullptr;
     std::function<void()> settle_;
 };

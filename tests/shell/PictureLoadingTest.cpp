@@ -8,16 +8,22 @@
 #include "explorer/ShellListView.h"
 #include "imaging/ScreenDecode.h"
 #include "support/DecodeGate.h"
+#include "view/ClipboardPicture.h"
 #include "view/ImageViewPage.h"
 #include "view/PictureView.h"
 #include "view/PreviewImage.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
 #include <QDoubleSpinBox>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMimeData>
 #include <QTest>
 #include <QToolButton>
+#include <atomic>
 
 namespace lumeno::test {
 
@@ -108,6 +114,64 @@ TEST_F(PictureLoadingTest, TheViewerPaintsAndTakesKeysWhileAPictureDecodesAndASu
     EXPECT_EQ(answered, QStringList{files[2]});
     EXPECT_EQ(state.currentPicture.width(), 60);
     EXPECT_EQ(view.picture().width(), 60);
+    EXPECT_FALSE(note->isVisible());
+    EXPECT_TRUE(dialogs->record->messages.isEmpty());
+}
+
+// Another program's picture on the clipboard is decoded on a worker: held there, the viewer
+// repaints, takes keys and says it is loading; a file opened meanwhile stays and the paste, let
+// go, never shows; a paste let through shows its pixels.
+TEST_F(PictureLoadingTest, APasteDecodesOnAWorkerAndAFileOpenedMeanwhileDropsIt) {
+    frm->openFile(files[0], controls::OpenMode::View);
+    waitForPictures(*frm);
+    auto& page = *child<view::ImageViewPage>(*frm, "imageViewPage");
+    view::PictureView& view = *page.pictureView();
+    auto decoded = std::make_shared<std::atomic<int>>(0);
+    page.setPasteDecode([gate = gate, decoded](const QByteArray& bytes) {
+        gate->wait();
+        ++*decoded;
+        return view::decodePastedBytes(bytes);
+    });
+    const QImage pasted = cornerPicture(70, 20);
+    const auto offerPasted = [&] {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        EXPECT_TRUE(pasted.save(&buffer, "PNG"));
+        auto* data = new QMimeData;
+        data->setData(QStringLiteral("image/png"), png);
+        QApplication::clipboard()->setMimeData(data);
+    };
+    offerPasted();
+    child<QToolButton>(page, "pasteButton")->click(); // held on the worker
+    EXPECT_TRUE(page.isPasting());
+    const int paints = view.paintCount();
+    view.update();
+    EXPECT_TRUE(spinUntil([&] { return view.paintCount() > paints; }));
+    auto* note = child<QLabel>(view, "pasteLoadingNote");
+    EXPECT_TRUE(spinUntil([&] { return note->isVisible(); }));
+    QTest::keyClick(&view, Qt::Key_Plus);
+    EXPECT_FALSE(view.isFit());
+
+    // The file opened afterwards wins over the held paste.
+    frm->openFile(files[1], controls::OpenMode::View);
+    ASSERT_FALSE(page.isPasting());
+    waitForPictures(*frm);
+    EXPECT_FALSE(note->isVisible());
+    gate->release();
+    EXPECT_TRUE(spinUntil([&] { return *decoded == 1; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QFileInfo(state.currentPictureFile).fileName(), QStringLiteral("pb.png"));
+    EXPECT_EQ(state.currentPicture.width(), 50);
+    EXPECT_EQ(view.picture().width(), 50);
+
+    offerPasted();
+    child<QToolButton>(page, "pasteButton")->click();
+    waitForPictures(*frm);
+    EXPECT_EQ(state.currentPicture.size(), pasted.size());
+    EXPECT_EQ(state.currentPicture.pixel(0, 0), pasted.pixel(0, 0));
+    EXPECT_EQ(state.currentPicture.pixel(69, 19), pasted.pixel(69, 19));
+    EXPECT_EQ(view.picture().size(), pasted.size());
     EXPECT_FALSE(note->isVisible());
     EXPECT_TRUE(dialogs->record->messages.isEmpty());
 }

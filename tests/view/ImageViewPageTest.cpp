@@ -3,14 +3,18 @@
 #include "view/ImageViewPage.h"
 
 #include "controls/CommandDispatcher.h"
+#include "core/Dialogs.h"
 #include "imaging/DisplayRule.h"
 #include "imaging/PictureTransform.h"
+#include "support/EventWait.h"
+#include "support/ScriptedDialogs.h"
 #include "support/TestFixtures.h"
 #include "view/PictureView.h"
 #include "view/SideBarRule.h"
 #include "view/SpriteAnimation.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QFileSystemModel>
 #include <QListView>
@@ -23,6 +27,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace lumeno;
 using namespace lumeno::imaging;
@@ -305,6 +310,7 @@ TEST(ImageViewClipboard, PasteReplacesTheCurrentPictureCopyTakesTheShownOne) {
     const QImage pasted = cornerPicture(33, 17);
     QApplication::clipboard()->setImage(pasted);
     child<QToolButton>(page, "pasteButton")->click();
+    test::runEventsWhile([&] { return page.isPasting(); });
     EXPECT_EQ(current.size(), QSize(33, 17));
     EXPECT_EQ(corners(current), corners(pasted));
     EXPECT_EQ(current.format(), QImage::Format_ARGB32);
@@ -316,6 +322,64 @@ TEST(ImageViewClipboard, PasteReplacesTheCurrentPictureCopyTakesTheShownOne) {
     const QImage copied = QApplication::clipboard()->image().convertToFormat(QImage::Format_ARGB32);
     EXPECT_EQ(copied.size(), QSize(17, 33));
     EXPECT_EQ(corners(copied), corners(current));
+}
+
+// What another program offers is encoded bytes, decoded on a worker; bytes that do not decode
+// say so and, like an empty clipboard, leave the picture as it was.
+TEST(ImageViewClipboard, PastedBytesAreDecodedAndAnythingElseLeavesThePicture) {
+    test::ScriptedDialogs& dialogs = test::ScriptedDialogs::install();
+    const QImage offered = cornerPicture(41, 23);
+    const auto encoded = [&](const char* format) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        EXPECT_TRUE(offered.save(&buffer, format));
+        return bytes;
+    };
+    struct Case {
+        const char* what;
+        std::vector<std::pair<QString, QByteArray>> types; // none: an empty clipboard
+        bool pastes;
+        bool saysWhy;
+    };
+    const Case cases[] = {
+        {"PNG beside BMP", {{"image/bmp", encoded("BMP")}, {"image/png", encoded("PNG")}}, true, false},
+        {"BMP alone", {{"image/bmp", encoded("BMP")}}, true, false},
+        {"XPM, which only Qt reads", {{"image/x-xpixmap", encoded("XPM")}}, true, false},
+        {"damaged PNG", {{"image/png", encoded("PNG").left(60)}}, false, true},
+        {"empty clipboard", {}, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dialogs.record->messages.clear();
+        QImage current = cornerPicture(10, 10);
+        controls::CommandDispatcher commands;
+        view::ImageViewPage page(current);
+        page.connectCommands(commands);
+        page.pictureView()->setPicture(current);
+        if (c.types.empty()) {
+            QApplication::clipboard()->clear();
+        } else {
+            auto* data = new QMimeData;
+            for (const auto& [type, bytes] : c.types) {
+                data->setData(type, bytes);
+            }
+            QApplication::clipboard()->setMimeData(data);
+        }
+        child<QToolButton>(page, "pasteButton")->click();
+        test::runEventsWhile([&] { return page.isPasting(); });
+        const QSize expected = c.pastes ? offered.size() : QSize(10, 10);
+        EXPECT_EQ(current.size(), expected);
+        EXPECT_EQ(page.pictureView()->picture().size(), expected);
+        if (c.pastes) {
+            EXPECT_EQ(corners(current), corners(offered));
+            EXPECT_EQ(current.format(), QImage::Format_ARGB32);
+            // The current picture is its own copy: a transform of it leaves the shown one.
+            EXPECT_NE(current.constBits(), page.pictureView()->picture().constBits());
+        }
+        EXPECT_EQ(dialogs.record->messages.size(), c.saysWhy ? 1 : 0);
+    }
+    core::Dialogs::install(nullptr);
 }
 
 TEST(ImageViewScrollBars, ToggleFlipsTheBarsAndAsksForAFreshLayout) {
