@@ -223,7 +223,6 @@ TilePyramid TilePyramid::open(const QString& path, const QString& scratchFolder)
         throw DecodeError(
             Texts::tr("%1 is not a picture that can be read in parts").arg(QDir::toNativeSeparators(path)));
     }
-    sweepScratchFolder(scratchFolder);
     TilePyramid pyramid;
     if (std::strstr(loader, "Jpeg") != nullptr) {
         pyramid.kind_ = PyramidKind::JpegShrink;
@@ -240,6 +239,8 @@ TilePyramid TilePyramid::open(const QString& path, const QString& scratchFolder)
         addTiffLevels(pyramid.levels_, path);
     } else {
         pyramid.kind_ = PyramidKind::ScratchCopy;
+        // Copies left by a run that ended without its destructors go before another is written.
+        sweepScratchFolder(scratchFolder);
         if (!QDir().mkpath(scratchFolder)) {
             throw DecodeError(
                 Texts::tr("Cannot make the folder %1").arg(QDir::toNativeSeparators(scratchFolder)));
