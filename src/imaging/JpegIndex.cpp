@@ -1,6 +1,7 @@
 #include "JpegIndex.h"
 
 #include "JpegEntropyReader.h"
+#include "JpegErrorJump.h"
 
 #include <QFile>
 #include <csetjmp>
@@ -13,18 +14,6 @@
 namespace lumeno::imaging {
 
 namespace {
-
-struct HeaderError {
-    jpeg_error_mgr pub;
-    std::jmp_buf jump;
-};
-
-void onHeaderError(j_common_ptr info) {
-    auto* error = reinterpret_cast<HeaderError*>(info->err);
-    std::longjmp(error->jump, 1);
-}
-
-void quiet(j_common_ptr /*info*/, int /*level*/) {}
 
 // The canonical codes of a DHT table; false for a table that cannot be (too many codes).
 bool deriveDecoder(const JHUFF_TBL& table, HuffmanDecoder& decoder) {
@@ -92,10 +81,8 @@ public:
 
 bool JpegIndexBuilder::readHeader(JpegIndex& index, std::FILE* file) {
     jpeg_decompress_struct info{};
-    HeaderError error{};
-    info.err = jpeg_std_error(&error.pub);
-    error.pub.error_exit = onHeaderError;
-    error.pub.emit_message = quiet;
+    JpegErrorJump error{};
+    info.err = jumpOnJpegError(error);
     if (setjmp(error.jump)) {
         jpeg_destroy_decompress(&info);
         return false;

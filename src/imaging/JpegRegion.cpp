@@ -2,6 +2,7 @@
 
 #include "DecodeError.h"
 #include "JpegEntropyReader.h"
+#include "JpegErrorJump.h"
 
 #include <QCoreApplication>
 #include <csetjmp>
@@ -19,17 +20,6 @@ namespace {
 class Texts {
     Q_DECLARE_TR_FUNCTIONS(lumeno::imaging::JpegRegion)
 };
-
-struct Failure {
-    jpeg_error_mgr pub;
-    std::jmp_buf jump;
-};
-
-void onFailure(j_common_ptr info) {
-    std::longjmp(reinterpret_cast<Failure*>(info->err)->jump, 1);
-}
-
-void quiet(j_common_ptr /*info*/, int /*level*/) {}
 
 // The small picture around an area: its MCUs, its size in pixels, each component's blocks.
 struct Patch {
@@ -101,10 +91,8 @@ bool decodeCoefficients(const JpegIndex& index, Patch& patch) {
 // Only plain data lives in this frame, so the longjmp of an error leaves nothing to destroy.
 bool writePatch(const JpegIndex& index, const Patch& patch, unsigned char** bytes, unsigned long* length) {
     jpeg_compress_struct info{};
-    Failure failure{};
-    info.err = jpeg_std_error(&failure.pub);
-    failure.pub.error_exit = onFailure;
-    failure.pub.emit_message = quiet;
+    JpegErrorJump failure{};
+    info.err = jumpOnJpegError(failure);
     if (setjmp(failure.jump)) {
         jpeg_destroy_compress(&info);
         return false;
@@ -158,10 +146,8 @@ bool writePatch(const JpegIndex& index, const Patch& patch, unsigned char** byte
 bool readPatch(const unsigned char* bytes, unsigned long length, int shrinkLog2, int components, QRect crop,
                std::uint8_t* out, std::size_t stride, JSAMPLE* line, std::size_t lineBytes) {
     jpeg_decompress_struct info{};
-    Failure failure{};
-    info.err = jpeg_std_error(&failure.pub);
-    failure.pub.error_exit = onFailure;
-    failure.pub.emit_message = quiet;
+    JpegErrorJump failure{};
+    info.err = jumpOnJpegError(failure);
     if (setjmp(failure.jump)) {
         jpeg_destroy_decompress(&info);
         return false;

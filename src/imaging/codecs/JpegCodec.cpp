@@ -5,6 +5,7 @@
 #include "imaging/DecodeCancel.h"
 #include "imaging/DecodeError.h"
 #include "imaging/EmbeddedProfile.h"
+#include "imaging/JpegErrorJump.h"
 #include "imaging/PictureLimits.h"
 
 #include <QCoreApplication>
@@ -23,22 +24,6 @@ extern "C" {
 namespace lumeno::imaging::codecs {
 
 namespace {
-
-struct ErrorManager {
-    jpeg_error_mgr pub;
-    std::jmp_buf jump;
-    char message[JMSG_LENGTH_MAX];
-};
-
-void onError(j_common_ptr cinfo) {
-    auto* err = reinterpret_cast<ErrorManager*>(cinfo->err);
-    (*cinfo->err->format_message)(cinfo, err->message);
-    std::longjmp(err->jump, 1);
-}
-
-void onMessage(j_common_ptr, int) {
-    // Warnings about corrupt data still give a picture; stay quiet like the other readers.
-}
 
 // Adobe writes CMYK inverted; libjpeg hands it over as stored. Without a profile the inks are
 // simply multiplied out; in place.
@@ -64,16 +49,14 @@ void cmykToBgra(QImage& picture, bool inverted) {
 
 struct DecodeState {
     jpeg_decompress_struct cinfo;
-    ErrorManager err;
+    JpegErrorJump err;
 };
 
 // Only plain data lives in this frame, so the longjmp of an error leaves nothing to destroy.
 // CMYK samples are left in the picture's four bytes per pixel, for the caller to convert.
 bool runDecode(DecodeState* s, const QByteArray* data, int scale, QImage* out, bool headerOnly,
                JpegHeader* header, DecodedRows* rows) {
-    s->cinfo.err = jpeg_std_error(&s->err.pub);
-    s->err.pub.error_exit = onError;
-    s->err.pub.emit_message = onMessage;
+    s->cinfo.err = jumpOnJpegError(s->err);
     if (setjmp(s->err.jump)) {
         jpeg_destroy_decompress(&s->cinfo);
         return false;
@@ -182,14 +165,13 @@ namespace {
 
 struct EncodeState {
     jpeg_compress_struct cinfo;
-    ErrorManager err;
+    JpegErrorJump err;
     unsigned char* buffer;
     unsigned long size;
 };
 
 bool runEncode(EncodeState* s, const QImage* picture, const JpegOptions* options) {
-    s->cinfo.err = jpeg_std_error(&s->err.pub);
-    s->err.pub.error_exit = onError;
+    s->cinfo.err = jumpOnJpegError(s->err);
     if (setjmp(s->err.jump)) {
         jpeg_destroy_compress(&s->cinfo);
         return false;
