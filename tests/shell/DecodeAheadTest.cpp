@@ -62,13 +62,7 @@ class DecodeAheadTest : public ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
-        const QString folder = dir.filePath(QStringLiteral("photos"));
-        QDir().mkpath(folder);
-        // Each with its own width, so the test sees which one is shown.
-        for (int i = 0; i < 5; ++i) {
-            files << folder + QStringLiteral("/p%1.png").arg(QChar('a' + i));
-            EXPECT_TRUE(cornerPicture(40 + 10 * i, 30).save(files.back(), "PNG"));
-        }
+        files = photoFiles(5);
         frm->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(frm.get()));
         shell::FileOpener& opener = frm->fileOpener();
