@@ -80,6 +80,14 @@ protected:
     view::PictureView& picture() const { return *page().pictureView(); }
     QString shownName() const { return QFileInfo(state.currentPictureFile).fileName(); }
     void press(Qt::Key key) { QTest::keyClick(&picture(), key); }
+    // Opens the first picture with the decode ahead of the second held at its gate: the first is
+    // shown and the held decode has started.
+    void openWithNextHeldAhead() {
+        ahead.held = QStringList{files[1]};
+        frm->openFile(files[0], controls::OpenMode::View);
+        waitForPictures(*frm);
+        ASSERT_TRUE(spinUntil([&] { return ahead.startedFiles().contains(files[1]); }));
+    }
 
     QStringList files;
     DecodeLog shown;
@@ -114,10 +122,7 @@ TEST_F(DecodeAheadTest, ANeighbourDecodedAheadIsShownAtOnceWithoutASecondDecode)
 }
 
 TEST_F(DecodeAheadTest, SteppingQuicklyPastANeighbourStopsItsDecode) {
-    ahead.held = QStringList{files[1]};
-    frm->openFile(files[0], controls::OpenMode::View);
-    waitForPictures(*frm);
-    ASSERT_TRUE(spinUntil([&] { return ahead.startedFiles().contains(files[1]); }));
+    ASSERT_NO_FATAL_FAILURE(openWithNextHeldAhead());
 
     // Three steps before any picture comes: pb is passed while its decode ahead is held.
     press(Qt::Key_Right);
@@ -139,10 +144,7 @@ TEST_F(DecodeAheadTest, SteppingQuicklyPastANeighbourStopsItsDecode) {
 }
 
 TEST_F(DecodeAheadTest, TheShownPictureNeverWaitsBehindANeighboursDecode) {
-    ahead.held = QStringList{files[1]};
-    frm->openFile(files[0], controls::OpenMode::View);
-    waitForPictures(*frm);
-    ASSERT_TRUE(spinUntil([&] { return ahead.startedFiles().contains(files[1]); }));
+    ASSERT_NO_FATAL_FAILURE(openWithNextHeldAhead());
 
     // pb's decode ahead is held: the step to it is decoded by the view's own request, and a
     // command that needs the whole picture, given at once, takes that one.
@@ -162,11 +164,8 @@ TEST_F(DecodeAheadTest, TheShownPictureNeverWaitsBehindANeighboursDecode) {
 }
 
 TEST_F(DecodeAheadTest, AStepToANeighbourStillOnItsWayShowsWhicheverDecodeEndsFirst) {
-    ahead.held = QStringList{files[1]};
     shown.held = QStringList{files[1]};
-    frm->openFile(files[0], controls::OpenMode::View);
-    waitForPictures(*frm);
-    ASSERT_TRUE(spinUntil([&] { return ahead.startedFiles().contains(files[1]); }));
+    ASSERT_NO_FATAL_FAILURE(openWithNextHeldAhead());
 
     // Both decodes of pb are held; the one ahead ends first and is shown, the view's is superseded.
     press(Qt::Key_Right);
@@ -187,10 +186,7 @@ TEST_F(DecodeAheadTest, AStepToANeighbourStillOnItsWayShowsWhicheverDecodeEndsFi
 
 TEST_F(DecodeAheadTest, ADamagedNeighbourSpeaksOnceWhenSteppedToWhileItsDecodeIsOnItsWay) {
     writeBytes(files[1], QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(64, 'x'));
-    ahead.held = QStringList{files[1]};
-    frm->openFile(files[0], controls::OpenMode::View);
-    waitForPictures(*frm);
-    ASSERT_TRUE(spinUntil([&] { return ahead.startedFiles().contains(files[1]); }));
+    ASSERT_NO_FATAL_FAILURE(openWithNextHeldAhead());
     EXPECT_TRUE(dialogs->record->messages.isEmpty());
 
     press(Qt::Key_Right);
