@@ -6,53 +6,29 @@
 #include "ShellFixture.h"
 #include "imaging/DecodeCancel.h"
 #include "imaging/ScreenDecode.h"
-#include "support/DecodeGate.h"
+#include "support/DecodeLog.h"
 #include "view/ImageViewPage.h"
 #include "view/PictureView.h"
 
 #include <QFileInfo>
 #include <QTest>
 #include <QToolButton>
-#include <mutex>
 
 namespace lumeno::test {
 
 namespace {
 
-// The decodes a loader started, by file, and those that found themselves no longer wanted; the
-// files named in `held` wait for the gate first.
-struct DecodeLog {
-    std::mutex mutex;
-    QStringList started;
-    QStringList cancelled;
+// A loader's decodes, logged; those of the files named in `held` wait for the gate first.
+struct HeldDecodes : DecodeLog {
     QStringList held;
-    DecodeGate gate;
 
-    QStringList startedFiles() {
-        const std::lock_guard lock(mutex);
-        return started;
-    }
-    QStringList cancelledFiles() {
-        const std::lock_guard lock(mutex);
-        return cancelled;
-    }
     // Wraps `decode`, the loader's own.
     template <typename Decode> auto around(Decode decode) {
         return [this, decode](const imaging::PictureRequest& request, qint64 budget,
                               const imaging::DeliverPicture& deliver) {
-            bool wait = false;
-            {
-                const std::lock_guard lock(mutex);
-                started << request.path;
-                wait = held.contains(request.path);
-            }
-            if (wait) {
-                gate.wait();
-                if (imaging::decodeCancelled()) {
-                    const std::lock_guard lock(mutex);
-                    cancelled << request.path;
-                }
-            }
+            pass(
+                request.path, [this](const QString& path) { return held.contains(path); },
+                &imaging::decodeCancelled);
             decode(request, budget, deliver);
         };
     }
@@ -90,8 +66,8 @@ protected:
     }
 
     QStringList files;
-    DecodeLog shown;
-    DecodeLog ahead;
+    HeldDecodes shown;
+    HeldDecodes ahead;
 };
 
 } // namespace
