@@ -6,53 +6,29 @@
 #include "ShellFixture.h"
 #include "imaging/DecodeCancel.h"
 #include "imaging/ScreenDecode.h"
-#include "support/DecodeGate.h"
+#include "support/DecodeLog.h"
 #include "view/ImageViewPage.h"
 #include "view/PictureView.h"
 
 #include <QFileInfo>
 #include <QTest>
 #include <QToolButton>
-#include <mutex>
 
 namespace lumeno::test {
 
 namespace {
 
-// The decodes a loader started, by file, and those that found themselves no longer wanted; the
-// files named in `held` wait for the gate first.
-struct DecodeLog {
-    std::mutex mutex;
-    QStringList started;
-    QStringList cancelled;
+// A loader's decodes, logged; those of the files named in `held` wait for the gate first.
+struct HeldDecodes : DecodeLog {
     QStringList held;
-    DecodeGate gate;
 
-    QStringList startedFiles() {
-        const std::lock_guard lock(mutex);
-        return started;
-    }
-    QStringList cancelledFiles() {
-        const std::lock_guard lock(mutex);
-        return cancelled;
-    }
     // Wraps `decode`, the loader's own.
     template <typename Decode> auto around(Decode decode) {
         return [this, decode](const imaging::PictureRequest& request, qint64 budget,
                               const imaging::DeliverPicture& deliver) {
-            bool wait = false;
-            {
-                const std::lock_guard lock(mutex);
-                started << request.path;
-                wait = held.contains(request.path);
-            }
-            if (wait) {
-                gate.wait();
-                if (imaging::decodeCancelled()) {
-                    const std::lock_guard lock(mutex);
-                    cancelled << request.path;
-                }
-            }
+            pass(
+                request.path, [this](const QString& path) { return held.contains(path); },
+                &imaging::decodeCancelled);
             decode(request, budget, deliver);
         };
     }
@@ -62,13 +38,7 @@ class DecodeAheadTest : public ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
-        const QString folder = dir.filePath(QStringLiteral("photos"));
-        QDir().mkpath(folder);
-        // Each with its own width, so the test sees which one is shown.
-        for (int i = 0; i < 5; ++i) {
-            files << folder + QStringLiteral("/p%1.png").arg(QChar('a' + i));
-            EXPECT_TRUE(cornerPicture(40 + 10 * i, 30).save(files.back(), "PNG"));
-        }
+        files = photoFiles(5);
         frm->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(frm.get()));
         shell::FileOpener& opener = frm->fileOpener();
@@ -86,10 +56,18 @@ protected:
     view::PictureView& picture() const { return *page().pictureView(); }
     QString shownName() const { return QFileInfo(state.currentPictureFile).fileName(); }
     void press(Qt::Key key) { QTest::keyClick(&picture(), key); }
+    // Opens the first picture with the decode ahead of the second held at its gate: the first is
+    // shown and the held decode has started.
+    void openWithNextHeldAhead() {
+        ahead.held = QStringList{files[1]};
+        frm->openFile(files[0], controls::OpenMode::View);
+        waitForPictures(*frm);
+        ASSERT_TRUE(spinUntil([&] { return ahead.startedFiles().contains(files[1]); }));
+    }
 
     QStringList files;
-    DecodeLog shown;
-    DecodeLog ahead;
+    HeldDecodes shown;
+    HeldDecodes ahead;
 };
 
 } // namespace
@@ -120,10 +98,7 @@ TEST_F(DecodeAheadTest, ANeighbourDecodedAheadIsShownAtOnceWithoutASecondDecode)
 }
 
 TEST_F(DecodeAheadTest, SteppingQuicklyPastANeighbourStopsItsDecode) {
-    ahead.held = QStringList{files[1]};
-    frm->openFile(files[0], controls::OpenMode::View);
-    waitForPictures(*frm);
-    ASSERT_TRUE(spinUntil([&] { return ahead.startedFiles().contains(files[1]); }));
+    ASSERT_NO_FATAL_FAILURE(openWithNextHeldAhead());
 
     // Three steps before any picture comes: pb is passed while its decode ahead is held.
     press(Qt::Key_Right);
@@ -145,10 +120,7 @@ TEST_F(DecodeAheadTest, SteppingQuicklyPastANeighbourStopsItsDecode) {
 }
 
 TEST_F(DecodeAheadTest, TheShownPictureNeverWaitsBehindANeighboursDecode) {
-    ahead.held = QStringList{files[1]};
-    frm->openFile(files[0], controls::OpenMode::View);
-    waitForPictures(*frm);
-    ASSERT_TRUE(spinUntil([&] { return ahead.startedFiles().contains(files[1]); }));
+    ASSERT_NO_FATAL_FAILURE(openWithNextHeldAhead());
 
     // pb's decode ahead is held: the step to it is decoded by the view's own request, and a
     // command that needs the whole picture, given at once, takes that one.
@@ -168,11 +140,8 @@ TEST_F(DecodeAheadTest, TheShownPictureNeverWaitsBehindANeighboursDecode) {
 }
 
 TEST_F(DecodeAheadTest, AStepToANeighbourStillOnItsWayShowsWhicheverDecodeEndsFirst) {
-    ahead.held = QStringList{files[1]};
     shown.held = QStringList{files[1]};
-    frm->openFile(files[0], controls::OpenMode::View);
-    waitForPictures(*frm);
-    ASSERT_TRUE(spinUntil([&] { return ahead.startedFiles().contains(files[1]); }));
+    ASSERT_NO_FATAL_FAILURE(openWithNextHeldAhead());
 
     // Both decodes of pb are held; the one ahead ends first and is shown, the view's is superseded.
     press(Qt::Key_Right);
@@ -193,10 +162,7 @@ TEST_F(DecodeAheadTest, AStepToANeighbourStillOnItsWayShowsWhicheverDecodeEndsFi
 
 TEST_F(DecodeAheadTest, ADamagedNeighbourSpeaksOnceWhenSteppedToWhileItsDecodeIsOnItsWay) {
     writeBytes(files[1], QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(64, 'x'));
-    ahead.held = QStringList{files[1]};
-    frm->openFile(files[0], controls::OpenMode::View);
-    waitForPictures(*frm);
-    ASSERT_TRUE(spinUntil([&] { return ahead.startedFiles().contains(files[1]); }));
+    ASSERT_NO_FATAL_FAILURE(openWithNextHeldAhead());
     EXPECT_TRUE(dialogs->record->messages.isEmpty());
 
     press(Qt::Key_Right);

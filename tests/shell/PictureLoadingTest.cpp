@@ -49,11 +49,7 @@ protected:
     void SetUp() override {
         ShellTest::SetUp();
         folder = dir.filePath(QStringLiteral("photos"));
-        QDir().mkpath(folder);
-        for (int i = 0; i < 3; ++i) {
-            files << folder + QStringLiteral("/p%1.png").arg(QChar('a' + i));
-            EXPECT_TRUE(cornerPicture(40 + 10 * i, 30).save(files.back(), "PNG"));
-        }
+        files = photoFiles(3);
         frm->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(frm.get()));
     }

@@ -90,6 +90,18 @@ protected:
         return path;
     }
 
+    // `count` PNGs in the folder `photos` of the test folder, pa.png, pb.png, …, each ten pixels
+    // wider than the one before it (from 40 × 30), so a test sees which one is shown.
+    QStringList photoFiles(int count) {
+        const QString folder = dir.filePath(QStringLiteral("photos"));
+        QDir().mkpath(folder);
+        QStringList files;
+        for (int i = 0; i < count; ++i) {
+            files << folder + QStringLiteral("/p%1.png").arg(QChar('a' + i));
+            EXPECT_TRUE(cornerPicture(40 + 10 * i, 30).save(files.back(), "PNG"));
+        }
+        return files;
+    }
     // The page the window shows, by its object name.
     QString currentPage() const {
         return child<QStackedWidget>(*frm, "pages")->currentWidget()->objectName();

@@ -266,6 +266,15 @@ protected:
         QTest::keyClick(pictureView(), Qt::Key_Plus);
         EXPECT_GT(pictureView()->zoom(), zoom);
     }
+    // Opens the gate of a held print, waits for it to end with the page ready to print again,
+    // and gives the PDF of the job named `title` (empty when none came out).
+    QString releasedPrint(const QString& title) {
+        gate->release();
+        EXPECT_TRUE(test::spinUntil([this] { return !print().isPrinting(); }));
+        EXPECT_EQ(printButton()->caption(), QStringLiteral("Print"));
+        EXPECT_TRUE(printButton()->isEnabled());
+        return test::waitForPrintedPdf(title);
+    }
 
     std::shared_ptr<test::DecodeGate> gate = std::make_shared<test::DecodeGate>();
 };
@@ -318,11 +327,7 @@ TEST_F(TiledPrintTest, PrintsTheFilesPixelsTurnedWhileTheWindowKeepsWorking) {
     pictureView()->tiles()->update();
     EXPECT_TRUE(test::spinUntil([&] { return pictureView()->tiles()->paintCount() > paints; }));
 
-    gate->release();
-    EXPECT_TRUE(test::spinUntil([this] { return !print().isPrinting(); }));
-    EXPECT_EQ(printButton()->caption(), QStringLiteral("Print"));
-    EXPECT_TRUE(printButton()->isEnabled());
-    const QString pdf = test::waitForPrintedPdf(title);
+    const QString pdf = releasedPrint(title);
     ASSERT_FALSE(pdf.isEmpty());
     EXPECT_EQ(test::pdfPageCount(pdf), 1);
     // On A4 at best fit the picture turned right and flipped is printed from all of its pixels
@@ -390,11 +395,7 @@ TEST_F(TiledPrintTest, APictureHeldWholePrintsOnAWorkerWhileTheWindowKeepsWorkin
     pictureView()->update();
     EXPECT_TRUE(test::spinUntil([&] { return pictureView()->paintCount() > paints; }));
 
-    gate->release();
-    EXPECT_TRUE(test::spinUntil([this] { return !print().isPrinting(); }));
-    EXPECT_EQ(printButton()->caption(), QStringLiteral("Print"));
-    EXPECT_TRUE(printButton()->isEnabled());
-    const QString pdf = test::waitForPrintedPdf(title);
+    const QString pdf = releasedPrint(title);
     ASSERT_FALSE(pdf.isEmpty());
     EXPECT_EQ(test::pdfPageCount(pdf), 1);
     const QImage printed = test::pdfPicture(pdf);

@@ -6,12 +6,12 @@
 #include "imaging/DecodeCancel.h"
 #include "imaging/RasterLoader.h"
 #include "support/DecodeGate.h"
+#include "support/DecodeLog.h"
 #include "support/TestFixtures.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <mutex>
 
 using namespace lumeno;
 using namespace lumeno::view;
@@ -31,37 +31,18 @@ void decodeRaster(const imaging::PictureRequest& request, qint64 /*budget*/,
 
 // The raster reader, held up at the door of one file until the test lets it go; records
 // the files it started and those it found no longer wanted once let go.
-class GatedDecode {
+class GatedDecode : public test::DecodeLog {
 public:
     void operator()(const imaging::PictureRequest& request, qint64 budget,
                     const imaging::DeliverPicture& deliver) {
-        {
-            const std::lock_guard lock(mutex);
-            started << request.path;
-        }
-        if (!gatedName.isEmpty() && request.path.endsWith(gatedName)) {
-            gate.wait();
-            if (imaging::decodeCancelled()) {
-                const std::lock_guard lock(mutex);
-                cancelled << request.path;
-            }
-        }
+        pass(
+            request.path,
+            [this](const QString& path) { return !gatedName.isEmpty() && path.endsWith(gatedName); },
+            &imaging::decodeCancelled);
         decodeRaster(request, budget, deliver);
-    }
-    QStringList startedFiles() {
-        const std::lock_guard lock(mutex);
-        return started;
-    }
-    QStringList cancelledFiles() {
-        const std::lock_guard lock(mutex);
-        return cancelled;
     }
 
     QString gatedName;
-    test::DecodeGate gate;
-    std::mutex mutex;
-    QStringList started;
-    QStringList cancelled;
 };
 
 Preloader::Decode plainDecode() {
