@@ -6,8 +6,11 @@
 #include <QString>
 #include <any>
 #include <functional>
+#include <memory>
 
 namespace lumeno::imaging {
+
+class FormatRegistry;
 
 // Where a picture asked of the loader stands.
 enum class PictureState {
@@ -28,6 +31,10 @@ struct PictureRequest {
     QSize area;       // empty: no reduced first paint
     bool full = true; // false: the reduced decode is the answer (the explorer's preview)
     QSize vectorSize; // the size a vector picture is drawn at
+    // The format registry the open read, shared with the worker (it is never changed once read);
+    // empty: the decode reads the registry file itself. Initialised here so that brace lists
+    // naming the fields above may leave it out.
+    std::shared_ptr<const FormatRegistry> registry = nullptr;
 };
 
 // One answer of the loader, a plain value handed to the user-interface thread.

@@ -3,6 +3,7 @@
 #include "imaging/DecodeError.h"
 #include "imaging/ExifOrientation.h"
 #include "imaging/FileSegments.h"
+#include "imaging/TurboJpegHandles.h"
 
 #include <QCoreApplication>
 #include <array>
@@ -12,15 +13,6 @@
 namespace lumeno::imaging {
 
 namespace {
-
-struct HandleCloser {
-    void operator()(void* handle) const { tjDestroy(handle); }
-};
-using TurboHandle = std::unique_ptr<void, HandleCloser>;
-
-struct BufferFree {
-    void operator()(unsigned char* buffer) const { tjFree(buffer); }
-};
 
 const unsigned char* bytes(const QByteArray& data) {
     return reinterpret_cast<const unsigned char*>(data.constData());
@@ -244,12 +236,12 @@ QByteArray transformJpegLosslessly(const QByteArray& file, const LosslessPlan& p
     unsigned long outputSize = 0;
     if (!handle || tjTransform(handle.get(), bytes(file), static_cast<unsigned long>(file.size()), 1, &output,
                                &outputSize, &transform, TJFLAG_STOPONWARNING) != 0) {
-        const std::unique_ptr<unsigned char, BufferFree> owned(output);
+        const TurboBuffer owned(output);
         throw core::UserError(QCoreApplication::translate("LosslessJpeg", "The JPEG file could not be "
                                                                           "transformed losslessly: %1")
                                   .arg(handle ? turboError(handle.get()) : QString()));
     }
-    const std::unique_ptr<unsigned char, BufferFree> owned(output);
+    const TurboBuffer owned(output);
     const QByteArray transformed(reinterpret_cast<const char*>(output), qsizetype(outputSize));
     // The thumbnail shows the kept part as a share of the transformed picture.
     std::optional<QRectF> thumbnailCrop;

@@ -1,6 +1,7 @@
 // The EXIF side of a lossless JPEG transform: orientation 1, pixel dimensions and the thumbnail.
 #include "LosslessJpeg.h"
 #include "imaging/FileSegments.h"
+#include "imaging/TurboJpegHandles.h"
 
 #include <QtEndian>
 #include <cstring>
@@ -96,15 +97,8 @@ private:
     bool valid_ = false;
 };
 
-struct HandleCloser {
-    void operator()(void* handle) const { tjDestroy(handle); }
-};
-struct BufferFree {
-    void operator()(unsigned char* buffer) const { tjFree(buffer); }
-};
-
 QByteArray ownedBytes(unsigned char* buffer, unsigned long size) {
-    const std::unique_ptr<unsigned char, BufferFree> owned(buffer);
+    const TurboBuffer owned(buffer);
     return buffer ? QByteArray(reinterpret_cast<const char*>(buffer), qsizetype(size)) : QByteArray();
 }
 
@@ -112,7 +106,7 @@ QByteArray ownedBytes(unsigned char* buffer, unsigned long size) {
 QByteArray transformThumbnailLosslessly(const QByteArray& thumbnail, LosslessTransform transform) {
     static constexpr TJXOP kOperations[] = {TJXOP_NONE,       TJXOP_HFLIP, TJXOP_VFLIP,  TJXOP_TRANSPOSE,
                                             TJXOP_TRANSVERSE, TJXOP_ROT90, TJXOP_ROT180, TJXOP_ROT270};
-    const std::unique_ptr<void, HandleCloser> handle(tjInitTransform());
+    const TurboHandle handle(tjInitTransform());
     tjtransform operation{};
     operation.op = kOperations[int(transform)];
     operation.options = TJXOPT_PERFECT;
@@ -130,7 +124,7 @@ QByteArray transformThumbnailLosslessly(const QByteArray& thumbnail, LosslessTra
 // matter, and it follows any crop.
 QByteArray remakeThumbnail(const QByteArray& thumbnail, LosslessTransform transform,
                            const std::optional<QRectF>& crop, int quality) {
-    const std::unique_ptr<void, HandleCloser> decoder(tjInitDecompress());
+    const TurboHandle decoder(tjInitDecompress());
     int width = 0;
     int height = 0;
     int subsampling = 0;
@@ -156,7 +150,7 @@ QByteArray remakeThumbnail(const QByteArray& thumbnail, LosslessTransform transf
         pixels = pixels.copy(area.intersected(pixels.rect()));
     }
     pixels = pixels.convertToFormat(QImage::Format_RGBX8888);
-    const std::unique_ptr<void, HandleCloser> encoder(tjInitCompress());
+    const TurboHandle encoder(tjInitCompress());
     unsigned char* output = nullptr;
     unsigned long size = 0;
     const bool ok =
@@ -272,7 +266,7 @@ QByteArray withUprightExif(const QByteArray& file, LosslessTransform transform,
     const qsizetype ifd0 = tiff.u32(4);
     tiff.setValue(tiff.entry(ifd0, kOrientationTag), 1);
 
-    const std::unique_ptr<void, HandleCloser> handle(tjInitDecompress());
+    const TurboHandle handle(tjInitDecompress());
     int width = 0;
     int height = 0;
     int subsampling = 0;

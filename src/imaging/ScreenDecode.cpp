@@ -171,8 +171,8 @@ void decodeRaster(const PictureRequest& request, qint64 budget, const DeliverPic
 } // namespace
 
 void decodeForScreen(const PictureRequest& request, qint64 budget, const DeliverPicture& deliver) {
-    const FormatRegistry registry;
-    switch (registry.kindFor(extensionKey(request.path))) {
+    const QString key = extensionKey(request.path);
+    switch (request.registry ? request.registry->kindFor(key) : FormatRegistry().kindFor(key)) {
     case FormatKind::Raster:
         decodeRaster(request, budget, deliver);
         break;

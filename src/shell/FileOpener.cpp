@@ -100,14 +100,21 @@ FileOpener::FileOpener(core::AppState& state, QStackedWidget& pages, explorer::E
     loadingTimer_.setSingleShot(true);
     loadingTimer_.setInterval(150);
     connect(&loadingTimer_, &QTimer::timeout, this, &FileOpener::showLoadingNotes);
+    refreshRegistry();
 }
 
 FileOpener::~FileOpener() = default;
 
 void FileOpener::decodeAhead(const PictureRequest& request, qint64 budget, const DeliverPicture& deliver) {
+    // The loader's own decode of the whole picture, so a neighbour is decoded as it would be when
+    // shown; it looks the family up in the same registry.
+    PictureRequest whole{request.path, {}, true, {}, request.registry};
+    if (!whole.registry) {
+        whole.registry = std::make_shared<const FormatRegistry>();
+    }
     const QString key = extensionKey(request.path);
     if (key == QLatin1String(".ANI") || key == QLatin1String(".EMF") || key == QLatin1String(".WMF") ||
-        FormatRegistry().kindFor(key) != FormatKind::Raster) {
+        whole.registry->kindFor(key) != FormatKind::Raster) {
         return;
     }
     // A picture too large to hold whole is drawn from tiles when shown, never decoded ahead.
@@ -115,9 +122,23 @@ void FileOpener::decodeAhead(const PictureRequest& request, qint64 budget, const
     if (budget > 0 && qint64(stored.width()) * stored.height() * 4 > budget) {
         return;
     }
-    // The loader's own decode of the whole picture, so a neighbour is decoded as it would be when
-    // shown.
-    decodeForScreen({request.path, {}, true, {}}, 0, deliver);
+    decodeForScreen(whole, 0, deliver);
+}
+
+void FileOpener::refreshRegistry() {
+    // The program never writes the registry, but it may be replaced while the program runs.
+    const QFileInfo file(QString::fromLatin1(kRegistryFileName));
+    RegistryStamp stamp{file.absoluteFilePath(), -1, -1};
+    if (file.exists()) {
+        stamp.size = file.size();
+        stamp.modified = file.lastModified().toMSecsSinceEpoch();
+    }
+    if (registry_ && stamp == registryStamp_) {
+        return;
+    }
+    registry_ = std::make_shared<const FormatRegistry>();
+    registryStamp_ = stamp;
+    preloader_->setRegistry(registry_);
 }
 
 void FileOpener::settle() {
@@ -256,12 +277,16 @@ void FileOpener::openFile(const QString& fileName, controls::OpenMode mode) {
     // A paste still decoding would land over the file: the file asked for later wins.
     imageViewPage_.dropPaste();
     imageViewPage_.animation()->hide();
-    const FormatRegistry registry;
+    // Read once for the open: its look-ups, its requests and the page it brings forward use these.
+    refreshRegistry();
     const QString key = extensionKey(fileName);
     stopAnimation();
     explorerPage_.previewImage()->setStretch(true);
-    const FormatKind kind = registry.kindFor(key);
+    const FormatKind kind = registry_->kindFor(key);
     if (mode == controls::OpenMode::View) {
+        if (showsOnImageViewPage(kind)) {
+            viewSettings_ = view::ViewerSettings::load(state_.cfgFile);
+        }
         viewLoader_.cancel();
         askedViewFile_.clear();
     } else {
@@ -302,14 +327,18 @@ void FileOpener::openFile(const QString& fileName, controls::OpenMode mode) {
 }
 
 void FileOpener::bringViewForward(const QString& fileName) {
-    const FormatRegistry registry;
+    const QStringList& extensions = registry_->extensions();
     // Stepped on from a video: it does not play on behind the picture.
     if (pages_.currentWidget() == &playerPage_) {
         playerPage_.closePlayer();
     }
-    imageViewPage_.setSideBarFolder(QFileInfo(fileName).absolutePath(), registry.extensions());
+    imageViewPage_.setSideBarFolder(QFileInfo(fileName).absolutePath(), extensions);
     pages_.setCurrentWidget(&imageViewPage_);
-    imageViewPage_.fileShown(fileName, registry.extensions());
+    if (viewSettings_) {
+        imageViewPage_.fileShown(fileName, extensions, *viewSettings_);
+    } else {
+        imageViewPage_.fileShown(fileName, extensions);
+    }
 }
 
 bool FileOpener::askForPicture(const QString& fileName, controls::OpenMode mode, FormatKind kind) {
@@ -338,13 +367,14 @@ bool FileOpener::askForPicture(const QString& fileName, controls::OpenMode mode,
     }
     PictureRequest request;
     request.path = fileName;
+    request.registry = registry_;
     // Vectors are drawn at the preview's size in both modes.
     request.vectorSize = explorerPage_.previewImage()->size();
     if (view) {
         view::PictureView* shown = imageViewPage_.pictureView();
         request.area =
             imageViewPage_.isFullScreen() && shown->screen() ? shown->screen()->size() : shown->size();
-        viewLoader_.setMemoryBudget(view::ViewerSettings::load(state_.cfgFile).memoryBudgetBytes());
+        viewLoader_.setMemoryBudget(viewSettings_->memoryBudgetBytes());
         askedViewFile_ = fileName;
         viewLoader_.load(request);
     } else {
@@ -410,7 +440,7 @@ void FileOpener::viewLoaded(const LoadedPicture& answer) {
         } else {
             applyRasterResult(answer.result, answer.path, controls::OpenMode::View, nullptr);
         }
-        if (FormatRegistry().kindFor(extensionKey(answer.path)) == FormatKind::Raster) {
+        if (registry_->kindFor(extensionKey(answer.path)) == FormatKind::Raster) {
             preloader_->holdShown(answer.path, answer.result);
         }
         break;
@@ -459,7 +489,7 @@ void FileOpener::previewLoaded(const LoadedPicture& answer) {
         }
         return;
     }
-    const FormatKind kind = FormatRegistry().kindFor(extensionKey(answer.path));
+    const FormatKind kind = registry_->kindFor(extensionKey(answer.path));
     if (kind == FormatKind::Raster && answer.state == PictureState::Full) {
         applyRasterResult(answer.result, answer.path, controls::OpenMode::Preview, nullptr);
     } else {

@@ -5,6 +5,7 @@
 #include "core/NewestWork.h"
 #include "imaging/AnimatedCursor.h"
 #include "imaging/PictureLoader.h"
+#include "view/ViewerSettings.h"
 
 #include <QObject>
 #include <QTimer>
@@ -23,6 +24,7 @@ class ExplorerPage;
 namespace lumeno::imaging {
 struct RasterResult;
 enum class FormatKind : int;
+class FormatRegistry;
 } // namespace lumeno::imaging
 
 namespace lumeno::view {
@@ -84,7 +86,8 @@ public:
 
     // How a neighbour is decoded ahead (the preloader's loader's decode): the raster family's own
     // reader, as an open would; other kinds (and animated cursors and metafiles) and pictures
-    // whose full decode would take more than `budget` bytes are left to their open.
+    // whose full decode would take more than `budget` bytes are left to their open. The family is
+    // the request's registry's (the registry file's when it carries none).
     static void decodeAhead(const imaging::PictureRequest& request, qint64 budget,
                             const imaging::DeliverPicture& deliver);
 
@@ -93,6 +96,9 @@ signals:
     void pictureShown(const QString& fileName);
 
 private:
+    // Reads the format registry again when its file is not the one read last (changed, replaced,
+    // gone, or another current folder): one stat per open instead of a parse per look-up.
+    void refreshRegistry();
     // Asks the loader of `mode` for a picture; false when the family has no decoder here.
     bool askForPicture(const QString& fileName, controls::OpenMode mode, imaging::FormatKind kind);
     // Reads the cursor on a worker; the timer starts with its frames.
@@ -146,6 +152,19 @@ private:
     QTimer loadingTimer_;
     QLabel* viewLoadingNote_ = nullptr;
     QLabel* previewLoadingNote_ = nullptr;
+    // The registry as read last, shared with the workers of the requests made with it (never
+    // changed once read: a newer file gives a new one), and what its file was then.
+    struct RegistryStamp {
+        QString path;
+        qint64 size = -1;
+        qint64 modified = -1;
+        bool operator==(const RegistryStamp&) const = default;
+    };
+    std::shared_ptr<const imaging::FormatRegistry> registry_;
+    RegistryStamp registryStamp_;
+    // The image view's settings as the view open in hand read them, for the page once it shows
+    // the file; empty before any.
+    std::optional<view::ViewerSettings> viewSettings_;
     // The file the image view was asked for, brought forward when its first answer comes.
     QString askedViewFile_;
     // The file whose reduced decode is shown while its full picture is decoded.

@@ -407,7 +407,12 @@ void ImageViewPage::fileDeleted(const QString& path) {
 }
 
 void ImageViewPage::fileShown(const QString& path, const QStringList& extensionKeys) {
-    settings_ = ViewerSettings::load(cfgFile_);
+    fileShown(path, extensionKeys, ViewerSettings::load(cfgFile_));
+}
+
+void ImageViewPage::fileShown(const QString& path, const QStringList& extensionKeys,
+                              const ViewerSettings& settings) {
+    settings_ = settings;
     if (!keepChosenFiles_) {
         sequence_.leaveChosenFiles();
     }

@@ -103,8 +103,10 @@ public:
     void setPreloader(Preloader* preloader) { preloader_ = preloader; }
     void setPictureSettler(std::function<void()> settle) { settle_ = std::move(settle); }
     // A file of the folder was opened into the view: the side list highlights it, the status
-    // line names it and its neighbours are decoded ahead.
+    // line names it and its neighbours are decoded ahead. The settings are those the open read
+    // (the first form reads them from the settings file).
     void fileShown(const QString& path, const QStringList& extensionKeys);
+    void fileShown(const QString& path, const QStringList& extensionKeys, const ViewerSettings& settings);
     QString shownFile() const { return sequence_.currentFile(); }
     const FolderSequence& sequence() const { return sequence_; }
     // Files chosen together (dropped on the window) become what the viewer steps through, once

@@ -218,7 +218,7 @@ void Preloader::startNext() {
         const FileStamp stamp = stampOf(path);
         runningSize_ = stamp.size;
         runningModified_ = stamp.modified;
-        loader_.load({path, {}, true, {}});
+        loader_.load({path, {}, true, {}, registry_});
         return;
     }
 }

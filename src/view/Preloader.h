@@ -51,6 +51,11 @@ public:
     void setDisplaySizes(QSize screen, QSize area);
     // The loader of the shown picture: no neighbour starts while it is busy.
     void setShownLoader(const imaging::PictureLoader* loader);
+    // The format registry of the open that shows the file, handed to every decode ahead with its
+    // request (the decode reads the registry file itself while none is given).
+    void setRegistry(std::shared_ptr<const imaging::FormatRegistry> registry) {
+        registry_ = std::move(registry);
+    }
     // The loader the neighbours are asked of (its memory budget is the viewer's).
     imaging::PictureLoader& loader() { return loader_; }
 
@@ -103,6 +108,7 @@ private:
     qint64 runningModified_ = -1;
     qint64 budget_ = qint64(512) << 20;
     QPointer<const imaging::PictureLoader> shownLoader_;
+    std::shared_ptr<const imaging::FormatRegistry> registry_;
     // Last, so its workers have ended before anything they use goes.
     imaging::PictureLoader loader_;
 };

@@ -167,6 +167,18 @@ TEST_F(OpenFileTest, MissingRegistryMakesEveryFileUnknown) {
     EXPECT_TRUE(onImageView());
 }
 
+TEST_F(OpenFileTest, ARegistryReplacedWhileRunningIsReadAgainAtTheNextOpen) {
+    const QString path = savePicture("photo.png", test::cornerPicture(8, 8), "PNG");
+    // Kept between opens, the registry still follows its file: taken out, then put back.
+    for (const bool listed : {false, true, false}) {
+        writeRegistry(listed ? "[Formats]\n.JPG=0\n.PNG=0\n" : "[Formats]\n.JPG=0\n");
+        state.currentPicture = QImage();
+        frm->openFile(path, OpenMode::Preview);
+        test::waitForPictures(*frm);
+        EXPECT_EQ(state.currentPicture.size(), listed ? QSize(8, 8) : QSize(0, 0)) << listed;
+    }
+}
+
 TEST_F(OpenFileTest, ADamagedFileShowsTheReadersErrorAndStopsBeforeThePageSwitch) {
     const QString path = file("broken.png");
     test::writeBytes(path, QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(20, 'x'));
